@@ -1,0 +1,5 @@
+#include "core/GameState.h"
+
+GameState Game;
+
+void ResetGameState() { Game = GameState{}; }

@@ -1,0 +1,60 @@
+// The program-wide game state shared by every subsystem: players, bets, bankrolls, the
+// point and the dice, the roll-loop flags and the money register AmountArg.
+// Subsystem-specific settings and tables live in their own subsystem's state struct;
+// ResetAllState() (core/StateReset.h) puts every struct back to its built-in defaults.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/Types.h"
+
+struct GameState {
+    // Seats. An empty name marks a vacant seat; seat 0 is "House".
+    std::array<std::string, SeatCount> PlayerNames{};
+    SeatIndex CurrentPlayer = 0;           // the seat clicks and menus act for
+    SeatIndex Shooter = 0;
+
+    // Bets, per seat and slot (SeatSlotIndex).
+    std::array<Money, SeatCount * SlotCount> BetAmounts{};          // slots 0..200
+    std::array<Money, SeatCount * SlotCount> BetAmountsAtRoll{};    // as they stood at the throw
+    std::array<Money, SeatCount * SlotCount> RoundStartBets{};      // start of the betting turn
+    std::array<Money, SeatCount * 100> EstablishedBetAmounts{};     // slots 0..99
+    std::array<std::int32_t, SeatCount * 101> WorkingState{};       // 1 working, 0 off, 2 ON, -1 OFF
+    std::array<std::int32_t, SeatCount * 101> WorksOnComeOut{};     // 0 or 1; row of seat 0 = table default
+    std::array<Money, SeatCount> CurrentBetsTotal{};
+
+    // Bankrolls, per seat and period (SeatPeriodIndex); the live bankroll is period 0.
+    std::array<Money, SeatPeriodCount> Bankroll{};
+    std::array<Money, SeatPeriodCount> BeginningBankroll{};
+    std::array<Money, SeatPeriodCount> HighBankroll{};
+    std::array<Money, SeatPeriodCount> LowBankroll{};
+    std::array<Money, SeatPeriodCount> BankrollInvested{};
+
+    // The point and the dice.
+    std::int32_t Point = 0;                // 0 on the come-out, else 4, 5, 6, 8, 9 or 10
+    std::int32_t PointBeforeRoll = 0;
+    std::int32_t Die1 = 0;
+    std::int32_t Die2 = 0;
+    std::int32_t DiceTotal = 0;
+
+    // Check denominations [1..5]; element 1 is the table's money unit.
+    std::array<Money, 6> CheckDenominations{};
+
+    // Roll loops.
+    std::int32_t AutoRollActive = 0;
+    std::int32_t HyperDriveActive = 0;
+    std::int32_t AutoBettingRunning = 0;
+
+    std::int32_t GameModified = 0;
+
+    // The money register through which bet changes, ATM transactions and typed amounts pass.
+    Money AmountArg = 0;
+
+    // The last trapped failure: description, ", Error #", number, CR, " occurred, at: ", label.
+    std::string LastErrorText;
+};
+
+extern GameState Game;
+
+void ResetGameState();

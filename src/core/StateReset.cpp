@@ -1,0 +1,9 @@
+#include "core/StateReset.h"
+
+#include "core/GameState.h"
+
+void ResetAllState()
+{
+    // Each subsystem's state struct first (zero, false, empty), then the built-in defaults.
+    ResetGameState();
+}

@@ -1,0 +1,16 @@
+#include "ui/main/Startup.h"
+
+#include <QMainWindow>
+
+#include "core/StateReset.h"
+
+bool RunStartup(int, char**)
+{
+    ResetAllState();
+    auto* w = new QMainWindow;
+    w->setWindowTitle("Kolvarin");
+    w->resize(1024, 700);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return true;
+}
