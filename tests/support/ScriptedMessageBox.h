@@ -1,0 +1,31 @@
+// A message presenter for tests: records every box shown and answers from a script.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/MessageBox.h"
+
+struct ShownMessage {
+    std::string Text;
+    std::string Title;
+    std::int32_t Flags = 0;
+    std::int32_t HelpId = 0;
+};
+
+class ScriptedMessageBox {
+public:
+    ScriptedMessageBox();     // installs itself as the presenter
+    ~ScriptedMessageBox();    // removes itself
+
+    // Queue the answer (and optional typed text/amount) for the next box; boxes without a
+    // queued answer are answered with OK (or Yes when the box has no OK button).
+    void Answer(std::int32_t answer, std::string text1 = {}, Money amount = 0);
+
+    std::vector<ShownMessage> Shown;
+
+private:
+    struct Reply { std::int32_t Answer; std::string Text1; Money Amount; };
+    std::deque<Reply> Replies;
+};
