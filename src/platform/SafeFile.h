@@ -1,0 +1,28 @@
+// Whole-file reading and writing for the program's record files. Writing is atomic: the
+// bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+// file is renamed over the target, so the old file survives any failure.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Writes bytes to path atomically. On failure returns false with a plain reason in error;
+// the file at path (if any) is untouched and no temporary file is left behind.
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::string& error);
+
+// Reads a whole file of at most maxBytes bytes. False with a reason when it is missing,
+// unreadable or larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                   std::string& error);
+
+bool RegularFileExists(const std::string& path);
+
+// The last-modified date and time of a file as text ("M/D/YYYY h:mm:ss AM"), local time;
+// empty when there is no such file. Writers and readers of stored file dates both use it.
+std::string FileDateText(const std::string& path);
+
+// Tests make the next atomic writes fail at the flush step while the hook returns true.
+void InstallWriteFaultHook(std::function<bool(const std::string& path)> hook);
