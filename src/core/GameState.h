@@ -9,6 +9,15 @@
 
 #include "core/Types.h"
 
+// Every seat's rail spot k shows register 100 + k.
+constexpr std::array<std::int32_t, SeatCount * 5> DefaultRailSlotMap()
+{
+    std::array<std::int32_t, SeatCount * 5> map{};
+    for (int spot = 1; spot <= 4; ++spot)
+        for (int seat = 0; seat < SeatCount; ++seat) map[seat + SeatCount * spot] = 100 + spot;
+    return map;
+}
+
 struct GameState {
     // Seats. An empty name marks a vacant seat; seat 0 is "House".
     std::array<std::string, SeatCount> PlayerNames{};
@@ -40,6 +49,27 @@ struct GameState {
 
     // Check denominations [1..5]; element 1 is the table's money unit.
     std::array<Money, 6> CheckDenominations{};
+
+    // The rail: spots 1..4 of each seat show CheckStack registers (100..199),
+    // element seat + 9 * spot; spot 0 is not used. Default 100 + spot.
+    std::array<std::int32_t, SeatCount * 5> RailSlotMap = DefaultRailSlotMap();
+    // What a click on a bet places: 1..5 a rack check, 7..10 a rail stack, 990 BUY, 991 OFF,
+    // 992 ON, 0 nothing.
+    std::int32_t SelectedCheck = 0;
+    // Set by a bet change whose stacks must be rebuilt rather than one check appended.
+    std::int32_t RestackChecksNeeded = 0;
+    // On: every bet change rebuilds the bet's stacks; off: a placed check lies where it was
+    // dropped. Switched on by itself once more than 900 checks lie on the table.
+    std::int32_t AutoArrangeChecks = FlagOn;
+
+    // Payoff ratios by bet slot; row 47 (Don't Pass Odds) follows the point in force.
+    std::array<PayoffRecord, 100> Payoffs{};
+
+    // Layout options.
+    std::int32_t UseBig6And8 = FlagOn;     // flags
+    std::int32_t UseMidwayBet = FlagOn;
+    std::int32_t UseFireBet = FlagOn;
+    std::int32_t PropAreaStyle = 1;        // 1, 2 or 3: which bets the centre area shows
 
     // Roll loops.
     std::int32_t AutoRollActive = 0;

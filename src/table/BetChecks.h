@@ -1,0 +1,24 @@
+// A bet's checks: turns one seat's bet amount (or a CheckStack register on its rail) into
+// one leaning stack of at most 12 checks, largest first, or one "$" check.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Types.h"
+
+// Rebuilds the checks of (seat, slot) from BetAmounts: seat 1..8, slot 1..91 or a register
+// 100..200 (others throw std::out_of_range). Clears RestackChecksNeeded. Draws nothing.
+// The "Don't Pass" rebuild also settles which of "Don't Pass" and "Don't Pass Odds" is
+// painted on top. A stack that no longer fits the list is shown as one "$" check; only
+// when not even that fits does it throw std::length_error (the old rows are then gone).
+void UpdateBetChecks(SeatIndex seat, int slot);
+
+// The step between two checks of the stack of (slot, seat), in quarters of a design unit.
+struct StackStep {
+    std::int32_t Dx = 0;
+    std::int32_t Dy = 0;
+};
+StackStep StackStepQuarters(int slot, SeatIndex seat);
+
+// Whether the seat's lay odds win exactly its Don't Pass bet on the current payoff.
+bool DontPassOddsMatched(SeatIndex seat);

@@ -1,0 +1,81 @@
+#include "table/CheckDrops.h"
+
+#include <stdexcept>
+
+#include "core/GameState.h"
+
+ChecksState Checks;
+
+void ResetChecksState() { Checks = ChecksState{}; }
+
+std::int32_t DrawRank(SeatIndex seat, int slot)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= SlotCount) return 0;
+    return Checks.BetDrawOrder[SeatSlotIndex(seat, slot)];
+}
+
+int LiveCheckDropCount()
+{
+    int live = 0;
+    for (int i = 1; i <= Checks.CheckDropCount; ++i)
+        if (Checks.CheckDrops[i].Slot != 0) ++live;
+    return live;
+}
+
+void CompactCheckDrops()
+{
+    int w = 0;
+    for (int r = 1; r <= Checks.CheckDropCount; ++r)
+        if (Checks.CheckDrops[r].Slot != 0) Checks.CheckDrops[++w] = Checks.CheckDrops[r];
+    Checks.CheckDropCount = w;
+}
+
+void AddCheckDrop(SeatIndex seat, int slot, std::int32_t x, std::int32_t y)
+{
+    if (Checks.CheckDropCount >= MaxCheckDrops) CompactCheckDrops();
+    if (Checks.CheckDropCount >= MaxCheckDrops) throw std::length_error("Out of memory: check-drop list full");
+    Checks.CheckDrops[++Checks.CheckDropCount] = CheckDrop{seat, slot, Game.SelectedCheck, x, y};
+    if (Checks.CheckDropCount > AutoArrangeDropCount) Game.AutoArrangeChecks = FlagOn;
+}
+
+void DeleteCheckDrops(SeatIndex seat, int slot)
+{
+    for (int i = 1; i <= Checks.CheckDropCount; ++i) {
+        CheckDrop& row = Checks.CheckDrops[i];
+        if (row.Seat == seat && row.Slot == slot) row.Slot = 0;
+    }
+}
+
+void DeleteSeatCheckDrops(SeatIndex seat)
+{
+    for (int i = 1; i <= Checks.CheckDropCount; ++i)
+        if (Checks.CheckDrops[i].Seat == seat) Checks.CheckDrops[i].Slot = 0;
+    CompactCheckDrops();
+}
+
+void ClearCheckDrops() { Checks.CheckDropCount = 0; }
+
+void InsertCheckDrops(const CheckDrop* rows, int n)
+{
+    if (n < 0 || (n > 0 && rows == nullptr)) throw std::invalid_argument("Invalid procedure call");
+    if (LiveCheckDropCount() + n > MaxCheckDrops)
+        throw std::length_error("Out of memory: check-drop list full");
+
+    // Compact, noting where the first row of strictly higher rank lands.
+    const std::int32_t rank = n > 0 ? DrawRank(rows[0].Seat, rows[0].Slot) : 0;
+    int w = 0;
+    int insertAt = 0;
+    for (int r = 1; r <= Checks.CheckDropCount; ++r) {
+        const CheckDrop row = Checks.CheckDrops[r];
+        if (row.Slot == 0) continue;
+        if (n > 0 && insertAt == 0 && rank < DrawRank(row.Seat, row.Slot)) insertAt = w + 1;
+        Checks.CheckDrops[++w] = row;
+    }
+    if (n > 0) {
+        if (insertAt == 0) insertAt = w + 1;
+        for (int r = w; r >= insertAt; --r) Checks.CheckDrops[r + n] = Checks.CheckDrops[r];
+        for (int k = 0; k < n; ++k) Checks.CheckDrops[insertAt + k] = rows[k];
+        w += n;
+    }
+    Checks.CheckDropCount = w;
+}
