@@ -1,8 +1,9 @@
 #include "core/StateReset.h"
 
+#include "core/CoreState.h"
+#include "core/Defaults.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 
@@ -10,12 +11,11 @@ void ResetAllState()
 {
     // Each subsystem's state struct first (zero, false, empty), then the built-in defaults.
     ResetGameState();
+    ResetCoreState();
     ResetMessageBoxState();
     ResetChecksState();
 
-    // Built-in defaults.
-    SetMidwayCheckPositions();
-    InitCheckPositions();
-    FillBetDrawOrder();
+    SetBuiltInDefaults();
+    // Start-up sets the rail stacks once the start-up game is open; a reset does it here.
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) SetRailStackPositions(seat);
 }

@@ -1,0 +1,73 @@
+// The amount and text routines every window uses: typed text to Money, Money to text with
+// digit grouping, the key filter of numeric boxes, the sign colour, and name tidying.
+// Amounts always use '.' as the decimal point and ',' for grouping, whatever the locale.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Types.h"
+
+// The leading number of a text, read as the classic Val() reads it: blanks, tabs and line
+// feeds are skipped wherever they stand; an optional sign, digits with at most one '.', an
+// optional exponent (E or D); "&H" / "&O" prefixes read hexadecimal / octal whole numbers.
+// A text with no number in front reads 0.
+double LeadingNumber(const std::string& text);
+
+// Typed text to Money (four decimals, the fifth and further rounded half to even). A text
+// whose leading number is 0 gives 0 silently; otherwise the whole text must be a number
+// (blanks around it, ',' grouping in the whole part, an exponent): anything else, or a value
+// out of Money's range, records the failure under "Currency conversion function" and gives 0.
+Money ConvertToCurrency(const std::string& text);
+
+// Money to text: "#,#;-#,#;0" for whole amounts, "#,#.00##;-#,#.00##;0.00" otherwise
+// (1,234 / -1,234 / 0 / 1,234.50 / .50 / -.25 / 1,234.5678).
+std::string FormatNumberWithCommas(Money amount);
+
+// What the key filter needs to know of a numeric text box.
+struct NumericBoxState {
+    std::string Text;          // the box's whole text
+    int SelStart = 0;          // caret / selection start, 0 before the first character
+    int SelLength = 0;
+    int MaxLength = 0;         // 0 for no limit
+};
+
+inline constexpr int KeyBackspace = 8;
+
+// The key filter of every numeric text box: sets key to 0 when the key is refused (the box
+// then drops it; nothing is ever typed as a NUL). Returns true when the key is accepted.
+bool FilterNumericKey(const NumericBoxState& box, int& key, int decimals, bool allowMinus);
+
+// The text colour of a box by the sign of its leading number: red below 0, blue above,
+// black at 0. As 0xRRGGBB.
+std::uint32_t ColorTextBySign(const std::string& text);
+inline constexpr std::uint32_t SignColorNegative = 0xFF0000;
+inline constexpr std::uint32_t SignColorPositive = 0x0000FF;
+inline constexpr std::uint32_t SignColorZero = 0x000000;
+
+// Every '&' doubled, so captions show it instead of taking it as an access key.
+std::string DoubleAmpersands(const std::string& text);
+
+// The file-name part of a path (after its last '/'), trimmed and lower-cased for display and
+// comparison; empty when the path is empty or ends in '/'. The path itself is not changed.
+std::string FileNameOfPath(const std::string& path);
+
+// Trimmed of blanks at both ends / lower-cased (ASCII).
+std::string TrimBlanks(const std::string& text);
+std::string LowerCase(std::string text);
+
+// Lower-cased ASCII comparison of a file extension (".crp" and ".CRP" alike).
+bool HasExtension(const std::string& path, const std::string& extension);
+
+// A copy for the printer: every character below ' ' or above '~' left out (the bytes of
+// non-ASCII characters included).
+std::string ConvertNonPrintingCharacters(const std::string& text);
+
+// A font size for a label: the first of 12, 11 .. 7 points at which the text measures at most
+// maxWidth pixels in Arial, less one; 6 when none fits. Measures through the installed
+// measurer (the program installs one over the window system's font metrics).
+std::int16_t FitFontSize(const std::string& text, std::int32_t maxWidth);
+// Without a measurer the width is estimated from the character count.
+using TextWidthMeasurer = std::function<int(const std::string& text, int pointSize)>;
+void InstallTextWidthMeasurer(TextWidthMeasurer measurer);

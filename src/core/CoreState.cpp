@@ -1,0 +1,5 @@
+#include "core/CoreState.h"
+
+CoreState Core;
+
+void ResetCoreState() { Core = CoreState{}; }

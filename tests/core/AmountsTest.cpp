@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "core/Amounts.h"
+#include "core/GameState.h"
+#include "core/StateReset.h"
+
+namespace {
+
+struct CurrencyCase {
+    const char* Text;
+    Money Expected;
+    bool RecordsError;
+};
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) { *os << '"' << c.Text << '"'; }
+
+class ConvertToCurrencyTest : public ::testing::TestWithParam<CurrencyCase> {};
+
+TEST_P(ConvertToCurrencyTest, ReadsTheAmount)
+{
+    ResetAllState();
+    const CurrencyCase& c = GetParam();
+    EXPECT_EQ(ConvertToCurrency(c.Text), c.Expected) << '"' << c.Text << '"';
+    if (c.RecordsError)
+        EXPECT_EQ(Game.LastErrorText, "Type mismatch, Error #13\r occurred, at: Currency conversion function");
+    else
+        EXPECT_EQ(Game.LastErrorText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConvertToCurrencyTest, ::testing::Values(
+    CurrencyCase{"", 0, false},
+    CurrencyCase{"abc", 0, false},
+    CurrencyCase{"0", 0, false},
+    CurrencyCase{"0.00", 0, false},
+    CurrencyCase{",5", 0, false},
+    CurrencyCase{"$5", 0, false},
+    CurrencyCase{"12abc", 0, true},
+    CurrencyCase{"  7  ", Dollars(7), false},
+    CurrencyCase{"1,234.50", 12345000, false},
+    CurrencyCase{"-3.25", -32500, false},
+    CurrencyCase{".5", 5000, false},
+    CurrencyCase{"1.5E2", Dollars(150), false},
+    CurrencyCase{"2D1", Dollars(20), false},
+    CurrencyCase{"&H1F", Dollars(31), false},
+    CurrencyCase{"&O17", Dollars(15), false},
+    CurrencyCase{"0.00005", 0, false},          // half a unit, to the even 0
+    CurrencyCase{"0.00015", 2, false},          // half a unit, to the even 2
+    CurrencyCase{"0.000151", 2, false},
+    CurrencyCase{"0.00025", 2, false},
+    CurrencyCase{"-0.00035", -4, false},
+    CurrencyCase{"922337203685477.5807", INT64_MAX, false},
+    CurrencyCase{"-922337203685477.5808", INT64_MIN, false},
+    CurrencyCase{"1 2", 0, true}));             // Val reads 12, but the text is no number
+
+TEST(ConvertToCurrency, OutOfRangeIsAnOverflow)
+{
+    ResetAllState();
+    EXPECT_EQ(ConvertToCurrency("922337203685477.5808"), 0);
+    EXPECT_EQ(Game.LastErrorText, "Overflow, Error #6\r occurred, at: Currency conversion function");
+    EXPECT_EQ(ConvertToCurrency("1E300"), 0);
+}
+
+struct FormatCase {
+    Money Amount;
+    const char* Expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.Amount; }
+
+class FormatNumberWithCommasTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberWithCommasTest, Formats)
+{
+    EXPECT_EQ(FormatNumberWithCommas(GetParam().Amount), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatNumberWithCommasTest, ::testing::Values(
+    FormatCase{0, "0"},
+    FormatCase{Dollars(1234), "1,234"},
+    FormatCase{Dollars(-1234), "-1,234"},
+    FormatCase{12345000, "1,234.50"},
+    FormatCase{12345678, "1,234.5678"},
+    FormatCase{5000, ".50"},
+    FormatCase{-2500, "-.25"},
+    FormatCase{Dollars(1000000), "1,000,000"},
+    FormatCase{1000, ".10"},
+    FormatCase{-10000001, "-1,000.0001"},
+    FormatCase{Dollars(999), "999"},
+    FormatCase{1, ".0001"},
+    FormatCase{INT64_MIN, "-922,337,203,685,477.5808"}));
+
+struct KeyCase {
+    const char* Text;
+    int SelStart;
+    int SelLength;
+    int MaxLength;
+    int Key;
+    int Decimals;
+    bool AllowMinus;
+    bool Accepted;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << '"' << c.Text << "\" caret " << c.SelStart << " key " << c.Key;
+}
+
+class FilterNumericKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(FilterNumericKeyTest, AcceptsOrRefuses)
+{
+    const KeyCase& c = GetParam();
+    NumericBoxState box{c.Text, c.SelStart, c.SelLength, c.MaxLength};
+    int key = c.Key;
+    EXPECT_EQ(FilterNumericKey(box, key, c.Decimals, c.AllowMinus), c.Accepted)
+        << '"' << c.Text << "\" caret " << c.SelStart << " key " << c.Key;
+    EXPECT_EQ(key, c.Accepted ? c.Key : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FilterNumericKeyTest, ::testing::Values(
+    KeyCase{"12.34", 5, 0, 0, '5', 2, false, false},          // decimals full
+    KeyCase{"12.34", 2, 0, 0, '5', 2, false, true},           // before the point
+    KeyCase{"12", 2, 0, 0, '.', 0, false, false},             // no decimals allowed
+    KeyCase{"1.2", 3, 0, 0, '.', 4, false, false},            // a second point
+    KeyCase{"12", 2, 0, 0, '.', 2, false, true},
+    KeyCase{"1234", 1, 0, 0, '.', 2, false, false},           // three digits would follow
+    KeyCase{"12", 0, 0, 0, '-', 4, false, false},             // no minus allowed
+    KeyCase{"12", 1, 0, 0, '-', 4, true, false},              // not at the start
+    KeyCase{"-12", 0, 0, 0, '-', 4, true, false},             // already signed
+    KeyCase{"-12", 0, 3, 0, '-', 4, true, true},              // typing over the whole text
+    KeyCase{"-12", 0, 0, 0, '5', 4, true, false},             // nothing in front of the sign
+    KeyCase{"12345678901234", 14, 0, 0, '5', 2, false, false},  // a fifteenth whole digit
+    KeyCase{"12345678901234", 14, 0, 0, '.', 2, false, true},
+    KeyCase{"12345678901234.5", 16, 0, 0, '6', 2, false, true}, // decimals behind 14 digits
+    KeyCase{"-12345678901234", 15, 0, 0, '5', 2, true, false},
+    KeyCase{"1234", 4, 0, 4, '5', 2, false, false},           // at its maximum length
+    KeyCase{"1234", 4, 0, 4, KeyBackspace, 2, false, true},
+    KeyCase{"1234", 0, 4, 4, '5', 2, false, true},            // over a selection
+    KeyCase{"12", 2, 0, 0, 'a', 2, false, false},
+    KeyCase{"12", 2, 0, 0, 13, 2, false, false},              // Enter
+    KeyCase{"12", 2, 0, 0, 22, 2, false, false},              // Ctrl+V
+    KeyCase{"", 0, 0, 0, '0', 4, true, true}));
+
+TEST(TextRoutines, ColorBySign)
+{
+    EXPECT_EQ(ColorTextBySign("-3"), SignColorNegative);
+    EXPECT_EQ(ColorTextBySign(" 2x"), SignColorPositive);
+    EXPECT_EQ(ColorTextBySign("abc"), SignColorZero);
+    EXPECT_EQ(ColorTextBySign(""), SignColorZero);
+}
+
+TEST(TextRoutines, DoubleAmpersands)
+{
+    EXPECT_EQ(DoubleAmpersands("Tom & Jerry"), "Tom && Jerry");
+    EXPECT_EQ(DoubleAmpersands("Alice"), "Alice");
+    EXPECT_EQ(DoubleAmpersands(""), "");
+    EXPECT_EQ(DoubleAmpersands("&&"), "&&&&");
+}
+
+TEST(TextRoutines, FileNameOfPathLowersTheNameButNotThePath)
+{
+    const std::string path = "  /home/Games/Night.CRP ";
+    EXPECT_EQ(FileNameOfPath(path), "night.crp");
+    EXPECT_EQ(path, "  /home/Games/Night.CRP ");
+    EXPECT_EQ(FileNameOfPath("Game1.crp"), "game1.crp");
+    EXPECT_EQ(FileNameOfPath("/home/games/"), "");
+    EXPECT_EQ(FileNameOfPath(""), "");
+}
+
+TEST(TextRoutines, ExtensionsCompareWithoutCase)
+{
+    EXPECT_TRUE(HasExtension("/a/B.CRP", ".crp"));
+    EXPECT_FALSE(HasExtension("/a/b.crpx", ".crp"));
+    EXPECT_FALSE(HasExtension("rp", ".crp"));
+}
+
+TEST(TextRoutines, NonPrintingCharactersAreLeftOut)
+{
+    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb\rc~\x7F" "d"), "abc~d");
+    EXPECT_EQ(ConvertNonPrintingCharacters("caf\xC3\xA9"), "caf");
+    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb").find('\0'), std::string::npos);
+}
+
+TEST(TextRoutines, FitFontSizeIsOneBelowTheFirstSizeThatFits)
+{
+    InstallTextWidthMeasurer([](const std::string& text, int size) { return static_cast<int>(text.size()) * size; });
+    EXPECT_EQ(FitFontSize("abcd", 48), 11);      // fits at 12
+    EXPECT_EQ(FitFontSize("abcd", 28), 6);       // fits only at 7
+    EXPECT_EQ(FitFontSize("abcd", 27), 6);       // fits nowhere
+    EXPECT_EQ(FitFontSize("abcd", 40), 9);       // fits at 10
+    InstallTextWidthMeasurer(nullptr);
+}
+
+} // namespace
