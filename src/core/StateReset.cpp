@@ -6,6 +6,7 @@
 #include "core/MessageBox.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
+#include "table/LiveLayerRules.h"
 
 void ResetAllState()
 {
@@ -14,6 +15,7 @@ void ResetAllState()
     ResetCoreState();
     ResetMessageBoxState();
     ResetChecksState();
+    ResetLiveLayerState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.
