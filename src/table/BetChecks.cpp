@@ -1,9 +1,9 @@
 #include "table/BetChecks.h"
 
 #include <array>
-#include <stdexcept>
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
@@ -128,7 +128,7 @@ bool DontPassOddsMatched(SeatIndex seat)
 void UpdateBetChecks(SeatIndex seat, int slot)
 {
     if (seat < 1 || seat > PlayerSeatCount || slot < 1 || slot >= SlotCount)
-        throw std::out_of_range("Subscript out of range");
+        throw RunTimeError(ErrSubscript);
 
     // Step 1.
     Game.RestackChecksNeeded = 0;

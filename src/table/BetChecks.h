@@ -7,10 +7,11 @@
 #include "core/Types.h"
 
 // Rebuilds the checks of (seat, slot) from BetAmounts: seat 1..8, slot 1..91 or a register
-// 100..200 (others throw std::out_of_range). Clears RestackChecksNeeded. Draws nothing.
+// 100..200 (others throw
+// RunTimeError ErrSubscript). Clears RestackChecksNeeded. Draws nothing.
 // The "Don't Pass" rebuild also settles which of "Don't Pass" and "Don't Pass Odds" is
 // painted on top. A stack that no longer fits the list is shown as one "$" check; only
-// when not even that fits does it throw std::length_error (the old rows are then gone).
+// when not even that fits does it throw RunTimeError ErrSubscript (the old rows are gone).
 void UpdateBetChecks(SeatIndex seat, int slot);
 
 // The step between two checks of the stack of (slot, seat), in quarters of a design unit.

@@ -1,7 +1,6 @@
 #include "table/CheckDrops.h"
 
-#include <stdexcept>
-
+#include "core/Errors.h"
 #include "core/GameState.h"
 
 ChecksState Checks;
@@ -33,7 +32,7 @@ void CompactCheckDrops()
 void AddCheckDrop(SeatIndex seat, int slot, std::int32_t x, std::int32_t y)
 {
     if (Checks.CheckDropCount >= MaxCheckDrops) CompactCheckDrops();
-    if (Checks.CheckDropCount >= MaxCheckDrops) throw std::length_error("Out of memory: check-drop list full");
+    if (Checks.CheckDropCount >= MaxCheckDrops) throw RunTimeError(ErrSubscript);
     Checks.CheckDrops[++Checks.CheckDropCount] = CheckDrop{seat, slot, Game.SelectedCheck, x, y};
     if (Checks.CheckDropCount > AutoArrangeDropCount) Game.AutoArrangeChecks = FlagOn;
 }
@@ -57,9 +56,9 @@ void ClearCheckDrops() { Checks.CheckDropCount = 0; }
 
 void InsertCheckDrops(const CheckDrop* rows, int n)
 {
-    if (n < 0 || (n > 0 && rows == nullptr)) throw std::invalid_argument("Invalid procedure call");
+    if (n < 0 || (n > 0 && rows == nullptr)) throw RunTimeError(ErrInvalidCall);
     if (LiveCheckDropCount() + n > MaxCheckDrops)
-        throw std::length_error("Out of memory: check-drop list full");
+        throw RunTimeError(ErrSubscript);
 
     // Compact, noting where the first row of strictly higher rank lands.
     const std::int32_t rank = n > 0 ? DrawRank(rows[0].Seat, rows[0].Slot) : 0;

@@ -15,7 +15,7 @@ std::int32_t DrawRank(SeatIndex seat, int slot);
 
 // Appends one check of SelectedCheck at the design point, whatever its rank. Above 900 rows
 // (deleted rows included) it switches AutoArrangeChecks on. A full list is compacted first;
-// when every row is live the append is refused with std::length_error and nothing changes.
+// when every row is live the append is refused (RunTimeError ErrSubscript), nothing changed.
 void AddCheckDrop(SeatIndex seat, int slot, std::int32_t x, std::int32_t y);
 
 // Removes the deleted rows (slot 0), keeping the others in order.
@@ -33,5 +33,5 @@ int LiveCheckDropCount();
 // The insertion pass: compacts the list and puts the n rows (all of one seat and slot, in
 // their order) in front of the first row of strictly higher rank, or at the end. Only live
 // rows count against the 2000-row capacity; when the new rows do not fit it throws
-// std::length_error before changing anything.
+// RunTimeError ErrSubscript before changing anything.
 void InsertCheckDrops(const CheckDrop* rows, int n);

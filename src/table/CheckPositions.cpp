@@ -1,8 +1,8 @@
 #include "table/CheckPositions.h"
 
 #include <array>
-#include <stdexcept>
 
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "table/ChecksState.h"
 
@@ -94,7 +94,7 @@ constexpr std::array<std::array<DesignPoint, 4>, 8> RailPoints{{
 int CheckedIndex(SeatIndex seat, int slot)
 {
     if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= SlotCount)
-        throw std::out_of_range("Subscript out of range");
+        throw RunTimeError(ErrSubscript);
     return SeatSlotIndex(seat, slot);
 }
 
@@ -113,13 +113,13 @@ std::int32_t BetSpotYOf(SeatIndex seat, int slot) { return Checks.BetSpotY[Check
 DesignPoint RailSpotPoint(SeatIndex seat, int spot)
 {
     if (seat < 1 || seat > PlayerSeatCount || spot < 1 || spot > 4)
-        throw std::out_of_range("Subscript out of range");
+        throw RunTimeError(ErrSubscript);
     return RailPoints[seat - 1][spot - 1];
 }
 
 DesignPoint OneRollRowPoint(int slot)
 {
-    if (slot < 65 || slot > 83) throw std::out_of_range("Subscript out of range");
+    if (slot < 65 || slot > 83) throw RunTimeError(ErrSubscript);
     return OneRollRowStart[slot - 65];
 }
 
@@ -153,7 +153,7 @@ void SetRailStackPositions(SeatIndex seat)
     if (seat < 1 || seat > PlayerSeatCount) return;
     for (int spot = 1; spot <= 4; ++spot) {
         const std::int32_t reg = Game.RailSlotMap[seat + SeatCount * spot];
-        if (reg < FirstCheckStack || reg > 199) throw std::out_of_range("Subscript out of range");
+        if (reg < FirstCheckStack || reg > 199) throw RunTimeError(ErrSubscript);
         const DesignPoint p = RailPoints[seat - 1][spot - 1];
         SetBetSpot(seat, reg, p.X, p.Y);
     }

@@ -10,12 +10,12 @@ void InitCheckPositions();
 // Slot 90 (Midway): the centre area with Big 6 and 8 on, the table ends' corners without.
 void SetMidwayCheckPositions();
 // The points of the registers the seat's rail spots show (RailSlotMap). Seats outside 1..8
-// store nothing. A spot holding a value outside 100..199 throws std::out_of_range; the
+// store nothing. A spot holding a value outside 100..199 throws RunTimeError ErrSubscript; the
 // spots before it are already stored.
 void SetRailStackPositions(SeatIndex seat);
 
 // Range-checked writes and reads of the check-position table; a seat outside 0..8 or a
-// slot outside 0..200 throws std::out_of_range.
+// slot outside 0..200 throws RunTimeError ErrSubscript.
 void SetBetSpot(SeatIndex seat, int slot, std::int32_t x, std::int32_t y);
 std::int32_t BetSpotXOf(SeatIndex seat, int slot);
 std::int32_t BetSpotYOf(SeatIndex seat, int slot);

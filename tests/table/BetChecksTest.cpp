@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "core/Errors.h"
 #include <vector>
 
 #include "core/GameState.h"
@@ -156,10 +156,10 @@ TEST_F(BetStacks, RegistersShowOnlyOnTheRail)
 
 TEST_F(BetStacks, ArgumentsOutsideTheTableThrow)
 {
-    EXPECT_THROW(UpdateBetChecks(0, 43), std::out_of_range);
-    EXPECT_THROW(UpdateBetChecks(9, 43), std::out_of_range);
-    EXPECT_THROW(UpdateBetChecks(1, 0), std::out_of_range);
-    EXPECT_THROW(UpdateBetChecks(1, 201), std::out_of_range);
+    EXPECT_THROW(UpdateBetChecks(0, 43), RunTimeError);
+    EXPECT_THROW(UpdateBetChecks(9, 43), RunTimeError);
+    EXPECT_THROW(UpdateBetChecks(1, 0), RunTimeError);
+    EXPECT_THROW(UpdateBetChecks(1, 201), RunTimeError);
 }
 
 TEST_F(BetStacks, MatchedLayOddsStartAColumnBesideTheFlatBet)
@@ -238,7 +238,7 @@ TEST_F(BetStacks, AStackThatNoLongerFitsShowsOneDollarCheck)
 
     for (int i = 0; i < 2; ++i) AddCheckDrop(2, 49, 0, 0);
     Bet(1, 44, Dollars(1));
-    EXPECT_THROW(UpdateBetChecks(1, 44), std::length_error);
+    EXPECT_THROW(UpdateBetChecks(1, 44), RunTimeError);
     EXPECT_TRUE(RowsOf(1, 44).empty());
 
     // A bet that had checks always has room for its "$" check when rebuilt.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
+#include "core/Errors.h"
 #include <vector>
 
 #include "core/GameState.h"
@@ -108,7 +108,7 @@ TEST_F(CheckDropList, DeletedRowsCountTowardsTheAutoArrangeThreshold)
 TEST_F(CheckDropList, FullListOfLiveRowsRefusesAnAppend)
 {
     for (int i = 0; i < MaxCheckDrops; ++i) AddCheckDrop(2, 49, i, 0);
-    EXPECT_THROW(AddCheckDrop(2, 49, 0, 0), std::length_error);
+    EXPECT_THROW(AddCheckDrop(2, 49, 0, 0), RunTimeError);
     EXPECT_EQ(Checks.CheckDropCount, MaxCheckDrops);
     EXPECT_EQ(Checks.CheckDrops[MaxCheckDrops].X, MaxCheckDrops - 1);
 }
@@ -186,7 +186,7 @@ TEST_F(CheckDropList, CapacityCountsOnlyLiveRows)
     std::vector<CheckDrop> rows(12, Row(2, 43));
     EXPECT_NO_THROW(InsertCheckDrops(rows.data(), 12));
     EXPECT_EQ(Checks.CheckDropCount, MaxCheckDrops);
-    EXPECT_THROW(InsertCheckDrops(rows.data(), 1), std::length_error);
+    EXPECT_THROW(InsertCheckDrops(rows.data(), 1), RunTimeError);
     EXPECT_EQ(Checks.CheckDropCount, MaxCheckDrops);
 }
 

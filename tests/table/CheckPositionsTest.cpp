@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "core/Errors.h"
 
 #include "core/GameState.h"
 #include "core/StateReset.h"
@@ -120,7 +120,7 @@ TEST_F(CheckPositions, RailValuesOutsideTheRegistersAreRefusedAfterEarlierSpots)
         Game.RailSlotMap[2 + 9 * 1] = 150;
         Game.RailSlotMap[2 + 9 * 3] = bad;
         Game.RailSlotMap[2 + 9 * 4] = 160;
-        EXPECT_THROW(SetRailStackPositions(2), std::out_of_range);
+        EXPECT_THROW(SetRailStackPositions(2), RunTimeError);
         EXPECT_EQ(BetSpotXOf(2, 150), 16);    // spot 1 was already stored
         EXPECT_EQ(BetSpotYOf(2, 150), 267);
         EXPECT_EQ(BetSpotXOf(2, 160), 0);     // spot 4, after the bad one, was not
@@ -129,10 +129,10 @@ TEST_F(CheckPositions, RailValuesOutsideTheRegistersAreRefusedAfterEarlierSpots)
 
 TEST_F(CheckPositions, WritesAndReadsOutsideTheTableThrow)
 {
-    EXPECT_THROW(SetBetSpot(9, 1, 1, 1), std::out_of_range);
-    EXPECT_THROW(SetBetSpot(1, 201, 1, 1), std::out_of_range);
-    EXPECT_THROW(SetBetSpot(-1, 1, 1, 1), std::out_of_range);
-    EXPECT_THROW(BetSpotXOf(1, -1), std::out_of_range);
+    EXPECT_THROW(SetBetSpot(9, 1, 1, 1), RunTimeError);
+    EXPECT_THROW(SetBetSpot(1, 201, 1, 1), RunTimeError);
+    EXPECT_THROW(SetBetSpot(-1, 1, 1, 1), RunTimeError);
+    EXPECT_THROW(BetSpotXOf(1, -1), RunTimeError);
     EXPECT_NO_THROW(SetBetSpot(8, 200, 5, 6));
     EXPECT_EQ(BetSpotYOf(8, 200), 6);
 }
