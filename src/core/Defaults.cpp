@@ -3,9 +3,11 @@
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "rules/DefaultPayoffs.h"
 #include "table/CheckDenominations.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
+#include "table/TableState.h"
 
 void SetCoreScalarDefaults()
 {
@@ -49,7 +51,8 @@ void SetBuiltInDefaults()
     // Step 1. Dice: fair probabilities, RollsOutOf, the Probability page's selected cell.
     //         (dice subsystem: SetDiceDefaults / SetFairDiceProbabilities goes here)
 
-    // Step 2. The blue-jeans colour scheme (table subsystem: SetBlueJeansColors goes here).
+    // Step 2. The blue-jeans colour scheme.
+    SetBlueJeansColors();
 
     // Step 3. Scalar settings, in this order: SnapMouse, ReseedNewSessions (dice); the table
     //         limits, AtmAmount, BarredNumber, BetNeededToShoot and the bet options (rules);
@@ -58,6 +61,7 @@ void SetBuiltInDefaults()
     //         vig and odds (rules); AutoArrangeChecks, PropAreaStyle (table); statistics
     //         periods and print colours (stats); dice roll file settings (dice).
     SetCoreScalarDefaults();
+    SetTableStyleDefaults();
 
     // Step 4. RailSlotMap for seats 1 to 8 (table subsystem).
 
@@ -75,6 +79,7 @@ void SetBuiltInDefaults()
     // Step 9. Check denominations first: the payoff increments depend on the table unit.
     SetDefaultDenominations();
     //         then SetDefaultPayoffs and ComputePayoffIncrements (rules subsystem).
+    SetDefaultPayoffs();
 
     // The bet vocabulary, the check positions on the layout, the checks' draw order.
     SetBetNames();

@@ -7,6 +7,7 @@
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
+#include "table/TableState.h"
 
 void ResetAllState()
 {
@@ -16,6 +17,7 @@ void ResetAllState()
     ResetMessageBoxState();
     ResetChecksState();
     ResetLiveLayerState();
+    ResetTableState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.

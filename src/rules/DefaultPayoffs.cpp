@@ -1,0 +1,41 @@
+#include "rules/DefaultPayoffs.h"
+
+#include "core/GameState.h"
+
+namespace {
+
+void SetRatio(PayoffRecord& r, std::int64_t pays, std::int64_t paysTo)
+{
+    r.Pays = Dollars(pays);
+    r.ToFlag = FlagOn;
+    r.PaysTo = Dollars(paysTo);
+}
+
+}  // namespace
+
+void SetDefaultPayoffs()
+{
+    for (int slot = 1; slot <= LastTableBet; ++slot) SetRatio(Game.Payoffs[slot], 1, 1);
+    struct Row { int slot; std::int64_t pays, paysTo; };
+    static constexpr Row rows[] = {
+        {1, 1, 2},   {6, 1, 2},   {2, 2, 3},   {5, 2, 3},   {3, 5, 6},   {4, 5, 6},     // Lay
+        {13, 1, 2},  {18, 1, 2},  {14, 2, 3},  {17, 2, 3},  {15, 5, 6},  {16, 5, 6},    // Don't Come odds
+        {25, 2, 1},  {30, 2, 1},  {26, 3, 2},  {29, 3, 2},  {27, 6, 5},  {28, 6, 5},    // Come odds
+        {31, 9, 5},  {36, 9, 5},  {32, 7, 5},  {35, 7, 5},  {33, 7, 6},  {34, 7, 6},    // Place
+        {37, 2, 1},  {42, 2, 1},  {38, 3, 2},  {41, 3, 2},  {39, 6, 5},  {40, 6, 5},    // Buy
+        {52, 7, 1},  {55, 7, 1},  {53, 9, 1},  {54, 9, 1},                              // hardways
+        {56, 30, 1}, {60, 30, 1}, {57, 15, 1}, {59, 15, 1}, {58, 4, 1},  {61, 7, 1},    // one-roll
+        {62, 1, 2},  {63, 1, 4},  {64, 1, 5},                                           // C and E, Horn, World
+        {71, 30, 1}, {76, 30, 1}, {80, 30, 1}, {83, 30, 1},                             // hop pairs
+        {84, 34, 1}, {85, 34, 1}, {86, 175, 1}, {88, 7, 1},                             // special props
+    };
+    for (const Row& r : rows) SetRatio(Game.Payoffs[r.slot], r.pays, r.paysTo);
+    for (int slot : {67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}) SetRatio(Game.Payoffs[slot], 15, 1);
+
+    SetRatio(Game.SevenPoint7PayoffTable[1], 2, 1);
+    SetRatio(Game.SevenPoint7PayoffTable[2], 3, 1);
+    for (int c = 1; c <= 21; ++c) SetRatio(Game.FieldPayoffTable[c], 1, 1);
+    for (int c = 5; c <= 15; ++c) Game.FieldPayoffTable[c].Pays = Dollars(-1);   // totals 5 to 8 lose
+    Game.FieldPayoffTable[1].Pays = Dollars(2);
+    Game.FieldPayoffTable[21].Pays = Dollars(2);
+}
