@@ -80,6 +80,19 @@ struct GameState {
     std::int32_t AutoRollActive = 0;
     std::int32_t HyperDriveActive = 0;
     std::int32_t AutoBettingRunning = 0;
+    SeatIndex AutoBettor = 0;              // the seat whose script is running
+    // Seconds since midnight at which the current auto-bet run started; a closing message box
+    // sets it 0.6 s back so the run's closing wait ends at once.
+    double AutoBetRunStartTime = 0.0;
+    // Why automatic rolling stopped; during Hyper-Drive it stands in for the message box and is
+    // shown when Hyper-Drive ends.
+    std::string AutoRollStopReason;
+
+    // Roll event counts per statistics column and event: element column + 45 * event, the
+    // column being seat + 9 * period (SeatPeriodIndex). Element 0: rolls of the current hand.
+    std::array<std::int32_t, SeatPeriodCount * RollEventCount> RollEventCounts{};
+    // Rolls each seat has been at the table, per statistics column.
+    std::array<std::int32_t, SeatPeriodCount> RollsPlayed{};
 
     std::int32_t GameModified = 0;
 

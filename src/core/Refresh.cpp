@@ -1,22 +1,51 @@
 #include "core/Refresh.h"
 
+#include <array>
+
+#include "core/GameState.h"
+
 namespace {
-std::function<void()> AfterRollHook;
-std::function<void()> RefreshAllHook;
+std::array<WindowRefresh, RefreshWindowCount> Windows;
+std::function<void()> StatusPanels;
+
+void Visit(RefreshWindow window, bool setUp)
+{
+    const WindowRefresh& w = Windows[static_cast<std::size_t>(window)];
+    if (!w.IsOpen || !w.IsOpen()) return;
+    const std::function<void()>& routine = setUp ? w.SetUp : w.AfterRoll;
+    if (routine) routine();
+}
+} // namespace
+
+void RegisterWindowRefresh(RefreshWindow window, WindowRefresh refresh)
+{
+    Windows[static_cast<std::size_t>(window)] = std::move(refresh);
 }
 
-void InstallRefreshHooks(std::function<void()> afterRoll, std::function<void()> refreshAll)
+void UnregisterWindowRefresh(RefreshWindow window) { Windows[static_cast<std::size_t>(window)] = WindowRefresh{}; }
+
+void RegisterStatusPanelRefresh(std::function<void()> showPlayerStatus) { StatusPanels = std::move(showPlayerStatus); }
+
+void ClearWindowRefreshes()
 {
-    AfterRollHook = std::move(afterRoll);
-    RefreshAllHook = std::move(refreshAll);
+    Windows.fill(WindowRefresh{});
+    StatusPanels = nullptr;
 }
 
 void UpdateWindowsAfterRoll()
 {
-    if (AfterRollHook) AfterRollHook();
+    using W = RefreshWindow;
+    for (W window : {W::Bankroll, W::BetResults, W::CheckStacks, W::RollTotals, W::RollFreqs, W::Summary,
+                     W::BetTrends, W::DiceRollFiles, W::EventsLog, W::AutoPlay, W::Hands})
+        Visit(window, false);
+    if (Game.HyperDriveActive != -1 && StatusPanels) StatusPanels();
 }
 
 void RefreshAllWindows()
 {
-    if (RefreshAllHook) RefreshAllHook();
+    using W = RefreshWindow;
+    for (W window : {W::DicePad, W::Bankroll, W::Sessions, W::RollTotals, W::RollFreqs, W::CheckStacks,
+                     W::DiceRollFiles, W::AutoBet, W::AutoPlay, W::Hands, W::Summary, W::BetResults, W::BetTrends})
+        Visit(window, true);
+    UpdateWindowsAfterRoll();
 }

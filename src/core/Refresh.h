@@ -1,13 +1,51 @@
-// The two dispatchers that bring every open window up to date. Windows register their
-// refresh routines; the engine calls the dispatchers after a roll or a larger change.
+// The two dispatchers that bring every open window up to date. The secondary windows do not
+// watch the game state: each registers its refresh routines here when it is created, and the
+// dispatchers call them for every open window in a fixed order.
 #pragma once
 
 #include <functional>
 
-// The light update after each roll.
+// The secondary windows, in the order RefreshAllWindows visits them.
+enum class RefreshWindow {
+    DicePad,          // frmRYON: its paint routine
+    Bankroll,         // frmBankroll
+    Sessions,         // frmSessions
+    RollTotals,       // frmRollTotals
+    RollFreqs,        // frmRollFreqs
+    CheckStacks,      // frmCheckStacks
+    DiceRollFiles,    // frmDiceRollFiles
+    AutoBet,          // frmAutoBet
+    AutoPlay,         // frmAutoPlay
+    Hands,            // frmHands
+    Summary,          // frmSummary
+    BetResults,       // frmBetResults
+    BetTrends,        // frmBetTrends
+    EventsLog,        // frmEventsLog
+};
+inline constexpr int RefreshWindowCount = 14;
+
+// A window's part in the dispatchers. IsOpen reads its open flag; SetUp is its full refresh
+// (player lists, selectors, figures), AfterRoll its light update. Either may be empty: a
+// window without one is skipped by that dispatcher.
+struct WindowRefresh {
+    std::function<bool()> IsOpen;
+    std::function<void()> SetUp;
+    std::function<void()> AfterRoll;
+};
+void RegisterWindowRefresh(RefreshWindow window, WindowRefresh refresh);
+void UnregisterWindowRefresh(RefreshWindow window);
+
+// The main window's status panels (ShowPlayerStatus), redrawn unless Hyper-Drive runs.
+void RegisterStatusPanelRefresh(std::function<void()> showPlayerStatus);
+
+// The light update after each roll, also during Hyper-Drive: Bankroll, Bet Results,
+// CheckStacks, Roll Totals, Roll Frequencies, Summary, Bet Trends, Dice Roll Files, Events
+// Log, Auto-Play, Hands, then the status panels unless Hyper-Drive runs.
 void UpdateWindowsAfterRoll();
-// The full rebuild after a game is opened, a session started, a seat changed, settings changed.
+// The full rebuild after a game is opened, a session started, a seat changed, settings
+// changed or a notice class hidden: every open window's set-up in the RefreshWindow order
+// (the Events Log has none), then UpdateWindowsAfterRoll.
 void RefreshAllWindows();
 
-// Hooks the program installs (tests may count calls through them).
-void InstallRefreshHooks(std::function<void()> afterRoll, std::function<void()> refreshAll);
+// Forgets every registration (tests).
+void ClearWindowRefreshes();

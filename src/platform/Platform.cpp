@@ -1,10 +1,15 @@
 #include "platform/Platform.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 std::function<void()> YieldHook;
 SoundBackend Sound;
+std::function<void(std::int32_t)> HelpViewer;
+ClipboardBackend Clipboard;
+std::string LocalClipboard;       // stands in for the clipboard when no backend is installed
+std::function<WorkArea()> WorkAreaQuery;
 }
 
 std::int64_t MillisecondClock()
@@ -20,6 +25,15 @@ void YieldToEvents()
     if (YieldHook) YieldHook();
 }
 
+void WaitMilliseconds(std::int64_t milliseconds)
+{
+    const std::int64_t start = MillisecondClock();
+    while (MillisecondClock() - start < milliseconds) {
+        YieldToEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void InstallSoundBackend(SoundBackend backend) { Sound = std::move(backend); }
 
 void PlaySoundFile(const std::string& path, bool synchronous)
@@ -32,3 +46,26 @@ void StopSound()
 {
     if (Sound.Stop) Sound.Stop();
 }
+
+void InstallHelpViewer(std::function<void(std::int32_t)> viewer) { HelpViewer = std::move(viewer); }
+
+void ShowHelpTopic(std::int32_t contextId)
+{
+    if (HelpViewer) HelpViewer(contextId);
+}
+
+void InstallClipboard(ClipboardBackend backend) { Clipboard = std::move(backend); }
+
+std::string GetClipboardText() { return Clipboard.GetText ? Clipboard.GetText() : LocalClipboard; }
+
+void SetClipboardText(const std::string& text)
+{
+    if (Clipboard.SetText)
+        Clipboard.SetText(text);
+    else
+        LocalClipboard = text;
+}
+
+void InstallWorkAreaQuery(std::function<WorkArea()> query) { WorkAreaQuery = std::move(query); }
+
+WorkArea ScreenWorkArea() { return WorkAreaQuery ? WorkAreaQuery() : WorkArea{}; }

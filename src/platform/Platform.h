@@ -1,20 +1,25 @@
-// The few services the engine takes from the platform: a millisecond clock, a yield that
-// keeps the windows alive during long loops, and sound. The program installs real
-// backends; engine tests run with the defaults (steady clock, no-op yield, silence).
+// The services the engine takes from the platform: a millisecond clock, a yield that keeps
+// the windows alive during long loops, sound, help, the clipboard and the screen's work area.
+// The program installs real backends; engine tests run with the defaults (steady clock,
+// no-op yield, silence, no help, an empty clipboard, a 1920 x 1040 work area).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// Milliseconds from an arbitrary start, monotonic (the timeGetTime stand-in).
+// Milliseconds from an arbitrary start, monotonic (the system millisecond clock).
 std::int64_t MillisecondClock();
 
 // Lets pending window events run. A no-op until the program installs its hook.
 void YieldToEvents();
 void InstallYieldHook(std::function<void()> hook);
 
-// Sounds. A missing or empty path plays nothing.
+// Waits about the given milliseconds by the clock, yielding to window events meanwhile.
+void WaitMilliseconds(std::int64_t milliseconds);
+
+// Sounds. A missing or empty path plays nothing, and so does a missing file; a synchronous
+// play returns when the sound has ended.
 struct SoundBackend {
     std::function<void(const std::string& path, bool synchronous)> Play;
     std::function<void()> Stop;
@@ -22,3 +27,26 @@ struct SoundBackend {
 void InstallSoundBackend(SoundBackend backend);
 void PlaySoundFile(const std::string& path, bool synchronous);
 void StopSound();
+
+// Help: opens the help topic of a context id. The program installs its viewer.
+void InstallHelpViewer(std::function<void(std::int32_t contextId)> viewer);
+void ShowHelpTopic(std::int32_t contextId);
+
+// The clipboard's text.
+struct ClipboardBackend {
+    std::function<std::string()> GetText;
+    std::function<void(const std::string&)> SetText;
+};
+void InstallClipboard(ClipboardBackend backend);
+std::string GetClipboardText();
+void SetClipboardText(const std::string& text);
+
+// The screen's work area (the screen less the task bar), in pixels.
+struct WorkArea {
+    int Left = 0;
+    int Top = 0;
+    int Width = 1920;
+    int Height = 1040;
+};
+void InstallWorkAreaQuery(std::function<WorkArea()> query);
+WorkArea ScreenWorkArea();

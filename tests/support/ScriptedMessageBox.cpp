@@ -2,19 +2,30 @@
 
 #include "core/GameState.h"
 
+namespace {
+int ButtonOfAnswer(std::int32_t answer)
+{
+    switch (answer) {
+    case AnswerYes: return ButtonYes;
+    case AnswerNo: return ButtonNo;
+    case AnswerCancel: return ButtonCancel;
+    default: return ButtonOk;
+    }
+}
+} // namespace
+
 ScriptedMessageBox::ScriptedMessageBox()
 {
     InstallMessagePresenter([this](MessageBoxState& m) {
         Shown.push_back({m.MessageText, m.MessageTitle, m.MessageFlags, m.MessageHelpId});
+        Reply r{(m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes, m.PresetText1, 0, false};
         if (!Replies.empty()) {
-            Reply r = Replies.front();
+            r = Replies.front();
             Replies.pop_front();
-            m.MessageAnswer = r.Answer;
-            m.MessageInputText1 = r.Text1;
-            Game.AmountArg = r.Amount;
-        } else {
-            m.MessageAnswer = (m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes;
         }
+        PressMessageButton(ButtonOfAnswer(r.Answer), r.Hide);
+        CloseMessageBoxWith(r.Text1, m.PresetText2, 0);
+        if (r.Amount != 0) Game.AmountArg = r.Amount;
     });
 }
 
@@ -22,5 +33,7 @@ ScriptedMessageBox::~ScriptedMessageBox() { InstallMessagePresenter(nullptr); }
 
 void ScriptedMessageBox::Answer(std::int32_t answer, std::string text1, Money amount)
 {
-    Replies.push_back({answer, std::move(text1), amount});
+    Replies.push_back({answer, std::move(text1), amount, false});
 }
+
+void ScriptedMessageBox::AnswerHiding(std::int32_t answer) { Replies.push_back({answer, {}, 0, true}); }

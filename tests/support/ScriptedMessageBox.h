@@ -1,4 +1,6 @@
-// A message presenter for tests: records every box shown and answers from a script.
+// A message presenter for tests: records every box shown and answers from a script, going
+// through the box's own button and closing rules (so Hide, AmountArg and the rest behave as
+// in the program).
 #pragma once
 
 #include <deque>
@@ -20,12 +22,20 @@ public:
     ~ScriptedMessageBox();    // removes itself
 
     // Queue the answer (and optional typed text/amount) for the next box; boxes without a
-    // queued answer are answered with OK (or Yes when the box has no OK button).
+    // queued answer are answered with OK (or Yes when the box has no OK button). A non-zero
+    // amount is handed back in Game.AmountArg in place of the typed text's amount.
     void Answer(std::int32_t answer, std::string text1 = {}, Money amount = 0);
+    // The same with the "Hide" box ticked.
+    void AnswerHiding(std::int32_t answer);
 
     std::vector<ShownMessage> Shown;
 
 private:
-    struct Reply { std::int32_t Answer; std::string Text1; Money Amount; };
+    struct Reply {
+        std::int32_t Answer;
+        std::string Text1;
+        Money Amount;
+        bool Hide;
+    };
     std::deque<Reply> Replies;
 };
