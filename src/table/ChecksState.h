@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Types.h"
 
@@ -36,6 +38,21 @@ struct ChecksState {
 
     // Painting ranks, element SeatSlotIndex(seat, slot): lower is painted earlier.
     std::array<std::int32_t, SeatCount * SlotCount> BetDrawOrder{};
+
+    // The dice on the layout: design centres of die 1 and die 2. Die1X of 0 or less means
+    // the saved squares under the dice do not belong to the picture (nothing to lift off).
+    std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;
+    // Dice settings: " Dice Action: " 0 Normal, 1 Stationary, 2 Stationary Ctr; the dice
+    // sound 0 "< none >", 1..n one of DiceSoundFiles, n + 1 "< random >".
+    std::int32_t DiceAction = 0;
+    std::int32_t DiceSound = 0;
+    // Element 0 holds the number n of "*.dce" files found beside the program, as text;
+    // elements 1..n their names.
+    std::vector<std::string> DiceSoundFiles{"0"};
+    std::string SoundPath;     // the dice sound last started
+
+    // The pucks' centres as last drawn, pixels of the live picture.
+    std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;
 };
 
 extern ChecksState Checks;
