@@ -102,8 +102,8 @@ struct GameFileTransfer {
         Point(5, g.Point, "the point");
         Point(6, g.PointBeforeRoll, "the point before the roll");
         Point(7, g.PointBeforePreviousRoll, "the point before the previous roll");
-        io.Long(8, g.Die1, 1, 6, "die 1");
-        io.Long(9, g.Die2, 1, 6, "die 2");
+        io.Long(8, g.Die1, 0, 6, "die 1");
+        io.Long(9, g.Die2, 0, 6, "die 2");
         io.Long(12, g.FirePointsMade, 0, 6, "the Fire points made");
         io.Long(13, g.RngSeed);
         io.Long(14, g.PreviousRngSeed);
@@ -569,7 +569,8 @@ struct GameFileTransfer {
     }
 };
 
-// Seats a vacant place on opening: nothing of an earlier game may survive in it.
+// Clears a seat the file leaves vacant: nothing of the game in memory may survive in it. The
+// values the fixed records hold for every seat (statistics, permissions) come from the file.
 void ResetVacantSeat(GameFileImage& g, int s)
 {
     auto clearSlots = [s](auto& table, int count) {
@@ -595,9 +596,6 @@ void ResetVacantSeat(GameFileImage& g, int s)
     g.LosingBetRule[s] = 1;
     g.LayBetsBias[s] = g.DoOddsBias[s] = g.DontOddsBias[s] = 0;
     g.PlaceBetsBias[s] = 1;
-    g.AutoBetAllowNewSessions[s] = FlagOn;
-    g.AutoBetAllowProbRollFiles[s] = FlagOn;
-    g.AutoBetAllowActForOthers[s] = FlagOff;
     clearSlots(g.BetAmounts, SlotCount);
     clearSlots(g.BetAmountsAtRoll, SlotCount);
     clearSlots(g.RoundStartBets, SlotCount);

@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/Defaults.h"
+#include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "table/CheckPositions.h"
@@ -15,6 +16,7 @@ void ResetAllState()
     ResetGameState();
     ResetCoreState();
     ResetMessageBoxState();
+    ResetGameFileState();
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();

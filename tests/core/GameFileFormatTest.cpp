@@ -256,6 +256,7 @@ TEST(GameFileDamaged, EachDamageIsRefusedWithItsReason)
         {"point 7", [](Bytes& b) { Put<std::int32_t>(b, 5, 5, 7); }, "not a point number (7)"},
         {"point 11", [](Bytes& b) { Put<std::int32_t>(b, 5, 6, 11); }, "point before the roll"},
         {"die 7", [](Bytes& b) { Put<std::int32_t>(b, 5, 8, 7); }, "die 1"},
+        {"die -1", [](Bytes& b) { Put<std::int32_t>(b, 5, 9, -1); }, "die 2"},
         {"rotation 360", [](Bytes& b) { Put<std::int32_t>(b, 5, 15, 360); }, "rotation"},
         {"table size 400", [](Bytes& b) { Put<std::int32_t>(b, 5, 18, 400); }, "table size"},
         {"table size 6000", [](Bytes& b) { Put<std::int32_t>(b, 5, 18, 6000); }, "table size"},

@@ -1,0 +1,466 @@
+#include "core/GameFile.h"
+
+#include <cmath>
+#include <type_traits>
+
+#include "core/Amounts.h"
+#include "core/CoreState.h"
+#include "core/Errors.h"
+#include "core/GameFileFormat.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "core/RecordFile.h"
+#include "core/Refresh.h"
+#include "platform/SafeFile.h"
+#include "table/CheckPositions.h"
+#include "table/ChecksState.h"
+#include "table/LiveLayerRules.h"
+
+GameFileState GameFiles;
+
+namespace {
+
+GameFileHooks Hooks;
+
+constexpr const char* CR = "\r";
+constexpr std::int32_t GameFileHelpId = 105;
+constexpr std::int32_t FlagsOk = MbOk;
+constexpr std::int32_t FlagsOkStop = MbOk | MbPicture2;   // 513
+constexpr const char* OpenLabel = "Open Game";
+constexpr const char* SaveLabel = "Save Game";
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// Copies one value between the image and its live table, in the direction asked. Arrays of
+// different lengths exchange their common elements.
+template <class I, class L>
+void Bind(bool toLive, I& image, L& live)
+{
+    if constexpr (IsStdArray<I>::value && IsStdArray<L>::value) {
+        const std::size_t n = std::min(image.size(), live.size());
+        for (std::size_t i = 0; i < n; ++i) Bind(toLive, image[i], live[i]);
+    } else if (toLive) {
+        live = static_cast<L>(image);
+    } else {
+        image = static_cast<I>(live);
+    }
+}
+
+// The one list of which live table holds each value of the file. Values without a live
+// table stay in GameFiles.Kept.
+void ExchangeImage(bool toLive, GameFileImage& g)
+{
+    auto bind = [toLive](auto& image, auto& live) { Bind(toLive, image, live); };
+
+    // Seats and bets.
+    for (int s = 1; s <= PlayerSeatCount; ++s) bind(g.PlayerNames[s], Game.PlayerNames[s]);   // seat 0 is "House"
+    bind(g.CurrentPlayer, Game.CurrentPlayer);
+    bind(g.Shooter, Game.Shooter);
+    bind(g.BetAmounts, Game.BetAmounts);
+    bind(g.BetAmountsAtRoll, Game.BetAmountsAtRoll);
+    bind(g.RoundStartBets, Game.RoundStartBets);
+    bind(g.EstablishedBetAmounts, Game.EstablishedBetAmounts);
+    bind(g.WorkingState, Game.WorkingState);
+    bind(g.WorksOnComeOut, Game.WorksOnComeOut);
+    bind(g.CurrentBetsTotal, Game.CurrentBetsTotal);
+    bind(g.Bankroll, Game.Bankroll);
+    bind(g.BeginningBankroll, Game.BeginningBankroll);
+    bind(g.HighBankroll, Game.HighBankroll);
+    bind(g.LowBankroll, Game.LowBankroll);
+    bind(g.BankrollInvested, Game.BankrollInvested);   // one value per seat
+    bind(g.Point, Game.Point);
+    bind(g.PointBeforeRoll, Game.PointBeforeRoll);
+    bind(g.Die1, Game.Die1);
+    bind(g.Die2, Game.Die2);
+    bind(g.CheckDenominations, Game.CheckDenominations);
+    bind(g.RailSlotMap, Game.RailSlotMap);
+    bind(g.SelectedCheck, Game.SelectedCheck);
+    bind(g.AutoArrangeChecks, Game.AutoArrangeChecks);
+    bind(g.Payoffs, Game.Payoffs);
+    bind(g.UseBig6And8, Game.UseBig6And8);
+    bind(g.UseMidwayBet, Game.UseMidwayBet);
+    bind(g.UseFireBet, Game.UseFireBet);
+    bind(g.PropAreaStyle, Game.PropAreaStyle);
+
+    // Core settings.
+    bind(g.NoticeMask, Core.NoticeMask);
+    bind(g.SnapMouse, Core.SnapMouse);
+    bind(g.DisableAllSounds, Core.DisableAllSounds);
+    bind(g.DisableAutoBetSounds, Core.DisableAutoBetSounds);
+    bind(g.AutoIndent, Core.AutoIndent);
+    bind(g.HighlightBlocks, Core.HighlightBlocks);
+    bind(g.ShowSyntaxLists, Core.ShowSyntaxLists);
+    bind(g.StatusBoxAlignment, Core.StatusBoxAlignment);
+    bind(g.MoveWindow.Left, Core.MoveWindowLeft);
+    bind(g.MoveWindow.Top, Core.MoveWindowTop);
+    bind(g.DicePadWindow.Left, Core.DicePadWindowLeft);
+    bind(g.DicePadWindow.Top, Core.DicePadWindowTop);
+
+    // Checks on the layout.
+    bind(g.MainWindow.DisplayBetAmountsChecked, LiveLayer.DisplayBetAmountsChecked);
+    bind(g.CheckDropCount, Checks.CheckDropCount);
+    for (int i = 1; i <= CheckDropLimit; ++i) {
+        CheckDrop& row = Checks.CheckDrops[i];
+        std::int32_t* fields[] = {&row.Seat, &row.Slot, &row.Check, &row.X, &row.Y};
+        for (int f = 0; f < 5; ++f) bind(g.CheckDrops[i + CheckDropStride * f], *fields[f]);
+    }
+}
+
+void ShowGameFileMessage(const std::string& text, const std::string& title, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = GameFileHelpId;
+    Messages.MessageFlags = flags;
+    ShowMessageBox();
+}
+
+std::string FileWasMessage(const std::string& kind, const std::string& what, const std::string& path)
+{
+    return "The following " + kind + " (that was in use when this game " + "was saved) " + what + ":" + CR + CR + path;
+}
+
+void SetCaptionFor(const std::string& path)
+{
+    std::string name = FileNameOfPath(path);
+    if (name == "default.crp") {
+        GameFiles.MainCaption = "Kolvarin";
+        GameFiles.GameFilePath.clear();
+    } else {
+        GameFiles.MainCaption = "Kolvarin (" + name + ")";
+        GameFiles.GameFilePath = path;
+    }
+    if (Hooks.SetMainCaption) Hooks.SetMainCaption(GameFiles.MainCaption);
+}
+
+// A path with the date text of its file, or two empty texts when no such file exists.
+void StampFile(std::string& path, std::string& date)
+{
+    if (RegularFileExists(path)) {
+        date = FileDateText(path);
+    } else {
+        path.clear();
+        date.clear();
+    }
+}
+
+bool IsDefaultGame(const std::string& path) { return FileNameOfPath(path) == "default.crp"; }
+
+}  // namespace
+
+void ResetGameFileState()
+{
+    GameFiles = GameFileState{};
+    // First-start values of the settings the file holds whose owners keep them here for now.
+    GameFileImage& g = GameFiles.Kept;
+    g.MinBet = Dollars(1);
+    g.MinPropBet = Dollars(1);
+    g.MaxBet = Dollars(1000);
+    g.MaxPropBetPayoff = Dollars(3000);
+    g.MaxOddsBet = Dollars(3000);
+    g.MaxFireBet = Dollars(5);
+    g.OddsAllowed410 = g.OddsAllowed59 = Dollars(2);
+    g.OddsAllowed68 = Dollars(2) + MoneyScale / 2;
+    g.BarredNumber = 12;
+    g.BetNeededToShoot = 1;
+    g.AllowPutBets = g.UseSpecialPropBets = FlagOn;
+    g.BuyVigRate = g.LayVigRate = MoneyScale / 20;
+    g.BuyVigOnAllBets = g.LayVigOnAllBets = FlagOn;
+    g.AtmAmount = Dollars(500);
+    g.RollsPerHour = Dollars(120);
+    g.CompRate = Dollars(30);
+    g.CompsUseTrueProbabilities = FlagOn;
+    g.CompBetSet = {0, static_cast<std::int32_t>(0xC0FC0FFFu), static_cast<std::int32_t>(0xFFFF6FFFu),
+                    static_cast<std::int32_t>(0xFFFFFFFFu)};
+    g.RollsOutOf = 36.0;
+    g.ReseedNewSessions = FlagOn;
+    g.CheckStyle = 2;
+    g.DiceStyle = 1;
+    g.UseCentsSymbol = FlagOn;
+    g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
+    g.PrintColors = {9, 13};
+    g.PrintLossColor = 12;
+    g.SessionsViewMask = 7;
+    g.BankrollGraphScale = g.BankrollGraphBaseScale = Dollars(1);
+    g.BankrollGraphTop = Dollars(150);
+    g.BankrollGraphAdjustType = 3;
+    g.BankrollGraphStyle = 1;
+    g.BankrollGridLines = FlagOn;
+    g.MovingAverageRolls = 120;
+    g.ShowMovingAverage = FlagOn;
+    for (int s = 1; s <= PlayerSeatCount; ++s) g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;
+    g.DiceRollInsertOption = 1;
+    g.DiceRollOutputFormat = "Roll# (Die1.Die2) Total";
+    g.DiceRollColumns = 1;
+    g.DiceRollDisplayFlags = 31;
+    g.DiceRollAutoScroll = 2;
+    g.DicePadOptions = 4;
+    g.AutoRollDelay = Dollars(1);
+    g.MainWindow.EnterBetTag = 1;
+    g.MainWindow.AutoSizeChecked = FlagOn;
+}
+
+void InstallGameFileHooks(GameFileHooks hooks) { Hooks = std::move(hooks); }
+GameFileHooks& InstalledGameFileHooks() { return Hooks; }
+
+void CaptureGameImage(GameFileImage& image)
+{
+    image = GameFiles.Kept;
+    ExchangeImage(false, image);
+    image.EventsLogPath = Core.EventsLogPath;
+    image.PlayerCount = 0;
+    for (int s = 1; s <= PlayerSeatCount; ++s) image.PlayerCount += image.PlayerNames[s].empty() ? 0 : 1;
+}
+
+void CommitGameImage(const GameFileImage& image)
+{
+    GameFiles.Kept = image;
+    ExchangeImage(true, GameFiles.Kept);
+    Core.EventsLogPath = image.EventsLogPath;
+    Game.DiceTotal = Game.Die1 + Game.Die2;
+    double radians = image.RotationAngle * 0.017453292519943278;
+    Core.RotationCos = std::cos(radians);
+    Core.RotationSin = std::sin(radians);
+}
+
+bool SaveGame(std::string& path)
+{
+    path = TrimBlanks(path);
+    const bool defaultGame = IsDefaultGame(path);
+
+    GameFileImage image;
+    CaptureGameImage(image);
+    if (Hooks.CaptureMainWindow) Hooks.CaptureMainWindow(image.MainWindow);
+
+    StampFile(image.DiceRollFilePath, image.DiceRollFileDate);
+    const bool probabilityModified = Hooks.ProbabilityModified && Hooks.ProbabilityModified();
+    if (probabilityModified && defaultGame && Hooks.SaveProbabilityFile) {
+        // The default game keeps its changed probability table beside the program.
+        std::string probabilityPath = Core.ProgramFolder + "default.prb";
+        if (Hooks.SaveProbabilityFile(probabilityPath)) image.ProbabilityFilePath = probabilityPath;
+        StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
+        GameFiles.Kept.ProbabilityFilePath = image.ProbabilityFilePath;
+    } else if (probabilityModified) {
+        image.ProbabilityFilePath.clear();   // the changed table is not saved with a named game
+        image.ProbabilityFileDate.clear();
+    } else {
+        StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
+    }
+    StampFile(image.EventsLogPath, image.EventsLogDate);
+    for (int s = 1; s <= PlayerSeatCount; ++s) StampFile(image.AutoBetFileNames[s], image.AutoBetFileDates[s]);
+
+    std::vector<std::uint8_t> bytes = EncodeGameFile(image);
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error)) {
+        RecordError(error, ErrDeviceIo, SaveLabel);
+        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "The game could not be saved: " + error + "." + CR + CR +
+                                "The previous game file, if there was one, is unchanged.",
+                            "Unable to Save Kolvarin Game File", FlagsOkStop);
+        return false;
+    }
+    // Element 0 of the seated players' throw and round tables carries their bankrolls; the
+    // copies stay in memory as they went into the file.
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        if (image.PlayerNames[s].empty()) continue;
+        Game.BetAmountsAtRoll[SeatSlotIndex(s, 0)] = image.BankrollAtThrow[s];
+        Game.RoundStartBets[SeatSlotIndex(s, 0)] = image.RoundStartBankroll[s];
+    }
+    SetCaptionFor(path);
+    Game.GameModified = 0;
+    return true;
+}
+
+std::int32_t OpenGame(const std::string& requested)
+{
+    const std::string path = TrimBlanks(requested);
+    const bool defaultGame = IsDefaultGame(path);
+
+    // Step 1-2. The whole file, then its header.
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, static_cast<std::size_t>(GameFileMaxRecords) * RecordBytes + RecordBytes, bytes, error)) {
+        bool missing = error == "file not found";
+        RecordError(missing ? ErrorDescription(ErrFileNotFound) : error, missing ? ErrFileNotFound : ErrBadFileFormat, OpenLabel);
+        if (missing)
+            ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "File not found." + CR + CR + "Check path, filename, or device.",
+                                "Game File Not Found", FlagsOkStop);
+        else
+            ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR +
+                                    CR + "It may be corrupted or not a true Kolvarin game file. " + CR + CR + "Reason: " + error +
+                                    "." + CR + CR + "Check path, filename, or device.",
+                                "Unable to Open Kolvarin Game File", FlagsOkStop);
+        return 0;
+    }
+    switch (CheckGameFileHeader(bytes)) {
+    case GameFileHeaderCheck::NotKolvarin:
+        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "This is not a Kolvarin game file.",
+                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        return 0;
+    case GameFileHeaderCheck::OtherVersion:
+        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR +
+                                "This file appears to be from an incompatible version or is not a true Kolvarin game file.",
+                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        return 0;
+    case GameFileHeaderCheck::Good:
+        break;
+    }
+
+    // Steps 3-13 into a staging image; nothing live changes unless the whole file is good.
+    GameFileImage before;
+    CaptureGameImage(before);
+    GameFileImage image = before;
+    if (!DecodeGameFile(bytes, image, error)) {
+        RecordError(error, ErrBadFileFormat, OpenLabel);
+        ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
+                                "It may be corrupted or not a true Kolvarin game file. " + CR + CR + "Reason: " + error + "." +
+                                CR + CR + "Check path, filename, or device.",
+                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        return 0;
+    }
+
+    // The window layout and the saved views come only with the default game.
+    if (!defaultGame) {
+        // Record 413's menu checks and key-in box belong to every opening.
+        MainWindowLayout opened = image.MainWindow;
+        image.MainWindow = before.MainWindow;
+        image.MainWindow.AutoSizeChecked = opened.AutoSizeChecked;
+        image.MainWindow.KeyInBetAmountsChecked = opened.KeyInBetAmountsChecked;
+        image.MainWindow.DisplayBetAmountsChecked = opened.DisplayBetAmountsChecked;
+        image.MainWindow.EnterBetTag = opened.EnterBetTag;
+        for (WindowPlace GameFileImage::*w : {&GameFileImage::DiceRollFilesWindow, &GameFileImage::AutoPlayWindow, &GameFileImage::AutoBetWindow,
+                        &GameFileImage::DicePadWindow, &GameFileImage::SessionsWindow, &GameFileImage::EventsLogWindow,
+                        &GameFileImage::SummaryWindow, &GameFileImage::BankrollWindow, &GameFileImage::RollTotalsWindow,
+                        &GameFileImage::RollFreqsWindow, &GameFileImage::BetResultsWindow, &GameFileImage::BetTrendsWindow,
+                        &GameFileImage::CheckStacksWindow, &GameFileImage::HandsWindow, &GameFileImage::HotKeysWindow,
+                        &GameFileImage::FileDialog, &GameFileImage::MoveWindow})
+            image.*w = before.*w;
+        image.SavedTableViews = before.SavedTableViews;
+    }
+
+    // The files the game names: the stored paths and dates are checked below; the live
+    // paths change only as those checks say.
+    const std::string storedDiceRollPath = image.DiceRollFilePath, storedDiceRollDate = image.DiceRollFileDate;
+    const std::string storedProbabilityPath = image.ProbabilityFilePath, storedProbabilityDate = image.ProbabilityFileDate;
+    const std::string storedEventsLogPath = image.EventsLogPath;
+    image.ProbabilityFilePath = before.ProbabilityFilePath;
+    image.ProbabilityFileDate.clear();
+    image.EventsLogPath = storedEventsLogPath.empty() || !RegularFileExists(storedEventsLogPath)
+                              ? Core.DataFolder + "Events Log.txt"
+                              : storedEventsLogPath;
+
+    CommitGameImage(image);
+
+    // Step 4. The dice roll file.
+    if (Hooks.CloseDiceRollFile) Hooks.CloseDiceRollFile();
+    bool resetDiceRoll = false;
+    if (!storedDiceRollPath.empty()) {
+        if (!RegularFileExists(storedDiceRollPath)) {
+            ShowGameFileMessage(FileWasMessage("Dice Roll file", "was not found", storedDiceRollPath), "Missing Dice Roll File", FlagsOk);
+            GameFiles.Kept.DiceRollFilePath.clear();
+            resetDiceRoll = true;
+        } else {
+            if (Hooks.OpenDiceRollFile) Hooks.OpenDiceRollFile(storedDiceRollPath);
+            if (FileDateText(storedDiceRollPath) != storedDiceRollDate) {
+                ShowGameFileMessage(FileWasMessage("Dice Roll file", "has been changed", storedDiceRollPath), "Altered Dice Roll File", FlagsOk);
+                resetDiceRoll = true;
+            }
+        }
+    }
+
+    // Step 5. The probability file; an empty path keeps the table in memory.
+    if (!storedProbabilityPath.empty()) {
+        bool loaded = RegularFileExists(storedProbabilityPath) &&
+                      (!Hooks.OpenProbabilityFile || Hooks.OpenProbabilityFile(storedProbabilityPath));
+        if (!loaded) {
+            ShowGameFileMessage(FileWasMessage("Probability file", "was not found", storedProbabilityPath), "Missing Probability File", FlagsOk);
+        } else {
+            GameFiles.Kept.ProbabilityFilePath = storedProbabilityPath;
+            if (FileDateText(storedProbabilityPath) != storedProbabilityDate)
+                ShowGameFileMessage(FileWasMessage("Probability file", "has been changed", storedProbabilityPath),
+                                    "Altered Probability File", FlagsOk);
+        }
+    }
+
+    // Step 6. The Events Log.
+    if (Hooks.CloseEventsLog) Hooks.CloseEventsLog();
+    if (!storedEventsLogPath.empty() && !RegularFileExists(storedEventsLogPath))
+        ShowGameFileMessage(std::string("The following Events Log (that was open when this game ") + "was saved) was not found." + CR +
+                                CR + storedEventsLogPath,
+                            "Missing Events Log", FlagsOk);
+
+    // Step 12. Each player's script and Sessions Log.
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        const std::string& name = image.PlayerNames[s];
+        if (name.empty()) continue;
+        const std::string& script = image.AutoBetFileNames[s];
+        if (script.empty()) {
+            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
+        } else if (!RegularFileExists(script)) {
+            ShowGameFileMessage(name + "'s auto-bet file was not found:" + CR + CR + script, "Auto-Bet File Not Found", FlagsOk);
+            GameFiles.Kept.AutoBetFileNames[s].clear();
+            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
+        } else if (!Hooks.OpenAutoBets || Hooks.OpenAutoBets(s, script)) {
+            if (FileDateText(script) != image.AutoBetFileDates[s])
+                ShowGameFileMessage(name + "'s auto-Bet file has been changed:" + CR + CR + script, "Auto-Bet File Changed", FlagsOk);
+        } else {
+            ShowGameFileMessage("An error occurred while attempting to load " + name + "'s auto-bet file:" + CR + CR + script,
+                                "Unable To Open Auto-Bet File", FlagsOk);
+            GameFiles.Kept.AutoBetFileNames[s].clear();
+            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
+        }
+
+        const std::string stored = image.SessionsLogPaths[s];
+        if (stored.empty()) {
+            GameFiles.Kept.SessionsLogPaths[s] = Core.DataFolder + LowerCase(name) + ".slg";
+        } else if (!RegularFileExists(stored) && stored != Core.DataFolder + LowerCase(name) + ".slg") {
+            std::string replacement = Core.DataFolder + name + ".slg";
+            ShowGameFileMessage("The following Sessions Log for " + name + " was not found: " + CR + CR + stored + CR + CR +
+                                    (RegularFileExists(replacement) ? "The following existing Sessions Log will be opened instead:"
+                                                                    : "The following new Sessions Log will be created and opened instead:") +
+                                    CR + CR + replacement,
+                                "Sessions Log Not Found", FlagsOk);
+            GameFiles.Kept.SessionsLogPaths[s] = replacement;
+        }
+    }
+
+    // Step 14-15. Caption and name; a dice roll file that went missing or changed is off at roll 1.
+    SetCaptionFor(path);
+    if (resetDiceRoll) {
+        GameFiles.Kept.DiceRollFileNextRoll = 1;
+        GameFiles.Kept.DiceRollFileLastRoll = 0;
+        GameFiles.Kept.DiceRollFileMode = 0;
+    }
+
+    // Step 17-18. Windows, derived tables, the picture.
+    if (Hooks.ApplyMainWindowOptions) Hooks.ApplyMainWindowOptions(GameFiles.Kept);
+    if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(GameFiles.Kept);
+    SetMidwayCheckPositions();
+    if (Hooks.AfterOpen) Hooks.AfterOpen();
+    RefreshAllWindows();
+    Game.GameModified = 0;
+    return -1;
+}
+
+bool OpenStartupGame(const std::string& argument)
+{
+    std::string text = TrimBlanks(argument);
+    if (!text.empty()) {
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = TrimBlanks(text.substr(1, text.size() - 2));
+        if (HasExtension(text, ".crp") && OpenGame(text) != 0) return true;
+        const bool haveDefault = RegularFileExists(Core.DataFolder + "default.crp");
+        ShowGameFileMessage(argument + CR + CR + "This is not recognized as a Kolvarin game filename." +
+                                (haveDefault ? std::string(CR) + "The last default game file will be opened instead." : std::string()),
+                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+    }
+    const std::string defaultPath = Core.DataFolder + "default.crp";
+    return RegularFileExists(defaultPath) && OpenGame(defaultPath) != 0;
+}
+
+bool SaveDefaultGame()
+{
+    std::string path = Core.DataFolder + "default.crp";
+    return SaveGame(path);
+}
