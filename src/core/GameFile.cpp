@@ -1,6 +1,7 @@
 #include "core/GameFile.h"
 
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 #include "core/Amounts.h"
@@ -231,7 +232,8 @@ bool SaveGame(std::string& path)
     path = TrimBlanks(path);
     const bool defaultGame = IsDefaultGame(path);
 
-    GameFileImage image;
+    auto staged = std::make_unique<GameFileImage>();   // large: kept off the stack
+    GameFileImage& image = *staged;
     CaptureGameImage(image);
     if (Hooks.CaptureMainWindow) Hooks.CaptureMainWindow(image.MainWindow);
 
@@ -309,9 +311,11 @@ std::int32_t OpenGame(const std::string& requested)
     }
 
     // Steps 3-13 into a staging image; nothing live changes unless the whole file is good.
-    GameFileImage before;
+    auto captured = std::make_unique<GameFileImage>();   // large: kept off the stack
+    GameFileImage& before = *captured;
     CaptureGameImage(before);
-    GameFileImage image = before;
+    auto staged = std::make_unique<GameFileImage>(before);
+    GameFileImage& image = *staged;
     if (!DecodeGameFile(bytes, image, error)) {
         RecordError(error, ErrBadFileFormat, OpenLabel);
         ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +

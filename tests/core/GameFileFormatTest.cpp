@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "core/GameFileFormat.h"
@@ -40,12 +41,12 @@ Bytes Encode(GameFileImage image) { return EncodeGameFile(image); }
 // Decodes into a fresh image and re-encodes it.
 Bytes RoundTrip(const Bytes& bytes, GameFileImage* out = nullptr)
 {
-    GameFileImage back = PlainImage();
+    auto back = std::make_unique<GameFileImage>(PlainImage());
     std::string error;
     EXPECT_EQ(CheckGameFileHeader(bytes), GameFileHeaderCheck::Good);
-    EXPECT_TRUE(DecodeGameFile(bytes, back, error)) << error;
-    if (out) *out = back;
-    return EncodeGameFile(back);
+    EXPECT_TRUE(DecodeGameFile(bytes, *back, error)) << error;
+    if (out) *out = *back;
+    return EncodeGameFile(*back);
 }
 
 }  // namespace
@@ -133,9 +134,12 @@ TEST(GameFileLayout, FieldsSitAtTheirSlots)
 
 TEST(GameFileRoundTrip, PlainAndBusyGamesComeBackByteForByte)
 {
-    for (const GameFileImage& image : {PlainImage(), BusyImage()}) {
+    for (bool busy : {false, true}) {
+        auto original = std::make_unique<GameFileImage>(busy ? BusyImage() : PlainImage());
+        const GameFileImage& image = *original;
         Bytes first = Encode(image);
-        GameFileImage back;
+        auto decoded = std::make_unique<GameFileImage>();
+        GameFileImage& back = *decoded;
         Bytes second = RoundTrip(first, &back);
         EXPECT_EQ(first.size(), second.size());
         EXPECT_TRUE(first == second);
