@@ -21,6 +21,18 @@ struct CoreState {
     std::int32_t DisableAllSounds = 0;
     std::int32_t DisableAutoBetSounds = 0;
 
+    // Sound files found in the program folder at start-up (element 0: the count as text) and
+    // the choices: 0 none, 1..n a file (or set), n + 1 a random one of the files.
+    std::vector<std::string> StickCallSets{"0"};
+    std::int32_t StickCallSet = 0;
+    std::array<std::string, 19> StickCallPaths{};    // [1..18] the chosen set's calls
+    std::vector<std::string> DiceSoundFiles{"0"};
+    std::int32_t DiceSound = 0;
+    std::vector<std::string> WinSoundFiles{"0"};
+    std::int32_t WinSound = 0;
+    std::vector<std::string> CheckSoundFiles{"0"};
+    std::int32_t CheckSound = 0;
+
     // The auto-bet editor's start-up state: room for one line (indexes 0 and 1).
     std::vector<std::string> EditorLines;
     std::vector<std::int32_t> EditorLineDepths;
