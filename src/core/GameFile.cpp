@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "autobet/EditorState.h"
+#include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
@@ -12,6 +14,8 @@
 #include "core/MessageBox.h"
 #include "core/RecordFile.h"
 #include "core/Refresh.h"
+#include "dicefiles/DiceRollWindowState.h"
+#include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
@@ -100,6 +104,74 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.DicePadWindow.Left, Core.DicePadWindowLeft);
     bind(g.DicePadWindow.Top, Core.DicePadWindowTop);
 
+    // Auto-play, hot-keys and dice pad.
+    bind(g.AutoPlayWindow.Open, AutoPlay.AutoPlayWindowOpen);
+    bind(g.AutoPlayWindow.Top, AutoPlay.AutoPlayWindowTop);
+    bind(g.AutoPlayWindow.Left, AutoPlay.AutoPlayWindowLeft);
+    bind(g.AutoPlayPlayerMask, AutoPlay.AutoPlayPlayerMask);
+    bind(g.AutoAdjustBetAmounts, AutoPlay.AutoAdjustBetAmounts);
+    bind(g.AutoTakeFullOdds, AutoPlay.AutoTakeFullOdds);
+    bind(g.AutoLayFullOdds, AutoPlay.AutoLayFullOdds);
+    bind(g.AutoDownPlaceBets, AutoPlay.AutoDownPlaceBets);
+    bind(g.AutoPassDice, AutoPlay.AutoPassDice);
+    bind(g.WinningBetRule, AutoPlay.WinningBetRule);
+    bind(g.LosingBetRule, AutoPlay.LosingBetRule);
+    bind(g.LayBetsBias, AutoPlay.LayBetsBias);
+    bind(g.PlaceBetsBias, AutoPlay.PlaceBetsBias);
+    bind(g.DoOddsBias, AutoPlay.DoOddsBias);
+    bind(g.DontOddsBias, AutoPlay.DontOddsBias);
+    bind(g.HotKeysWindow.Open, AutoPlay.HotKeysWindowOpen);
+    bind(g.HotKeysWindow.Top, AutoPlay.HotKeysWindowTop);
+    bind(g.HotKeysWindow.Left, AutoPlay.HotKeysWindowLeft);
+    bind(g.DicePadWindow.Open, AutoPlay.DicePadWindowOpen);
+    bind(g.DicePadWindow.Height, AutoPlay.DicePadWindowHeight);
+    bind(g.DicePadWindow.Width, AutoPlay.DicePadWindowWidth);
+    bind(g.DicePadOptions, AutoPlay.DicePadOptions);
+    bind(g.DicePadButtonColor, AutoPlay.DicePadButtonColor);
+
+    // Sessions Logs.
+    bind(g.SessionsLogPaths, Sessions.SessionsLogPaths);
+    bind(g.SessionsWindow.Open, Sessions.SessionsWindowOpen);
+    bind(g.SessionsWindow.Top, Sessions.SessionsWindowTop);
+    bind(g.SessionsWindow.Left, Sessions.SessionsWindowLeft);
+    bind(g.SessionsWindow.Height, Sessions.SessionsWindowHeight);
+    bind(g.SessionsWindow.Width, Sessions.SessionsWindowWidth);
+    bind(g.SessionsViewMask, Sessions.SessionsViewMask);
+    bind(g.SessionsLogStatistic, Sessions.SessionsLogStatistic);
+    bind(g.SessionsLogPlayer, Sessions.SessionsLogPlayer);
+
+    // The Dice Roll Files window.
+    bind(g.DiceRollFilesWindow.Open, DiceRollWindow.DiceRollFilesWindowOpen);
+    bind(g.DiceRollFilesWindow.Top, DiceRollWindow.DiceRollFilesWindowTop);
+    bind(g.DiceRollFilesWindow.Left, DiceRollWindow.DiceRollFilesWindowLeft);
+    bind(g.DiceRollFilesWindow.Height, DiceRollWindow.DiceRollFilesWindowHeight);
+    bind(g.DiceRollFilesWindow.Width, DiceRollWindow.DiceRollFilesWindowWidth);
+    bind(g.DiceRollInsertOption, DiceRollWindow.DiceRollInsertOption);
+    bind(g.DiceRollAutoScroll, DiceRollWindow.DiceRollAutoScroll);
+    bind(g.DiceRollDisplayFlags, DiceRollWindow.DiceRollDisplayFlags);
+    bind(g.DiceRollColumns, DiceRollWindow.DiceRollColumns);
+    bind(g.DiceRollListFontSize, DiceRollWindow.DiceRollListFontSize);
+    bind(g.DiceRollPrintFontSize, DiceRollWindow.DiceRollPrintFontSize);
+    bind(g.DiceRollHighlightColor, DiceRollWindow.DiceRollHighlightColor);
+    for (int a = 1; a <= 6; ++a)   // element 0 (any pair highlighted) is worked out by the window
+        for (int b = 1; b <= 6; ++b) bind(g.DiceRollHighlights[7 * b + a], DiceRollWindow.DiceRollHighlights[7 * b + a]);
+    bind(g.DiceRollOutputFormat, DiceRollWindow.DiceRollOutputFormat);
+
+    // The Auto-Bet window and the script permissions.
+    bind(g.AutoBetWindow.Top, AutoBetEditor.AutoBetWindowTop);
+    bind(g.AutoBetWindow.Left, AutoBetEditor.AutoBetWindowLeft);
+    bind(g.AutoBetWindow.Height, AutoBetEditor.AutoBetWindowHeight);
+    bind(g.AutoBetWindow.Width, AutoBetEditor.AutoBetWindowWidth);
+    bind(g.ShowLineNumbers, AutoBetEditor.ShowLineNumbers);
+    bind(g.EditorFontItalic, AutoBetEditor.EditorFontItalic);
+    bind(g.EditorFontBold, AutoBetEditor.EditorFontBold);
+    bind(g.EditorFontSize, AutoBetEditor.EditorFontSize);
+    bind(g.AutoBetOutputFile, AutoBetEditor.AutoBetOutputFile);
+    bind(g.PrevAutoBetActive, AutoBetEditor.PrevAutoBetActive);
+    bind(g.AutoBetAllowNewSessions, AutoBetEditor.AutoBetAllowNewSessions);
+    bind(g.AutoBetAllowProbRollFiles, AutoBetEditor.AutoBetAllowProbRollFiles);
+    bind(g.AutoBetAllowActForOthers, AutoBetEditor.AutoBetAllowActForOthers);
+
     // Checks on the layout.
     bind(g.MainWindow.DisplayBetAmountsChecked, LiveLayer.DisplayBetAmountsChecked);
     bind(g.CheckDropCount, Checks.CheckDropCount);
@@ -184,7 +256,6 @@ void ResetGameFileState()
     g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
     g.PrintColors = {9, 13};
     g.PrintLossColor = 12;
-    g.SessionsViewMask = 7;
     g.BankrollGraphScale = g.BankrollGraphBaseScale = Dollars(1);
     g.BankrollGraphTop = Dollars(150);
     g.BankrollGraphAdjustType = 3;
@@ -193,12 +264,6 @@ void ResetGameFileState()
     g.MovingAverageRolls = 120;
     g.ShowMovingAverage = FlagOn;
     for (int s = 1; s <= PlayerSeatCount; ++s) g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;
-    g.DiceRollInsertOption = 1;
-    g.DiceRollOutputFormat = "Roll# (Die1.Die2) Total";
-    g.DiceRollColumns = 1;
-    g.DiceRollDisplayFlags = 31;
-    g.DiceRollAutoScroll = 2;
-    g.DicePadOptions = 4;
     g.AutoRollDelay = Dollars(1);
     g.MainWindow.EnterBetTag = 1;
     g.MainWindow.AutoSizeChecked = FlagOn;
@@ -244,7 +309,6 @@ bool SaveGame(std::string& path)
         std::string probabilityPath = Core.ProgramFolder + "default.prb";
         if (Hooks.SaveProbabilityFile(probabilityPath)) image.ProbabilityFilePath = probabilityPath;
         StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
-        GameFiles.Kept.ProbabilityFilePath = image.ProbabilityFilePath;
     } else if (probabilityModified) {
         image.ProbabilityFilePath.clear();   // the changed table is not saved with a named game
         image.ProbabilityFileDate.clear();
@@ -355,6 +419,8 @@ std::int32_t OpenGame(const std::string& requested)
                               ? Core.DataFolder + "Events Log.txt"
                               : storedEventsLogPath;
 
+    // The game joins the live tables first, so that the files it names open into it; the
+    // outcome of their checks is written to the image and committed again below.
     CommitGameImage(image);
 
     // Step 4. The dice roll file.
@@ -363,7 +429,7 @@ std::int32_t OpenGame(const std::string& requested)
     if (!storedDiceRollPath.empty()) {
         if (!RegularFileExists(storedDiceRollPath)) {
             ShowGameFileMessage(FileWasMessage("Dice Roll file", "was not found", storedDiceRollPath), "Missing Dice Roll File", FlagsOk);
-            GameFiles.Kept.DiceRollFilePath.clear();
+            image.DiceRollFilePath.clear();
             resetDiceRoll = true;
         } else {
             if (Hooks.OpenDiceRollFile) Hooks.OpenDiceRollFile(storedDiceRollPath);
@@ -381,7 +447,7 @@ std::int32_t OpenGame(const std::string& requested)
         if (!loaded) {
             ShowGameFileMessage(FileWasMessage("Probability file", "was not found", storedProbabilityPath), "Missing Probability File", FlagsOk);
         } else {
-            GameFiles.Kept.ProbabilityFilePath = storedProbabilityPath;
+            image.ProbabilityFilePath = storedProbabilityPath;
             if (FileDateText(storedProbabilityPath) != storedProbabilityDate)
                 ShowGameFileMessage(FileWasMessage("Probability file", "has been changed", storedProbabilityPath),
                                     "Altered Probability File", FlagsOk);
@@ -404,7 +470,7 @@ std::int32_t OpenGame(const std::string& requested)
             if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
         } else if (!RegularFileExists(script)) {
             ShowGameFileMessage(name + "'s auto-bet file was not found:" + CR + CR + script, "Auto-Bet File Not Found", FlagsOk);
-            GameFiles.Kept.AutoBetFileNames[s].clear();
+            image.AutoBetFileNames[s].clear();
             if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
         } else if (!Hooks.OpenAutoBets || Hooks.OpenAutoBets(s, script)) {
             if (FileDateText(script) != image.AutoBetFileDates[s])
@@ -412,13 +478,13 @@ std::int32_t OpenGame(const std::string& requested)
         } else {
             ShowGameFileMessage("An error occurred while attempting to load " + name + "'s auto-bet file:" + CR + CR + script,
                                 "Unable To Open Auto-Bet File", FlagsOk);
-            GameFiles.Kept.AutoBetFileNames[s].clear();
+            image.AutoBetFileNames[s].clear();
             if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
         }
 
         const std::string stored = image.SessionsLogPaths[s];
         if (stored.empty()) {
-            GameFiles.Kept.SessionsLogPaths[s] = Core.DataFolder + LowerCase(name) + ".slg";
+            image.SessionsLogPaths[s] = Core.DataFolder + LowerCase(name) + ".slg";
         } else if (!RegularFileExists(stored) && stored != Core.DataFolder + LowerCase(name) + ".slg") {
             std::string replacement = Core.DataFolder + name + ".slg";
             ShowGameFileMessage("The following Sessions Log for " + name + " was not found: " + CR + CR + stored + CR + CR +
@@ -426,21 +492,25 @@ std::int32_t OpenGame(const std::string& requested)
                                                                     : "The following new Sessions Log will be created and opened instead:") +
                                     CR + CR + replacement,
                                 "Sessions Log Not Found", FlagsOk);
-            GameFiles.Kept.SessionsLogPaths[s] = replacement;
+            image.SessionsLogPaths[s] = replacement;
         }
     }
 
     // Step 14-15. Caption and name; a dice roll file that went missing or changed is off at roll 1.
     SetCaptionFor(path);
     if (resetDiceRoll) {
-        GameFiles.Kept.DiceRollFileNextRoll = 1;
-        GameFiles.Kept.DiceRollFileLastRoll = 0;
-        GameFiles.Kept.DiceRollFileMode = 0;
+        image.DiceRollFileNextRoll = 1;
+        image.DiceRollFileLastRoll = 0;
+        image.DiceRollFileMode = 0;
     }
 
+    // The outcome of the file checks joins the game.
+    CommitGameImage(image);
+    DiceRollWindow.DiceRollFileSelEnd = image.DiceRollFileNextRoll;
+
     // Step 17-18. Windows, derived tables, the picture.
-    if (Hooks.ApplyMainWindowOptions) Hooks.ApplyMainWindowOptions(GameFiles.Kept);
-    if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(GameFiles.Kept);
+    if (Hooks.ApplyMainWindowOptions) Hooks.ApplyMainWindowOptions(image);
+    if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(image);
     SetMidwayCheckPositions();
     if (Hooks.AfterOpen) Hooks.AfterOpen();
     RefreshAllWindows();

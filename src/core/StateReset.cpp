@@ -1,10 +1,14 @@
 #include "core/StateReset.h"
 
+#include "autobet/EditorState.h"
+#include "autoplay/AutoPlayState.h"
 #include "core/CoreState.h"
 #include "core/Defaults.h"
 #include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dicefiles/DiceRollWindowState.h"
+#include "logs/SessionsState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
@@ -17,6 +21,10 @@ void ResetAllState()
     ResetCoreState();
     ResetMessageBoxState();
     ResetGameFileState();
+    ResetAutoPlayState();
+    ResetSessionsState();
+    ResetDiceRollWindowState();
+    ResetEditorState();
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();

@@ -11,6 +11,7 @@
 #include "core/GameFileFormat.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
+#include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
@@ -231,7 +232,7 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     GameFiles.Kept.DiceRollFilePath = rolls;
     GameFiles.Kept.ProbabilityFilePath = probability;
     GameFiles.Kept.AutoBetFileNames[1] = script;
-    GameFiles.Kept.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
+    Sessions.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
     Core.EventsLogPath = events;
     int opened = 0, cleared = 0;
     GameFileHooks hooks;
@@ -248,7 +249,7 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_EQ(Box.Shown[0].Text, "The following Sessions Log for Ann was not found: \r\r" + PathOf("Custom/ann.slg") +
                                      "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Core.DataFolder +
                                      "Ann.slg");
-    EXPECT_EQ(GameFiles.Kept.SessionsLogPaths[1], Core.DataFolder + "Ann.slg");
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "Ann.slg");
     EXPECT_EQ(opened, 1);
 
     // Files removed or changed since.

@@ -1,0 +1,5 @@
+#include "autobet/EditorState.h"
+
+EditorState AutoBetEditor;
+
+void ResetEditorState() { AutoBetEditor = EditorState{}; }

@@ -1,0 +1,5 @@
+#include "autoplay/AutoPlayState.h"
+
+AutoPlayState AutoPlay;
+
+void ResetAutoPlayState() { AutoPlay = AutoPlayState{}; }

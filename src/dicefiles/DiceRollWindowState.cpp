@@ -1,0 +1,5 @@
+#include "dicefiles/DiceRollWindowState.h"
+
+DiceRollWindowState DiceRollWindow;
+
+void ResetDiceRollWindowState() { DiceRollWindow = DiceRollWindowState{}; }

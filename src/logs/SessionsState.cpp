@@ -1,0 +1,5 @@
+#include "logs/SessionsState.h"
+
+SessionsState Sessions;
+
+void ResetSessionsState() { Sessions = SessionsState{}; }
