@@ -518,21 +518,6 @@ std::int32_t OpenGame(const std::string& requested)
     return -1;
 }
 
-bool OpenStartupGame(const std::string& argument)
-{
-    std::string text = TrimBlanks(argument);
-    if (!text.empty()) {
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = TrimBlanks(text.substr(1, text.size() - 2));
-        if (HasExtension(text, ".crp") && OpenGame(text) != 0) return true;
-        const bool haveDefault = RegularFileExists(Core.DataFolder + "default.crp");
-        ShowGameFileMessage(argument + CR + CR + "This is not recognized as a Kolvarin game filename." +
-                                (haveDefault ? std::string(CR) + "The last default game file will be opened instead." : std::string()),
-                            "Unable to Open Kolvarin Game File", FlagsOkStop);
-    }
-    const std::string defaultPath = Core.DataFolder + "default.crp";
-    return RegularFileExists(defaultPath) && OpenGame(defaultPath) != 0;
-}
-
 bool SaveDefaultGame()
 {
     std::string path = Core.DataFolder + "default.crp";

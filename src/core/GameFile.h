@@ -68,9 +68,5 @@ bool SaveGame(std::string& path);
 // refused (the game in memory is then unchanged).
 std::int32_t OpenGame(const std::string& path);
 
-// Start-up: the game named on the command line (argument as typed), else the data folder's
-// "default.crp". False when neither opened: the table then starts fresh.
-bool OpenStartupGame(const std::string& argument);
-
 // Shut-down: writes the whole game to the data folder's "default.crp".
 bool SaveDefaultGame();

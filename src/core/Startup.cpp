@@ -1,5 +1,7 @@
 #include "core/Startup.h"
 
+#include "core/GameFile.h"
+
 #include <cmath>
 #include <vector>
 
@@ -31,7 +33,8 @@ void Seed(RngKind kind)
     if (Seeder) Seeder(kind);
 }
 
-bool OpenGameFile(const std::string& path) { return GameOpener ? GameOpener(path) : false; }
+// Without an installed opener the game file opens the game itself.
+bool OpenGameFile(const std::string& path) { return GameOpener ? GameOpener(path) : OpenGame(path) != 0; }
 
 // The start-up error question; false when the user answers No.
 bool AskToContinueAfter(const ErrorInfo& error)

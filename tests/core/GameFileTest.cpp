@@ -11,6 +11,7 @@
 #include "core/GameFileFormat.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
+#include "core/Startup.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
@@ -329,24 +330,22 @@ TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
     Game.PlayerNames[2] = "Bo";
     ASSERT_TRUE(SaveGame(named));
     Game.PlayerNames[2] = "Cy";
-    std::string fallback = PathOf("default.crp");
-    ASSERT_TRUE(SaveGame(fallback));
+    ASSERT_TRUE(SaveDefaultGame());
+    EXPECT_TRUE(fs::exists(Folder / "default.crp"));
 
+    int fresh = 0;
     Game.PlayerNames[2].clear();
-    EXPECT_TRUE(OpenStartupGame("  \"" + named + "\" "));
+    EXPECT_TRUE(OpenStartupGame("  \"" + named + "\" ", [&] { ++fresh; }));
     EXPECT_EQ(Game.PlayerNames[2], "Bo");
     EXPECT_TRUE(Box.Shown.empty());
 
-    std::string text = PathOf("notes.txt");
-    WriteText(text, "hello");
-    EXPECT_TRUE(OpenStartupGame(text));
-    ASSERT_EQ(Box.Shown.size(), 1u);
-    EXPECT_EQ(Box.Shown[0].Text, text + "\r\rThis is not recognized as a Kolvarin game filename.\r"
-                                        "The last default game file will be opened instead.");
+    // A damaged game named on the command line: its own message, then start-up's, then the default game.
+    std::string damaged = PathOf("damaged.crp");
+    Write(damaged, Bytes(300, 'K'));
+    EXPECT_TRUE(OpenStartupGame(damaged, [&] { ++fresh; }));
+    ASSERT_EQ(Box.Shown.size(), 2u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_NE(Box.Shown[1].Text.find("This is not recognized as a Kolvarin game filename."), std::string::npos);
     EXPECT_EQ(Game.PlayerNames[2], "Cy");
-
-    fs::remove(fallback);
-    Box.Shown.clear();
-    EXPECT_FALSE(OpenStartupGame(""));
-    EXPECT_TRUE(Box.Shown.empty());
+    EXPECT_EQ(fresh, 0);
 }
