@@ -64,6 +64,15 @@ struct CoreState {
     std::string EventsLogPath;
     std::string LayoutFontName;
 
+    // The file dialog: the last chosen file, the name box's last text, its last place and
+    // size (window units; a width of 0: no place yet). Its folder is FileDialogFolder.
+    std::string FileDialogResult;
+    std::string FileDialogPresetName;
+    std::int32_t FileDialogLeft = 0;
+    std::int32_t FileDialogTop = 0;
+    std::int32_t FileDialogWidth = 0;
+    std::int32_t FileDialogHeight = 0;
+
     // Screen and machine units measured at start-up.
     std::int32_t UnitsPerPixelX = 15;                // window units (1/1440 inch) per pixel
     std::int32_t UnitsPerPixelY = 15;

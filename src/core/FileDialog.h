@@ -1,0 +1,64 @@
+// The program's own file dialog, frmFile. A caller names what is to be done in the caption
+// and lists the file types, main type first; the dialog lets the user pick a folder and a
+// name, and its OK button completes the name (folder, default extension) and runs the
+// caption's checks and action before it closes. The result is Core.FileDialogResult and
+// Messages.MessageAnswer: 1 after OK, 2 after Close. Subsystems register the actions of their
+// own captions; captions without one close with nothing more done.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FileDialogRequest {
+    std::string Caption = "Files";
+    std::vector<std::string> FileTypes;      // "Roll files (*.rol)", "All files (*.*)", ...
+    std::int32_t HelpId = 0;
+};
+
+// The window: shows the request modally, reporting OK through FileDialogOk and its closing
+// through FileDialogClosed. Installed by the program.
+using FileDialogPresenter = std::function<void(const FileDialogRequest&)>;
+void InstallFileDialogPresenter(FileDialogPresenter presenter);
+
+// Shows the dialog; returns Messages.MessageAnswer (2 unless OK finished).
+std::int32_t ShowFileDialog(const FileDialogRequest& request);
+
+// A caption's part of OK. MustExist: a missing file is refused before Run. Run gets the full
+// path and returns false to keep the dialog open for another name.
+struct FileDialogAction {
+    bool MustExist = false;
+    std::function<bool(const std::string& path)> Run;
+};
+void RegisterFileDialogAction(const std::string& caption, FileDialogAction action);
+// What the Delete key does before the file goes, for captions containing the given word
+// ("Roll", "Auto-Bet", "Probability", "Sessions"): the hook gets the full path.
+void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string& path)> hook);
+
+// The default extension of a file type: what follows "(*" up to the first ';' or ')';
+// "Roll files (*.rol)" gives ".rol".
+std::string DefaultExtensionOf(const std::string& fileType);
+// The file list's pattern of a file type: between the first '(' and the entry's last
+// character ("*.bet;*.txt").
+std::string PatternOfFileType(const std::string& fileType);
+
+// OK with the name box's text and the file list's folder: completes the name into
+// Core.FileDialogResult, runs the caption's action, and returns true when the dialog closes
+// with MessageAnswer 1. Failures are reported and keep the dialog open.
+bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName, const std::string& folder);
+
+// The Delete key on a chosen file: asks, does the caption's bookkeeping and deletes the
+// file. True when the file was deleted.
+bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName);
+
+// Every closing: the dialog's place, the name box's text and its folder are kept.
+void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                      const std::string& nameBoxText, const std::string& folder);
+
+// The two questions the actions ask before writing over a file; false for No.
+bool AskToOverwrite(const std::string& path, const std::string& title, std::int32_t helpId);
+bool AskToCopyOver(const std::string& path, const std::string& title, std::int32_t helpId);
+
+// Forgets every registered action and delete hook (tests).
+void ClearFileDialogRegistrations();
