@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/RecordFile.h"
+#include "core/Sounds.h"
 #include "core/Refresh.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/SessionsState.h"
@@ -20,6 +21,7 @@
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
+#include "table/TableState.h"
 
 GameFileState GameFiles;
 
@@ -85,6 +87,10 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.SelectedCheck, Game.SelectedCheck);
     bind(g.AutoArrangeChecks, Game.AutoArrangeChecks);
     bind(g.Payoffs, Game.Payoffs);
+    bind(g.FieldPayoffTable, Game.FieldPayoffTable);
+    bind(g.SevenPoint7PayoffTable, Game.SevenPoint7PayoffTable);
+    bind(g.RollEventCounts, Game.RollEventCounts);
+    bind(g.RollsPlayed, Game.RollsPlayed);
     bind(g.UseBig6And8, Game.UseBig6And8);
     bind(g.UseMidwayBet, Game.UseMidwayBet);
     bind(g.UseFireBet, Game.UseFireBet);
@@ -172,6 +178,27 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.AutoBetAllowProbRollFiles, AutoBetEditor.AutoBetAllowProbRollFiles);
     bind(g.AutoBetAllowActForOthers, AutoBetEditor.AutoBetAllowActForOthers);
 
+    // The view of the table and its presentation.
+    bind(g.TableSize, Table.TableSize);
+    bind(g.RotationAngle, Table.RotationAngle);
+    bind(g.LayoutOriginX, Table.LayoutOriginX);
+    bind(g.LayoutOriginY, Table.LayoutOriginY);
+    bind(g.MainWindow.StatusLeft, Table.StatusPanelLeft);
+    bind(g.MainWindow.StatusTop, Table.StatusPanelTop);
+    bind(g.TableColors, Table.TableColors);
+    bind(g.TableTextures, Table.TableTextures);
+    bind(g.SpotlightLevel, Table.SpotlightLevel);
+    bind(g.CheckStyle, Table.CheckStyle);
+    bind(g.DiceStyle, Table.DiceStyle);
+    bind(g.UseCentsSymbol, Table.UseCentsSymbol);
+
+    // Sounds: the choices are list positions of the lists found at start-up.
+    bind(g.StickCallSet, Core.StickCallSet);
+    bind(g.DiceSound, Core.DiceSound);
+    bind(g.WinSound, Core.WinSound);
+    bind(g.CheckSound, Core.CheckSound);
+    bind(g.DiceAction, Checks.DiceAction);
+
     // Checks on the layout.
     bind(g.MainWindow.DisplayBetAmountsChecked, LiveLayer.DisplayBetAmountsChecked);
     bind(g.CheckDropCount, Checks.CheckDropCount);
@@ -250,9 +277,6 @@ void ResetGameFileState()
                     static_cast<std::int32_t>(0xFFFFFFFFu)};
     g.RollsOutOf = 36.0;
     g.ReseedNewSessions = FlagOn;
-    g.CheckStyle = 2;
-    g.DiceStyle = 1;
-    g.UseCentsSymbol = FlagOn;
     g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
     g.PrintColors = {9, 13};
     g.PrintLossColor = 12;
@@ -287,9 +311,21 @@ void CommitGameImage(const GameFileImage& image)
     ExchangeImage(true, GameFiles.Kept);
     Core.EventsLogPath = image.EventsLogPath;
     Game.DiceTotal = Game.Die1 + Game.Die2;
-    double radians = image.RotationAngle * 0.017453292519943278;
-    Core.RotationCos = std::cos(radians);
-    Core.RotationSin = std::sin(radians);
+    double radians = image.RotationAngle * DegreesToRadians;
+    Core.RotationCos = Table.RotationCos = std::cos(radians);
+    Core.RotationSin = Table.RotationSin = std::sin(radians);
+    // The sound lists are found afresh at each start: a choice beyond today's list is none.
+    auto fit = [](std::int32_t& choice, const std::vector<std::string>& list) {
+        const auto files = static_cast<std::int32_t>(list.size()) - 1;   // element 0 is the count
+        if (choice > files + 1 || (choice == files + 1 && files < 2)) choice = 0;
+    };
+    fit(Core.StickCallSet, Core.StickCallSets);
+    if (Core.StickCallSet == static_cast<std::int32_t>(Core.StickCallSets.size())) Core.StickCallSet = 0;   // sets have no "random"
+    fit(Core.DiceSound, Core.DiceSoundFiles);
+    fit(Core.WinSound, Core.WinSoundFiles);
+    fit(Core.CheckSound, Core.CheckSoundFiles);
+    Checks.DiceSound = Core.DiceSound;
+    BuildStickCallPaths();
 }
 
 bool SaveGame(std::string& path)
