@@ -1,5 +1,6 @@
 #include "core/StateReset.h"
 
+#include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/CoreState.h"
@@ -25,6 +26,7 @@ void ResetAllState()
     ResetSessionsState();
     ResetDiceRollWindowState();
     ResetEditorState();
+    ResetAutoBetState();
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();

@@ -1,0 +1,5 @@
+#include "autobet/AutoBetState.h"
+
+AutoBetState AutoBet;
+
+void ResetAutoBetState() { AutoBet = AutoBetState{}; }

@@ -1,0 +1,68 @@
+// Pieces every compiler pass shares: the error span, number reading and writing in the
+// language's own form, span helpers over statement markers, and the fault type.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "autobet/TokenProgram.h"
+
+// The span of a compile error: from column FirstColumn of line FirstLine to column
+// LastColumn of line LastLine (lines 1-based, columns 0-based character counts in the
+// line as typed). FirstLine above 0 means an error. Callers preset all four to 0.
+struct CompileErrorSpan {
+    std::int32_t FirstLine = 0;
+    std::int32_t LastLine = 0;
+    std::int32_t FirstColumn = 0;
+    std::int32_t LastColumn = 0;
+
+    bool Failed() const { return FirstLine > 0; }
+};
+
+inline constexpr char CR = '\r';
+
+// An unexpected fault inside a pass (the stand-in for a trapped run-time error): the
+// pass that handles faults turns it into its own message.
+struct CompilerFault : std::runtime_error {
+    CompilerFault(const std::string& description, int number)
+        : std::runtime_error(description), Number(number) {}
+    int Number;
+};
+
+// A word reads as a number when it is an optional sign, then digits with at most one decimal point and an
+// optional exponent (1, 2.5, .5, 5., 1e3, 2.5E-2), and the value is finite.
+std::optional<double> ReadNumber(std::string_view word);
+
+// The language's general number form: no leading zeros, no trailing zeros after the
+// point, no point for a whole number, never an exponent (10, 2.5, 0.25, -3).
+std::string FormatGeneralNumber(double value);
+
+// Text for LastErrorText: description, ", Error #", number, CR, " occurred, at: ", where.
+void RecordCompilerFault(const std::string& description, int number, const char* where);
+
+// Notes a fault in StepMessages while the step display is on and Hyper-Drive is off.
+void NoteFaultForSteps(const std::string& description);
+
+// Line and column of a statement marker record.
+struct MarkerPlace {
+    std::int32_t Line = 0;
+    std::int32_t Column = 0;
+};
+MarkerPlace PlaceOfMarker(const TokenRecord& marker);
+
+// The last marker at or before index i (line 0, column 0 when there is none).
+MarkerPlace MarkerAtOrBefore(const TokenProgram& program, std::size_t i);
+// The first marker at or after index i (the closing marker, or line 0, when none).
+MarkerPlace MarkerAtOrAfter(const TokenProgram& program, std::size_t i);
+
+// Writes the whole span.
+void SetSpan(CompileErrorSpan& span, MarkerPlace first, MarkerPlace last);
+
+// ASCII lower-casing that keeps every byte position.
+std::string LowerCased(std::string_view text);
+
+// Characters (not bytes) before byte offset `bytes` of a UTF-8 line.
+std::int32_t CharacterColumn(std::string_view line, std::size_t bytes);

@@ -1,0 +1,450 @@
+// TokenizeScript: a seat's script lines -> {seat} marker words... marker, plus strings.
+//   line -> normalised -> comment cut -> quoted texts to " S001 " -> lower-cased ->
+//   rewritten by the phrase table row by row -> split at blanks -> one record per word.
+// With a name instead: vets a player name against the same table.
+#include "autobet/compiler/Tokenizer.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "autobet/AutoBetState.h"
+#include "autobet/compiler/CompilerCommon.h"
+#include "autobet/compiler/LineNormalizer.h"
+#include "autobet/compiler/Vocabulary.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+
+namespace {
+
+// A 256-bit set, used for the characters and the (hashed) character pairs of a text: a
+// phrase can only occur in a line whose sets hold all of the phrase's. The filter only
+// skips searches that cannot succeed, so the rewriting is exactly row by row.
+struct ByteSet {
+    std::array<std::uint64_t, 4> Bits{};
+    void Add(unsigned v) { Bits[(v >> 6) & 3] |= std::uint64_t{1} << (v & 63); }
+    bool Within(const ByteSet& other) const
+    {
+        for (int i = 0; i < 4; ++i)
+            if ((Bits[i] & ~other.Bits[i]) != 0) return false;
+        return true;
+    }
+};
+
+unsigned PairHash(unsigned char a, unsigned char b) { return (a * 31u + b * 7u) & 255u; }
+
+struct TextSets {
+    ByteSet Chars;
+    ByteSet Pairs;
+};
+
+TextSets SetsOf(std::string_view text)
+{
+    TextSets sets;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        sets.Chars.Add(static_cast<unsigned char>(text[i]));
+        if (i + 1 < text.size())
+            sets.Pairs.Add(PairHash(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1])));
+    }
+    return sets;
+}
+
+bool MayContain(const TextSets& line, const TextSets& phrase)
+{
+    return phrase.Chars.Within(line.Chars) && phrase.Pairs.Within(line.Pairs);
+}
+
+struct PhraseRow {
+    std::string Phrase;
+    std::string Token;
+    TextSets Sets;
+    bool BlanksColumn = true;    // statement keywords and the colon stay in the column copy
+};
+
+// The number written after " L" at the start of a token, or -1.
+int KeywordNumberOf(std::string_view token)
+{
+    if (token.size() < 3 || token[0] != ' ' || token[1] != 'L') return -1;
+    int n = 0;
+    std::size_t i = 2;
+    if (i >= token.size() || token[i] < '0' || token[i] > '9') return -1;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') n = n * 10 + (token[i++] - '0');
+    return n;
+}
+
+PhraseRow MakeRow(std::string phrase, std::string token)
+{
+    PhraseRow row;
+    row.Phrase = std::move(phrase);
+    row.Token = std::move(token);
+    row.Sets = SetsOf(row.Phrase);
+    const int n = KeywordNumberOf(row.Token);
+    row.BlanksColumn = !((n >= 0 && n < 20) || n == 100);
+    return row;
+}
+
+// Rows 1..929 never change; their sets are worked out once.
+const std::vector<PhraseRow>& FixedPhraseRows()
+{
+    static const std::vector<PhraseRow> rows = [] {
+        std::vector<PhraseRow> r;
+        r.reserve(VocabularyFixedRowCount);
+        for (int k = 1; k <= VocabularyFixedRowCount; ++k) {
+            const VocabularyRow& v = VocabularyFixedRow(k);
+            r.push_back(MakeRow(std::string(v.Phrase), std::string(v.Token)));
+        }
+        return r;
+    }();
+    return rows;
+}
+
+void CollapseBlanks(std::string& s)
+{
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' && w > 0 && s[w - 1] == ' ') continue;
+        s[w++] = s[i];
+    }
+    s.resize(w);
+}
+
+// Rewrites one padded line by every row in order, blanking matched phrases in the
+// column copy as it goes.
+void RewriteLine(std::string& tokens, std::string& columns, const std::vector<const PhraseRow*>& rows)
+{
+    TextSets tokenSets = SetsOf(tokens);
+    TextSets columnSets = SetsOf(columns);
+    for (const PhraseRow* row : rows) {
+        if (row->Phrase.empty()) continue;
+        bool changed = false;
+        if (MayContain(tokenSets, row->Sets)) {
+            std::size_t pos;
+            int guard = 0;
+            while ((pos = tokens.find(row->Phrase)) != std::string::npos && guard++ < 100000) {
+                tokens.replace(pos, row->Phrase.size(), row->Token);
+                changed = true;
+            }
+        }
+        if (row->BlanksColumn && MayContain(columnSets, row->Sets)) {
+            bool blanked = false;
+            std::size_t pos = 0;
+            while ((pos = columns.find(row->Phrase, pos)) != std::string::npos) {
+                for (std::size_t i = 0; i < row->Phrase.size(); ++i) columns[pos + i] = ' ';
+                pos += row->Phrase.size();
+                blanked = true;
+            }
+            if (blanked) columnSets = SetsOf(columns);
+        }
+        if (changed) {
+            CollapseBlanks(tokens);
+            tokenSets = SetsOf(tokens);
+        }
+    }
+}
+
+// The word " the ", " a ", "$" and "#" vanish once every phrase had its chance.
+void DropFillerWords(std::string& line)
+{
+    for (std::string_view word : {std::string_view(" the "), std::string_view(" a ")}) {
+        std::size_t pos;
+        while ((pos = line.find(word)) != std::string::npos) line.replace(pos, word.size(), " ");
+    }
+    std::erase(line, '$');
+    std::erase(line, '#');
+}
+
+// Quoted texts leave the token copy for the string table: "Hi" -> " S001 ".
+std::string MoveQuotedTexts(const std::string& line)
+{
+    if (line.find('"') == std::string::npos) return LowerCased(line);
+    std::string rebuilt;
+    std::string_view rest(line);
+    std::size_t p;
+    while ((p = rest.find('"')) != std::string_view::npos) {
+        std::size_t q = rest.find('"', p + 1);
+        if (q == std::string_view::npos) q = rest.size();   // the normaliser closes quotes
+        std::string placeholder;
+        if (q == p + 1) {
+            placeholder = " S0 ";
+        } else {
+            AutoBet.ScriptStrings.push_back({std::string(rest.substr(p + 1, q - p - 1)), 0});
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%03zu", AutoBet.ScriptStrings.size() - 1);
+            placeholder = std::string(" S") + digits + " ";
+        }
+        rebuilt += LowerCased(rest.substr(0, p));
+        rebuilt += placeholder;
+        rest = q < rest.size() ? rest.substr(q + 1) : std::string_view();
+    }
+    rebuilt += LowerCased(rest);
+    return rebuilt;
+}
+
+// The raw line with every quoted text (quotes included) blanked, padded, lower-cased.
+std::string ColumnCopyOf(const std::string& raw)
+{
+    std::string copy = raw;
+    std::size_t from = 0;
+    while (true) {
+        std::size_t open = copy.find('"', from);
+        if (open == std::string::npos) break;
+        std::size_t close = copy.find('"', open + 1);
+        if (close == std::string::npos) break;
+        for (std::size_t i = open; i <= close; ++i) copy[i] = ' ';
+        from = close + 1;
+    }
+    return " " + LowerCased(copy) + " ";
+}
+
+std::string CodePartOf(const std::string& line)
+{
+    bool inQuote = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') inQuote = !inQuote;
+        else if (line[i] == '\'' && !inQuote) return line.substr(0, i);
+    }
+    return line;
+}
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+const char* KeywordWord(int n)
+{
+    switch (n) {
+    case TkIf: return "if";
+    case TkThen: return "then";
+    case TkElse: return "else";
+    case TkElseIf: return "elseif";
+    case TkEndIf: return "endif";
+    case TkReturn: return "return";
+    case TkGoto: return "goto";
+    case TkGosub: return "gosub";
+    case TkDo: return "do";
+    case TkLoop: return "loop";
+    case TkExitDo: return "exitdo";
+    default: return "";
+    }
+}
+
+// Finds a keyword in the column copy; "goto" and "endif" may be typed as two words.
+// Returns the 0-based offset in the padded copy and the length covered.
+std::optional<std::pair<std::size_t, std::size_t>> FindKeyword(const std::string& columns, int n)
+{
+    const std::string word = KeywordWord(n);
+    if (word.empty()) return std::nullopt;
+    std::size_t pos = columns.find(word);
+    if (pos != std::string::npos) return std::make_pair(pos, word.size());
+    if (n == TkGoto || n == TkEndIf) {
+        const std::string first = n == TkGoto ? "go" : "end";
+        const std::string second = n == TkGoto ? "to" : "if";
+        std::size_t from = 0;
+        while ((pos = columns.find(first, from)) != std::string::npos) {
+            std::size_t k = pos + first.size();
+            while (k < columns.size() && columns[k] == ' ') ++k;
+            if (k > pos + first.size() && columns.compare(k, second.size(), second) == 0)
+                return std::make_pair(pos, k + second.size() - pos);
+            from = pos + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void Fail(CompileErrorSpan& span, const std::string& text, std::int32_t line, const std::string& raw)
+{
+    Messages.MessageText = text;
+    Messages.MessageHelpId = 0;
+    Messages.MessageFlags = MbOk;
+    span.FirstLine = line;
+    span.FirstColumn = 0;
+    span.LastLine = line;
+    span.LastColumn = CharacterColumn(raw, raw.size());
+}
+
+double NumberAfter(std::string_view word, std::size_t from, bool cutAtDot, bool& ok)
+{
+    std::string_view rest = word.substr(from);
+    if (cutAtDot) {
+        std::size_t dot = rest.find('.');
+        if (dot != std::string_view::npos) rest = rest.substr(0, dot);
+    }
+    bool negative = false;
+    if (!rest.empty() && rest[0] == '-') { negative = true; rest.remove_prefix(1); }
+    auto value = ReadNumber(rest);
+    ok = value.has_value();
+    return value ? (negative ? -*value : *value) : 0;
+}
+
+void VetName(std::string& name)
+{
+    std::string refusal;
+    if (ReadNumber(name)) {
+        refusal = "Unfortunately, a player's name can't be all numeric because it would cause confusion in auto-betting.";
+    } else {
+        std::string padded(1, ' ');
+        padded += LowerCased(name);
+        padded += ' ';
+        bool hit = false;
+        for (const PhraseRow& row : FixedPhraseRows())
+            if (!row.Phrase.empty() && padded.find(row.Phrase) != std::string::npos) { hit = true; break; }
+        // A quote or an apostrophe could never be written inside a script.
+        if (!hit && name.find_first_of("\"'") != std::string::npos) hit = true;
+        if (!hit) return;
+        refusal = "Unfortunately, \"" + name +
+                  "\" contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a player's name.";
+    }
+    Messages.MessageText = refusal + CR + CR + "Please enter a different name." + CR + CR;
+    Messages.MessageHelpId = 0;
+    Messages.MessageFlags = 585;
+    name = ">>>reserved word<<<";
+}
+
+}  // namespace
+
+bool VetPlayerName(std::string& name)
+{
+    VetName(name);
+    return name != ">>>reserved word<<<";
+}
+
+void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
+{
+    if (!name.empty()) {
+        VetName(name);
+        return;
+    }
+
+    // The table: the fixed rows, then one row per seated player.
+    std::vector<PhraseRow> playerRows;
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        const std::string& player = Game.PlayerNames[static_cast<std::size_t>(s)];
+        if (player.empty()) continue;
+        playerRows.push_back(MakeRow(" " + LowerCased(player) + " ", " P" + std::to_string(s) + " "));
+    }
+    std::vector<const PhraseRow*> rows;
+    rows.reserve(VocabularyFixedRowCount + playerRows.size());
+    for (const PhraseRow& row : FixedPhraseRows()) rows.push_back(&row);
+    for (const PhraseRow& row : playerRows) rows.push_back(&row);
+
+    const std::vector<std::string> empty{std::string()};
+    const std::vector<std::string>& source =
+        seat >= 0 && seat < SeatCount ? AutoBet.ScriptLines[static_cast<std::size_t>(seat)] : empty;
+    const std::int32_t n = source.empty() ? 0 : static_cast<std::int32_t>(source.size()) - 1;
+
+    // Line pass: every line rewritten into token words.
+    std::vector<std::string> tokenLines(static_cast<std::size_t>(n) + 1);
+    std::vector<std::string> columnLines(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t L = 1; L <= n; ++L) {
+        AutoBet.SourceLineIndex = L;
+        const std::string& raw = source[static_cast<std::size_t>(L)];
+        std::string line = raw;
+        NormalizeScriptLine(line);
+        line = CodePartOf(line);
+        std::string& columns = columnLines[static_cast<std::size_t>(L)];
+        columns = ColumnCopyOf(raw);
+        if (IsBlank(line)) continue;
+        std::string tokens = " " + MoveQuotedTexts(line) + " ";
+        CollapseBlanks(tokens);
+        RewriteLine(tokens, columns, rows);
+        DropFillerWords(tokens);
+        tokenLines[static_cast<std::size_t>(L)] = std::move(tokens);
+    }
+
+    // Emission: one record per word, markers around statement keywords and at colons.
+    TokenProgram& out = AutoBet.ScriptTokens;
+    out.push_back({TkSeat, static_cast<double>(seat)});
+    out.push_back({TkMarker, 0});
+    for (std::int32_t L = 1; L <= n; ++L) {
+        AutoBet.SourceLineIndex = L;
+        const std::string& raw = source[static_cast<std::size_t>(L)];
+        const std::string& line = tokenLines[static_cast<std::size_t>(L)];
+        std::string& columns = columnLines[static_cast<std::size_t>(L)];
+        if (!IsBlank(line) && IsMarker(out.back().Kind)) out.back() = {MarkerKind(L), 0};
+        // Column in the raw line of an offset into the padded column copy.
+        auto rawColumn = [&](std::size_t padded) {
+            return CharacterColumn(raw, padded == 0 ? 0 : padded - 1);
+        };
+        auto lastMarkerColumn = [&]() {
+            for (std::size_t k = out.size(); k-- > 1;)
+                if (IsMarker(out[k].Kind)) return MarkerLine(out[k].Kind) == L ? out[k].Value : 0.0;
+            return 0.0;
+        };
+        std::size_t start = 0;
+        while (start < line.size()) {
+            if (line[start] == ' ') { ++start; continue; }
+            std::size_t end = line.find(' ', start);
+            if (end == std::string::npos) end = line.size();
+            const std::string word = line.substr(start, end - start);
+            start = end;
+
+            if (auto number = ReadNumber(word)) { out.push_back({TkNumber, *number}); continue; }
+            const char letter = word[0];
+            bool ok = true;
+            std::int32_t kind = 0;
+            switch (letter) {
+            case 'F': kind = TkFunction; break;
+            case 'V': kind = TkVariable; break;
+            case 'P': kind = TkPlayer; break;
+            case 'H': kind = TkScope; break;
+            case 'X': kind = TkQuantity; break;
+            case 'Y': kind = TkStatistic; break;
+            case 'I': kind = TkList; break;
+            case 'A': kind = TkAction; break;
+            case 'S': kind = TkString; break;
+            case 'L': kind = 1; break;
+            default: ok = false;
+            }
+            double value = 0;
+            if (ok) value = NumberAfter(word, 1, letter == 'F' || letter == 'V', ok);
+            if (ok && letter == 'L') {
+                const int k = static_cast<int>(value);
+                ok = value == k && ((k >= 1 && k < 20 && KeywordWord(k)[0] != '\0') || k == 20 || k == 21 ||
+                                    (k >= 50 && k <= 55) || (k >= 60 && k <= 66) || (k >= 70 && k <= 75) ||
+                                    k == 100);
+            }
+            if (!ok) {
+                if (word == "playername")
+                    Fail(span, std::string("Unknown player") + CR + CR +
+                                   "Please enter actual name of player or refer to player's position such as player1, player2, etc.",
+                         L, raw);
+                else if (word == "session")
+                    Fail(span, std::string("Please specify:") + CR + CR + "current session, last session, or all sessions.", L, raw);
+                else if (word == "hand")
+                    Fail(span, std::string("Please specify:") + CR + CR + "current hand, last hand, or all hands.", L, raw);
+                else
+                    Fail(span, std::string("Unknown or misplaced element:") + CR + CR + word + CR, L, raw);
+                return;
+            }
+            if (letter != 'L') { out.push_back({kind, value}); continue; }
+
+            const int k = static_cast<int>(value);
+            if (k == 100) {
+                const std::size_t p = columns.find(':');
+                double column = lastMarkerColumn();
+                if (p != std::string::npos) {
+                    columns[p] = ' ';
+                    column = rawColumn(p + 1);
+                }
+                out.push_back({MarkerKind(L), column});
+                continue;
+            }
+            if (k >= 20) { out.push_back({k, 0}); continue; }
+
+            // A statement keyword starts its own statement and, but for GOTO and GOSUB,
+            // ends it too.
+            double before = lastMarkerColumn();
+            double after = before;
+            if (auto found = FindKeyword(columns, k)) {
+                for (std::size_t i = 0; i < found->second; ++i) columns[found->first + i] = ' ';
+                before = rawColumn(found->first);
+                after = rawColumn(found->first + found->second);
+            }
+            if (!IsMarker(out.back().Kind)) out.push_back({MarkerKind(L), before});
+            out.push_back({k, 0});
+            if (k != TkGoto && k != TkGosub) out.push_back({MarkerKind(L), after});
+        }
+    }
+    AutoBet.SourceLineIndex = n + 1;
+    if (IsMarker(out.back().Kind)) out.back() = {MarkerKind(n + 1), 0};
+    else out.push_back({MarkerKind(n + 1), 0});
+}
