@@ -1,0 +1,68 @@
+// Every compiler message, exact to the character, with the span it selects: read from
+// data/messages.golden (a script, its message and its span per case).
+#include <filesystem>
+#include <fstream>
+
+#include "CompilerTestSupport.h"
+
+namespace {
+
+struct GoldenCase {
+    std::string Name;
+    std::vector<std::string> Lines;
+    std::string Message;
+    std::string Span;
+};
+
+std::vector<GoldenCase> ReadGoldenCases()
+{
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "messages.golden";
+    std::ifstream in(path);
+    std::vector<GoldenCase> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("== ", 0) == 0) {
+            cases.push_back({line.substr(3), {}, {}, {}});
+        } else if (!cases.empty() && line.rfind("> ", 0) == 0) {
+            cases.back().Lines.push_back(line.substr(2));
+        } else if (!cases.empty() && line.rfind("! ", 0) == 0) {
+            std::string text;
+            for (std::size_t i = 2; i < line.size(); ++i) {
+                if (line.compare(i, 4, "{CR}") == 0) {
+                    text += '\r';
+                    i += 3;
+                } else {
+                    text += line[i];
+                }
+            }
+            cases.back().Message = text;
+        } else if (!cases.empty() && line.rfind("@ ", 0) == 0) {
+            cases.back().Span = line.substr(2);
+        }
+    }
+    return cases;
+}
+
+std::string SpanText(const CompileErrorSpan& s)
+{
+    return std::to_string(s.FirstLine) + ":" + std::to_string(s.FirstColumn) + "-" + std::to_string(s.LastLine) +
+           ":" + std::to_string(s.LastColumn);
+}
+
+TEST_F(CompilerTest, GoldenMessagesAndSpans)
+{
+    const auto cases = ReadGoldenCases();
+    ASSERT_GT(cases.size(), 100u) << "the golden file was not found or is short";
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetScript(3, c.Lines);
+        Messages.MessageText.clear();
+        CompileErrorSpan span;
+        EXPECT_FALSE(CompileAutobets(3, span));
+        EXPECT_EQ(Visible(Messages.MessageText), Visible(c.Message));
+        EXPECT_EQ(SpanText(span), c.Span);
+        EXPECT_EQ(Messages.MessageHelpId, 0);
+    }
+}
+
+}  // namespace
