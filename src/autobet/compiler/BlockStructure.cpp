@@ -11,6 +11,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/EditorLink.h"
+#include "core/Errors.h"
 #include "core/MessageBox.h"
 
 namespace {
@@ -85,7 +86,7 @@ struct LogicWalk {
     {
         if (ref.Kind == TkNumber) return FormatGeneralNumber(ref.Value);
         if (ref.Value < 0 || ref.Value >= static_cast<double>(Strings.size()))
-            throw CompilerFault("Subscript out of range", 9);
+            throw RunTimeError(ErrSubscript);
         return Strings[static_cast<std::size_t>(ref.Value)].Text;
     }
 
@@ -115,7 +116,7 @@ struct LogicWalk {
         for (std::size_t i = 1; i < T.size(); ++i) {
             if (T[i].Kind != TkLabel) continue;
             const double v = T[i].Value;
-            if (v < 0 || v >= static_cast<double>(Strings.size())) throw CompilerFault("Subscript out of range", 9);
+            if (v < 0 || v >= static_cast<double>(Strings.size())) throw RunTimeError(ErrSubscript);
             Strings[static_cast<std::size_t>(v)].Position = static_cast<double>(i);
         }
         // 2. Editor depths unknown again.
@@ -263,9 +264,8 @@ void CompileLogic(SeatIndex seat, CompileErrorSpan& span)
     walk.Shown = seat == AutoBet.AutoBetEditorPlayer && AutoBet.AutoBetWindowOpen != 0 && EditorLinesAvailable();
     try {
         walk.Run();
-    } catch (const std::exception& fault) {
-        RecordCompilerFault(fault.what(), 9, "CompileLogic");
-        NoteFaultForSteps(fault.what());
+    } catch (...) {
+        RecordCompilerFault("CompileLogic", true);
         Messages.MessageText = "A compile error occurred (logic).";
         span.FirstLine = span.LastLine = walk.CurrentLine > 0 ? walk.CurrentLine : 1;
         span.FirstColumn = span.LastColumn = 0;

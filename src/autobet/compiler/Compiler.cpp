@@ -14,6 +14,7 @@
 #include "autobet/compiler/StructureCheck.h"
 #include "autobet/compiler/Tokenizer.h"
 #include "core/GameState.h"
+#include "core/Errors.h"
 #include "core/MessageBox.h"
 
 namespace {
@@ -69,9 +70,8 @@ void CompileSeat(SeatIndex seat, CompileErrorSpan& span)
         CompileLogic(seat, span);
         if (span.Failed()) return;
         CompileCheck(seat, span);
-    } catch (const std::exception& fault) {
-        RecordCompilerFault(fault.what(), 9, "CompileAutobets");
-        NoteFaultForSteps(fault.what());
+    } catch (...) {
+        RecordCompilerFault("CompileAutobets");
         Messages.MessageText = "An unidentified compile error occurred.";
         Messages.MessageHelpId = 0;
         PointAtEndOfText(seat, span);
@@ -124,10 +124,9 @@ void CompileALLAutobets()
             LinkSeatProgram(AutoBet.ScriptTokens, AutoBet.ScriptStrings, AutoBet.LinkedProgram, AutoBet.LinkedStrings);
         }
         AutoBet.AutoBetsCompiled = FlagOn;
-    } catch (const std::exception& fault) {
-        RecordCompilerFault(fault.what(), 9, "CompileALLAutobets");
-        NoteFaultForSteps(fault.what());
+    } catch (...) {
+        RecordCompilerFault("CompileALLAutobets");
         AutoBet.AutoBetsCompiled = 0;
-        ShowLinkMessage(std::string("The auto-bet scripts could not be linked.") + CR + CR + fault.what());
+        ShowLinkMessage(std::string("The auto-bet scripts could not be linked.") + CR + CR + CurrentExceptionInfo().Description);
     }
 }

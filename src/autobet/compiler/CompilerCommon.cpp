@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "autobet/AutoBetState.h"
+#include "core/Errors.h"
 #include "core/GameState.h"
 
 std::optional<double> ReadNumber(std::string_view word)
@@ -43,15 +44,12 @@ std::string FormatGeneralNumber(double value)
     return std::string(buffer, result.ptr);
 }
 
-void RecordCompilerFault(const std::string& description, int number, const char* where)
+void RecordCompilerFault(const char* where, bool evenInHyperDrive)
 {
-    Game.LastErrorText = description + ", Error #" + std::to_string(number) + CR + " occurred, at: " + where;
-}
-
-void NoteFaultForSteps(const std::string& description)
-{
-    if (AutoBet.ShowStepsDuringPlay != 0 && Game.HyperDriveActive == 0)
-        AutoBet.StepMessages += CR + description;
+    const ErrorInfo info = CurrentExceptionInfo();
+    RecordError(info.Description, info.Number, where);
+    if (AutoBet.ShowStepsDuringPlay != 0 && (evenInHyperDrive || Game.HyperDriveActive == 0))
+        AutoBet.StepMessages += CR + info.Description;
 }
 
 MarkerPlace PlaceOfMarker(const TokenRecord& marker)

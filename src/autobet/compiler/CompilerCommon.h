@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,14 +23,6 @@ struct CompileErrorSpan {
 
 inline constexpr char CR = '\r';
 
-// An unexpected fault inside a pass (the stand-in for a trapped run-time error): the
-// pass that handles faults turns it into its own message.
-struct CompilerFault : std::runtime_error {
-    CompilerFault(const std::string& description, int number)
-        : std::runtime_error(description), Number(number) {}
-    int Number;
-};
-
 // A word reads as a number when it is an optional sign, then digits with at most one decimal point and an
 // optional exponent (1, 2.5, .5, 5., 1e3, 2.5E-2), and the value is finite.
 std::optional<double> ReadNumber(std::string_view word);
@@ -40,11 +31,10 @@ std::optional<double> ReadNumber(std::string_view word);
 // point, no point for a whole number, never an exponent (10, 2.5, 0.25, -3).
 std::string FormatGeneralNumber(double value);
 
-// Text for LastErrorText: description, ", Error #", number, CR, " occurred, at: ", where.
-void RecordCompilerFault(const std::string& description, int number, const char* where);
-
-// Notes a fault in StepMessages while the step display is on and Hyper-Drive is off.
-void NoteFaultForSteps(const std::string& description);
+// Inside a catch block: records the fault being handled in LastErrorText under `where`
+// and, while the step display is on (and, unless `evenInHyperDrive`, Hyper-Drive is
+// off), notes its description in StepMessages.
+void RecordCompilerFault(const char* where, bool evenInHyperDrive = false);
 
 // Line and column of a statement marker record.
 struct MarkerPlace {

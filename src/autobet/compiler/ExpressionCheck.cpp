@@ -9,6 +9,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/FunctionArgumentChecks.h"
 #include "autobet/compiler/StatementBuffer.h"
+#include "core/Errors.h"
 #include "core/MessageBox.h"
 #include "platform/Platform.h"
 
@@ -76,7 +77,7 @@ private:
     {
         int q = from;
         while (q <= S.Length && S.KindAt(q) != TkEmpty) ++q;
-        if (q > S.Length) throw CompilerFault("List without its end record", 9);
+        if (q > S.Length) throw RunTimeError(ErrSubscript);
         return q;
     }
 
@@ -461,9 +462,8 @@ void CompileCheck(SeatIndex /*seat*/, CompileErrorSpan& span)
         }
         if (span.FirstLine < 1) span.FirstLine = 1;
         if (span.LastLine < span.FirstLine) span.LastLine = span.FirstLine;
-    } catch (const std::exception& fault) {
-        RecordCompilerFault(fault.what(), 9, "CompileCheck");
-        if (AutoBet.ShowStepsDuringPlay != 0) AutoBet.StepMessages += CR + std::string(fault.what());
+    } catch (...) {
+        RecordCompilerFault("CompileCheck", true);
         Messages.MessageText = "A compile error occurred (final check).";
         span.FirstLine = span.LastLine = start.Line > 0 ? start.Line : 1;
         span.FirstColumn = span.LastColumn = 0;

@@ -4,12 +4,13 @@
 #include "autobet/compiler/Linker.h"
 
 #include "autobet/compiler/CompilerCommon.h"
+#include "core/Errors.h"
 
 namespace {
 
 void Check(bool ok, const char* what)
 {
-    if (!ok) throw CompilerFault(what, 9);
+    if (!ok) throw RunTimeError(ErrSubscript, what);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 // Appends `program` (records 1..n) and `strings` (entries 1..m) to `linked` and
 // `linkedStrings`: jump targets and label positions move by the records already linked,
-// string indexes by the strings already linked. Throws CompilerFault, leaving the linked
+// string indexes by the strings already linked. Throws RunTimeError, leaving the linked
 // program as it was, when a target or index lies outside the seat's own block.
 void LinkSeatProgram(const TokenProgram& program, const StringTable& strings, TokenProgram& linked,
                      StringTable& linkedStrings);

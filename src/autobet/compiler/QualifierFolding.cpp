@@ -439,9 +439,8 @@ void CompileVariablesOrganize(SeatIndex seat, CompileErrorSpan& span)
             return;
         }
         AutoBet.ScriptTokens = folder.Emit();
-    } catch (const std::exception& fault) {
-        RecordCompilerFault(fault.what(), 9, "CompileVariablesOrganize");
-        NoteFaultForSteps(fault.what());
+    } catch (...) {
+        RecordCompilerFault("CompileVariablesOrganize", true);
         Messages.MessageText = "A compile error occurred (organize variables).";
         span.FirstLine = span.LastLine = AutoBet.SourceLineIndex > 0 ? AutoBet.SourceLineIndex : 1;
         span.FirstColumn = span.LastColumn = 0;

@@ -10,6 +10,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/TokenNames.h"
+#include "core/Errors.h"
 #include "core/MessageBox.h"
 
 namespace {
@@ -144,7 +145,7 @@ void MarkLabels()
         if (t[k].Kind == TkString) {
             // The built-in texts (date, time) have no entry and cannot be labels.
             if (t[k].Value < 0 || t[k].Value >= static_cast<double>(strings.size()))
-                throw CompilerFault("Subscript out of range", 9);
+                throw RunTimeError(ErrSubscript);
             t[k].Kind = TkLabel;
             strings[static_cast<std::size_t>(t[k].Value)].Position = static_cast<double>(k);
         } else if (t[k].Kind == TkNumber) {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "autobet/compiler/BetNameLookup.h"
+#include "core/CoreState.h"
 
 namespace {
 
@@ -57,7 +57,15 @@ constexpr CodeName VariableNames[] = {
     {4606, "# of points"},               {4607, "% of points"},
 };
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name)
+{
+    std::string text;
+    text.reserve(name.size() + 2);
+    text += '"';
+    text += name;
+    text += '"';
+    return text;
+}
 
 }  // namespace
 
@@ -70,7 +78,7 @@ std::string FunctionCodeName(std::int32_t code)
 
 std::string VariableCodeName(std::int32_t code)
 {
-    if (code >= 1 && code <= 91) return Quoted(BetNameForMessages(code));
+    if (code >= 1 && code <= 91) return Quoted(Core.BetNames[static_cast<std::size_t>(code)]);
     if (code >= 100 && code <= 199) return Quoted("Checkstack" + std::to_string(code - 100));
     if (code >= 800 && code <= 899) return Quoted("Checkstackname" + std::to_string(code - 800));
     for (const CodeName& entry : VariableNames)

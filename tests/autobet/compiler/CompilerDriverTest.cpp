@@ -2,6 +2,7 @@
 // relocation, the link messages and the guard against re-entry.
 #include "autobet/compiler/EditorLink.h"
 #include "autobet/compiler/Linker.h"
+#include "core/Errors.h"
 #include "platform/Platform.h"
 
 #include "../../support/ScriptedMessageBox.h"
@@ -146,7 +147,7 @@ TEST_F(LinkTest, ABrokenBlockIsReportedNotLinked)
     StringTable strings{StringEntry{}};
     TokenProgram linked{TokenRecord{}};
     StringTable linkedStrings{StringEntry{}};
-    EXPECT_THROW(LinkSeatProgram(bad, strings, linked, linkedStrings), CompilerFault);
+    EXPECT_THROW(LinkSeatProgram(bad, strings, linked, linkedStrings), RunTimeError);
     EXPECT_EQ(linked.size(), 1u);
 }
 
