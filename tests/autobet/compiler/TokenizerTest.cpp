@@ -134,8 +134,9 @@ TEST_P(PlayerNameVetting, RefusesWordsOfTheLanguage)
 {
     Messages.MessageText = "before";
     std::string name = GetParam().Name;
-    std::string error;
-    TokenizeScript(0, *new CompileErrorSpan{}, name);
+    CompileErrorSpan span;
+    TokenizeScript(0, span, name);
+    EXPECT_FALSE(span.Failed());
     if (GetParam().Accepted) {
         EXPECT_EQ(name, GetParam().Name);
         EXPECT_EQ(Messages.MessageText, "before");
