@@ -109,6 +109,10 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.MoveWindow.Top, Core.MoveWindowTop);
     bind(g.DicePadWindow.Left, Core.DicePadWindowLeft);
     bind(g.DicePadWindow.Top, Core.DicePadWindowTop);
+    bind(g.FileDialog.Top, Core.FileDialogTop);
+    bind(g.FileDialog.Left, Core.FileDialogLeft);
+    bind(g.FileDialog.Height, Core.FileDialogHeight);
+    bind(g.FileDialog.Width, Core.FileDialogWidth);
 
     // Auto-play, hot-keys and dice pad.
     bind(g.AutoPlayWindow.Open, AutoPlay.AutoPlayWindowOpen);
