@@ -504,7 +504,11 @@ std::int32_t OpenGame(const std::string& requested)
     // Step 12. Each player's script and Sessions Log.
     for (int s = 1; s <= PlayerSeatCount; ++s) {
         const std::string& name = image.PlayerNames[s];
-        if (name.empty()) continue;
+        if (name.empty()) {
+            // A seat the game leaves vacant keeps no script of the game in memory either.
+            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
+            continue;
+        }
         const std::string& script = image.AutoBetFileNames[s];
         if (script.empty()) {
             if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);

@@ -349,3 +349,57 @@ TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
     EXPECT_EQ(Game.PlayerNames[2], "Cy");
     EXPECT_EQ(fresh, 0);
 }
+
+TEST_F(GameFileTest, ChangedProbabilityTableTravelsOnlyWithTheDefaultGame)
+{
+    bool modified = true;
+    std::vector<std::string> saved;
+    GameFileHooks hooks;
+    hooks.ProbabilityModified = [&] { return modified; };
+    hooks.SaveProbabilityFile = [&](const std::string& path) {
+        saved.push_back(path);
+        std::ofstream(path) << "table";
+        modified = false;
+        return true;
+    };
+    InstallGameFileHooks(hooks);
+
+    std::string named = PathOf("named.crp");
+    ASSERT_TRUE(SaveGame(named));
+    EXPECT_TRUE(saved.empty());
+    Bytes b = Read(named);
+    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 7 * 256), std::string(256, ' '));   // record 7 empty
+
+    std::string fallback = PathOf("default.crp");
+    ASSERT_TRUE(SaveGame(fallback));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], Core.ProgramFolder + "default.prb");
+    b = Read(fallback);
+    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 6 * 256 + saved[0].size()), saved[0]);
+    EXPECT_NE(b[6 * 256 + 200], ' ');   // with its file date
+}
+
+TEST_F(GameFileTest, SaveIntoAMissingFolderIsReportedAndChangesNothing)
+{
+    std::string path = PathOf("gone/game.crp");
+    GameFiles.GameFilePath = "/somewhere/else.crp";
+    Game.GameModified = FlagOn;
+    EXPECT_FALSE(SaveGame(path));
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    EXPECT_EQ(GameFiles.GameFilePath, "/somewhere/else.crp");
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Flags, 513);
+    EXPECT_NE(Box.Shown[0].Text.find(path), std::string::npos);
+}
+
+TEST_F(GameFileTest, RefusedOpenRecordsTheReasonAsARunTimeError)
+{
+    std::string path = PathOf("short.crp");
+    ASSERT_TRUE(SaveGame(path));
+    Bytes b = Read(path);
+    b.resize(300 * 256);
+    Write(path, b);
+    EXPECT_EQ(OpenGame(path), 0);
+    EXPECT_EQ(Game.LastErrorText,
+              "the file ends before record 301 (a long record); it is truncated, Error #321\r occurred, at: Open Game");
+}
