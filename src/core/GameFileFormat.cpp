@@ -104,7 +104,7 @@ struct GameFileTransfer {
         Point(7, g.PointBeforePreviousRoll, "the point before the previous roll");
         io.Long(8, g.Die1, 0, 6, "die 1");
         io.Long(9, g.Die2, 0, 6, "die 2");
-        io.Long(12, g.FirePointsMade, 0, 6, "the Fire points made");
+        io.Long(12, g.FirePointsMade, 0, 63, "the Fire points made");   // one bit per point 4..10
         io.Long(13, g.RngSeed);
         io.Long(14, g.PreviousRngSeed);
         io.Long(15, g.RotationAngle, 0, 359, "the table's rotation");
