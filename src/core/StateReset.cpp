@@ -8,6 +8,7 @@
 #include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/SessionsState.h"
 #include "table/CheckPositions.h"
@@ -30,6 +31,7 @@ void ResetAllState()
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();
+    ResetDiceFilesState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.

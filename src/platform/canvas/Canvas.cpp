@@ -269,6 +269,10 @@ void StrokeAndFillPath(Canvas& canvas)
 
 void DrawEllipse(Canvas& canvas, int left, int top, int right, int bottom)
 {
+    if (canvas.PathOpen) {      // inside a path: one more closed figure
+        canvas.Path.addEllipse(BoxEllipse(left, top, right, bottom));
+        return;
+    }
     QPainterPath e;
     e.addEllipse(BoxEllipse(left, top, right, bottom));
     FillWith(canvas, e, canvas.Brush);

@@ -108,7 +108,7 @@ void FillPath(Canvas& canvas);
 void StrokeAndFillPath(Canvas& canvas);
 
 // Shapes in a box, right column and bottom row excluded; filled with the brush, outlined
-// with the pen.
+// with the pen. Inside a path an ellipse is recorded as one more closed figure.
 void DrawEllipse(Canvas& canvas, int left, int top, int right, int bottom);
 void DrawRectangle(Canvas& canvas, int left, int top, int right, int bottom);
 // An arc outline with the pen, from the ray through (x1, y1) to the ray through (x2, y2).

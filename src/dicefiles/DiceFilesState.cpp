@@ -1,0 +1,8 @@
+#include "dicefiles/DiceFilesState.h"
+
+DiceFilesState DiceFiles;
+
+void ResetDiceFilesState()
+{
+    DiceFiles = DiceFilesState{};
+}

@@ -1,0 +1,188 @@
+#include "table/draw/DrawTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/Errors.h"
+#include "core/GameState.h"
+#include "core/CoreState.h"
+#include "table/ChecksState.h"
+#include "table/LiveLayerRules.h"
+#include "table/TableState.h"
+#include "table/TableView.h"
+#include "table/draw/ClickMap.h"
+#include "table/draw/LiveLayer.h"
+#include "table/draw/SpriteSheets.h"
+#include "table/draw/TablePictures.h"
+#include "table/draw/TableShapes.h"
+#include "table/draw/TextureTiles.h"
+
+namespace {
+
+const char* const PassLabel = "DrawTable";
+
+// Runs one step of the pass; a failure is recorded and the pass goes on.
+template <class Body>
+void Step(Body&& body)
+{
+    TrapErrors(PassLabel, std::forward<Body>(body));
+}
+
+// A texture entry as a tile number: 0 none, 1..8 a tile (entries beyond are clamped).
+int TextureTile(int slot)
+{
+    return std::clamp(Table.TableTextures[slot], 0, TextureTileCount - 1);
+}
+
+// Lays tile n over the whole surface with AND, in blocks of 56 x rowHeight.
+void TileTexture(Canvas& target, int n, int rowHeight)
+{
+    const int w = CanvasWidth(target), h = CanvasHeight(target);
+    for (int y = 0; y <= h; y += rowHeight)
+        for (int x = 0; x <= w; x += TextureTileSide)
+            BitBlt(target, x, y, TextureTileSide, rowHeight, Sheets.picTexture, 0, TextureTileSide * n, RasterOp::SrcAnd);
+}
+
+// The spotlight: nine overlapping radial gradients along the felt's long axis. Painting
+// the discs of radius 190 down to 50 one over the other leaves each pixel the colour of the
+// smallest disc that holds it, so each pixel is given that colour directly: the nearest of
+// the nine collinear centres decides, and the radius is the distance rounded up.
+void PaintSpotlight(Canvas& scratch, int level)
+{
+    const CanvasColor felt = Table.TableColors[ColorFelt];
+    int r = felt & 0xFF, g = (felt >> 8) & 0xFF, b = (felt >> 16) & 0xFF;
+    std::array<QRgb, 191> colour{};
+    for (int radius = 190; radius >= 50; --radius) {
+        if (radius % 2 == 0) {
+            r = std::min(255, r + level);
+            g = std::min(255, g + level);
+            b = std::min(255, b + level);
+        }
+        colour[radius] = ToQRgb(RGB(r, g, b));
+    }
+    const double s = Table.ScaleX;
+    if (s <= 0) return;
+    const double c0x = DesignToPixelX(271, 265), c0y = DesignToPixelY(271, 265);
+    const double ux = Table.ScaleCosX / s, uy = -Table.ScaleSinX / s;   // design x axis on screen
+    const double pitch = 88 * s;
+    const double reach = 190 * s + 2;
+    const double c8x = c0x + 8 * pitch * ux, c8y = c0y + 8 * pitch * uy;
+    const int w = CanvasWidth(scratch), h = CanvasHeight(scratch);
+    const int x0 = std::max(0, int(std::floor(std::min(c0x, c8x) - reach)));
+    const int x1 = std::min(w - 1, int(std::ceil(std::max(c0x, c8x) + reach)));
+    const int y0 = std::max(0, int(std::floor(std::min(c0y, c8y) - reach)));
+    const int y1 = std::min(h - 1, int(std::ceil(std::max(c0y, c8y) + reach)));
+    for (int py = y0; py <= y1; ++py) {
+        QRgb* row = reinterpret_cast<QRgb*>(scratch.Image.scanLine(py));
+        const double qy = py + 0.5 - c0y;
+        for (int px = x0; px <= x1; ++px) {
+            const double qx = px + 0.5 - c0x;
+            const double along = (qx * ux + qy * uy) / pitch;
+            const int k = std::clamp(int(std::lround(along)), 0, 8);
+            const double dx = qx - k * pitch * ux, dy = qy - k * pitch * uy;
+            const double d = std::sqrt(dx * dx + dy * dy) / s;
+            if (d > 190) continue;
+            const int radius = std::max(50, int(std::ceil(d - 1e-9)));
+            row[px] = colour[radius];
+        }
+    }
+}
+
+void PaintBackground()
+{
+    Canvas& table = Pictures.picTable;
+    Canvas& scratch = Pictures.picLayoutHotspots;
+    // Floor, then the whole table blackened.
+    Step([&] { SetBackColor(table, Table.TableColors[ColorFloor]); });
+    Step([&] {
+        if (TextureTile(4) > 0) TileTexture(table, TextureTile(4), TextureTileSide);
+    });
+    Step([] { DrawTableOutline(1, 0); });
+    // The felt with its spotlight and texture, dropped into the black table with XOR.
+    Step([] { DrawFeltShape(1, 0); });
+    Step([&] {
+        if (Table.SpotlightLevel != 0) PaintSpotlight(scratch, Table.SpotlightLevel);
+    });
+    Step([&] {
+        if (TextureTile(0) > 0) TileTexture(scratch, TextureTile(0), TextureTileSide);
+    });
+    Step([&] { BitBlt(table, 0, 0, CanvasWidth(scratch), CanvasHeight(scratch), scratch, 0, 0, RasterOp::SrcInvert); });
+    // The small box at the middle of the dealers' side.
+    Step([&] {
+        table.ForeColor = Table.TableColors[ColorLines];
+        table.DrawWidth = 1;
+        auto X = [](double x, double y) { return float(DesignToPixelX(x, y)); };
+        auto Y = [](double x, double y) { return float(DesignToPixelY(x, y)); };
+        DrawLine(table, X(599, 53), Y(599, 53), X(648, 53), Y(648, 53));
+        DrawLineTo(table, X(648, 63), Y(648, 63));
+        DrawLineTo(table, X(599, 63), Y(599, 63));
+        DrawLineTo(table, X(599, 53), Y(599, 53));
+        table.DrawWidth = 3;
+        DrawLine(table, X(604, 58), Y(604, 58), X(643, 58), Y(643, 58));
+        table.DrawWidth = 1;
+    });
+    // The rail, dropped into its black band with OR.
+    Step([] { DrawTableOutline(2, Table.TableColors[ColorRailExt]); });
+    Step([] { DrawFeltShape(2, Table.TableColors[ColorRailExt]); });
+    Step([] { DrawRailShape(1); });
+    Step([&] {
+        if (TextureTile(2) > 0) TileTexture(scratch, TextureTile(2), 30);
+    });
+    Step([&] { BitBlt(table, 0, 0, CanvasWidth(scratch), CanvasHeight(scratch), scratch, 0, 0, RasterOp::SrcPaint); });
+}
+
+int SeatedPlayers()
+{
+    int n = 0;
+    for (int seat = 1; seat <= PlayerSeatCount; ++seat) n += !Game.PlayerNames[seat].empty();
+    return n;
+}
+
+}  // namespace
+
+void DrawTable()
+{
+    if (Table.TableSize == 0 || Table.DrawTableBusy != 0) return;
+    Table.DrawTableBusy = FlagOn;
+    // A size from outside is forced into range before anything is divided by it.
+    Table.TableSize = ClampTableSize(Table.TableSize);
+    Step([] { ComputeViewTerms(); });
+    Step([] { DrawChecksNDice(); });
+    LiveLayer.CheckRingTimerOn = 0;
+    PaintBackground();
+    Step([] { DrawLayoutDicePictures(); });
+    Step([] { DrawLayoutLines(1, Table.TableColors[ColorLines]); });
+    Step([] { DrawTableHotspots(); });
+    Step([] { DrawLeftAndCentreLabels(); });
+    Step([] { DrawSpecialPropLabels(); });
+    Step([] { DrawRightHalfLabels(); });
+    Step([] { DrawFieldNumbers(); });
+    Step([] { DrawRacksAndRailStacks(); });
+    Step([] { DrawTableTools(); });
+    Step([] {
+        if (Core.StatusBoxAlignment == StatusPanelsNearPlayers || Core.StatusBoxAlignment == StatusPanelsStacked)
+            PlaceStatusPanelsNearPlayers();
+    });
+    Checks.Die1X = 0;   // the dice's saved squares no longer match the picture
+    Step([] { RedrawLayout(); });
+    Table.DrawTableBusy = 0;
+    if (SeatedPlayers() > 0) LiveLayer.CheckRingTimerOn = FlagOn;
+}
+
+void DrawBannerText(const std::string& text)
+{
+    Canvas& layout = Pictures.picLayout;
+    layout.Font.Size = 30;
+    const QString t = QString::fromStdString(text);
+    const double x = (CanvasWidth(layout) - TextWidth(layout, t)) / 2;
+    const double y = (CanvasHeight(layout) - TextHeight(layout, t)) / 2;
+    layout.ForeColor = RGB(128, 128, 128);
+    layout.CurrentX = float(x);
+    layout.CurrentY = float(y);
+    PrintText(layout, t);
+    layout.ForeColor = 0;
+    layout.CurrentX = float(x - 3);
+    layout.CurrentY = float(y - 1);
+    PrintText(layout, t);
+}
