@@ -19,6 +19,10 @@ std::string FormatGeneralNumber(Money amount);
 // "Pays to PaysTo", or "Pays + PaysTo for PaysTo" when ToFlag is 0.
 std::string PayoffText(const PayoffRecord& record);
 
+// A label's escapement in tenths of a degree: the table's rotation plus the label's angle
+// on the table, less 360 above 360 (exactly 360 stays, and prints like 0).
+std::int32_t LabelEscapement(int angle);
+
 // The label sections of the pass, in their order (used by DrawTable).
 void DrawLeftAndCentreLabels();
 void DrawSpecialPropLabels();

@@ -38,6 +38,13 @@ std::string FormatGeneralNumber(Money amount)
     return negative ? "-" + text : text;
 }
 
+std::int32_t LabelEscapement(int angle)
+{
+    int d = Table.RotationAngle + angle;
+    if (angle != 0 && d > 360) d -= 360;
+    return d * 10;
+}
+
 std::string PayoffText(const PayoffRecord& record)
 {
     if (record.ToFlag != 0) return FormatGeneralNumber(record.Pays) + " to " + FormatGeneralNumber(record.PaysTo);
@@ -54,14 +61,6 @@ std::string FaceName(Face face)
     return Core.LayoutFontName;
 }
 
-// The text's direction on the screen, in tenths of a degree: the table's rotation plus the
-// label's angle, less 360 above 360 (exactly 360 stays, and prints like 0).
-std::int32_t Escapement(int angle)
-{
-    int d = Table.RotationAngle + angle;
-    if (angle != 0 && d > 360) d -= 360;
-    return d * 10;
-}
 
 void Colour(ColorSlot slot)
 {
@@ -72,7 +71,7 @@ void Label(const std::string& text, double x, double y, double size, int weight 
            Face face = Face::Layout)
 {
     PrintRotatedText(0, text, float(DesignToPixelX(x, y)), float(DesignToPixelY(x, y)), FaceName(face),
-                     Nearest(size * Table.ScaleX), weight, Escapement(angle), 0, 0, 0);
+                     Nearest(size * Table.ScaleX), weight, LabelEscapement(angle), 0, 0, 0);
 }
 
 // Label in a colour.
