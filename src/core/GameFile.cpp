@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
@@ -166,6 +167,13 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     for (int a = 1; a <= 6; ++a)   // element 0 (any pair highlighted) is worked out by the window
         for (int b = 1; b <= 6; ++b) bind(g.DiceRollHighlights[7 * b + a], DiceRollWindow.DiceRollHighlights[7 * b + a]);
     bind(g.DiceRollOutputFormat, DiceRollWindow.DiceRollOutputFormat);
+
+    // Scripts.
+    bind(g.AutoBetActive, AutoBet.AutoBetActive);
+    bind(g.AutoBetFileNames, AutoBet.AutoBetFileNames);
+    bind(g.AutoBetEditorPlayer, AutoBet.AutoBetEditorPlayer);
+    bind(g.AutoBetWindow.Open, AutoBet.AutoBetWindowOpen);
+    bind(g.ShowStepsDuringPlay, AutoBet.ShowStepsDuringPlay);
 
     // The Auto-Bet window and the script permissions.
     bind(g.AutoBetWindow.Top, AutoBetEditor.AutoBetWindowTop);
@@ -555,6 +563,7 @@ std::int32_t OpenGame(const std::string& requested)
     // Step 17-18. Windows, derived tables, the picture.
     if (Hooks.ApplyMainWindowOptions) Hooks.ApplyMainWindowOptions(image);
     if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(image);
+    AutoBet.AutoBetsCompiled = 0;   // the scripts are compiled again before the next roll
     SetMidwayCheckPositions();
     if (Hooks.AfterOpen) Hooks.AfterOpen();
     RefreshAllWindows();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "GameFileFixture.h"
@@ -58,6 +59,20 @@ protected:
         GameFileImage image;
         CaptureGameImage(image);
         return EncodeGameFile(image);
+    }
+    // The live game as the file sees it, and a change made through that view.
+    static std::unique_ptr<GameFileImage> Live()
+    {
+        auto image = std::make_unique<GameFileImage>();
+        CaptureGameImage(*image);
+        return image;
+    }
+    template <class Change>
+    static void Edit(Change change)
+    {
+        auto image = Live();
+        change(*image);
+        CommitGameImage(*image);
     }
     // A busy game in the live tables.
     static void SeatBusyGame()
@@ -119,7 +134,7 @@ TEST_F(GameFileTest, BusyGameRoundTripsThroughTheLiveTables)
     EXPECT_EQ(Game.DiceTotal, 7);
     EXPECT_EQ(Checks.CheckDropCount, 2000);
     EXPECT_EQ(Checks.CheckDrops[2000].X, 2000 % 1248);
-    EXPECT_EQ(GameFiles.Kept.BetDecisionStats, BusyImage().BetDecisionStats);
+    EXPECT_EQ(Live()->BetDecisionStats, BusyImage().BetDecisionStats);
     ASSERT_TRUE(SaveGame(path));
     EXPECT_EQ(FirstDifference(Read(path), first), "none");
 }
@@ -230,9 +245,9 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     WriteText(probability, "p");
     WriteText(script, "Bet $5 on the Pass Line\n");
     WriteText(events, "log\n");
-    GameFiles.Kept.DiceRollFilePath = rolls;
-    GameFiles.Kept.ProbabilityFilePath = probability;
-    GameFiles.Kept.AutoBetFileNames[1] = script;
+    Edit([&](GameFileImage& g) { g.DiceRollFilePath = rolls; });
+    Edit([&](GameFileImage& g) { g.ProbabilityFilePath = probability; });
+    Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
     Sessions.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
     Core.EventsLogPath = events;
     int opened = 0, cleared = 0;
@@ -259,7 +274,7 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     fs::remove(script);
     fs::remove(events);
     Box.Shown.clear();
-    GameFiles.Kept.DiceRollFileNextRoll = 40;
+    Edit([&](GameFileImage& g) { g.DiceRollFileNextRoll = 40; });
     ASSERT_EQ(OpenGame(path), -1);
     std::vector<std::string> titles;
     for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
@@ -268,9 +283,9 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_EQ(titles, expected);
     EXPECT_EQ(Box.Shown[0].Text, "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r" + rolls);
     EXPECT_EQ(Box.Shown[3].Text, "Ann's auto-bet file was not found:\r\r" + script);
-    EXPECT_EQ(GameFiles.Kept.DiceRollFilePath, "");
-    EXPECT_EQ(GameFiles.Kept.DiceRollFileNextRoll, 1);
-    EXPECT_EQ(GameFiles.Kept.ProbabilityFilePath, probability);   // the table in memory is kept
+    EXPECT_EQ(Live()->DiceRollFilePath, "");
+    EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
+    EXPECT_EQ(Live()->ProbabilityFilePath, probability);   // the table in memory is kept
     EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
     EXPECT_GE(cleared, 1);
 }
@@ -279,9 +294,9 @@ TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
 {
     std::string rolls = PathOf("run.rol");
     WriteText(rolls, "ab");
-    GameFiles.Kept.DiceRollFilePath = rolls;
-    GameFiles.Kept.DiceRollFileMode = 1;
-    GameFiles.Kept.DiceRollFileNextRoll = 9;
+    Edit([&](GameFileImage& g) { g.DiceRollFilePath = rolls; });
+    Edit([&](GameFileImage& g) { g.DiceRollFileMode = 1; });
+    Edit([&](GameFileImage& g) { g.DiceRollFileNextRoll = 9; });
     std::string path = PathOf("recording.crp");
     ASSERT_TRUE(SaveGame(path));
     auto later = fs::last_write_time(rolls) + std::chrono::seconds(5);
@@ -289,22 +304,22 @@ TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
     ASSERT_EQ(OpenGame(path), -1);
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Title, "Altered Dice Roll File");
-    EXPECT_EQ(GameFiles.Kept.DiceRollFilePath, rolls);
-    EXPECT_EQ(GameFiles.Kept.DiceRollFileMode, 0);
-    EXPECT_EQ(GameFiles.Kept.DiceRollFileNextRoll, 1);
+    EXPECT_EQ(Live()->DiceRollFilePath, rolls);
+    EXPECT_EQ(Live()->DiceRollFileMode, 0);
+    EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
 }
 
 TEST_F(GameFileTest, OnlyTheDefaultGameBringsItsWindowLayout)
 {
-    GameFiles.Kept.BankrollWindow = {-1, 100, 200, 3000, 4000};
-    GameFiles.Kept.SavedTableViews[0] = {800, 30, 10, 20};
-    GameFiles.Kept.MainWindow.KeyInBetAmountsChecked = FlagOn;
+    Edit([&](GameFileImage& g) { g.BankrollWindow = {-1, 100, 200, 3000, 4000}; });
+    Edit([&](GameFileImage& g) { g.SavedTableViews[0] = {800, 30, 10, 20}; });
+    Edit([&](GameFileImage& g) { g.MainWindow.KeyInBetAmountsChecked = FlagOn; });
     std::string named = PathOf("named.crp"), fallback = PathOf("default.crp");
     ASSERT_TRUE(SaveGame(named));
     ASSERT_TRUE(SaveGame(fallback));
-    GameFiles.Kept.BankrollWindow = {};
-    GameFiles.Kept.SavedTableViews[0] = {};
-    GameFiles.Kept.MainWindow.KeyInBetAmountsChecked = FlagOff;
+    Edit([&](GameFileImage& g) { g.BankrollWindow = {}; });
+    Edit([&](GameFileImage& g) { g.SavedTableViews[0] = {}; });
+    Edit([&](GameFileImage& g) { g.MainWindow.KeyInBetAmountsChecked = FlagOff; });
     int restored = 0, applied = 0;
     GameFileHooks hooks;
     hooks.RestoreWindowLayout = [&](const GameFileImage&) { ++restored; };
@@ -314,14 +329,14 @@ TEST_F(GameFileTest, OnlyTheDefaultGameBringsItsWindowLayout)
     ASSERT_EQ(OpenGame(named), -1);
     EXPECT_EQ(restored, 0);
     EXPECT_EQ(applied, 1);
-    EXPECT_EQ(GameFiles.Kept.BankrollWindow.Open, 0);
-    EXPECT_EQ(GameFiles.Kept.SavedTableViews[0].TableSize, 0);
-    EXPECT_EQ(GameFiles.Kept.MainWindow.KeyInBetAmountsChecked, FlagOn);   // record 413 always comes
+    EXPECT_EQ(Live()->BankrollWindow.Open, 0);
+    EXPECT_EQ(Live()->SavedTableViews[0].TableSize, 0);
+    EXPECT_EQ(Live()->MainWindow.KeyInBetAmountsChecked, FlagOn);   // record 413 always comes
 
     ASSERT_EQ(OpenGame(fallback), -1);
     EXPECT_EQ(restored, 1);
-    EXPECT_EQ(GameFiles.Kept.BankrollWindow.Width, 4000);
-    EXPECT_EQ(GameFiles.Kept.SavedTableViews[0].TableSize, 800);
+    EXPECT_EQ(Live()->BankrollWindow.Width, 4000);
+    EXPECT_EQ(Live()->SavedTableViews[0].TableSize, 800);
 }
 
 TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
