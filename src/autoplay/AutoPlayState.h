@@ -38,6 +38,16 @@ struct AutoPlayState {
     std::int32_t DicePadWindowWidth = 0;
     std::int32_t DicePadOptions = 4;          // bits: the 36 combinations as a box, no counter, no extra buttons
     std::int32_t DicePadButtonColor = 0;      // 0xRRGGBB
+
+    // The dice pad's hand-over to the roll: set just before the pad starts a roll, so that
+    // the roll uses its faces (1..6); the roll clears PadRollPending.
+    std::int32_t PadRollPending = 0;
+    std::int32_t PadDie1 = 0;
+    std::int32_t PadDie2 = 0;
+
+    // Milliseconds of MillisecondClock(), moved by mouse moves over the layout and the dice
+    // pad and by key presses: the Auto-Roll delay counts from it.
+    std::int64_t LastActivityTime = 0;
 };
 
 extern AutoPlayState AutoPlay;

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "rules/DefaultPayoffs.h"
+#include "dice/DiceState.h"
 #include "table/CheckDenominations.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
@@ -48,8 +49,10 @@ void SetBuiltInDefaults()
     // Seat 0 is the table column.
     Game.PlayerNames[0] = "House";
 
-    // Step 1. Dice: fair probabilities, RollsOutOf, the Probability page's selected cell.
-    //         (dice subsystem: SetDiceDefaults / SetFairDiceProbabilities goes here)
+    // Step 1. Dice: fair probabilities, RollsOutOf, the Probability page's selected cell
+    //         (with the dice subsystem's other defaults: ReseedNewSessions, the dice 3 and 4,
+    //         AutoRollDelay, DicePadOptions).
+    SetDiceDefaults();
 
     // Step 2. The blue-jeans colour scheme.
     SetBlueJeansColors();

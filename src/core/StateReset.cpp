@@ -8,8 +8,10 @@
 #include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dice/DiceState.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
@@ -31,7 +33,9 @@ void ResetAllState()
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();
+    ResetDiceState();
     ResetDiceFilesState();
+    ResetLogsState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.

@@ -1,8 +1,10 @@
-// State of the dice roll file in use. For now only the recorder's mode, which the table
-// picture shows; the file itself comes with the dice roll files.
+// State of the dice roll file in use: the recorder's mode, its pointers and the open file's
+// rolls (the recorder's operations are in dicefiles/DiceRollFile.h).
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // RecorderMode values.
 inline constexpr std::int32_t RecorderOff = 0;
@@ -11,6 +13,12 @@ inline constexpr std::int32_t RecorderPlay = 2;
 
 struct DiceFilesState {
     std::int32_t DiceRollFileMode = RecorderOff;
+    std::int32_t DiceRollFileNextRoll = 0;     // record of the next roll to play or record
+    std::int32_t DiceRollFileLastRoll = 0;     // record last played or recorded
+    std::uint8_t DiceRollByte = 0;             // the one-byte record buffer
+    std::string DiceRollFilePath;              // empty when no file is open
+    std::vector<std::uint8_t> DiceRollBytes;   // the open file's rolls, record n at [n - 1]
+    std::int32_t DiceRollFileDirty = 0;        // -1 when DiceRollBytes differ from the file
 };
 
 extern DiceFilesState DiceFiles;

@@ -5,6 +5,8 @@
 
 namespace {
 std::function<void()> YieldHook;
+std::function<std::int64_t()> ClockHook;
+std::function<void(std::int64_t)> WaitHook;
 SoundBackend Sound;
 std::function<void(std::int32_t)> HelpViewer;
 ClipboardBackend Clipboard;
@@ -14,9 +16,12 @@ std::function<WorkArea()> WorkAreaQuery;
 
 std::int64_t MillisecondClock()
 {
+    if (ClockHook) return ClockHook();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+void InstallClockHook(std::function<std::int64_t()> clock) { ClockHook = std::move(clock); }
 
 void InstallYieldHook(std::function<void()> hook) { YieldHook = std::move(hook); }
 
@@ -32,6 +37,18 @@ void WaitMilliseconds(std::int64_t milliseconds)
         YieldToEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void InstallWaitHook(std::function<void(std::int64_t maxMs)> hook) { WaitHook = std::move(hook); }
+
+void WaitForEvents(std::int64_t maxMs)
+{
+    if (WaitHook) {
+        WaitHook(maxMs);
+        return;
+    }
+    if (maxMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(maxMs < 10 ? maxMs : 10));
+    YieldToEvents();
 }
 
 void InstallSoundBackend(SoundBackend backend) { Sound = std::move(backend); }

@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
-// Milliseconds from an arbitrary start, monotonic (the system millisecond clock).
+// Milliseconds from an arbitrary start, monotonic (the system millisecond clock). Tests may
+// install a clock of their own; an empty hook restores the steady clock.
 std::int64_t MillisecondClock();
+void InstallClockHook(std::function<std::int64_t()> clock);
 
 // Lets pending window events run. A no-op until the program installs its hook.
 void YieldToEvents();
@@ -17,6 +19,12 @@ void InstallYieldHook(std::function<void()> hook);
 
 // Waits about the given milliseconds by the clock, yielding to window events meanwhile.
 void WaitMilliseconds(std::int64_t milliseconds);
+
+// Lets window events run for up to maxMs milliseconds, returning early when one was
+// handled: the timed waits of long loops (the Auto-Roll delay, the Hyper-Drive throttle)
+// sleep here instead of spinning. Without a hook it sleeps min(maxMs, 10) ms and yields.
+void WaitForEvents(std::int64_t maxMs);
+void InstallWaitHook(std::function<void(std::int64_t maxMs)> hook);
 
 // Sounds. A missing or empty path plays nothing, and so does a missing file; a synchronous
 // play returns when the sound has ended.

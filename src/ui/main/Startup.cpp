@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 #include "core/StateReset.h"
+#include "dice/DiceServices.h"
 
 bool RunStartup(int, char**)
 {
+    InstallDiceServices();
     ResetAllState();
     auto* w = new QMainWindow;
     w->setWindowTitle("Kolvarin");

@@ -1,0 +1,140 @@
+#include "dice/AutoRoll.h"
+
+#include <string>
+
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "dice/DiceState.h"
+#include "dice/Neighbours.h"
+#include "dice/RollCycle.h"
+#include "dice/RollHooks.h"
+#include "logs/EventsLog.h"
+
+namespace {
+
+void ShowCaptions() { CallHook(RollHooks.SetAutoRollCaptions, std::string(AutoRollButtonCaption())); }
+
+// Hyper-Drive's display: the plain table with its banner, the pointer timers off.
+void EnterHyperDriveDisplay()
+{
+    CallHook(RollHooks.SetTableTimersEnabled, false);
+    CallHook(RollHooks.ShowHyperDriveBanner);
+}
+
+void StopRunningRoll()
+{
+    // Step 1.1.
+    Game.AutoRollActive = 0;
+    if (!Game.HyperDriveActive) {
+        // Step 1.3. Stopping Auto-Roll.
+        ShowCaptions();
+        return;
+    }
+    // Step 1.2. Stopping Hyper-Drive.
+    Game.HyperDriveActive = 0;
+    const bool minimised = RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized();
+    if (minimised) {
+        CallHook(RollHooks.SetMainCaption, std::string("Kolvarin Hyper-Drive Stopped"));
+    } else if (!Game.AutoRollStopReason.empty()) {
+        // While minimised the reason waits for the main window to show it when restored.
+        Messages.MessageText = Game.AutoRollStopReason;
+        Messages.MessageTitle = "Hyper-Drive Stopped";
+        Messages.MessageHelpId = 540;
+        Messages.MessageFlags = 513;
+        ShowMessageBox();
+    }
+    ShowCaptions();
+    if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
+    // Hyper-Drive kept no check stacks: rebuild every seat's.
+    if (RollHooks.UpdateBetChecks) {
+        for (SeatIndex seat = 1; seat <= 8; ++seat) {
+            for (BetSlot slot = 1; slot <= 91; ++slot) RollHooks.UpdateBetChecks(seat, slot);
+            for (BetSlot slot = 100; slot <= 199; ++slot) RollHooks.UpdateBetChecks(seat, slot);
+        }
+    }
+    CallHook(RollHooks.RedrawLayout);
+}
+
+// Money rounded down to a whole number (7.9 gives 7).
+Money WholePart(Money m) { return m / MoneyScale * MoneyScale; }
+
+} // namespace
+
+const char* AutoRollButtonCaption()
+{
+    if (Game.AutoRollActive) return Game.HyperDriveActive ? "Stop &Hyper-Drive" : "Stop &Auto-Roll";
+    return Dice.Throttle == 12 ? "Start &Auto-Roll" : "Start &Hyper-Drive";
+}
+
+void ToggleAutoRoll()
+{
+    // Case 1. Running: stop.
+    if (Game.AutoRollActive) {
+        StopRunningRoll();
+        return;
+    }
+    // Case 2. A script is running: offer to interrupt it; rolling is not started.
+    if (Game.AutoBettingRunning) {
+        const SeatIndex bettor = Game.AutoBettor;
+        Messages.MessageText = (bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string()) +
+                               "'s script processing.\r\rDo you want to interrupt auto-betting?";
+        Messages.MessageTitle = "Auto-Bet Active";
+        Messages.MessageHelpId = 640;
+        Messages.MessageFlags = 9222;
+        if (ShowMessageBox() == AnswerYes) Game.AutoBettingRunning = 0;
+        return;
+    }
+    // Case 3. A roll is in progress: nothing.
+    if (Dice.RollInProgress) return;
+    // Case 4. Start.
+    Game.AutoRollActive = FlagOn;
+    if (Dice.Throttle != 12) {
+        Game.HyperDriveActive = FlagOn;
+        EnterHyperDriveDisplay();
+    }
+    ShowCaptions();
+    RollDice();
+}
+
+void ChangeThrottle(std::int32_t throttle)
+{
+    Dice.Throttle = throttle < 0 ? 0 : throttle > 12 ? 12 : throttle;
+    if (Game.AutoRollActive) {
+        if (Dice.Throttle == 12 && Game.HyperDriveActive) {
+            Game.HyperDriveActive = 0;
+            CallHook(RollHooks.RedrawLayout);
+            CallHook(RollHooks.SetTableTimersEnabled, true);
+        } else if (Dice.Throttle != 12 && !Game.HyperDriveActive) {
+            Game.HyperDriveActive = FlagOn;
+            EnterHyperDriveDisplay();
+        }
+    }
+    ShowCaptions();
+}
+
+void PromptAutoStop()
+{
+    Messages.MessageInputText1 = MoneyText(Dice.AutoStopInterval);
+    Messages.MessageText = "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
+                           "(This is in addition to any auto-stops commanded through auto-betting.  "
+                           "Enter 0 for no automatic stopping.)\r";
+    Messages.MessageTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";
+    Messages.MessageHelpId = 540;
+    Messages.MessageFlags = 105;
+    if (ShowMessageBox() == AnswerCancel) return;
+    Dice.AutoStopInterval = Game.AmountArg < 0 ? 0 : WholePart(Game.AmountArg);
+    Game.GameModified = FlagOn;
+}
+
+void PromptAutoRollDelay()
+{
+    Messages.MessageInputText1 = MoneyText(Dice.AutoRollDelay);
+    Messages.MessageText = "Enter seconds of delay desired between rolls \r\r(min 0, max 300, fractional amounts allowed.)\r";
+    Messages.MessageTitle = "Set Auto-Roll Time Delay";
+    Messages.MessageHelpId = 540;
+    Messages.MessageFlags = 105;
+    if (ShowMessageBox() == AnswerCancel) return;
+    const Money typed = Game.AmountArg;
+    Dice.AutoRollDelay = typed < 0 ? 0 : typed > Dollars(300) ? Dollars(300) : typed;
+    Game.GameModified = FlagOn;
+}

@@ -1,0 +1,89 @@
+// What the roll cycle uses of the neighbouring subsystems that are not on main yet: the
+// statistics engine's roll counts and streaks, the bet rules and payoffs, the auto-bet
+// compiler and run-time, and the Auto-Play options. Each seam is the least those owners'
+// services ask; the owners' real calls replace them one by one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Types.h"
+
+// --- Statistics engine ------------------------------------------------------------------
+// The table's rolls in the current session: event 0, seat 0, period "Current session".
+std::int32_t SessionRollCount();
+// The table's rolls in the current hand: event 0, seat 0, period "Current hand".
+std::int32_t HandRollCount();
+
+
+// --- Auto-bet compiler and run-time -----------------------------------------------------
+bool CompileInProgress();
+// The scripts: AutoBetActive (element 0: any seat), AutoBetsCompiled (-1 up to date),
+// AutoBetFileNames.
+std::int32_t AutoBetActiveFlag(SeatIndex seat);
+std::int32_t AutoBetsCompiledFlag();
+const std::string& AutoBetFileName(SeatIndex seat);
+void CompileALLAutobets();
+void AutoBetRun();
+
+// --- Bet rules -------------------------------------------------------------------------
+std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet
+std::int32_t TableBarredNumber();         // 2 or 12
+std::int32_t TableUseSpecialPropBets();
+std::int32_t TableAllowPutBets();
+void BankrollLimitReached(SeatIndex seat);
+void UpdateWorkingStates();
+void SetLineOddsPayoffs();
+void SetBetToMaximum(SeatIndex seat, BetSlot slot);
+void TakeDownBet(SeatIndex seat, BetSlot slot);
+void MoveBet(SeatIndex seat, BetSlot from, BetSlot to);
+
+// --- Statistics engine: counting and the bankroll marks ---------------------------------
+void CountRollEvent(RollEvent event);
+void RollOverHandStatistics();
+// Steps 1..4 of the counting: first roll of a hand, event 0, rolls played, rolls since.
+void CountEveryRoll();
+// The previous-streak plane of BetTrends takes the current streak (seats 1..8, slots 1..91).
+void ShiftBetStreaks();
+void AddToBankrollSum(SeatIndex seat, Money bankroll);
+// The bankroll graph's bounds, page and new point of the roll.
+void AddBankrollGraphPoint();
+// Session roll number of the bet's last loss (BetLossStats category 5, current session).
+Money LastLossRoll(SeatIndex seat, BetSlot slot);
+// The hand's tallies of the outcome: a pass or miss (with the come-out count of the total
+// when it was a come-out roll), and every come-out roll.
+void CountHandPass(std::int32_t total, bool comeOut);
+void CountHandMiss(std::int32_t total, bool comeOut);
+void CountComeOutRoll(std::int32_t total);
+// The table's current-hand roll count set to 0 (before winning Fire bets are settled).
+void ZeroHandRollCount();
+
+// --- Payoffs and the bet handlers -------------------------------------------------------
+// Pays of the Fire payoff table's entry for a count of points made (0..6).
+Money FirePays(std::int32_t pointsMade);
+// The settlement registers the payoff and the handlers share.
+struct SettlementRegisters {
+    BetSlot SettlingSlot = 0;
+    Money PayoffAmount = 0;
+    Money NetPayoff = 0;
+    std::int32_t RebetNotAllowed = 0;
+    PayoffRecord Applied{};       // the payoff record applied to the bet (record 0)
+};
+extern SettlementRegisters Settlement;
+// Fills Settlement.Applied, PayoffAmount and NetPayoff; returns NetPayoff.
+Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amount);
+void FigurePressUnit(SeatIndex seat, BetSlot slot);
+void HandleWonBet(SeatIndex seat);
+void HandleLostBet(SeatIndex seat);
+void HandleReturnedBet(SeatIndex seat);
+std::int32_t WinningBetRuleOf(SeatIndex seat);
+// The vig held with a Lay (1..6) or Buy (37..42) bet, and whether it is charged on all bets.
+Money VigHeld(SeatIndex seat, BetSlot slot);
+bool VigOnAllBets(BetSlot slot);
+Money VigRate(BetSlot slot);
+// The flat amount that travelled to a Come number (slots 19..24).
+Money& ComePointAmount(SeatIndex seat, BetSlot slot);
+// The current streak of a bet (BetTrends, k = 1).
+std::int32_t& BetStreak(SeatIndex seat, BetSlot slot);
+// The bet statistics of one decision (periods 0, 2 and 4 of the seat).
+void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net);

@@ -1,0 +1,14 @@
+// The roll cycle: RollDice throws the dice once, or, while AutoRollActive is set, again and
+// again until something stops automatic rolling.
+#pragma once
+
+#include <cstdint>
+
+// One roll, or the Auto-Roll / Hyper-Drive loop. Returns at once, doing nothing, when a
+// roll, a compile or an auto-bet run is already in progress.
+void RollDice();
+
+// The largest bankroll, up or down, with which a roll may start.
+inline constexpr std::int64_t BankrollLimitWhole = 9999999;
+// The rolls a session may have.
+inline constexpr std::int32_t SessionRollLimit = 100000000;

@@ -1,0 +1,155 @@
+// Settling one bet of one seat: the payoff, the bet statistics, the Events Log line, the
+// bankroll, whether the bet may be made again, its streak, the Winner dialog's texts and
+// the seat's rule for won or lost bets.
+#include <cmath>
+#include <string>
+
+#include "core/BetNames.h"
+#include "core/GameState.h"
+#include "dice/DiceState.h"
+#include "dice/Neighbours.h"
+#include "dice/RollStages.h"
+#include "logs/EventsLog.h"
+
+WinnerDialogTexts WinnerTexts;
+
+namespace {
+
+inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// A money product worked out in floating point, rounded to money precision.
+Money Times(Money amount, double factor) { return static_cast<Money>(std::nearbyint(static_cast<double>(amount) * factor)); }
+
+void LogDecision(SeatIndex seat, BetSlot slot, Money net)
+{
+    if (!Logs.EventsLogOn || (!Logs.RecordBetsWon && !Logs.RecordBetsLost)) return;
+    if (Logs.EventsLogGroupHeader.empty()) {
+        Logs.EventsLogGroupHeader = Logs.RecordBetsWon && Logs.RecordBetsLost ? "    Wins/losses:"
+                                    : Logs.RecordBetsWon                     ? "    Wins:"
+                                                                             : "    Losses:";
+        AppendEventsLogLine(Logs.EventsLogGroupHeader);
+    }
+    if (Logs.RecordBetsWon && net > 0)
+        AppendEventsLogLine("      " + Game.PlayerNames[Ix(seat)] + " won $" + MoneyText(net) + " on " + BetName(slot));
+    else if (Logs.RecordBetsLost && net < 0)
+        AppendEventsLogLine("      " + Game.PlayerNames[Ix(seat)] + " lost $" + MoneyText(-net) + " on " + BetName(slot));
+}
+
+// Step 12. Whether the settled bet must come down and may not be made again.
+bool RebetForbidden(SeatIndex seat, BetSlot slot)
+{
+    if (slot == 45 || slot == 48) return Game.DiceTotal == 7;
+    if (slot == 44 || slot == 47) return true;
+    if (slot >= 7 && slot <= 18) return true;
+    if (slot >= 19 && slot <= 24) return TableAllowPutBets() != FlagOn;
+    if (slot >= 25 && slot <= 30) return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot - 6))] == 0;
+    if (slot == 84) return (Dice.AllSmallTallHits & 0x7C) != 0;
+    if (slot == 85) return (Dice.AllSmallTallHits & 0x1F00) != 0;
+    if (slot == 88 || slot == 89) return Game.Point > 0;
+    return false;
+}
+
+void SetRow(int row, std::string text, Money value, bool visible = true, bool marked = false, bool darkRed = false)
+{
+    WinnerRow& r = WinnerTexts.Rows[row];
+    r.Text = std::move(text);
+    r.Value = value;
+    r.Visible = visible;
+    r.Marked = marked;
+    r.DarkRed = darkRed;
+}
+
+std::string PayoffText(const PayoffRecord& p)
+{
+    if (p.ToFlag != 0) return "Payoff at " + MoneyText(p.Pays) + " to " + MoneyText(p.PaysTo) + ":";
+    return "Payoff at " + MoneyText(p.Pays + p.PaysTo) + " for " + MoneyText(p.PaysTo) + ":";
+}
+
+// Step 14. The Winner dialog's caption and rows.
+void FillWinnerTexts(SeatIndex seat, BetSlot slot, Money amount)
+{
+    const Money net = Settlement.NetPayoff;
+    const Money payoff = Settlement.PayoffAmount;
+    WinnerTexts = WinnerDialogTexts{};
+    WinnerTexts.Caption = Game.PlayerNames[Ix(seat)] + (net > 0 ? " wins!" : " pushes");
+    WinnerTexts.HelpId = 500;
+    if (slot == 91)
+        SetRow(0, BetName(slot) + " bet (" + std::to_string(Dice.FirePointsCount) +
+                      (Dice.FirePointsCount == 1 ? " point made):" : " points made):"),
+               amount);
+    else
+        SetRow(0, BetName(slot) + " bet:", amount);
+    SetRow(1, PayoffText(Settlement.Applied), payoff, true, true);
+    if (net != payoff) SetRow(2, "Net payoff (rounded): ", net, true, true);
+    const std::string netText = net == payoff ? "Net payoff: " : "Net payoff (rounded): ";
+
+    if ((slot >= 1 && slot <= 6) || (slot >= 37 && slot <= 42)) {
+        const Money vig = VigHeld(seat, slot);
+        WinnerTexts.Rows[1].Value = payoff + vig;
+        SetRow(2, MoneyText(-VigRate(slot) * 100) + "% vig:", -vig, true, false, true);
+        SetRow(3, netText, net, true, true);
+        return;
+    }
+    double part = 0;           // the fraction of the bet paid at the record
+    const char* partText = nullptr;
+    const char* restText = nullptr;
+    if (slot == 62) { part = 0.5; partText = "1/2 of bet:"; restText = "Less 1/2 of bet:"; }
+    if (slot == 63) { part = 0.25; partText = "1/4 of bet:"; restText = "Less 3/4 of bet:"; }
+    if (slot == 64) { part = 0.2; partText = "1/5 of bet:"; restText = "Less 4/5 of bet:"; }
+    if (!partText) return;
+    const Money rest = Times(amount, 1.0 - part);
+    SetRow(1, partText, Times(amount, part), true, true);
+    SetRow(2, PayoffText(Settlement.Applied), payoff + rest, true, false);
+    SetRow(3, restText, -rest, true, false, true);
+    SetRow(4, netText, net, true, true);
+}
+
+} // namespace
+
+void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
+{
+    // Steps 1 and 2. The seat, and its bet.
+    const SeatIndex seat = SeatOfPosition(position);
+    if (seat == 0 || slot < 1 || slot > LastTableBet) return;
+    const auto at = Ix(SeatSlotIndex(seat, slot));
+    const Money amount = Game.BetAmounts[at];
+    if (amount == 0) return;
+    // Step 3.
+    Settlement.SettlingSlot = slot;
+    // Step 4. A bet that is not working stays, or, as an odds bet decided with its flat
+    // bet, is returned.
+    if (Game.WorkingState[at] <= 0) {
+        if (result > 1 || result < -1) HandleReturnedBet(seat);
+        return;
+    }
+    // Steps 5 to 7. The payoff and the statistics.
+    FigurePayoff(seat, slot, result, amount);
+    const Money net = Settlement.NetPayoff;
+    RecordBetResult(seat, slot, amount, net);
+    if (slot >= 19 && slot <= 24) ComePointAmount(seat, slot) = 0;
+    // Step 8.
+    LogDecision(seat, slot, net);
+    // Step 9. A push by the payoff table leaves everything as it is.
+    if (Settlement.Applied.Pays == 0 && net == 0) return;
+    // Steps 10 and 11.
+    Game.Bankroll[Ix(seat)] += net;
+    Game.Bankroll[Ix(SeatPeriodIndex(seat, 2))] = Game.Bankroll[Ix(seat)];
+    Game.Bankroll[Ix(SeatPeriodIndex(seat, 4))] = Game.Bankroll[Ix(seat)];
+    Game.EstablishedBetAmounts[at] = 0;
+    // Step 12.
+    if (RebetForbidden(seat, slot)) Settlement.RebetNotAllowed = FlagOn;
+    // Step 13. The streak; a loss goes to the losing-bet rule.
+    std::int32_t& streak = BetStreak(seat, slot);
+    if (net > 0) {
+        streak = streak < 0 ? 1 : streak + 1;
+    } else if (net < 0) {
+        streak = streak > 0 ? -1 : streak - 1;
+        HandleLostBet(seat);
+        return;
+    }
+    // Step 14.
+    if (!Game.HyperDriveActive && WinningBetRuleOf(seat) == 0 && amount > 0) FillWinnerTexts(seat, slot, amount);
+    // Step 15.
+    FigurePressUnit(seat, slot);
+    HandleWonBet(seat);
+}

@@ -1,0 +1,177 @@
+#include "dicefiles/DiceRollFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "dice/AutoRoll.h"
+#include "dice/RollHooks.h"
+#include "dicefiles/DiceRollWindowState.h"
+#include "platform/SafeFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Record numbers are 32-bit; a file this long is refused rather than half read.
+constexpr std::uintmax_t MaximumRolls = 1u << 28;
+
+void ShowStop(const std::string& text, const std::string& title)
+{
+    if (Game.HyperDriveActive) return;
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = 210;
+    Messages.MessageFlags = 513;
+    ShowMessageBox();
+}
+
+void RefreshWindow()
+{
+    if (DiceRollWindow.DiceRollFilesWindowOpen) CallHook(RollHooks.RefreshDiceRollFilesWindow);
+}
+
+} // namespace
+
+
+std::int32_t DiceRollFileRollCount()
+{
+    return DiceFiles.DiceRollFilePath.empty() ? 0 : static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
+}
+
+bool IsValidDiceRollFile(const std::vector<std::uint8_t>& bytes)
+{
+    for (std::uint8_t b : bytes)
+        if (b & 0x03) return false;
+    return true;
+}
+
+std::int32_t CheckDiceRollByte()
+{
+    const std::int32_t d1 = DiceRollDie1(DiceFiles.DiceRollByte);
+    const std::int32_t d2 = DiceRollDie2(DiceFiles.DiceRollByte);
+    if (d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6) return -1;
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    ShowStop("A dice roll value has been found to be out of limits. \r\r"
+             "Playback of this Dice Roll File has ceased so that you can check the file or continue without it.",
+             "Dice Roll File Error");
+    RefreshWindow();
+    return 0;
+}
+
+PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
+{
+    if (DiceFiles.DiceRollFileNextRoll < 1) DiceFiles.DiceRollFileNextRoll = 1;
+    const std::int32_t next = DiceFiles.DiceRollFileNextRoll;
+    if (next > DiceRollFileRollCount()) return PlaybackResult::EndOfFile;
+    DiceFiles.DiceRollByte = DiceFiles.DiceRollBytes[static_cast<std::size_t>(next - 1)];
+    if (!CheckDiceRollByte()) return PlaybackResult::BadByte;
+    die1 = DiceRollDie1(DiceFiles.DiceRollByte);
+    die2 = DiceRollDie2(DiceFiles.DiceRollByte);
+    DiceFiles.DiceRollFileLastRoll = next;
+    DiceFiles.DiceRollFileNextRoll = next + 1;
+    DiceRollWindow.DiceRollFileSelEnd = next + 1;
+    return PlaybackResult::Rolled;
+}
+
+void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
+{
+    if (DiceFiles.DiceRollFilePath.empty()) return;
+    const std::int32_t count = DiceRollFileRollCount();
+    std::int32_t next = DiceFiles.DiceRollFileNextRoll;
+    if (next < 1) next = 1;
+    if (next > count + 1) next = count + 1;
+    if (static_cast<std::uintmax_t>(next) > MaximumRolls) return;
+    DiceFiles.DiceRollByte = DiceRollCode(die1, die2);
+    if (next == count + 1) DiceFiles.DiceRollBytes.push_back(DiceFiles.DiceRollByte);
+    else DiceFiles.DiceRollBytes[static_cast<std::size_t>(next - 1)] = DiceFiles.DiceRollByte;
+    DiceFiles.DiceRollFileDirty = FlagOn;
+    DiceFiles.DiceRollFileLastRoll = next;
+    DiceFiles.DiceRollFileNextRoll = next + 1;
+    DiceRollWindow.DiceRollFileSelEnd = next + 1;
+}
+
+bool SaveDiceRollFile()
+{
+    if (DiceFiles.DiceRollFilePath.empty() || !DiceFiles.DiceRollFileDirty) return true;
+    std::string error;
+    if (!WriteFileAtomically(DiceFiles.DiceRollFilePath, DiceFiles.DiceRollBytes, error)) {
+        Game.LastErrorText = "The dice roll file \"" + DiceFiles.DiceRollFilePath + "\" could not be written (" + error +
+                             ")\r occurred, at: SaveDiceRollFile";
+        ShowStop("The dice roll file " + DiceFiles.DiceRollFilePath +
+                     "\rcould not be written. The rolls recorded since it was last saved are kept in memory "
+                     "and will be written with the next roll or when the file is closed.",
+                 "Dice Roll File");
+        return false;
+    }
+    DiceFiles.DiceRollFileDirty = 0;
+    return true;
+}
+
+bool OpenDiceRollFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::error_code ec;
+    auto refuse = [&](const std::string& why) {
+        ShowStop(path + "\r" + why, "Unable to Open Dice Roll File");
+        return false;
+    };
+    if (fs::exists(path, ec)) {
+        if (!RegularFileExists(path)) return refuse("is not a file.");
+        if (!ReadWholeFile(path, MaximumRolls, bytes, error)) return refuse("could not be read: " + error);
+        if (!IsValidDiceRollFile(bytes))
+            return refuse("is either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.");
+    } else if (!WriteFileAtomically(path, bytes, error)) {
+        return refuse("could not be created: " + error);
+    }
+
+    // The file is good: leave the old one (writing what it still owes) and take the new.
+    SaveDiceRollFile();
+    DiceFiles.DiceRollFilePath = path;
+    DiceFiles.DiceRollBytes = std::move(bytes);
+    DiceFiles.DiceRollFileDirty = 0;
+    const std::int32_t first = DiceFiles.DiceRollBytes.empty() ? 0 : 1;
+    DiceFiles.DiceRollFileNextRoll = first;
+    DiceRollWindow.DiceRollFileSelEnd = first;
+    DiceFiles.DiceRollFileLastRoll = 0;
+    RefreshWindow();
+    return true;
+}
+
+void CloseDiceRollFile()
+{
+    SaveDiceRollFile();
+    DiceFiles.DiceRollFilePath.clear();
+    DiceFiles.DiceRollBytes.clear();
+    DiceFiles.DiceRollBytes.shrink_to_fit();
+    DiceFiles.DiceRollFileDirty = 0;
+    DiceFiles.DiceRollFileNextRoll = 0;
+    DiceFiles.DiceRollFileLastRoll = 0;
+    DiceRollWindow.DiceRollFileSelEnd = 0;
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    RefreshWindow();
+    CallHook(RollHooks.DrawTable);
+}
+
+void StopDiceRollRecorder()
+{
+    if (Game.AutoRollActive) ToggleAutoRoll();
+    SaveDiceRollFile();
+    Messages.MessageText = std::string(DiceFiles.DiceRollFileMode == RecorderPlay ? "Playback stopped." : "Recording stopped.") +
+                           "\rRewind for playback?";
+    Messages.MessageTitle = "Dice Roll File";
+    Messages.MessageHelpId = 210;
+    Messages.MessageFlags = 5134;
+    const std::int32_t answer = ShowMessageBox();
+    if (answer == AnswerYes) {
+        DiceFiles.DiceRollFileMode = RecorderPlay;
+        DiceFiles.DiceRollFileNextRoll = 1;
+        DiceRollWindow.DiceRollFileSelEnd = 1;
+    } else if (answer == AnswerNo) {
+        DiceFiles.DiceRollFileMode = RecorderOff;
+    }
+    CallHook(RollHooks.DrawTable);
+    RefreshWindow();
+}

@@ -1,0 +1,63 @@
+// Dice roll files: one byte per roll, no header; record n (from 1) holds roll n as
+//
+//     bit  7 6 5 | 4 3 2 | 1 0
+//          die 2 | die 1 | 0 0        byte = die 2 * 32 + die 1 * 4
+//
+// and the number of rolls is the file's length. The open file is held in memory while it
+// is open: playback reads from it, recording types over or appends to it, and every change
+// is written back atomically (temporary file, flush, rename) at the end of a roll call, on
+// closing and on request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dicefiles/DiceFilesState.h"
+
+// The recorder's state is DiceFiles (dicefiles/DiceFilesState.h); the other end of the
+// window's selection is DiceRollWindow.DiceRollFileSelEnd.
+
+constexpr std::uint8_t DiceRollCode(std::int32_t die1, std::int32_t die2)
+{
+    return static_cast<std::uint8_t>(die2 * 32 + die1 * 4);
+}
+constexpr std::int32_t DiceRollDie1(std::uint8_t code) { return (code & 0x1C) / 4; }
+constexpr std::int32_t DiceRollDie2(std::uint8_t code) { return (code & 0xE0) / 32; }
+
+// Rolls in the open file (0 when none is open).
+std::int32_t DiceRollFileRollCount();
+
+// A file opens only when every byte has bits 0 and 1 clear (the faces are not looked at).
+bool IsValidDiceRollFile(const std::vector<std::uint8_t>& bytes);
+
+// Decodes DiceRollByte: -1 when both faces are 1..6; else switches the recorder OFF,
+// tells the user (not during Hyper-Drive), refreshes the window and returns 0.
+std::int32_t CheckDiceRollByte();
+
+enum class PlaybackResult { Rolled, EndOfFile, BadByte };
+
+// The playback step: reads record DiceRollFileNextRoll (a pointer below 1 is taken as 1);
+// on success sets the faces and moves the pointers on; past the end or on a refused byte
+// the pointers stay.
+PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2);
+
+// The recording step: types over record DiceRollFileNextRoll or, at count + 1, appends
+// (the pointer is brought into 1..count + 1 first). Recording never inserts.
+void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
+
+// Opens (or, when the path does not exist, creates) a dice roll file. A file that cannot
+// be read, is too long, or has a byte with bit 0 or 1 set is refused with a message and
+// everything stays as it was. The mode is kept; the pointers start at the first roll.
+bool OpenDiceRollFile(const std::string& path);
+
+// Writes pending changes, then closes: no path, pointers 0, recorder OFF.
+void CloseDiceRollFile();
+
+// Writes the rolls back to the open file when they changed; false (with LastErrorText
+// and a message outside Hyper-Drive) when the write fails, the old file then unchanged.
+bool SaveDiceRollFile();
+
+// Stops automatic rolling and asks whether to rewind for playback: Yes PLAY from roll 1,
+// No OFF, Cancel nothing; then redraws the table and the window.
+void StopDiceRollRecorder();

@@ -1,0 +1,64 @@
+// The Events Log: a plain text narrative of the game, one event per line ended by CR LF,
+// and its line index, a file of 4-byte little-endian records where record n is the 1-based
+// byte position of line n in the log. Every writer tests EventsLogOn and its group's
+// option, builds the whole line and hands it to AppendEventsLogLine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Types.h"
+
+struct LogsState {
+    // Recording gates (-1 on): the master switch and the eight groups.
+    std::int32_t EventsLogOn = 0;
+    std::int32_t RecordRolls = 0;
+    std::int32_t RecordPassesMisses = 0;
+    std::int32_t RecordBetsWon = 0;
+    std::int32_t RecordBetsLost = 0;
+    std::int32_t RecordBetChanges = 0;
+    std::int32_t RecordBankrollChanges = 0;
+    std::int32_t RecordCheckStackChanges = 0;
+    std::int32_t RecordShooterChanges = 0;
+    std::int32_t KeepLatestRollOnTop = 0;       // each new roll line becomes the window's top line
+    std::int32_t ClearEventsLogOnNewSession = 0;
+
+    std::int32_t EventsLogTopLine = 0;
+    std::int32_t EventsLogOffset = 0;
+    std::int32_t EventsLogWindowOpen = 0;
+    std::string EventsLogLine;                  // scratch line of the writers
+    std::string EventsLogGroupHeader;           // heading written last in the current group
+};
+
+extern LogsState Logs;
+
+void ResetLogsState();
+
+// Appends one line (no terminator; CR and LF inside it are written as blanks) and its
+// position as the next index record: the line first, then its record. A last line left
+// without a terminator is ended first; an index that is missing or does not match the log
+// is rebuilt first. Returns false, with LastErrorText set, when a file cannot be written.
+bool AppendEventsLogLine(const std::string& line);
+
+// While a batch is open the two files stay open and buffered between lines (the roll cycle
+// holds one over a whole RollDice call); ending the batch flushes and closes them. Batches
+// nest. Outside a batch every append opens and closes the files.
+void BeginEventsLogBatch();
+bool EndEventsLogBatch();
+
+// True when the index belongs to the log: both exist, carry the same modification time to
+// the second, and the index's last record is the start of the log's last line.
+bool EventsLogIndexBelongs();
+
+// Rebuilds the index from the log, written atomically; returns false when it cannot be.
+bool BuildEventsLogRef();
+
+// The log is Core.EventsLogPath; its index is "Events Log.ref" in the program folder (beside
+// the log while no program folder is known).
+std::string EventsLogIndexFile();
+
+// Number of lines the index knows (its length / 4); 0 when it is missing.
+std::int32_t EventsLogLineCount();
+
+// Money as plain decimal text: no thousands separators, no trailing zeros, a leading minus.
+std::string MoneyText(Money amount);

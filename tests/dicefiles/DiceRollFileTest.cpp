@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/StateReset.h"
+#include "dice/RollHooks.h"
+#include "dicefiles/DiceRollFile.h"
+#include "dicefiles/DiceRollWindowState.h"
+#include "platform/SafeFile.h"
+#include "support/ScriptedMessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiceRollFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Folder = fs::temp_directory_path() / ("kolvarin-rolls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+    }
+    void TearDown() override
+    {
+        InstallWriteFaultHook(nullptr);
+        InstallRollHooks({});
+        ResetAllState();
+        fs::remove_all(Folder);
+    }
+
+    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
+    {
+        const std::string path = (Folder / name).string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    static std::vector<std::uint8_t> Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(DiceRollFile, RollCodeLayout)
+{
+    EXPECT_EQ(DiceRollCode(1, 1), 36);
+    EXPECT_EQ(DiceRollCode(6, 6), 216);
+    EXPECT_EQ(DiceRollDie1(37), 1);
+    EXPECT_EQ(DiceRollDie2(37), 1);
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = 1; d2 <= 6; ++d2) {
+            const std::uint8_t code = DiceRollCode(d1, d2);
+            EXPECT_EQ(code & 3, 0);
+            EXPECT_EQ(DiceRollDie1(code), d1);
+            EXPECT_EQ(DiceRollDie2(code), d2);
+        }
+}
+
+TEST_F(DiceRollFile, OpeningSetsThePointersAndKeepsTheMode)
+{
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    ASSERT_TRUE(OpenDiceRollFile(Write("three.rol", {36, 72, 216})));
+    EXPECT_EQ(DiceRollFileRollCount(), 3);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
+    EXPECT_EQ(DiceRollWindow.DiceRollFileSelEnd, 1);
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderRecord);
+
+    // A name that does not exist is created empty.
+    const std::string fresh = (Folder / "fresh.rol").string();
+    ASSERT_TRUE(OpenDiceRollFile(fresh));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_EQ(fs::file_size(fresh), 0u);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, fresh);
+}
+
+TEST_F(DiceRollFile, ABadFileIsRefusedAndTheOldOneKept)
+{
+    ScriptedMessageBox box;
+    const std::string good = Write("good.rol", {36, 72});
+    ASSERT_TRUE(OpenDiceRollFile(good));
+    DiceFiles.DiceRollFileNextRoll = 2;
+    DiceFiles.DiceRollFileMode = RecorderPlay;
+
+    // A byte with bit 0 set is no roll this program writes. 0x00 and 0xFC only fail when played.
+    const std::string bad = Write("bad.rol", {36, 0x01});
+    EXPECT_FALSE(OpenDiceRollFile(bad));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, bad + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.");
+    EXPECT_EQ(box.Shown[0].Title, "Unable to Open Dice Roll File");
+    EXPECT_EQ(box.Shown[0].HelpId, 210);
+    EXPECT_EQ(box.Shown[0].Flags, 513);
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, good);
+    EXPECT_EQ(DiceFiles.DiceRollBytes, (std::vector<std::uint8_t>{36, 72}));
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 2);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderPlay);
+
+    EXPECT_TRUE(OpenDiceRollFile(Write("faces.rol", {0x00, 0xFC})));
+
+    // A folder is not a dice roll file.
+    EXPECT_FALSE(OpenDiceRollFile(Folder.string()));
+}
+
+TEST_F(DiceRollFile, RecordingTypesOverAndAppendsAtCountPlusOne)
+{
+    const std::string path = Write("rec.rol", {36, 36, 36});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileNextRoll = 2;
+    RecordDiceRollStep(6, 6);
+    RecordDiceRollStep(2, 3);
+    RecordDiceRollStep(4, 5);
+    EXPECT_EQ(DiceFiles.DiceRollBytes, (std::vector<std::uint8_t>{36, 216, DiceRollCode(2, 3), DiceRollCode(4, 5)}));
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 4);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5);
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 36, 36}));     // written at the save
+    ASSERT_TRUE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), DiceFiles.DiceRollBytes);
+
+    // A pointer far past the end appends; one below 1 types over roll 1.
+    DiceFiles.DiceRollFileNextRoll = 99;
+    RecordDiceRollStep(1, 2);
+    EXPECT_EQ(DiceFiles.DiceRollBytes.size(), 5u);
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 5);
+    DiceFiles.DiceRollFileNextRoll = -4;
+    RecordDiceRollStep(3, 3);
+    EXPECT_EQ(DiceFiles.DiceRollBytes[0], DiceRollCode(3, 3));
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 2);
+}
+
+TEST_F(DiceRollFile, PlaybackClampsThePointer)
+{
+    ASSERT_TRUE(OpenDiceRollFile(Write("p.rol", {DiceRollCode(5, 2)})));
+    DiceFiles.DiceRollFileNextRoll = 0;             // as a freshly opened empty file leaves it
+    std::int32_t d1 = 0, d2 = 0;
+    EXPECT_EQ(PlayDiceRollStep(d1, d2), PlaybackResult::Rolled);
+    EXPECT_EQ(d1, 5);
+    EXPECT_EQ(d2, 2);
+    EXPECT_EQ(PlayDiceRollStep(d1, d2), PlaybackResult::EndOfFile);
+    DiceFiles.DiceRollFileNextRoll = 1000;
+    EXPECT_EQ(PlayDiceRollStep(d1, d2), PlaybackResult::EndOfFile);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1000);
+}
+
+TEST_F(DiceRollFile, AFailedSaveKeepsTheOldFileAndTheRolls)
+{
+    ScriptedMessageBox box;
+    const std::string path = Write("keep.rol", {36});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileNextRoll = 2;
+    RecordDiceRollStep(6, 6);
+    InstallWriteFaultHook([](const std::string&) { return true; });
+    EXPECT_FALSE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36}));
+    EXPECT_EQ(DiceFiles.DiceRollFileDirty, FlagOn);
+    EXPECT_FALSE(Game.LastErrorText.empty());
+    EXPECT_EQ(box.Shown.size(), 1u);
+    InstallWriteFaultHook(nullptr);
+    EXPECT_TRUE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 216}));
+}
+
+TEST_F(DiceRollFile, ClosingWritesAndResets)
+{
+    int tableDrawn = 0;
+    RollHookSet hooks;
+    hooks.DrawTable = [&] { ++tableDrawn; };
+    InstallRollHooks(hooks);
+    const std::string path = Write("close.rol", {});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    RecordDiceRollStep(1, 1);
+    CloseDiceRollFile();
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36}));
+    EXPECT_TRUE(DiceFiles.DiceRollFilePath.empty());
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 0);
+    EXPECT_EQ(DiceRollWindow.DiceRollFileSelEnd, 0);
+    EXPECT_EQ(tableDrawn, 1);
+}
+
+TEST_F(DiceRollFile, StoppingAsksWhetherToRewind)
+{
+    ScriptedMessageBox box;
+    ASSERT_TRUE(OpenDiceRollFile(Write("stop.rol", {36, 36, 36})));
+    struct Row {
+        std::int32_t Answer;
+        std::int32_t Mode, Next;
+    };
+    for (Row row : {Row{AnswerYes, RecorderPlay, 1}, Row{AnswerNo, RecorderOff, 4}, Row{AnswerCancel, RecorderPlay, 4}}) {
+        DiceFiles.DiceRollFileMode = RecorderPlay;
+        DiceFiles.DiceRollFileNextRoll = 4;
+        box.Answer(row.Answer);
+        StopDiceRollRecorder();
+        EXPECT_EQ(box.Shown.back().Text, "Playback stopped.\rRewind for playback?");
+        EXPECT_EQ(box.Shown.back().Title, "Dice Roll File");
+        EXPECT_EQ(box.Shown.back().Flags, 5134);
+        EXPECT_EQ(box.Shown.back().HelpId, 210);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, row.Mode);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, row.Next);
+    }
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    StopDiceRollRecorder();
+    EXPECT_EQ(box.Shown.back().Text, "Recording stopped.\rRewind for playback?");
+}
+
+} // namespace
