@@ -69,7 +69,6 @@ struct DiceState {
     // Copies taken at the end of each roll for the next betting turn (seats 1..8).
     std::array<std::int32_t, SeatCount * 101> RoundStartWorkingState{};   // slots 0..100
     std::array<Money, SeatCount> RoundStartBankroll{};
-    std::array<std::int32_t, SeatCount> PrevAutoBetActive{};
 
     // Whether the weighted-dice fallback has been reported during the current RollDice call.
     std::int32_t SkewFallbackReported = 0;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/BetNames.h"
+#include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
 #include "core/GameState.h"
 #include "dice/DiceOfRoll.h"
 #include "dice/DiceState.h"
@@ -31,12 +33,12 @@ void NarrateScripts()
 {
     Logs.EventsLogGroupHeader.clear();
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        const std::int32_t active = AutoBetActiveFlag(seat);
-        if (active == Dice.PrevAutoBetActive[Ix(seat)]) continue;
+        const std::int32_t active = AutoBet.AutoBetActive[Ix(seat)];
+        if (active == AutoBetEditor.PrevAutoBetActive[Ix(seat)]) continue;
         Heading("    AutoBets:");
         if (!active) Item(seat, " deactivated auto-bets");
-        else if (AutoBetFileName(seat).empty()) Item(seat, " activated untitled auto-bets");
-        else Item(seat, " activated (" + AutoBetFileName(seat) + ")");
+        else if (AutoBet.AutoBetFileNames[Ix(seat)].empty()) Item(seat, " activated untitled auto-bets");
+        else Item(seat, " activated (" + AutoBet.AutoBetFileNames[Ix(seat)] + ")");
     }
 }
 

@@ -12,16 +12,8 @@ std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)
 
 
 
-bool CompileInProgress() { return false; }
 
-namespace {
-const std::string EmptyText;
-}
 
-std::int32_t AutoBetActiveFlag(SeatIndex) { return 0; }
-std::int32_t AutoBetsCompiledFlag() { return FlagOn; }
-const std::string& AutoBetFileName(SeatIndex) { return EmptyText; }
-void CompileALLAutobets() {}
 void AutoBetRun() {}
 
 

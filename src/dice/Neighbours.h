@@ -17,13 +17,7 @@ std::int32_t HandRollCount();
 
 
 // --- Auto-bet compiler and run-time -----------------------------------------------------
-bool CompileInProgress();
-// The scripts: AutoBetActive (element 0: any seat), AutoBetsCompiled (-1 up to date),
-// AutoBetFileNames.
-std::int32_t AutoBetActiveFlag(SeatIndex seat);
-std::int32_t AutoBetsCompiledFlag();
-const std::string& AutoBetFileName(SeatIndex seat);
-void CompileALLAutobets();
+// Runs the linked program of the active scripts once.
 void AutoBetRun();
 
 // --- Bet rules -------------------------------------------------------------------------

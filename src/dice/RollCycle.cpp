@@ -4,6 +4,9 @@
 #include <string>
 
 #include "autoplay/AutoPlayState.h"
+#include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
+#include "autobet/compiler/Compiler.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "core/MessageBox.h"
@@ -205,12 +208,12 @@ void RunScriptsAndCopyTurn()
     for (SeatIndex seat = 1; seat <= 8; ++seat)
         for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
             Dice.RoundStartWorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorkingState[Ix(SeatSlotIndex(seat, slot))];
-    if (AutoBetActiveFlag(0)) AutoBetRun();
+    if (AutoBet.AutoBetActive[0]) AutoBetRun();
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];
         for (BetSlot slot = 1; slot <= 200; ++slot)
             Game.RoundStartBets[Ix(SeatSlotIndex(seat, slot))] = Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
-        Dice.PrevAutoBetActive[Ix(seat)] = AutoBetActiveFlag(seat);
+        AutoBetEditor.PrevAutoBetActive[Ix(seat)] = AutoBet.AutoBetActive[Ix(seat)];
     }
 }
 
@@ -334,7 +337,7 @@ void RollLoop()
 void RollDice()
 {
     // The guard: no roll starts inside another, nor inside a compile or an auto-bet run.
-    if (Dice.RollInProgress || Game.AutoBettingRunning || CompileInProgress()) return;
+    if (Dice.RollInProgress || Game.AutoBettingRunning || AutoBet.CompileInProgress) return;
 
     // Entry step 1. Generators whose library is missing.
     RemapMissingGenerators();
@@ -346,9 +349,9 @@ void RollDice()
     // Step 3. A bankroll beyond the limit stops the roll before anything changes.
     if (BankrollBeyondLimit()) return;
     // Step 4. Scripts that need compiling.
-    if (AutoBetActiveFlag(0) && AutoBetsCompiledFlag() != FlagOn) {
+    if (AutoBet.AutoBetActive[0] && AutoBet.AutoBetsCompiled != FlagOn) {
         CompileALLAutobets();
-        if (AutoBetsCompiledFlag() != FlagOn) {
+        if (AutoBet.AutoBetsCompiled != FlagOn) {
             if (Game.AutoRollActive) ToggleAutoRoll();
             return;
         }
