@@ -115,8 +115,11 @@ void CloseModelessMessageBox()
 {
     if (!Messages.ModelessOpen) return;
     Messages.ModelessOpen = false;
-    if (CloseModeless) CloseModeless();
-    CloseMessageBoxWith(Messages.PresetText1, Messages.PresetText2, 0);
+    // The window writes the outputs as it closes; without one they are written here.
+    if (CloseModeless)
+        CloseModeless();
+    else
+        CloseMessageBoxWith(Messages.PresetText1, Messages.PresetText2, 0);
 }
 
 void PressMessageButton(int button, bool hideTicked)

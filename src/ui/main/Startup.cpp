@@ -1,18 +1,77 @@
 #include "ui/main/Startup.h"
 
-#include <QMainWindow>
+#include <QApplication>
+#include <QScreen>
 
-#include "core/StateReset.h"
+#include "core/CoreState.h"
+#include "core/Startup.h"
+#include "platform/qt/QtPlatform.h"
+#include "table/TableView.h"
+#include "table/TableState.h"
+#include "core/WindowPlacement.h"
 #include "dice/DiceServices.h"
+#include "ui/FormPlacement.h"
+#include "ui/main/frmAbout.h"
+#include "ui/main/frmCrapTable.h"
+#include "ui/main/frmFile.h"
+#include "ui/main/frmMessageBox.h"
 
-bool RunStartup(int, char**)
+namespace {
+// The command line's argument text: the arguments as one text, as the user typed them.
+std::string ArgumentText(int argc, char** argv)
 {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        const std::string argument = argv[i];
+        text += argument.find(' ') != std::string::npos ? '"' + argument + '"' : argument;
+    }
+    return text;
+}
+} // namespace
+
+bool RunStartup(int argc, char** argv) { return RunStartup(argc, argv, [](QWidget* main) { ShowAboutWindow(main); }); }
+
+bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& showAbout)
+{
+    InstallQtPlatform();
     InstallDiceServices();
-    ResetAllState();
-    auto* w = new QMainWindow;
-    w->setWindowTitle("Kolvarin");
-    w->resize(1024, 700);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    return true;
+    InstallMessageBoxPresenter();
+    InstallFileDialogWindow();
+
+    StartupHooks hooks;
+    hooks.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    hooks.CommandLine = ArgumentText(argc, argv);
+    hooks.AddPrivateFont = AddPrivateFontFile;
+    hooks.ReadUnitsPerPixel = ReadScreenUnitsPerPixel;
+    hooks.CreateMainWindow = [] {
+        frmCrapTable* main = MainTableWindow();
+        SetMessageBoxMainWindow(main);
+        main->CheckStatusView(Core.StatusBoxAlignment);
+        main->mnuAutoSize->setChecked(true);
+    };
+    hooks.StartFreshTable = [] {
+        frmCrapTable* main = MainTableWindow();
+        PlaceForm(main, PlaceFillWorkArea, nullptr, 0, 0, 0, 0);
+        Table.WindowWidth = static_cast<float>(main->picLayout->width());
+        Table.WindowHeight = static_cast<float>(main->picLayout->height());
+        AutoSizeTable();
+    };
+    hooks.ShowMainWindow = [] {
+        frmCrapTable* main = MainTableWindow();
+        main->show();
+        main->raise();
+    };
+    hooks.ShowAboutWindow = [&showAbout] {
+        if (showAbout) showAbout(MainTableWindow());
+    };
+    hooks.EndProgram = [] {
+        if (MainTableWindowExists()) {
+            frmCrapTable* main = MainTableWindow();
+            main->setAttribute(Qt::WA_DeleteOnClose);
+            main->hide();
+            main->deleteLater();
+        }
+    };
+    return RunStartupSequence(hooks);
 }

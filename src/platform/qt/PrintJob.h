@@ -1,0 +1,34 @@
+// The print-job service: one job over the printer at a time, pages drawn with a QPainter.
+// Every report starts with the shared header ("Kolvarin " + the window's name, the date and
+// time, "Game file:  " + the game file's name). Setting KOLVARIN_PRINT_TO_PDF (or calling
+// PrintToPdfFile) sends jobs to a PDF file instead of the printer, as the tests do.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QPainter;
+class QPrinter;
+
+// Sends every following job to this PDF file (empty: back to the printer).
+void PrintToPdfFile(const std::string& path);
+
+class PrintJob {
+public:
+    // Starts a job named after the window; false from Begin() when no printer could start.
+    explicit PrintJob(const std::string& windowName);
+    ~PrintJob();
+    bool Begin();
+    QPainter& Painter();
+    QPrinter& Printer();
+    // Draws the shared header at the top of the page; returns the y below it (device pixels).
+    int DrawReportHeader(const std::string& gameFileName);
+    void NewPage();
+    // Ends the job; false when the printer reported a failure.
+    bool End();
+
+private:
+    std::string windowName_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+};

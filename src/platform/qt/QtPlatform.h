@@ -1,0 +1,30 @@
+// Installs the window system's services behind the engine's platform hooks: event yielding,
+// sound (Qt Multimedia, or silence without audio), the help viewer, the clipboard, the
+// screen's work area, Arial text widths and the standard Yes/No question.
+#pragma once
+
+#include <string>
+
+class QString;
+class QWidget;
+
+void InstallQtPlatform();
+
+// The help viewer: opens the page for a context id from the program's help folder
+// (Core.HelpFilePath: "<id>.html", else "index.html"); says plainly when no help is installed.
+void ShowHelpPage(int contextId);
+// The help page file for a context id, empty when none is installed.
+std::string HelpPageFor(int contextId);
+
+// The private font file of the table lettering; true when the font system took a face from it.
+bool AddPrivateFontFile(const std::string& path);
+
+// The screen's window units (1/1440 inch) per pixel.
+void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY);
+
+// The standard system Yes/No question (6 Yes, 7 No).
+int AskStandardYesNo(const std::string& text, const std::string& title);
+
+// Text of the engine (CR line breaks) for a Qt label, and back.
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);

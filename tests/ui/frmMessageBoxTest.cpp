@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "core/StateReset.h"
+#include "ui/main/frmMessageBox.h"
+
+namespace {
+
+class frmMessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Core.SnapMouse = FlagOff;
+    }
+    void TearDown() override { InstallSystemQuestion(nullptr); }
+
+    void Prepare(const std::string& text, std::int32_t flags)
+    {
+        Messages.MessageText = text;
+        Messages.MessageTitle = "Title";
+        Messages.MessageFlags = flags;
+    }
+    // Types a character into a box as a key press would.
+    static void Type(QWidget* box, QChar c)
+    {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+};
+
+TEST_F(frmMessageBoxTest, FlagsChooseTheControls)
+{
+    const struct {
+        std::int32_t Flags;
+        std::array<bool, 5> Buttons;
+        int Inputs;
+        bool Picture;
+        bool Hide;
+        int Default;
+    } rows[] = {
+        {1, {true, false, false, false, false}, 0, false, false, ButtonOk},
+        {6, {false, true, true, false, false}, 0, false, false, -1},
+        {233, {true, false, false, true, false}, 2, false, false, ButtonOk},
+        {529, {true, false, false, false, true}, 0, true, false, ButtonOk},
+        {5134, {false, true, true, true, false}, 0, true, false, ButtonYes},
+        {9222, {false, true, true, false, false}, 0, true, false, ButtonNo},
+        {65537, {true, false, false, false, false}, 0, false, true, ButtonOk},
+        {0x80 | 1, {true, false, false, false, false}, 0, false, false, ButtonOk},
+    };
+    for (const auto& row : rows) {
+        Prepare("Some text", row.Flags);
+        frmMessageBox box(Messages);
+        box.show();
+        for (int k = 0; k < ButtonCount; ++k) {
+            EXPECT_EQ(box.cmdButton[k]->isVisible(), row.Buttons[k]) << "flags " << row.Flags << " button " << k;
+            EXPECT_EQ(box.cmdButton[k]->isDefault(), k == row.Default) << "flags " << row.Flags << " button " << k;
+        }
+        EXPECT_EQ(box.txtInput[0]->isVisible(), row.Inputs >= 1) << row.Flags;
+        EXPECT_EQ(box.txtInput[1]->isVisible(), row.Inputs == 2) << row.Flags;
+        EXPECT_EQ(box.picDisplay->isVisible(), row.Picture) << row.Flags;
+        EXPECT_EQ(box.chkHide->isVisible(), row.Hide) << row.Flags;
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Title"));
+        box.PressButton(row.Buttons[0] ? ButtonOk : ButtonNo);
+    }
+}
+
+TEST_F(frmMessageBoxTest, ShortTextGivesTheNarrowestBox)
+{
+    Prepare("Hi", 1);
+    frmMessageBox box(Messages);
+    EXPECT_EQ(box.width(), 2445 / 15);
+    box.PressButton(ButtonOk);
+}
+
+TEST_F(frmMessageBoxTest, HideTickedClearsTheClass)
+{
+    Core.NoticeMask = 15;
+    Prepare("Limit reached", 131073);
+    frmMessageBox box(Messages);
+    box.show();
+    box.chkHide->setChecked(true);
+    box.PressButton(ButtonOk);
+    EXPECT_EQ(Core.NoticeMask, 13);
+    EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+}
+
+TEST_F(frmMessageBoxTest, TypedAmountsComeBackAndTheMoneyFilterRefusesMinus)
+{
+    Prepare("How much?", 1049705);              // OK, Cancel, one money box, question mark
+    Messages.PresetText1 = "";
+    frmMessageBox box(Messages);
+    box.show();
+    QLineEdit* input = box.txtInput[0];
+    for (QChar c : QStringLiteral("-12.345x")) Type(input, c);
+    EXPECT_EQ(input->text(), QStringLiteral("12.34"));
+    box.PressButton(ButtonOk);
+    EXPECT_EQ(Game.AmountArg, 123400);
+    EXPECT_EQ(Messages.MessageInputText1, "12.34");
+}
+
+TEST_F(frmMessageBoxTest, NumericBoxTakesFourDecimalsAndAMinus)
+{
+    Prepare("Value?", 97);
+    frmMessageBox box(Messages);
+    box.show();
+    for (QChar c : QStringLiteral("-1.23456")) Type(box.txtInput[0], c);
+    EXPECT_EQ(box.txtInput[0]->text(), QStringLiteral("-1.2345"));
+    box.PressButton(ButtonOk);
+    EXPECT_EQ(Game.AmountArg, -12345);
+}
+
+TEST_F(frmMessageBoxTest, PresetsAndTheListChoice)
+{
+    Prepare("Pick", 1 | MbPlayerList);
+    Messages.UserList = {"Alice", "Bob", "Carol"};
+    frmMessageBox box(Messages);
+    box.show();
+    ASSERT_EQ(box.cmbUser->count(), 3);
+    box.cmbUser->setCurrentIndex(1);
+    box.PressButton(ButtonOk);
+    EXPECT_EQ(Game.AmountArg, Dollars(2));
+}
+
+TEST_F(frmMessageBoxTest, F2AsksToStopAutoRoll)
+{
+    std::vector<std::string> asked;
+    InstallSystemQuestion([&](const std::string& text, const std::string&) {
+        asked.push_back(text);
+        return AnswerNo;
+    });
+    Game.AutoRollActive = -1;
+    Prepare("Message", 1);
+    frmMessageBox box(Messages);
+    box.show();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(box.txtInput[0]->isVisible() ? static_cast<QWidget*>(box.txtInput[0]) : &box, &f2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Do you want to stop Auto-Rolling?");
+    EXPECT_TRUE(box.isVisible());
+    box.PressButton(ButtonOk);
+}
+
+TEST_F(frmMessageBoxTest, OnlyItsButtonsCloseIt)
+{
+    Prepare("Wait", 1);
+    frmMessageBox box(Messages);
+    box.show();
+    box.close();
+    EXPECT_TRUE(box.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &escape);
+    EXPECT_TRUE(box.isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+}
+
+} // namespace
