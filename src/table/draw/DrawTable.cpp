@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -48,12 +49,15 @@ void TileTexture(Canvas& target, int n, int rowHeight)
 // the discs of radius 190 down to 50 one over the other leaves each pixel the colour of the
 // smallest disc that holds it, so each pixel is given that colour directly: the nearest of
 // the nine collinear centres decides, and the radius is the distance rounded up.
+constexpr int SpotOuter = 190, SpotInner = 50, SpotPitch = 88;
+
 void PaintSpotlight(Canvas& scratch, int level)
 {
+    const int Outer = SpotOuter, Inner = SpotInner, Pitch = SpotPitch;
     const CanvasColor felt = Table.TableColors[ColorFelt];
     int r = felt & 0xFF, g = (felt >> 8) & 0xFF, b = (felt >> 16) & 0xFF;
-    std::array<QRgb, 191> colour{};
-    for (int radius = 190; radius >= 50; --radius) {
+    std::array<QRgb, SpotOuter + 1> colour{};
+    for (int radius = Outer; radius >= Inner; --radius) {
         if (radius % 2 == 0) {
             r = std::min(255, r + level);
             g = std::min(255, g + level);
@@ -61,30 +65,49 @@ void PaintSpotlight(Canvas& scratch, int level)
         }
         colour[radius] = ToQRgb(RGB(r, g, b));
     }
+    // The colour by squared distance (design units), in steps of one unit squared.
+    static const std::array<std::uint8_t, SpotOuter * SpotOuter + 1> radiusOfSquare = [] {
+        std::array<std::uint8_t, SpotOuter * SpotOuter + 1> t{};
+        for (int i = 0; i <= SpotOuter * SpotOuter; ++i)
+            t[i] = std::uint8_t(std::clamp(int(std::ceil(std::sqrt(i + 0.5) - 1e-9)), SpotInner, SpotOuter));
+        return t;
+    }();
+
     const double s = Table.ScaleX;
     if (s <= 0) return;
+    // Pixel centres in design units along the axis (a, from the first centre) and across it (b).
     const double c0x = DesignToPixelX(271, 265), c0y = DesignToPixelY(271, 265);
-    const double ux = Table.ScaleCosX / s, uy = -Table.ScaleSinX / s;   // design x axis on screen
-    const double pitch = 88 * s;
-    const double reach = 190 * s + 2;
-    const double c8x = c0x + 8 * pitch * ux, c8y = c0y + 8 * pitch * uy;
+    const double ux = Table.ScaleCosX / s, uy = -Table.ScaleSinX / s;
+    const double da = ux / s, db = -uy / s;       // per pixel step in x
     const int w = CanvasWidth(scratch), h = CanvasHeight(scratch);
-    const int x0 = std::max(0, int(std::floor(std::min(c0x, c8x) - reach)));
-    const int x1 = std::min(w - 1, int(std::ceil(std::max(c0x, c8x) + reach)));
-    const int y0 = std::max(0, int(std::floor(std::min(c0y, c8y) - reach)));
-    const int y1 = std::min(h - 1, int(std::ceil(std::max(c0y, c8y) + reach)));
-    for (int py = y0; py <= y1; ++py) {
+    for (int py = 0; py < h; ++py) {
+        const double qy = py + 0.5 - c0y, qx0 = 0.5 - c0x;
+        const double a0 = (qx0 * ux + qy * uy) / s, b0 = (-qx0 * uy + qy * ux) / s;
         QRgb* row = reinterpret_cast<QRgb*>(scratch.Image.scanLine(py));
-        const double qy = py + 0.5 - c0y;
-        for (int px = x0; px <= x1; ++px) {
-            const double qx = px + 0.5 - c0x;
-            const double along = (qx * ux + qy * uy) / pitch;
-            const int k = std::clamp(int(std::lround(along)), 0, 8);
-            const double dx = qx - k * pitch * ux, dy = qy - k * pitch * uy;
-            const double d = std::sqrt(dx * dx + dy * dy) / s;
-            if (d > 190) continue;
-            const int radius = std::max(50, int(std::ceil(d - 1e-9)));
-            row[px] = colour[radius];
+        // Each centre k owns the columns whose projection on the axis lies nearer to it than
+        // to its neighbours; within them only |b| <= 190 and |a - 88k| <= 190 can be lit.
+        for (int k = 0; k <= 8; ++k) {
+            const double centre = double(Pitch) * k;
+            double lo = 0, hi = w - 1;
+            auto limit = [&](double v0, double dv, double vmin, double vmax) {
+                if (std::abs(dv) < 1e-12) {
+                    if (v0 < vmin || v0 > vmax) hi = -1;
+                    return;
+                }
+                double t1 = (vmin - v0) / dv, t2 = (vmax - v0) / dv;
+                if (t1 > t2) std::swap(t1, t2);
+                lo = std::max(lo, std::ceil(t1 - 1e-9));
+                hi = std::min(hi, std::floor(t2 + 1e-9));
+            };
+            limit(a0, da, centre - (k == 0 ? Outer : Pitch / 2.0), centre + (k == 8 ? Outer : Pitch / 2.0));
+            limit(b0, db, -Outer, Outer);
+            if (hi < lo) continue;
+            const int first = int(lo), last = int(hi);
+            double along = a0 + first * da - centre, across = b0 + first * db;
+            for (int px = first; px <= last; ++px, along += da, across += db) {
+                const double d2 = along * along + across * across;
+                if (d2 <= double(Outer) * Outer) row[px] = colour[radiusOfSquare[std::size_t(d2)]];
+            }
         }
     }
 }
