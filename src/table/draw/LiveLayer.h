@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/canvas/Canvas.h"
 
@@ -15,5 +16,8 @@ void DrawLayoutDicePictures();
 // Check sheet image `index` centred on the design point (x, y), unrotated: mask with AND,
 // then the image with XOR.
 void DrawCheck(Canvas& target, std::int32_t x, std::int32_t y, int index);
-// picTable onto picLayout and the live layer over it (nothing while Hyper-Drive runs).
+// picTable onto picLayout and the live layer over it (nothing while Hyper-Drive runs); then
+// the window showing picLayout is asked to repaint.
 void RedrawLayout();
+// The main window's repaint of picLayout (none by default).
+void InstallLayoutRefreshHook(std::function<void()> refresh);

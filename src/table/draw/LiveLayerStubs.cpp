@@ -19,9 +19,19 @@ void DrawCheck(Canvas& target, std::int32_t x, std::int32_t y, int index)
     BitBlt(target, left, top, 2 * r, 2 * r, Sheets.picChecks, index * 2 * r + 1, 1, RasterOp::SrcInvert);
 }
 
+namespace {
+std::function<void()> LayoutRefresh;
+}
+
+void InstallLayoutRefreshHook(std::function<void()> refresh)
+{
+    LayoutRefresh = std::move(refresh);
+}
+
 void RedrawLayout()
 {
     if (Game.HyperDriveActive != 0) return;
     BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable), Pictures.picTable,
            0, 0, RasterOp::SrcCopy);
+    if (LayoutRefresh) LayoutRefresh();
 }

@@ -1,0 +1,60 @@
+#include "ui/main/TableView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "table/TableState.h"
+#include "table/TableView.h"
+#include "table/draw/DrawTable.h"
+#include "table/draw/LiveLayer.h"
+#include "table/draw/SpriteSheets.h"
+#include "table/draw/TablePictures.h"
+
+TableView::TableView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picLayout"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    tmrResize.setSingleShot(true);
+    tmrResize.setInterval(200);
+    connect(&tmrResize, &QTimer::timeout, this, [this] {
+        if (window() != nullptr && window()->isMinimized()) return;
+        ResizeTable();
+    });
+    InstallLayoutRefreshHook([this] { update(); });
+}
+
+TableView::~TableView()
+{
+    InstallLayoutRefreshHook(nullptr);
+}
+
+void TableView::SetAutoSizeQuery(std::function<bool()> autoSize) { autoSize_ = std::move(autoSize); }
+void TableView::SetAfterResize(std::function<void()> afterResize) { afterResize_ = std::move(afterResize); }
+
+void TableView::ResizeTable()
+{
+    CreateSpriteSheets();
+    SizeTablePictures(std::max(1, width()), std::max(1, height()));
+    Table.WindowWidth = float(width());
+    Table.WindowHeight = float(height());
+    if (Table.TableSize == 0 || (autoSize_ && autoSize_())) AutoSizeTable();
+    DrawTable();
+    ArrangeStatusPanels();
+    if (afterResize_) afterResize_();
+    update();
+}
+
+void TableView::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QImage& image = Pictures.picLayout.Image;
+    if (image.isNull() || image.width() < width() || image.height() < height())
+        p.fillRect(event->rect(), QColor(ToQRgb(Table.TableColors[ColorFloor])));
+    if (!image.isNull()) p.drawImage(QPoint(0, 0), image);
+}
+
+void TableView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    tmrResize.start();
+}

@@ -1,0 +1,34 @@
+// The table area of the main window: shows picLayout and keeps the table pictures the size
+// of the area. A resize restarts a 200 ms one-shot timer; when it fires (and the window is
+// not minimised) the pictures are sized to the area, the table is auto-sized when asked
+// (or when it was never sized), drawn, and the status panels arranged.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class TableView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
+
+    // Whether "&Auto-size/center" is ticked (the main window tells; off by default).
+    void SetAutoSizeQuery(std::function<bool()> autoSize);
+    // After each drawing on resize: the main window moves its status panels.
+    void SetAfterResize(std::function<void()> afterResize);
+
+    // Sizes the pictures to the area and draws the table now (the timer's work).
+    void ResizeTable();
+
+    QTimer tmrResize;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::function<bool()> autoSize_;
+    std::function<void()> afterResize_;
+};
