@@ -9,7 +9,9 @@
 #include "table/TableView.h"
 #include "table/TableState.h"
 #include "core/WindowPlacement.h"
+#include "core/Sounds.h"
 #include "dice/DiceServices.h"
+#include "dice/Neighbours.h"
 #include "ui/FormPlacement.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmCrapTable.h"
@@ -36,6 +38,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
 {
     InstallQtPlatform();
     InstallDiceServices();
+    InstallBetNeededToShootQuery([] { return TableBetNeededToShoot() != 0; });
     InstallMessageBoxPresenter();
     InstallFileDialogWindow();
 
