@@ -11,6 +11,9 @@
 #include "core/GameFile.h"
 #include "core/GameState.h"
 #include "table/TableState.h"
+#include "table/TableView.h"
+#include "table/draw/DrawTable.h"
+#include "ui/main/TableView.h"
 #include "ui/main/frmAbout.h"
 
 namespace {
@@ -34,13 +37,10 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Kolvarin"));
     resize(1024, 700);
 
-    // The table area: the floor shows until the table is drawn on it.
-    picLayout = new QWidget(this);
-    picLayout->setObjectName(QStringLiteral("picLayout"));
-    picLayout->setAutoFillBackground(true);
-    QPalette floor = picLayout->palette();
-    floor.setColor(QPalette::Window, QColor(72, 156, 225));
-    picLayout->setPalette(floor);
+    // The table area: the drawn table, sized and redrawn 200 ms after every resize.
+    auto* tableView = new TableView(this);
+    tableView->SetAutoSizeQuery([this] { return mnuAutoSize != nullptr && mnuAutoSize->isChecked(); });
+    picLayout = tableView;
     setCentralWidget(picLayout);
 
     picTools = new QLabel(this);
@@ -77,6 +77,11 @@ void frmCrapTable::CreateMenus()
     }
     mnuAutoSize = view->addAction(QStringLiteral("&Auto-size/center"));
     mnuAutoSize->setCheckable(true);
+    connect(mnuAutoSize, &QAction::toggled, this, [](bool ticked) {
+        if (!ticked) return;
+        AutoSizeTable();
+        DrawTable();
+    });
     view->addSeparator();
     mnuKeyInBetAmounts = view->addAction(QStringLiteral("&Key-in bet amounts"));
     mnuKeyInBetAmounts->setCheckable(true);
