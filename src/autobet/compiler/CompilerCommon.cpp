@@ -28,10 +28,11 @@ std::optional<double> ReadNumber(std::string_view word)
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
+    // from_chars takes no plus sign.
+    const std::size_t from = (word[0] == '+') ? 1 : 0;
     double value = 0;
-    const std::string copy(word);
-    value = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+    const auto result = std::from_chars(word.data() + from, word.data() + n, value);
+    if (result.ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -171,8 +171,8 @@ std::string JoinSigns(const std::string& line)
                     (out.size() == 2 && (out == "(-" || out == " -")))
                     drop = true;
             }
-            // 2. Pairs of signs and operators.
-            if (!drop && out.size() >= 2) {
+            // 2. Pairs of signs and operators (every one of them follows a blank).
+            if (!drop && out.size() >= 2 && out.back() == ' ') {
                 if (c == '-' && EndsWith(out, "- ")) {
                     out.resize(out.size() - 2);
                     c = '+';

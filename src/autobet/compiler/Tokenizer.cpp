@@ -4,6 +4,7 @@
 // With a name instead: vets a player name against the same table.
 #include "autobet/compiler/Tokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -18,47 +19,36 @@
 
 namespace {
 
-// A 256-bit set, used for the characters and the (hashed) character pairs of a text: a
-// phrase can only occur in a line whose sets hold all of the phrase's. The filter only
-// skips searches that cannot succeed, so the rewriting is exactly row by row.
-struct ByteSet {
-    std::array<std::uint64_t, 4> Bits{};
-    void Add(unsigned v) { Bits[(v >> 6) & 3] |= std::uint64_t{1} << (v & 63); }
-    bool Within(const ByteSet& other) const
+// A 512-bit set of the (hashed) characters and character pairs of a text: a phrase can only
+// occur in a text whose set holds all of the phrase's. A line's set may hold more than the
+// line (it is only added to as the line changes), never less.
+struct TextSet {
+    std::array<std::uint64_t, 8> Bits{};
+    static unsigned Hash(std::uint32_t key) { return (key * 2654435761u) >> 23; }
+    void Add(unsigned v) { Bits[(v >> 6) & 7] |= std::uint64_t{1} << (v & 63); }
+    // Everything of text[from, to), with the pairs across both ends.
+    void AddSpan(std::string_view text, std::size_t from, std::size_t to)
     {
-        for (int i = 0; i < 4; ++i)
-            if ((Bits[i] & ~other.Bits[i]) != 0) return false;
-        return true;
+        const std::size_t first = from > 0 ? from - 1 : 0;
+        const std::size_t last = std::min(to + 1, text.size());
+        for (std::size_t i = first; i < last; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            Add(Hash(0x10000u | c));
+            if (i + 1 < last) Add(Hash((std::uint32_t{c} << 8) | static_cast<unsigned char>(text[i + 1])));
+        }
+    }
+    bool Within(const TextSet& other) const
+    {
+        std::uint64_t missing = 0;
+        for (int i = 0; i < 8; ++i) missing |= Bits[i] & ~other.Bits[i];
+        return missing == 0;
     }
 };
-
-unsigned PairHash(unsigned char a, unsigned char b) { return (a * 31u + b * 7u) & 255u; }
-
-struct TextSets {
-    ByteSet Chars;
-    ByteSet Pairs;
-};
-
-TextSets SetsOf(std::string_view text)
-{
-    TextSets sets;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        sets.Chars.Add(static_cast<unsigned char>(text[i]));
-        if (i + 1 < text.size())
-            sets.Pairs.Add(PairHash(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1])));
-    }
-    return sets;
-}
-
-bool MayContain(const TextSets& line, const TextSets& phrase)
-{
-    return phrase.Chars.Within(line.Chars) && phrase.Pairs.Within(line.Pairs);
-}
 
 struct PhraseRow {
     std::string Phrase;
     std::string Token;
-    TextSets Sets;
+    TextSet Set;
     bool BlanksColumn = true;    // statement keywords and the colon stay in the column copy
 };
 
@@ -78,7 +68,7 @@ PhraseRow MakeRow(std::string phrase, std::string token)
     PhraseRow row;
     row.Phrase = std::move(phrase);
     row.Token = std::move(token);
-    row.Sets = SetsOf(row.Phrase);
+    row.Set.AddSpan(row.Phrase, 0, row.Phrase.size());
     const int n = KeywordNumberOf(row.Token);
     row.BlanksColumn = !((n >= 0 && n < 20) || n == 100);
     return row;
@@ -109,38 +99,158 @@ void CollapseBlanks(std::string& s)
     s.resize(w);
 }
 
-// Rewrites one padded line by every row in order, blanking matched phrases in the
-// column copy as it goes.
-void RewriteLine(std::string& tokens, std::string& columns, const std::vector<const PhraseRow*>& rows)
-{
-    TextSets tokenSets = SetsOf(tokens);
-    TextSets columnSets = SetsOf(columns);
-    for (const PhraseRow* row : rows) {
-        if (row->Phrase.empty()) continue;
-        bool changed = false;
-        if (MayContain(tokenSets, row->Sets)) {
-            std::size_t pos;
-            int guard = 0;
-            while ((pos = tokens.find(row->Phrase)) != std::string::npos && guard++ < 100000) {
-                tokens.replace(pos, row->Phrase.size(), row->Token);
-                changed = true;
+// Which fixed rows can match a line. Every row is filed under one key that must occur in
+// any text holding its phrase: its least common character pair (or, for a one-character
+// phrase, that character). A row is only searched for when its key occurs in the line;
+// the candidates grow with every change to the line, so the rewriting stays exactly row
+// by row, only without the searches that cannot succeed.
+class PhraseIndex {
+public:
+    static constexpr std::size_t Words = (VocabularyFixedRowCount + 64) / 64;
+    using RowSet = std::array<std::uint64_t, Words>;   // bit k-1 = row k
+
+    PhraseIndex()
+    {
+        const auto& rows = FixedPhraseRows();
+        std::vector<int> pairUse(65536, 0);
+        for (const PhraseRow& row : rows)
+            for (std::size_t i = 0; i + 1 < row.Phrase.size(); ++i) ++pairUse[PairKey(row.Phrase, i)];
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::string& phrase = rows[k].Phrase;
+            if (phrase.size() == 1) {
+                ByChar[static_cast<unsigned char>(phrase[0])].push_back(static_cast<std::uint16_t>(k));
+                continue;
             }
-        }
-        if (row->BlanksColumn && MayContain(columnSets, row->Sets)) {
-            bool blanked = false;
-            std::size_t pos = 0;
-            while ((pos = columns.find(row->Phrase, pos)) != std::string::npos) {
-                for (std::size_t i = 0; i < row->Phrase.size(); ++i) columns[pos + i] = ' ';
-                pos += row->Phrase.size();
-                blanked = true;
+            std::size_t best = 0;
+            long bestScore = -1;
+            for (std::size_t i = 0; i + 1 < phrase.size(); ++i) {
+                const long score = pairUse[PairKey(phrase, i)] + ((phrase[i] == ' ' || phrase[i + 1] == ' ') ? 100000 : 0);
+                if (bestScore < 0 || score < bestScore) {
+                    bestScore = score;
+                    best = i;
+                }
             }
-            if (blanked) columnSets = SetsOf(columns);
-        }
-        if (changed) {
-            CollapseBlanks(tokens);
-            tokenSets = SetsOf(tokens);
+            ByPair[PairKey(phrase, best)].push_back(static_cast<std::uint16_t>(k));
         }
     }
+
+    // Adds the rows keyed by anything in text[from, to) and by the pairs across its ends.
+    void AddSpan(RowSet& set, std::string_view text, std::size_t from, std::size_t to) const
+    {
+        const std::size_t first = from > 0 ? from - 1 : 0;
+        const std::size_t last = std::min(to + 1, text.size());
+        for (std::size_t i = first; i < last; ++i) {
+            for (std::uint16_t k : ByChar[static_cast<unsigned char>(text[i])]) set[k >> 6] |= std::uint64_t{1} << (k & 63);
+            if (i + 1 < last)
+                for (std::uint16_t k : ByPair[PairKey(text, i)]) set[k >> 6] |= std::uint64_t{1} << (k & 63);
+        }
+    }
+
+private:
+    static std::size_t PairKey(std::string_view text, std::size_t i)
+    {
+        return (static_cast<std::size_t>(static_cast<unsigned char>(text[i])) << 8) |
+               static_cast<unsigned char>(text[i + 1]);
+    }
+    std::vector<std::vector<std::uint16_t>> ByPair = std::vector<std::vector<std::uint16_t>>(65536);
+    std::array<std::vector<std::uint16_t>, 256> ByChar{};
+};
+
+const PhraseIndex& FixedPhraseIndex()
+{
+    static const PhraseIndex index;
+    return index;
+}
+
+// The first candidate row index (0-based) at or after k in either set, or -1.
+int NextCandidate(const PhraseIndex::RowSet& a, const PhraseIndex::RowSet& b, int k)
+{
+    for (std::size_t w = static_cast<std::size_t>(k) >> 6; w < PhraseIndex::Words; ++w) {
+        std::uint64_t bits = a[w] | b[w];
+        if (w == static_cast<std::size_t>(k) >> 6) bits &= ~std::uint64_t{0} << (k & 63);
+        if (bits != 0) return static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+    }
+    return -1;
+}
+
+// One row applied to the line and its column copy: every occurrence replaced (chained, so
+// the search starts again at the front) and, unless it is a keyword, blanked in the copy.
+// Returns whether the token line changed; `onChange` hears of each changed span.
+// text.find(phrase, from), anchored past the phrase's leading blank (blanks are everywhere
+// in a line, the letter after one far less).
+std::size_t FindPhrase(const std::string& text, const std::string& phrase, std::size_t from)
+{
+    if (phrase.size() < 2 || phrase[0] != ' ') return text.find(phrase, from);
+    std::size_t at = from + 1;
+    while (true) {
+        const std::size_t p = text.find(phrase.data() + 1, at, phrase.size() - 1);
+        if (p == std::string::npos) return p;
+        if (text[p - 1] == ' ') return p - 1;
+        at = p + 1;
+    }
+}
+
+struct LineState {
+    std::string& Tokens;
+    std::string& Columns;
+    TextSet TokenSet;
+    TextSet ColumnSet;
+};
+
+template <class TokenChange, class ColumnChange>
+void ApplyRow(const PhraseRow& row, bool searchTokens, bool searchColumns, LineState& line, TokenChange&& onTokens,
+              ColumnChange&& onColumns)
+{
+    std::string& tokens = line.Tokens;
+    std::string& columns = line.Columns;
+    const std::string& phrase = row.Phrase;
+    bool changed = false;
+    if (searchTokens && row.Set.Within(line.TokenSet)) {
+        std::size_t pos;
+        int guard = 0;
+        while ((pos = FindPhrase(tokens, phrase, 0)) != std::string::npos && guard++ < 100000) {
+            tokens.replace(pos, phrase.size(), row.Token);
+            line.TokenSet.AddSpan(tokens, pos, pos + row.Token.size());
+            onTokens(pos, pos + row.Token.size());
+            changed = true;
+        }
+    }
+    if (searchColumns && row.BlanksColumn && row.Set.Within(line.ColumnSet)) {
+        std::size_t pos = 0;
+        while ((pos = FindPhrase(columns, phrase, pos)) != std::string::npos) {
+            for (std::size_t i = 0; i < phrase.size(); ++i) columns[pos + i] = ' ';
+            line.ColumnSet.AddSpan(columns, pos, pos + phrase.size());
+            onColumns(pos, pos + phrase.size());
+            pos += phrase.size();
+        }
+    }
+    if (changed && tokens.find("  ") != std::string::npos) CollapseBlanks(tokens);
+}
+
+// Rewrites one padded line by every row in order (the fixed rows, then the players'),
+// blanking matched phrases in the column copy as it goes.
+void RewriteLine(std::string& tokens, std::string& columns, const std::vector<PhraseRow>& playerRows)
+{
+    const PhraseIndex& index = FixedPhraseIndex();
+    const auto& rows = FixedPhraseRows();
+    PhraseIndex::RowSet tokenRows{};
+    PhraseIndex::RowSet columnRows{};
+    index.AddSpan(tokenRows, tokens, 0, tokens.size());
+    index.AddSpan(columnRows, columns, 0, columns.size());
+    auto tokenChange = [&](std::size_t from, std::size_t to) { index.AddSpan(tokenRows, tokens, from, to); };
+    auto columnChange = [&](std::size_t from, std::size_t to) { index.AddSpan(columnRows, columns, from, to); };
+    LineState line{tokens, columns, {}, {}};
+    line.TokenSet.AddSpan(tokens, 0, tokens.size());
+    line.ColumnSet.AddSpan(columns, 0, columns.size());
+    for (int k = NextCandidate(tokenRows, columnRows, 0); k >= 0 && k < VocabularyFixedRowCount;
+         k = NextCandidate(tokenRows, columnRows, k + 1)) {
+        const auto bit = std::uint64_t{1} << (k & 63);
+        const auto w = static_cast<std::size_t>(k) >> 6;
+        ApplyRow(rows[static_cast<std::size_t>(k)], (tokenRows[w] & bit) != 0, (columnRows[w] & bit) != 0, line,
+                 tokenChange, columnChange);
+    }
+    auto ignore = [](std::size_t, std::size_t) {};
+    for (const PhraseRow& row : playerRows) ApplyRow(row, true, true, line, ignore, ignore);
 }
 
 // The word " the ", " a ", "$" and "#" vanish once every phrase had its chance.
@@ -148,7 +258,7 @@ void DropFillerWords(std::string& line)
 {
     for (std::string_view word : {std::string_view(" the "), std::string_view(" a ")}) {
         std::size_t pos;
-        while ((pos = line.find(word)) != std::string::npos) line.replace(pos, word.size(), " ");
+        while ((pos = line.find(word)) != std::string::npos) line.erase(pos + 1, word.size() - 1);
     }
     std::erase(line, '$');
     std::erase(line, '#');
@@ -299,7 +409,24 @@ void VetName(std::string& name)
     name = ">>>reserved word<<<";
 }
 
+// The rows after the fixed ones: one per seated player, seats 1..8 in order.
+std::vector<PhraseRow> PlayerRows()
+{
+    std::vector<PhraseRow> rows;
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        const std::string& player = Game.PlayerNames[static_cast<std::size_t>(s)];
+        if (player.empty()) continue;
+        std::string phrase(1, ' ');
+        phrase += LowerCased(player);
+        phrase += ' ';
+        rows.push_back(MakeRow(std::move(phrase), " P" + std::to_string(s) + " "));
+    }
+    return rows;
+}
+
 }  // namespace
+
+void RewriteByPhraseTable(std::string& tokens, std::string& columns) { RewriteLine(tokens, columns, PlayerRows()); }
 
 bool VetPlayerName(std::string& name)
 {
@@ -314,17 +441,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
         return;
     }
 
-    // The table: the fixed rows, then one row per seated player.
-    std::vector<PhraseRow> playerRows;
-    for (int s = 1; s <= PlayerSeatCount; ++s) {
-        const std::string& player = Game.PlayerNames[static_cast<std::size_t>(s)];
-        if (player.empty()) continue;
-        playerRows.push_back(MakeRow(" " + LowerCased(player) + " ", " P" + std::to_string(s) + " "));
-    }
-    std::vector<const PhraseRow*> rows;
-    rows.reserve(VocabularyFixedRowCount + playerRows.size());
-    for (const PhraseRow& row : FixedPhraseRows()) rows.push_back(&row);
-    for (const PhraseRow& row : playerRows) rows.push_back(&row);
+    const std::vector<PhraseRow> playerRows = PlayerRows();
 
     const std::vector<std::string> empty{std::string()};
     const std::vector<std::string>& source =
@@ -345,7 +462,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
         if (IsBlank(line)) continue;
         std::string tokens = " " + MoveQuotedTexts(line) + " ";
         CollapseBlanks(tokens);
-        RewriteLine(tokens, columns, rows);
+        RewriteLine(tokens, columns, playerRows);
         DropFillerWords(tokens);
         tokenLines[static_cast<std::size_t>(L)] = std::move(tokens);
     }

@@ -15,3 +15,8 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name);
 
 // Vetting alone: true when the name may be used; false (name replaced) when refused.
 bool VetPlayerName(std::string& name);
+
+// The phrase rewriting of one line: `tokens` (padded, lower-cased, single blanks) is
+// rewritten by every row of the table in order, the seated players' rows last, and each
+// matched phrase that is no statement keyword or colon is blanked in `columns`.
+void RewriteByPhraseTable(std::string& tokens, std::string& columns);

@@ -58,3 +58,76 @@ TEST(Vocabulary, NoTokenHoldsItsOwnPhrase)
 }
 
 }  // namespace
+
+// The tokeniser's indexed rewriting against the plain row-by-row rewriting, on lines made
+// of phrases, token words, symbols and fragments of phrases run together.
+#include <random>
+
+#include "autobet/compiler/CompilerCommon.h"
+#include "autobet/compiler/Tokenizer.h"
+#include "core/GameState.h"
+#include "core/StateReset.h"
+
+namespace {
+
+void Collapse(std::string& s)
+{
+    std::string out;
+    for (char c : s)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    s = out;
+}
+
+void RewriteRowByRow(std::string& tokens, std::string& columns, const std::vector<std::pair<std::string, std::string>>& rows)
+{
+    for (const auto& [phrase, token] : rows) {
+        std::size_t pos;
+        while ((pos = tokens.find(phrase)) != std::string::npos) tokens.replace(pos, phrase.size(), token);
+        const bool keyword = token.size() > 2 && token[0] == ' ' && token[1] == 'L' &&
+                             (std::atoi(token.c_str() + 2) < 20 || std::atoi(token.c_str() + 2) == 100);
+        if (!keyword)
+            for (pos = 0; (pos = columns.find(phrase, pos)) != std::string::npos; pos += phrase.size())
+                for (std::size_t i = 0; i < phrase.size(); ++i) columns[pos + i] = ' ';
+        Collapse(tokens);
+    }
+}
+
+TEST(Vocabulary, IndexedRewritingMatchesRowByRow)
+{
+    ResetAllState();
+    Game.PlayerNames[2] = "Big Al";
+    Game.PlayerNames[6] = "Zed";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int k = 1; k <= VocabularyFixedRowCount; ++k)
+        rows.emplace_back(std::string(VocabularyFixedRow(k).Phrase), std::string(VocabularyFixedRow(k).Token));
+    rows.emplace_back(" big al ", " P2 ");
+    rows.emplace_back(" zed ", " P6 ");
+
+    std::mt19937 random(12345);
+    std::vector<std::string> pieces;
+    for (const auto& [phrase, token] : rows) {
+        pieces.push_back(phrase);
+        pieces.push_back(token);
+        if (phrase.size() > 3) pieces.push_back(phrase.substr(1, phrase.size() / 2));
+    }
+    for (const char* extra : {"5", "2.5", " ", "  ", "x", "the", "a", "$", "#", "s001", "zed", "big al"})
+        pieces.emplace_back(extra);
+    for (int round = 0; round < 3000; ++round) {
+        std::string line = " ";
+        const int count = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            line += pieces[random() % pieces.size()];
+            if (random() % 2) line += ' ';
+        }
+        line = LowerCased(line);
+        line += ' ';
+        Collapse(line);
+        std::string tokens = line, columns = line, expectTokens = line, expectColumns = line;
+        RewriteByPhraseTable(tokens, columns);
+        RewriteRowByRow(expectTokens, expectColumns, rows);
+        ASSERT_EQ(tokens, expectTokens) << "line [" << line << "]";
+        ASSERT_EQ(columns, expectColumns) << "line [" << line << "]";
+    }
+}
+
+}  // namespace
