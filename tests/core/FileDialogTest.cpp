@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "core/CoreState.h"
 #include "core/FileDialog.h"
@@ -11,6 +9,7 @@
 #include "core/MessageBox.h"
 #include "core/StateReset.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,24 +20,19 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        folder = fs::temp_directory_path() / ("kolvarin-filedialog-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        dir = folder.string();
+        dir = folder.Path().string();
     }
     void TearDown() override
     {
         ClearFileDialogRegistrations();
-        fs::remove_all(folder);
     }
-    void Touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
+    void Touch(const std::string& name) { folder.Touch(name); }
     FileDialogRequest Request(const std::string& caption)
     {
         return {caption, {"Session files (*.crp)", "All files (*.*)"}, 105};
     }
 
-    fs::path folder;
+    TempFolder folder{"filedialog"};
     std::string dir;
     ScriptedMessageBox box;
 };
@@ -124,10 +118,10 @@ TEST_F(FileDialogTest, DeleteAsksAndDoesTheCaptionsBookkeeping)
     FileDialogRequest request{"Open Dice Roll File  or  Enter Name For A New File", {"Roll files (*.rol)"}, 210};
     box.Answer(AnswerNo);
     EXPECT_FALSE(FileDialogDelete(request, dir, "old.rol"));
-    EXPECT_TRUE(fs::exists(folder / "old.rol"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "old.rol"));
     box.Answer(AnswerYes);
     EXPECT_TRUE(FileDialogDelete(request, dir, "old.rol"));
-    EXPECT_FALSE(fs::exists(folder / "old.rol"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "old.rol"));
     EXPECT_EQ(closed, dir + "/old.rol");
     EXPECT_EQ(box.Shown[0].Text, "Are you sure you want to delete:\rold.rol");
     EXPECT_EQ(box.Shown[0].Title, "Delete File");

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "core/CoreState.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "core/StateReset.h"
 #include "platform/Platform.h"
-
-namespace fs = std::filesystem;
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,11 +15,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        folder = fs::temp_directory_path() / ("kolvarin-sounds-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Core.ProgramFolder = folder.string() + "/";
+        Core.ProgramFolder = folder.Slashed();
         InstallSoundBackend({[this](const std::string& path, bool sync) { played.push_back(path + (sync ? "" : " async")); },
                              [this] { ++stops; }});
     }
@@ -32,15 +23,14 @@ protected:
     {
         InstallSoundBackend({});
         InstallBetNeededToShootQuery(nullptr);
-        fs::remove_all(folder);
     }
-    void Touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
+    void Touch(const std::string& name) { folder.Touch(name); }
     void TouchSet(const std::string& set)
     {
         for (int k = 1; k <= 18; ++k) Touch(set + (k < 10 ? "0" : "") + std::to_string(k) + ".stk");
     }
 
-    fs::path folder;
+    TempFolder folder{"sounds"};
     std::vector<std::string> played;
     int stops = 0;
 };

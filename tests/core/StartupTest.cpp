@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "core/CoreState.h"
 #include "core/Errors.h"
@@ -13,6 +11,7 @@
 #include "core/Startup.h"
 #include "platform/Mt19937.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +25,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        folder = fs::temp_directory_path() / ("kolvarin-startup-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Core.DataFolder = folder.string() + "/";
+        Core.DataFolder = folder.Slashed();
         InstallGameOpener([this](const std::string& path) {
             opened.push_back(path);
             return openSucceeds;
@@ -41,15 +36,14 @@ protected:
         InstallGameOpener(nullptr);
         InstallGeneratorSeeder(nullptr);
         InstallRngLibraryPresence(nullptr);
-        fs::remove_all(folder);
     }
-    void Touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
+    void Touch(const std::string& name) { folder.Touch(name); }
     bool OpenWith(const std::string& commandLine)
     {
         return OpenStartupGame(commandLine, [this] { ++freshTables; });
     }
 
-    fs::path folder;
+    TempFolder folder{"startup"};
     std::vector<std::string> opened;
     bool openSucceeds = true;
     int freshTables = 0;
@@ -58,11 +52,11 @@ protected:
 
 TEST_F(StartupTest, ProgramFolderKeepsItsCaseAndGetsOneSlash)
 {
-    fs::create_directories(folder / "Mixed Case");
-    SetStartupFolders((folder / "Mixed Case").string());
-    EXPECT_EQ(Core.ProgramFolder, (folder / "Mixed Case").string() + "/");
-    SetStartupFolders((folder / "Mixed Case").string() + "/");
-    EXPECT_EQ(Core.ProgramFolder, (folder / "Mixed Case").string() + "/");
+    fs::create_directories(folder.Path() / "Mixed Case");
+    SetStartupFolders((folder.Path() / "Mixed Case").string());
+    EXPECT_EQ(Core.ProgramFolder, (folder.Path() / "Mixed Case").string() + "/");
+    SetStartupFolders((folder.Path() / "Mixed Case").string() + "/");
+    EXPECT_EQ(Core.ProgramFolder, (folder.Path() / "Mixed Case").string() + "/");
     EXPECT_EQ(Core.DataFolder, Core.ProgramFolder);
     EXPECT_EQ(Core.FileDialogFolder, Core.ProgramFolder);
     EXPECT_EQ(Core.EventsLogPath, Core.ProgramFolder + "Events Log.txt");
@@ -72,10 +66,10 @@ TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
 {
     const char* previous = std::getenv("XDG_DATA_HOME");
     const std::string saved = previous ? previous : "";
-    setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
-    SetStartupFolders((folder / "no such folder").string());
-    EXPECT_EQ(Core.DataFolder, (folder / "xdg" / "kolvarin").string() + "/");
-    EXPECT_TRUE(fs::is_directory(folder / "xdg" / "kolvarin"));
+    setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    SetStartupFolders((folder.Path() / "no such folder").string());
+    EXPECT_EQ(Core.DataFolder, (folder.Path() / "xdg" / "kolvarin").string() + "/");
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "xdg" / "kolvarin"));
     EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
     if (previous)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
@@ -190,7 +184,7 @@ protected:
     StartupHooks HooksFailingAtMainWindow()
     {
         StartupHooks hooks;
-        hooks.ProgramFolder = folder.string();
+        hooks.ProgramFolder = folder.Path().string();
         hooks.CreateMainWindow = [] { throw RunTimeError(ErrDeviceIo); };
         hooks.StartFreshTable = [this] { ++freshTables; };
         hooks.ShowMainWindow = [this] { ++mainShown; };

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +19,11 @@ TEST(Files, PatternsCompareWithoutCase)
 
 TEST(Files, ListIsSortedWithoutCase)
 {
-    const fs::path folder = fs::temp_directory_path() / ("kolvarin-files-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "sub.stk");
-    for (const char* name : {"b.stk", "A.stk", "c.STK", "d.dce"}) std::ofstream(folder / name) << "x";
-    EXPECT_EQ(ListFolderFiles(folder.string(), "*.stk"), (std::vector<std::string>{"A.stk", "b.stk", "c.STK"}));
-    EXPECT_TRUE(ListFolderFiles((folder / "missing").string(), "*.*").empty());
-    EXPECT_EQ(WithTrailingSlash(folder.string() + "//"), folder.string() + "/");
-    fs::remove_all(folder);
+    const TempFolder folder("files");
+    fs::create_directories(folder.Path() / "sub.stk");
+    for (const char* name : {"b.stk", "A.stk", "c.STK", "d.dce"}) folder.Touch(name);
+    const std::string dir = folder.Path().string();
+    EXPECT_EQ(ListFolderFiles(dir, "*.stk"), (std::vector<std::string>{"A.stk", "b.stk", "c.STK"}));
+    EXPECT_TRUE(ListFolderFiles(dir + "/missing", "*.*").empty());
+    EXPECT_EQ(WithTrailingSlash(dir + "//"), folder.Slashed());
 }

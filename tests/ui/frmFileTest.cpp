@@ -1,26 +1,20 @@
 #include <QApplication>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
 #include "core/StateReset.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 #include "ui/main/frmFile.h"
-
-namespace fs = std::filesystem;
 
 TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
 {
     ResetAllState();
-    const fs::path folder = fs::temp_directory_path() / ("kolvarin-frmfile-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    for (const char* name : {"b.rol", "A.rol", "notes.txt"}) std::ofstream(folder / name) << "x";
-    Core.FileDialogFolder = folder.string() + "/";
+    const TempFolder folder("frmfile");
+    for (const char* name : {"b.rol", "A.rol", "notes.txt"}) folder.Touch(name);
+    Core.FileDialogFolder = folder.Slashed();
     Core.FileDialogPresetName = "preset";
     ScriptedMessageBox box;
     {
@@ -32,11 +26,10 @@ TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
         EXPECT_EQ(dialog.filFiles->count(), 3);
         dialog.txtFileName->setText(QStringLiteral("Session1"));
         dialog.PressOk();
-        EXPECT_EQ(Core.FileDialogResult, folder.string() + "/Session1.rol");
+        EXPECT_EQ(Core.FileDialogResult, folder.Slashed() + "Session1.rol");
         EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
     }
     EXPECT_EQ(Core.FileDialogPresetName, "Session1");
-    EXPECT_EQ(Core.FileDialogFolder, folder.string() + "/");
+    EXPECT_EQ(Core.FileDialogFolder, folder.Slashed());
     EXPECT_NE(Core.FileDialogWidth, 0);
-    fs::remove_all(folder);
 }

@@ -1,10 +1,6 @@
 #include <QApplication>
 #include <QFile>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
@@ -12,26 +8,24 @@
 #include "platform/Platform.h"
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPlatform.h"
-
-namespace fs = std::filesystem;
+#include "support/TempFolder.h"
 
 TEST(HelpViewer, PageForAContextIdElseTheIndexElseNone)
 {
     ResetAllState();
-    const fs::path help = fs::temp_directory_path() / ("kolvarin-help-" + std::to_string(::getpid()));
-    fs::create_directories(help);
-    Core.HelpFilePath = help.string() + "/";
+    const TempFolder help("help");
+    Core.HelpFilePath = help.Slashed();
     EXPECT_EQ(HelpPageFor(105), "");
-    std::ofstream(help / "index.html") << "<html></html>";
-    EXPECT_EQ(HelpPageFor(105), help.string() + "/index.html");
-    std::ofstream(help / "105.html") << "<html></html>";
-    EXPECT_EQ(HelpPageFor(105), help.string() + "/105.html");
-    fs::remove_all(help);
+    help.Touch("index.html", "<html></html>");
+    EXPECT_EQ(HelpPageFor(105), help.Slashed() + "index.html");
+    help.Touch("105.html", "<html></html>");
+    EXPECT_EQ(HelpPageFor(105), help.Slashed() + "105.html");
 }
 
 TEST(PrintJobService, PrintsThePagesToAPdfFile)
 {
-    const std::string pdf = (fs::temp_directory_path() / ("kolvarin-print-" + std::to_string(::getpid()) + ".pdf")).string();
+    const TempFolder folder("print");
+    const std::string pdf = folder.Slashed() + "report.pdf";
     PrintToPdfFile(pdf);
     {
         PrintJob job("Summary");
@@ -45,7 +39,6 @@ TEST(PrintJobService, PrintsThePagesToAPdfFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
     file.close();
-    fs::remove(pdf);
 }
 
 TEST(QtPlatformServices, ClipboardAndTextConversion)

@@ -1,0 +1,31 @@
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+TempFolder::TempFolder(const std::string& tag)
+{
+    std::string name = "kolvarin-" + tag + "-" + std::to_string(::getpid());
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name += std::string("-") + test->test_suite_name() + "-" + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    path_ = std::filesystem::temp_directory_path() / name;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempFolder::Touch(const std::string& name, const std::string& content) const
+{
+    std::ofstream(path_ / name, std::ios::binary) << content;
+}
