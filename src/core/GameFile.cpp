@@ -1,5 +1,6 @@
 #include "core/GameFile.h"
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -16,7 +17,11 @@
 #include "core/RecordFile.h"
 #include "core/Sounds.h"
 #include "core/Refresh.h"
+#include "dice/DiceState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "table/CheckPositions.h"
@@ -62,6 +67,8 @@ void Bind(bool toLive, I& image, L& live)
 void ExchangeImage(bool toLive, GameFileImage& g)
 {
     auto bind = [toLive](auto& image, auto& live) { Bind(toLive, image, live); };
+    // Files in use are taken into the image but opened, not assigned, on the way back.
+    auto capture = [toLive](auto& image, auto& live) { if (!toLive) Bind(false, image, live); };
 
     // Seats and bets.
     for (int s = 1; s <= PlayerSeatCount; ++s) bind(g.PlayerNames[s], Game.PlayerNames[s]);   // seat 0 is "House"
@@ -114,6 +121,47 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.FileDialog.Left, Core.FileDialogLeft);
     bind(g.FileDialog.Height, Core.FileDialogHeight);
     bind(g.FileDialog.Width, Core.FileDialogWidth);
+
+    // Dice, generators and the roll cycle.
+    bind(g.RngChoice, Dice.RngChoice);
+    bind(g.RngSeed, Dice.RngSeed[0]);
+    bind(g.PreviousRngSeed, Dice.RngSeed[1]);
+    bind(g.UseUserSeed, Dice.UseUserSeed);
+    bind(g.ReseedNewSessions, Dice.ReseedNewSessions);
+    bind(g.UseSkewedProbabilities, Dice.UseSkewedProbabilities);
+    bind(g.RollsOutOf, Dice.RollsOutOf);
+    capture(g.ProbabilityFilePath, Dice.ProbabilityFilePath);
+    bind(g.Throttle, Dice.Throttle);
+    bind(g.AutoRollDelay, Dice.AutoRollDelay);
+    bind(g.AutoStopInterval, Dice.AutoStopInterval);
+    bind(g.OriginalShooter, Dice.OriginalShooter);
+    bind(g.LastShooter, Dice.LastShooter);
+    bind(g.PointBeforePreviousRoll, Dice.PointBeforePreviousRoll);
+    bind(g.AllSmallTallHits, Dice.AllSmallTallHits);
+    bind(g.RollsWithoutSeven, Dice.RollsWithoutSeven);
+    bind(g.FirePointsMade, Dice.FirePointsMade);
+    bind(g.BankrollAtThrow, Dice.BankrollAtThrow);
+    bind(g.RoundStartBankroll, Dice.RoundStartBankroll);
+
+    // The dice roll file in use.
+    capture(g.DiceRollFilePath, DiceFiles.DiceRollFilePath);
+    bind(g.DiceRollFileMode, DiceFiles.DiceRollFileMode);
+    bind(g.DiceRollFileNextRoll, DiceFiles.DiceRollFileNextRoll);
+    bind(g.DiceRollFileLastRoll, DiceFiles.DiceRollFileLastRoll);
+
+    // The Events Log.
+    bind(g.EventsLogOn, Logs.EventsLogOn);
+    bind(g.ClearEventsLogOnNewSession, Logs.ClearEventsLogOnNewSession);
+    bind(g.KeepLatestRollOnTop, Logs.KeepLatestRollOnTop);
+    bind(g.RecordBetsWon, Logs.RecordBetsWon);
+    bind(g.RecordBetsLost, Logs.RecordBetsLost);
+    bind(g.RecordBetChanges, Logs.RecordBetChanges);
+    bind(g.RecordCheckStackChanges, Logs.RecordCheckStackChanges);
+    bind(g.RecordPassesMisses, Logs.RecordPassesMisses);
+    bind(g.RecordShooterChanges, Logs.RecordShooterChanges);
+    bind(g.RecordBankrollChanges, Logs.RecordBankrollChanges);
+    bind(g.RecordRolls, Logs.RecordRolls);
+    bind(g.EventsLogWindow.Open, Logs.EventsLogWindowOpen);
 
     // Auto-play, hot-keys and dice pad.
     bind(g.AutoPlayWindow.Open, AutoPlay.AutoPlayWindowOpen);
@@ -323,6 +371,7 @@ void CommitGameImage(const GameFileImage& image)
     ExchangeImage(true, GameFiles.Kept);
     Core.EventsLogPath = image.EventsLogPath;
     Game.DiceTotal = Game.Die1 + Game.Die2;
+    Dice.FirePointsCount = std::popcount(static_cast<std::uint32_t>(Dice.FirePointsMade));
     double radians = image.RotationAngle * DegreesToRadians;
     Core.RotationCos = Table.RotationCos = std::cos(radians);
     Core.RotationSin = Table.RotationSin = std::sin(radians);
@@ -467,20 +516,25 @@ std::int32_t OpenGame(const std::string& requested)
                               ? Core.DataFolder + "Events Log.txt"
                               : storedEventsLogPath;
 
+    // The dice roll file in use is closed (writing what it still holds to its own path)
+    // before the game's path replaces it.
+    CloseDiceRollFile();
+
     // The game joins the live tables first, so that the files it names open into it; the
     // outcome of their checks is written to the image and committed again below.
     CommitGameImage(image);
 
     // Step 4. The dice roll file.
-    if (Hooks.CloseDiceRollFile) Hooks.CloseDiceRollFile();
     bool resetDiceRoll = false;
     if (!storedDiceRollPath.empty()) {
         if (!RegularFileExists(storedDiceRollPath)) {
             ShowGameFileMessage(FileWasMessage("Dice Roll file", "was not found", storedDiceRollPath), "Missing Dice Roll File", FlagsOk);
             image.DiceRollFilePath.clear();
             resetDiceRoll = true;
+        } else if (!OpenDiceRollFile(storedDiceRollPath)) {   // refused with its own message
+            image.DiceRollFilePath.clear();
+            resetDiceRoll = true;
         } else {
-            if (Hooks.OpenDiceRollFile) Hooks.OpenDiceRollFile(storedDiceRollPath);
             if (FileDateText(storedDiceRollPath) != storedDiceRollDate) {
                 ShowGameFileMessage(FileWasMessage("Dice Roll file", "has been changed", storedDiceRollPath), "Altered Dice Roll File", FlagsOk);
                 resetDiceRoll = true;
@@ -558,6 +612,10 @@ std::int32_t OpenGame(const std::string& requested)
 
     // The outcome of the file checks joins the game.
     CommitGameImage(image);
+    // Step 16. The betting turn starts with the working states as they stand.
+    for (int s = 1; s <= PlayerSeatCount; ++s)
+        for (int slot = 1; slot <= LastTableBet; ++slot)
+            Dice.RoundStartWorkingState[SeatSlotIndex(s, slot)] = Game.WorkingState[SeatSlotIndex(s, slot)];
     DiceRollWindow.DiceRollFileSelEnd = image.DiceRollFileNextRoll;
 
     // Step 17-18. Windows, derived tables, the picture.

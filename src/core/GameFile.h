@@ -39,8 +39,6 @@ struct GameFileHooks {
     std::function<void(const std::string& caption)> SetMainCaption;
 
     // Files the game names.
-    std::function<bool(const std::string& path)> OpenDiceRollFile;
-    std::function<void()> CloseDiceRollFile;
     std::function<bool()> ProbabilityModified;
     std::function<bool(const std::string& path)> OpenProbabilityFile;   // loads the table
     std::function<bool(const std::string& path)> SaveProbabilityFile;

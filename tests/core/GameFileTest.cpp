@@ -12,6 +12,9 @@
 #include "core/GameFileFormat.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
+#include "dice/DiceState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
 #include "core/Startup.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
@@ -241,12 +244,12 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     Game.PlayerNames[1] = "Ann";
     std::string rolls = PathOf("run.rol"), probability = PathOf("loaded.prb"), script = PathOf("ann.bet");
     std::string events = PathOf("Events.txt");
-    WriteText(rolls, "xxxx");
+    Write(rolls, Bytes{140, 36, 200});   // 3-4, 1-1, 2-6
     WriteText(probability, "p");
     WriteText(script, "Bet $5 on the Pass Line\n");
     WriteText(events, "log\n");
-    Edit([&](GameFileImage& g) { g.DiceRollFilePath = rolls; });
-    Edit([&](GameFileImage& g) { g.ProbabilityFilePath = probability; });
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    Dice.ProbabilityFilePath = probability;
     Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
     Sessions.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
     Core.EventsLogPath = events;
@@ -293,10 +296,10 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
 TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
 {
     std::string rolls = PathOf("run.rol");
-    WriteText(rolls, "ab");
-    Edit([&](GameFileImage& g) { g.DiceRollFilePath = rolls; });
-    Edit([&](GameFileImage& g) { g.DiceRollFileMode = 1; });
-    Edit([&](GameFileImage& g) { g.DiceRollFileNextRoll = 9; });
+    Write(rolls, Bytes{140, 36});
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 2;
     std::string path = PathOf("recording.crp");
     ASSERT_TRUE(SaveGame(path));
     auto later = fs::last_write_time(rolls) + std::chrono::seconds(5);
