@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "dice/Generators.h"
+#include "dice/Neighbours.h"
 #include "dice/Probability.h"
 
 DiceState Dice;
@@ -9,6 +10,7 @@ DiceState Dice;
 void ResetDiceState()
 {
     Dice = DiceState{};
+    SeamRules = SeamTableRules{};
 }
 
 void SetDiceDefaults()

@@ -17,10 +17,11 @@ std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)
 void AutoBetRun() {}
 
 
-std::int32_t TableBetNeededToShoot() { return 1; }
-std::int32_t TableBarredNumber() { return 12; }
-std::int32_t TableUseSpecialPropBets() { return FlagOn; }
-std::int32_t TableAllowPutBets() { return FlagOn; }
+SeamTableRules SeamRules;
+std::int32_t TableBetNeededToShoot() { return SeamRules.BetNeededToShoot; }
+std::int32_t TableBarredNumber() { return SeamRules.BarredNumber; }
+std::int32_t TableUseSpecialPropBets() { return SeamRules.UseSpecialPropBets; }
+std::int32_t TableAllowPutBets() { return SeamRules.AllowPutBets; }
 void BankrollLimitReached(SeatIndex) {}
 void UpdateWorkingStates() {}
 void SetLineOddsPayoffs() {}
@@ -51,7 +52,7 @@ std::array<Money, SeatCount * 6> SeamComePoints{};
 std::array<std::int32_t, SeatCount * 101> SeamStreaks{};
 }
 
-Money FirePays(std::int32_t) { return 0; }
+Money FirePays(std::int32_t count) { return count >= 0 && count <= 6 ? SeamRules.FirePays[static_cast<std::size_t>(count)] : 0; }
 Money FigurePayoff(SeatIndex, BetSlot, SettleResult result, Money amount)
 {
     // Even money for a win, the whole bet for a loss.

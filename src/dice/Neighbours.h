@@ -4,6 +4,7 @@
 // services ask; the owners' real calls replace them one by one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,15 @@ std::int32_t HandRollCount();
 void AutoBetRun();
 
 // --- Bet rules -------------------------------------------------------------------------
+// The table rules the roll reads, with their built-in defaults.
+struct SeamTableRules {
+    std::int32_t BetNeededToShoot = 1;
+    std::int32_t BarredNumber = 12;
+    std::int32_t UseSpecialPropBets = FlagOn;
+    std::int32_t AllowPutBets = FlagOn;
+    std::array<Money, 7> FirePays{};
+};
+extern SeamTableRules SeamRules;
 std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet
 std::int32_t TableBarredNumber();         // 2 or 12
 std::int32_t TableUseSpecialPropBets();

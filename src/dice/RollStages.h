@@ -54,3 +54,7 @@ struct WinnerDialogTexts {
     WinnerRow Rows[5];
 };
 extern WinnerDialogTexts WinnerTexts;
+
+// The calls the settlement order makes; tests watch the order through them.
+extern void (*SettleBetCall)(std::int32_t position, SettleResult result, BetSlot slot);
+extern void (*MoveBetCall)(SeatIndex seat, BetSlot from, BetSlot to);
