@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cmath>
 
 #include "platform/canvas/Canvas.h"
@@ -347,6 +348,18 @@ TEST(Canvas, PictureTextMeasuresAndPrintsAtTheCurrentPosition)
     Ink ink = InkOf(c, White);
     EXPECT_GE(ink.left, 20);
     EXPECT_GE(ink.top, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Canvas, PrivateFontFilesLoadForTheProcess)
+{
+    EXPECT_EQ(LoadPrivateFont("/nonexistent/CPF Serif Pro-Bold.otf"), "");
+    const std::string path = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf";
+    if (!QFile::exists(QString::fromStdString(path))) GTEST_SKIP() << "no font file to load";
+    EXPECT_EQ(LoadPrivateFont(path), "Liberation Serif");
 }
 
 }  // namespace

@@ -449,6 +449,29 @@ TEST_F(DrawTableTest, RecorderIndicatorKeepsItsSizeAndIsNeverRotated)
     EXPECT_NE(GetPixelColor(Pictures.picTable, 598, 479), GetPixelColor(Sheets.picTools, RecorderCellX, RecorderPlayY));
 }
 
+TEST_F(DrawTableTest, RotatedLabelsGoToTheChosenPictureAndLeaveItsFontAlone)
+{
+    for (std::int32_t toLayout : {1, -1, 0}) {
+        SizeTablePictures(200, 100);
+        Pictures.picTable.ForeColor = White;
+        Pictures.picLayout.ForeColor = White;
+        PrintRotatedText(toLayout, "COME", 20.5f, 30.25f, "Arial", 30, 400, 0, 0, 0, 0);
+        const Canvas& target = toLayout != 0 ? Pictures.picLayout : Pictures.picTable;
+        const Canvas& other = toLayout != 0 ? Pictures.picTable : Pictures.picLayout;
+        auto ink = [](const Canvas& c) {
+            int n = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 200; ++x) n += GetPixelColor(c, x, y) == White;
+            return n;
+        };
+        EXPECT_GT(ink(target), 50) << toLayout;
+        EXPECT_EQ(ink(other), 0) << toLayout;
+        EXPECT_EQ(target.Font.Name, "Arial");
+        EXPECT_EQ(target.Font.Size, 9.0);
+        EXPECT_TRUE(target.Font.Bold);
+    }
+}
+
 TEST_F(DrawTableTest, BannerIsShadowedThreeRightAndOneDown)
 {
     SizeTablePictures(800, 400);
