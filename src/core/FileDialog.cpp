@@ -1,5 +1,6 @@
 #include "core/FileDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -8,8 +9,11 @@
 #include "core/CoreState.h"
 #include "core/Errors.h"
 #include "core/GameFile.h"
+#include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "logs/SessionsState.h"
 #include "platform/Files.h"
+#include "platform/SafeFile.h"
 
 namespace {
 FileDialogPresenter Presenter;
@@ -29,6 +33,23 @@ bool AskBeforeWriting(const std::string& path, const std::string& question, cons
 {
     Tell(DoubleAmpersands(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
     return Messages.MessageAnswer != AnswerNo;
+}
+
+SeatIndex SessionsSeat()
+{
+    return Sessions.SessionsLogPlayer >= 0 && Sessions.SessionsLogPlayer < SeatCount ? Sessions.SessionsLogPlayer : 0;
+}
+
+// Copies a log to a new name (atomically); a log that does not exist yet is passed over.
+// False when there was nothing to copy.
+bool CopyLogFile(const std::string& from, const std::string& to)
+{
+    if (from == to || !FileExists(from)) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(from, 1u << 30, bytes, error) || !WriteFileAtomically(to, bytes, error))
+        throw RunTimeError(ErrPathFileAccess);
+    return true;
 }
 
 // The actions of this subsystem's own captions.
@@ -55,6 +76,43 @@ void RegisterBuiltInActions()
                                       Core.EventsLogPath = path;
                                       return true;
                                   }};
+
+    // Sessions Logs.
+    Actions["Open Sessions Log"] = {true, [](const std::string& path) {
+                                        std::vector<std::uint8_t> bytes;
+                                        std::string error;
+                                        ReadWholeFile(path, 1u << 30, bytes, error);
+                                        const std::string header(bytes.begin(), bytes.begin() + std::min<std::size_t>(200, bytes.size()));
+                                        if (header.find("Data Format 5.0") == std::string::npos) {
+                                            Tell(DoubleAmpersands(path) +
+                                                     "\ris either from an older version, has been corrupted, or is not a "
+                                                     "true Kolvarin Sessions Log.",
+                                                 "Unable to Open Kolvarin Sessions Log", 105, 513);
+                                            return false;
+                                        }
+                                        Sessions.SessionsLogPaths[SessionsSeat()] = path;
+                                        return true;
+                                    }};
+    Actions["Save Sessions Log As"] = {false, [](const std::string& path) {
+                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                           const SeatIndex seat = SessionsSeat();
+                                           CopyLogFile(Sessions.SessionsLogPaths[seat], path);
+                                           Sessions.SessionsLogPaths[seat] = path;
+                                           return true;
+                                       }};
+    Actions["Rename Sessions Log"] = {false, [](const std::string& path) {
+                                          if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                          const SeatIndex seat = Game.CurrentPlayer >= 0 && Game.CurrentPlayer < SeatCount ? Game.CurrentPlayer : 0;
+                                          const std::string old = Sessions.SessionsLogPaths[seat];
+                                          if (CopyLogFile(old, path) && old != path) std::filesystem::remove(old);
+                                          Sessions.SessionsLogPaths[seat] = path;
+                                          return true;
+                                      }};
+    DeleteHooks.emplace_back("Sessions", [](const std::string& path) {
+        const SeatIndex seat = SessionsSeat();
+        if (path == Sessions.SessionsLogPaths[seat])
+            Sessions.SessionsLogPaths[seat] = Core.DataFolder + Game.PlayerNames[seat] + ".slg";
+    });
 }
 } // namespace
 
@@ -77,6 +135,22 @@ void RegisterFileDialogAction(const std::string& caption, FileDialogAction actio
 void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string&)> hook)
 {
     DeleteHooks.emplace_back(captionWord, std::move(hook));
+}
+
+std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text)
+{
+    std::vector<std::uint8_t> rolls;
+    int die1 = 0;
+    for (char c : text) {
+        if (c < '1' || c > '6') continue;
+        if (die1 == 0) {
+            die1 = c - '0';
+        } else {
+            rolls.push_back(static_cast<std::uint8_t>(die1 * 4 + (c - '0') * 32));
+            die1 = 0;
+        }
+    }
+    return rolls;
 }
 
 void ClearFileDialogRegistrations()

@@ -60,5 +60,9 @@ void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, s
 bool AskToOverwrite(const std::string& path, const std::string& title, std::int32_t helpId);
 bool AskToCopyOver(const std::string& path, const std::string& title, std::int32_t helpId);
 
+// The dice of a text: each "1".."6" is a die, pairs make rolls (die 1, die 2) coded
+// die 1 x 4 + die 2 x 32; every other character is skipped and a last unpaired digit dropped.
+std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text);
+
 // Forgets every registered action and delete hook (tests).
 void ClearFileDialogRegistrations();

@@ -8,6 +8,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/StateReset.h"
+#include "logs/SessionsState.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -134,6 +135,48 @@ TEST_F(FileDialogTest, ClosingKeepsPlaceNameAndFolder)
     EXPECT_EQ(Core.FileDialogWidth, 7000);
     EXPECT_EQ(Core.FileDialogPresetName, "night");
     EXPECT_EQ(Core.FileDialogFolder, dir + "/");
+}
+
+TEST_F(FileDialogTest, SessionsLogs)
+{
+    Sessions.SessionsLogPlayer = 2;
+    FileDialogRequest open{"Open Sessions Log", {"Sessions Logs (*.slg)"}, 105};
+    folder.Touch("old.slg", "Kolvarin Sessions Log, Data Format 4.0");
+    EXPECT_FALSE(FileDialogOk(open, "old", dir));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, dir + "/old.slg\ris either from an older version, has been corrupted, or is not a true "
+                                       "Kolvarin Sessions Log.");
+    EXPECT_EQ(box.Shown[0].Title, "Unable to Open Kolvarin Sessions Log");
+    folder.Touch("bob.slg", "Kolvarin Sessions Log, Data Format 5.0");
+    EXPECT_TRUE(FileDialogOk(open, "bob", dir));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/bob.slg");
+
+    // Save As copies the log and follows the copy.
+    FileDialogRequest saveAs{"Save Sessions Log As", {"Sessions Logs (*.slg)"}, 105};
+    EXPECT_TRUE(FileDialogOk(saveAs, "bob2", dir));
+    EXPECT_TRUE(fs::exists(folder.Path() / "bob2.slg"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "bob.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/bob2.slg");
+    // A player whose log does not exist yet: only the path changes.
+    Sessions.SessionsLogPlayer = 3;
+    Sessions.SessionsLogPaths[3] = dir + "/nobody.slg";
+    EXPECT_TRUE(FileDialogOk(saveAs, "carol", dir));
+    EXPECT_FALSE(fs::exists(folder.Path() / "carol.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[3], dir + "/carol.slg");
+
+    // Rename moves the current player's log.
+    Game.CurrentPlayer = 2;
+    EXPECT_TRUE(FileDialogOk({"Rename Sessions Log", {"Sessions Logs (*.slg)"}, 105}, "renamed", dir));
+    EXPECT_FALSE(fs::exists(folder.Path() / "bob2.slg"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "renamed.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
+}
+
+TEST_F(FileDialogTest, DiceFromText)
+{
+    const std::vector<std::uint8_t> rolls = DiceRollBytesFromText("1 2,347 5");
+    EXPECT_EQ(rolls, (std::vector<std::uint8_t>{1 * 4 + 2 * 32, 3 * 4 + 4 * 32}));
+    EXPECT_TRUE(DiceRollBytesFromText("0789").empty());
 }
 
 TEST_F(FileDialogTest, WithoutAPresenterNothingIsChosen)
