@@ -18,6 +18,7 @@
 #include "core/Sounds.h"
 #include "core/Refresh.h"
 #include "dice/DiceState.h"
+#include "dice/ProbabilityFile.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
@@ -400,13 +401,18 @@ bool SaveGame(std::string& path)
     if (Hooks.CaptureMainWindow) Hooks.CaptureMainWindow(image.MainWindow);
 
     StampFile(image.DiceRollFilePath, image.DiceRollFileDate);
-    const bool probabilityModified = Hooks.ProbabilityModified && Hooks.ProbabilityModified();
-    if (probabilityModified && defaultGame && Hooks.SaveProbabilityFile) {
-        // The default game keeps its changed probability table beside the program.
-        std::string probabilityPath = Core.ProgramFolder + "default.prb";
-        if (Hooks.SaveProbabilityFile(probabilityPath)) image.ProbabilityFilePath = probabilityPath;
-        StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
-    } else if (probabilityModified) {
+    if (Dice.ProbabilityModified && defaultGame) {
+        // The default game keeps its changed probability table beside itself.
+        std::string probabilityPath = Core.DataFolder + "default.prb", reason;
+        if (SaveProbabilityFile(probabilityPath, reason)) {
+            image.ProbabilityFilePath = probabilityPath;
+            StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
+        } else {
+            RecordError(reason, ErrDeviceIo, SaveLabel);
+            image.ProbabilityFilePath.clear();
+            image.ProbabilityFileDate.clear();
+        }
+    } else if (Dice.ProbabilityModified) {
         image.ProbabilityFilePath.clear();   // the changed table is not saved with a named game
         image.ProbabilityFileDate.clear();
     } else {
@@ -544,12 +550,11 @@ std::int32_t OpenGame(const std::string& requested)
 
     // Step 5. The probability file; an empty path keeps the table in memory.
     if (!storedProbabilityPath.empty()) {
-        bool loaded = RegularFileExists(storedProbabilityPath) &&
-                      (!Hooks.OpenProbabilityFile || Hooks.OpenProbabilityFile(storedProbabilityPath));
+        bool loaded = RegularFileExists(storedProbabilityPath) && OpenProbabilityFile(storedProbabilityPath);
         if (!loaded) {
             ShowGameFileMessage(FileWasMessage("Probability file", "was not found", storedProbabilityPath), "Missing Probability File", FlagsOk);
         } else {
-            image.ProbabilityFilePath = storedProbabilityPath;
+            image.ProbabilityFilePath = Dice.ProbabilityFilePath;
             if (FileDateText(storedProbabilityPath) != storedProbabilityDate)
                 ShowGameFileMessage(FileWasMessage("Probability file", "has been changed", storedProbabilityPath),
                                     "Altered Probability File", FlagsOk);

@@ -39,9 +39,6 @@ struct GameFileHooks {
     std::function<void(const std::string& caption)> SetMainCaption;
 
     // Files the game names.
-    std::function<bool()> ProbabilityModified;
-    std::function<bool(const std::string& path)> OpenProbabilityFile;   // loads the table
-    std::function<bool(const std::string& path)> SaveProbabilityFile;
     std::function<void()> CloseEventsLog;
     std::function<bool(std::int32_t seat, const std::string& path)> OpenAutoBets;
     std::function<void(std::int32_t seat)> ClearSeatScript;

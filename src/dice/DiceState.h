@@ -41,6 +41,7 @@ struct DiceState {
     ::ProbabilityTable ProbabilityTable{};
     std::int32_t UseSkewedProbabilities = 0;
     std::string ProbabilityFilePath;
+    std::int32_t ProbabilityModified = 0;  // -1: the table changed since it was last read or written
     double RollsOutOf = 0;                 // rolls the "rolls out of" display modes count against
 
     // Roll loop.

@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/StateReset.h"
 #include "dice/DiceState.h"
+#include "dice/ProbabilityFile.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "core/Startup.h"
@@ -245,7 +246,8 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     std::string rolls = PathOf("run.rol"), probability = PathOf("loaded.prb"), script = PathOf("ann.bet");
     std::string events = PathOf("Events.txt");
     Write(rolls, Bytes{140, 36, 200});   // 3-4, 1-1, 2-6
-    WriteText(probability, "p");
+    std::string error;
+    ASSERT_TRUE(SaveProbabilityFile(probability, error)) << error;
     WriteText(script, "Bet $5 on the Pass Line\n");
     WriteText(events, "log\n");
     ASSERT_TRUE(OpenDiceRollFile(rolls));
@@ -370,31 +372,31 @@ TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
 
 TEST_F(GameFileTest, ChangedProbabilityTableTravelsOnlyWithTheDefaultGame)
 {
-    bool modified = true;
-    std::vector<std::string> saved;
-    GameFileHooks hooks;
-    hooks.ProbabilityModified = [&] { return modified; };
-    hooks.SaveProbabilityFile = [&](const std::string& path) {
-        saved.push_back(path);
-        std::ofstream(path) << "table";
-        modified = false;
-        return true;
-    };
-    InstallGameFileHooks(hooks);
-
+    Dice.ProbabilityModified = FlagOn;
+    Dice.ProbabilityTable[3][1].Value = 4321;
     std::string named = PathOf("named.crp");
     ASSERT_TRUE(SaveGame(named));
-    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(fs::exists(Folder / "default.prb"));
     Bytes b = Read(named);
     EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 7 * 256), std::string(256, ' '));   // record 7 empty
 
     std::string fallback = PathOf("default.crp");
     ASSERT_TRUE(SaveGame(fallback));
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0], Core.ProgramFolder + "default.prb");
+    const std::string written = Core.DataFolder + "default.prb";
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_EQ(Dice.ProbabilityModified, 0);
+    EXPECT_EQ(Dice.ProbabilityFilePath, written);
     b = Read(fallback);
-    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 6 * 256 + saved[0].size()), saved[0]);
+    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 6 * 256 + written.size()), written);
     EXPECT_NE(b[6 * 256 + 200], ' ');   // with its file date
+
+    // Opening the default game brings the table back from its file.
+    Dice.ProbabilityTable[3][1].Value = 1;
+    Dice.ProbabilityFilePath.clear();
+    ASSERT_EQ(OpenGame(fallback), -1);
+    EXPECT_TRUE(Box.Shown.empty());
+    EXPECT_EQ(Dice.ProbabilityTable[3][1].Value, 4321);
+    EXPECT_EQ(Dice.ProbabilityFilePath, written);
 }
 
 TEST_F(GameFileTest, SaveIntoAMissingFolderIsReportedAndChangesNothing)

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "core/StateReset.h"
+#include "dice/DiceState.h"
+#include "dice/ProbabilityFile.h"
+#include "platform/SafeFile.h"
+#include "support/ScriptedMessageBox.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+bool SameTable(const ProbabilityTable& a, const ProbabilityTable& b)
+{
+    for (int row = 0; row < 14; ++row)
+        for (int column = 0; column < 8; ++column)
+            if (a[row][column].Flags != b[row][column].Flags || a[row][column].Value != b[row][column].Value) return false;
+    return true;
+}
+}  // namespace
+
+class ProbabilityFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Folder = fs::temp_directory_path() / ("kolvarin-prb-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        Core.DataFolder = Folder.string() + "/";
+        // A table with every entry distinct, the bookkeeping words in range.
+        for (int row = 0; row < 14; ++row)
+            for (int column = 0; column < 8; ++column)
+                Dice.ProbabilityTable[row][column] = {row * 8 + column, 1000 * row + column};
+        Dice.ProbabilityTable[0][0].Flags = -1;   // free-form dice
+        Dice.ProbabilityTable[1][0].Flags = 3;    // current cell column 3, row 9
+        Dice.ProbabilityTable[2][0].Flags = 9;
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+    std::string PathOf(const std::string& name) const { return (Folder / name).string(); }
+    Bytes Saved(const std::string& path)
+    {
+        std::string error;
+        EXPECT_TRUE(SaveProbabilityFile(path, error)) << error;
+        Bytes bytes;
+        EXPECT_TRUE(ReadWholeFile(path, 1 << 16, bytes, error));
+        return bytes;
+    }
+    static std::int32_t Entry(const Bytes& b, int n)
+    {
+        std::int32_t v = 0;
+        std::memcpy(&v, b.data() + 256 * (1 + n / 64) + 4 * (n % 64), 4);
+        return v;
+    }
+    fs::path Folder;
+    ScriptedMessageBox Box;
+};
+
+TEST_F(ProbabilityFileTest, EntriesGoFlagsFirstColumnByColumn)
+{
+    Bytes b = Saved(PathOf("t.prb"));
+    ASSERT_EQ(b.size(), 1280u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 42), ProbabilityFileHeader);
+    EXPECT_EQ(Entry(b, 0), -1);                   // column 0 row 0 flags: the mode
+    EXPECT_EQ(Entry(b, 14 * 3 + 5), 5 * 8 + 3);    // flags of column 3, row 5
+    EXPECT_EQ(Entry(b, 112 + 14 * 7 + 13), 13007); // value of column 7, row 13
+}
+
+TEST_F(ProbabilityFileTest, TableComesBackWhole)
+{
+    const ProbabilityTable written = Dice.ProbabilityTable;
+    std::string path = PathOf("t.prb");
+    Saved(path);
+    Dice.ProbabilityTable = {};
+    Dice.ProbabilityModified = FlagOn;
+    ASSERT_TRUE(OpenProbabilityFile("t.prb"));   // a bare name is looked for in the data folder
+    EXPECT_TRUE(SameTable(Dice.ProbabilityTable, written));
+    EXPECT_EQ(Dice.ProbabilityFilePath, path);
+    EXPECT_EQ(Dice.ProbabilityModified, 0);
+}
+
+TEST_F(ProbabilityFileTest, BadFilesAreRefusedAndChangeNothing)
+{
+    const Bytes good = Saved(PathOf("good.prb"));
+    struct Row {
+        const char* name;
+        std::size_t at;
+        std::int32_t value;
+        std::size_t length;
+        bool accepted;
+    };
+    const std::vector<Row> rows = {
+        {"header with blanks around", 0, 0, 1280, true},
+        {"short", 0, 0, 1000, false},
+        {"negative probability", 256 * 3 + 4 * 40, -5, 1280, false},
+        {"probability above certainty", 256 * 4 + 4 * 10, 100001, 1280, false},
+        {"mode 2", 256, 2, 1280, false},
+        {"current column 8", 256 + 4, 8, 1280, false},
+        {"current row 14", 256 + 8, 14, 1280, false},
+    };
+    for (const Row& row : rows) {
+        Bytes bytes = good;
+        if (row.value != 0) std::memcpy(bytes.data() + row.at, &row.value, 4);
+        if (std::string(row.name) == "header with blanks around") {
+            std::memset(bytes.data(), ' ', 200);
+            std::memcpy(bytes.data() + 3, ProbabilityFileHeader, 42);
+        }
+        bytes.resize(row.length);
+        std::string path = PathOf("bad.prb"), error;
+        ASSERT_TRUE(WriteFileAtomically(path, bytes, error));
+        const ProbabilityTable before = Dice.ProbabilityTable;
+        Dice.ProbabilityFilePath = "kept.prb";
+        Dice.ProbabilityModified = FlagOn;
+        EXPECT_EQ(OpenProbabilityFile(path), row.accepted) << row.name;
+        if (!row.accepted) {
+            EXPECT_TRUE(SameTable(Dice.ProbabilityTable, before)) << row.name;
+            EXPECT_EQ(Dice.ProbabilityFilePath, "kept.prb") << row.name;
+            EXPECT_EQ(Dice.ProbabilityModified, FlagOn) << row.name;
+        }
+    }
+    EXPECT_TRUE(Box.Shown.empty());   // silent unless the file dialog asks
+
+    for (const char* header : {"kolvarin probability file, data format 4.6", "Kolvarin Probability File, Data Format 4.5"}) {
+        Bytes bytes = good;
+        std::memcpy(bytes.data(), header, 42);
+        std::string path = PathOf("R&D.prb"), error;
+        ASSERT_TRUE(WriteFileAtomically(path, bytes, error));
+        EXPECT_FALSE(OpenProbabilityFile(path, true)) << header;
+    }
+    ASSERT_EQ(Box.Shown.size(), 2u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Probability File");
+    EXPECT_EQ(Box.Shown[0].Text, PathOf("R&&D.prb") +
+                                     "\ris either from an older version, has been corrupted, or is not a true Kolvarin Probability File.");
+    EXPECT_FALSE(OpenProbabilityFile(PathOf("missing.prb")));
+}
