@@ -8,6 +8,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autoplay/AutoPlayState.h"
+#include "config/ConfigureState.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
@@ -104,6 +105,18 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.UseMidwayBet, Game.UseMidwayBet);
     bind(g.UseFireBet, Game.UseFireBet);
     bind(g.PropAreaStyle, Game.PropAreaStyle);
+
+    // The Configure dialog.
+    bind(g.ConfigTab, Configure.ConfigTab);
+    bind(g.AdvantageScroll, Configure.AdvantageScroll);
+    bind(g.PayoffsScroll, Configure.PayoffsScroll);
+    bind(g.BankrollTabSeat, Configure.BankrollTabSeat);
+    bind(g.ProbabilityDisplayMode, Configure.ProbabilityDisplayMode);
+    bind(g.PrintColors, Configure.PrintColors);
+    bind(g.PrintLossColor, Configure.PrintLossColor);
+    bind(g.ReturnAbandonedBets, Configure.ReturnAbandonedBets);
+    bind(g.BankrollInitMode, Configure.BankrollInitMode);
+    bind(g.BankrollInitAmount, Configure.BankrollInitAmount);
 
     // Core settings.
     bind(g.NoticeMask, Core.NoticeMask);
@@ -339,8 +352,6 @@ void ResetGameFileState()
     g.RollsOutOf = 36.0;
     g.ReseedNewSessions = FlagOn;
     g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
-    g.PrintColors = {9, 13};
-    g.PrintLossColor = 12;
     g.BankrollGraphScale = g.BankrollGraphBaseScale = Dollars(1);
     g.BankrollGraphTop = Dollars(150);
     g.BankrollGraphAdjustType = 3;

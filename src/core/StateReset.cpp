@@ -3,6 +3,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autoplay/AutoPlayState.h"
+#include "config/ConfigureState.h"
 #include "core/CoreState.h"
 #include "core/Defaults.h"
 #include "core/GameFile.h"
@@ -29,6 +30,7 @@ void ResetAllState()
     ResetSessionsState();
     ResetDiceRollWindowState();
     ResetEditorState();
+    ResetConfigureState();
     ResetAutoBetState();
     ResetChecksState();
     ResetLiveLayerState();

@@ -1,0 +1,5 @@
+#include "config/ConfigureState.h"
+
+ConfigureState Configure;
+
+void ResetConfigureState() { Configure = ConfigureState{}; }
