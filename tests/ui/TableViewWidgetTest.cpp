@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "core/StateReset.h"
+#include "dice/RollHooks.h"
 #include "table/TableState.h"
 #include "table/draw/TablePictures.h"
 #include "ui/main/TableView.h"
@@ -41,6 +42,21 @@ TEST(TableViewWidget, DrawsTheTableAfterTheDeferredResize)
     view.resize(1300, 700);
     WaitFor([] { return Table.TableSize != 850; });
     EXPECT_EQ(Table.TableSize, 1250);
+
+    // The roll cycle's redraw hooks reach the table picture while the view exists.
+    ASSERT_TRUE(RollHooks.DrawTable);
+    Table.TableColors[ColorFloor] = 0x123456;
+    RollHooks.DrawTable();
+    EXPECT_EQ(GetPixelColor(Pictures.picLayout, 2, 2), 0x123456);
+    RollHooks.ShowHyperDriveBanner();
+    EXPECT_EQ(GetPixelColor(Pictures.picLayout, 2, 2), 0x123456);
+}
+
+TEST(TableViewWidget, HooksGoWithTheView)
+{
+    { TableView view; }
+    EXPECT_FALSE(RollHooks.DrawTable);
+    EXPECT_FALSE(RollHooks.ShowHyperDriveBanner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "dice/RollHooks.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/DrawTable.h"
@@ -21,11 +22,23 @@ TableView::TableView(QWidget* parent) : QWidget(parent)
         ResizeTable();
     });
     InstallLayoutRefreshHook([this] { update(); });
+    // The roll cycle and the dice roll files redraw the table through these.
+    RollHooks.DrawTable = [] { DrawTable(); };
+    RollHooks.RedrawLayout = [] { RedrawLayout(); };
+    RollHooks.ShowHyperDriveBanner = [this] {
+        BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable),
+               Pictures.picTable, 0, 0, RasterOp::SrcCopy);
+        DrawBannerText("Hyper-Drive Active");
+        update();
+    };
 }
 
 TableView::~TableView()
 {
     InstallLayoutRefreshHook(nullptr);
+    RollHooks.DrawTable = nullptr;
+    RollHooks.RedrawLayout = nullptr;
+    RollHooks.ShowHyperDriveBanner = nullptr;
 }
 
 void TableView::SetAutoSizeQuery(std::function<bool()> autoSize) { autoSize_ = std::move(autoSize); }
