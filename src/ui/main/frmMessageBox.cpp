@@ -211,7 +211,8 @@ void frmMessageBox::LayOut()
     setFixedSize(l.Width / T, l.Height / U);
     double left = 0, top = 0, width = 0, height = 0;
     FormRectInUnits(this, left, top, width, height);
-    PlaceForm(this, PlaceCentreParent, PlacementParent(), 0, 0, width, height);
+    QWidget* parent = PlacementParent();
+    PlaceForm(this, parent ? PlaceCentreParent : PlaceCentreScreen, parent, 0, 0, width, height);
 
     // The default button: Enter presses it; it is first in the tab order.
     const int defaultButton = DefaultButtonOf(flags);
