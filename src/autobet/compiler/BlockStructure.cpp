@@ -137,6 +137,7 @@ struct LogicWalk {
         std::int32_t pending = 0;
         CurrentLine = 0;
         std::int32_t currentColumn = 0;
+        std::int32_t closedOnLine = 0;     // line whose block the last marker closed
 
         auto here = [&]() { return MarkerPlace{CurrentLine, currentColumn}; };
         auto fail = [&](const std::string& text, std::size_t i) { Fail(text, here(), MarkerAtOrAfter(T, i)); };
@@ -148,10 +149,12 @@ struct LogicWalk {
             const std::int32_t kind = rec.Kind;
             if (IsMarker(kind)) {
                 const std::int32_t markerLine = MarkerLine(kind);
+                closedOnLine = 0;
                 if (Shown && CurrentLine <= lineCount) {
                     std::int32_t L = CurrentLine;
                     do {
                         if (L <= lineCount) ApplyLineRule(L, level);
+                        if (pending != 0) closedOnLine = L;
                         level += pending;
                         pending = 0;
                         ++L;
@@ -249,6 +252,8 @@ struct LogicWalk {
                 break;
             }
         }
+        // The last line of the program has no marker after it: a block it closes ends there.
+        if (Shown && closedOnLine >= 1) ApplyLineRule(closedOnLine, level);
         // 5. The end of the program.
         if (inCondition) FailStatementOf("Missing THEN statement.", ifs.Top());
         else if (!elses.Empty() || thenDepth > 0) FailStatementOf("Missing ENDIF statement.", ifs.Top());
