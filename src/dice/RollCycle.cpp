@@ -1,7 +1,10 @@
 #include "dice/RollCycle.h"
 
+#include <array>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "autoplay/AutoPlayState.h"
 #include "autobet/AutoBetState.h"
@@ -26,6 +29,21 @@ namespace {
 constexpr Money BankrollLimit = Dollars(BankrollLimitWhole);
 
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Copies seats 1..8 of the slots first..last between two per-seat, per-slot tables as one
+// block (seat varies fastest, so the block also holds seat 0's entries of those slots; the
+// table's own column never holds a bet, so its entries are zero on both sides). One block
+// lets the library's vector copy run: the copies of a throw are the largest fixed cost of a
+// Hyper-Drive roll.
+template <class T, std::size_t N, std::size_t M>
+void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last)
+{
+    const std::size_t begin = Ix(SeatSlotIndex(1, first));
+    const std::size_t end = Ix(SeatSlotIndex(8, last)) + 1;
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (end > N || end > M) return;
+    std::memcpy(&to[begin], &from[begin], (end - begin) * sizeof(T));
+}
 
 const std::string& NameOf(SeatIndex seat)
 {
@@ -114,13 +132,9 @@ void TakeThrowCopies()
     for (SeatIndex seat = 1; seat <= 8; ++seat)
         Dice.RailAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)] - Game.CurrentBetsTotal[Ix(seat)];
     if (Logs.EventsLogOn) NarrateBettingTurn();
-    for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        Dice.BankrollAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)];
-        for (BetSlot slot = 1; slot <= 200; ++slot)
-            Game.BetAmountsAtRoll[Ix(SeatSlotIndex(seat, slot))] = Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
-        for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
-            Game.EstablishedBetAmounts[Ix(SeatSlotIndex(seat, slot))] = Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
-    }
+    for (SeatIndex seat = 1; seat <= 8; ++seat) Dice.BankrollAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)];
+    CopyPlayerRows(Game.BetAmountsAtRoll, Game.BetAmounts, 1, 200);
+    CopyPlayerRows(Game.EstablishedBetAmounts, Game.BetAmounts, 1, LastTableBet);
     ShiftBetStreaks();
     Dice.PointBeforePreviousRoll = Game.PointBeforeRoll;
     Game.PointBeforeRoll = Game.Point;
@@ -205,14 +219,11 @@ void LogRollResults(bool sevenOut)
 // Steps 26 to 28. The copies of the next betting turn, around the scripts' run.
 void RunScriptsAndCopyTurn()
 {
-    for (SeatIndex seat = 1; seat <= 8; ++seat)
-        for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
-            Dice.RoundStartWorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorkingState[Ix(SeatSlotIndex(seat, slot))];
+    CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet);
     if (AutoBet.AutoBetActive[0]) AutoBetRun();
+    CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200);
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];
-        for (BetSlot slot = 1; slot <= 200; ++slot)
-            Game.RoundStartBets[Ix(SeatSlotIndex(seat, slot))] = Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
         AutoBetEditor.PrevAutoBetActive[Ix(seat)] = AutoBet.AutoBetActive[Ix(seat)];
     }
 }

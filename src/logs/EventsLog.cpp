@@ -147,9 +147,15 @@ bool AppendEventsLogLine(const std::string& line)
     // The line first, then its record: a failure between the two leaves a line the next
     // check finds unindexed, never a record pointing past the log.
     bool ok = true;
-    for (char c : line) {
-        const char out = (c == '\r' || c == '\n') ? ' ' : c;
-        if (std::fputc(out, Open.Log) == EOF) { ok = false; break; }
+    bool breaks = false;
+    for (char c : line) breaks |= (c == '\r') | (c == '\n');
+    if (!breaks) {
+        ok = std::fwrite(line.data(), 1, line.size(), Open.Log) == line.size();
+    } else {
+        for (char c : line) {
+            const char out = (c == '\r' || c == '\n') ? ' ' : c;
+            if (std::fputc(out, Open.Log) == EOF) { ok = false; break; }
+        }
     }
     if (ok && std::fwrite("\r\n", 1, 2, Open.Log) != 2) ok = false;
     unsigned char record[4];

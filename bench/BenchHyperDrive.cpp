@@ -1,0 +1,140 @@
+// Hyper-Drive: the real RollDice loop with every window closed, for one seat with the Pass
+// Line, a Come bet and Place 6 and 8; for eight seats with about twenty bets each; and for
+// the eight seats with every Events Log group on. Each reports rolls per second, the heap
+// allocations per roll, and a bankroll checksum of a fixed-seed run of 100,000 rolls (a
+// change in the checksum is a change in settlement).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "core/StateReset.h"
+#include "dice/DiceState.h"
+#include "dice/Generators.h"
+#include "dice/RollCycle.h"
+#include "logs/EventsLog.h"
+
+namespace {
+std::atomic<std::int64_t> Allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+enum class Table { OneSeat, EightSeats, EightSeatsLogged };
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+void PlaceBet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
+{
+    Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(dollars);
+    Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = 1;
+    Game.CurrentBetsTotal[Ix(seat)] += Dollars(dollars);
+}
+
+std::string LogFolder()
+{
+    return (std::filesystem::temp_directory_path() / "kolvarin-bench-hyperdrive").string();
+}
+
+void SetUpTable(Table table)
+{
+    ResetAllState();
+    Dice.RngChoice = 3;
+    Ran2(-12345);
+    Dice.Throttle = 0;
+    const int seats = table == Table::OneSeat ? 1 : 8;
+    for (SeatIndex seat = 1; seat <= seats; ++seat) {
+        Game.PlayerNames[Ix(seat)] = "Player " + std::to_string(seat);
+        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(1000000);
+    }
+    Game.Shooter = 1;
+    if (table == Table::OneSeat) {
+        PlaceBet(1, 43, 10);    // Pass Line
+        PlaceBet(1, 45, 10);    // Come
+        PlaceBet(1, 33, 12);    // Place 6
+        PlaceBet(1, 34, 12);    // Place 8
+    } else {
+        static constexpr BetSlot Slots[] = {43, 44, 45, 31, 32, 33, 34, 35, 36, 49, 50, 51, 52, 53, 58, 59, 62, 63, 71, 91};
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            for (BetSlot slot : Slots) PlaceBet(seat, slot, slot == 44 ? 20 : 5);
+    }
+    if (table == Table::EightSeatsLogged) {
+        std::filesystem::remove_all(LogFolder());
+        std::filesystem::create_directories(LogFolder());
+        Core.ProgramFolder = LogFolder() + "/";
+        Core.EventsLogPath = LogFolder() + "/Events Log.txt";
+        for (std::int32_t* option : {&Logs.EventsLogOn, &Logs.RecordRolls, &Logs.RecordPassesMisses, &Logs.RecordBetsWon,
+                                     &Logs.RecordBetsLost, &Logs.RecordBetChanges, &Logs.RecordBankrollChanges,
+                                     &Logs.RecordCheckStackChanges, &Logs.RecordShooterChanges})
+            *option = FlagOn;
+    }
+}
+
+// Runs exactly `rolls` rolls of Hyper-Drive through RollDice (Auto-Stop ends the run).
+void RunHyperDrive(std::int64_t rolls)
+{
+    Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))] = 0;
+    Dice.AutoStopInterval = Dollars(rolls);
+    Game.AutoRollActive = FlagOn;
+    Game.HyperDriveActive = FlagOn;
+    RollDice();
+}
+
+double BankrollChecksum()
+{
+    Money sum = 0;
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        sum += Game.Bankroll[Ix(seat)];
+        for (BetSlot slot = 1; slot <= 200; ++slot) sum += Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
+    }
+    return static_cast<double>(sum) / MoneyScale;
+}
+
+void HyperDrive(benchmark::State& state, Table table)
+{
+    SetUpTable(table);
+    RunHyperDrive(100000);
+    const double checksum = BankrollChecksum();
+
+    SetUpTable(table);
+    constexpr std::int64_t Batch = 10000;
+    std::int64_t rolls = 0;
+    const std::int64_t allocationsBefore = Allocations;
+    while (state.KeepRunningBatch(Batch)) {
+        RunHyperDrive(Batch);
+        rolls += Batch;
+    }
+    const std::int64_t allocations = Allocations - allocationsBefore;
+    state.counters["rolls_per_s"] = benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_roll"] = static_cast<double>(allocations) / static_cast<double>(rolls ? rolls : 1);
+    state.counters["checksum"] = checksum;
+    if (table == Table::EightSeatsLogged) {
+        ResetAllState();
+        std::filesystem::remove_all(LogFolder());
+    }
+}
+
+void BM_HyperDrive_OneSeat(benchmark::State& state) { HyperDrive(state, Table::OneSeat); }
+void BM_HyperDrive_EightSeats(benchmark::State& state) { HyperDrive(state, Table::EightSeats); }
+void BM_HyperDrive_EightSeatsLogged(benchmark::State& state) { HyperDrive(state, Table::EightSeatsLogged); }
+
+} // namespace
+
+BENCHMARK(BM_HyperDrive_OneSeat)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_HyperDrive_EightSeats)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_HyperDrive_EightSeatsLogged)->Unit(benchmark::kNanosecond);
