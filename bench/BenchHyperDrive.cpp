@@ -12,6 +12,8 @@
 #include <new>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
@@ -48,7 +50,9 @@ void PlaceBet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 
 std::string LogFolder()
 {
-    return (std::filesystem::temp_directory_path() / "kolvarin-bench-hyperdrive").string();
+    static const std::string folder =
+        (std::filesystem::temp_directory_path() / ("kolvarin-bench-hyperdrive-" + std::to_string(::getpid()))).string();
+    return folder;
 }
 
 void SetUpTable(Table table)

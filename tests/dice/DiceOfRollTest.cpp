@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "logs/EventsLog.h"
 #include "platform/Mt19937.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,15 +38,14 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        Folder = fs::temp_directory_path() / ("kolvarin-dice-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
+        Temp = std::make_unique<TempFolder>("dice");
+        Folder = Temp->Path();
         Core.EventsLogPath = (Folder / "Events Log.txt").string();
     }
     void TearDown() override
     {
         ResetAllState();
-        fs::remove_all(Folder);
+        Temp.reset();
     }
 
     std::string Log() const
@@ -63,6 +64,7 @@ protected:
         return path;
     }
 
+    std::unique_ptr<TempFolder> Temp;
     fs::path Folder;
 };
 

@@ -19,6 +19,7 @@
 #include "dicefiles/DiceRollFile.h"
 #include "platform/Platform.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -346,9 +347,8 @@ TEST_F(RollCycle, ScriptRunningRefusesTheStart)
 
 TEST_F(RollCycle, TheEndOfADiceRollFileOffersToRewind)
 {
-    const fs::path folder = fs::temp_directory_path() / "kolvarin-rollcycle-file";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    TempFolder temp("rollcycle");
+    const fs::path folder = temp.Path();
     const std::string path = (folder / "three.rol").string();
     {
         std::ofstream out(path, std::ios::binary);
@@ -379,14 +379,12 @@ TEST_F(RollCycle, TheEndOfADiceRollFileOffersToRewind)
     EXPECT_EQ(Box.Shown[1].Title, "Hyper-Drive Stopped");
     EXPECT_EQ(Box.Shown[2].Text, "Playback stopped.\rRewind for playback?");
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
-    fs::remove_all(folder);
 }
 
 TEST_F(RollCycle, RecordingIsWrittenToTheFileAtTheEndOfTheCall)
 {
-    const fs::path folder = fs::temp_directory_path() / "kolvarin-rollcycle-record";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    TempFolder temp("rollcycle");
+    const fs::path folder = temp.Path();
     const std::string path = (folder / "new.rol").string();
     SeatShooter(1);
     ASSERT_TRUE(OpenDiceRollFile(path));
@@ -396,7 +394,6 @@ TEST_F(RollCycle, RecordingIsWrittenToTheFileAtTheEndOfTheCall)
     ToggleAutoRoll();
     EXPECT_EQ(fs::file_size(path), 20u);
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 21);
-    fs::remove_all(folder);
 }
 
 TEST_F(RollCycle, PromptsForTheAutoStopAndTheDelay)

@@ -15,6 +15,7 @@
 #include "logs/EventsLog.h"
 #include "platform/Platform.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -181,9 +182,8 @@ TEST_F(Seeding, TheUserIsAskedUntilTheSeedIsInRange)
 
 TEST_F(Seeding, AcceptedSeedsAreLogged)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "kolvarin-seeding-log";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    TempFolder temp("seeding");
+    const auto folder = temp.Path();
     Core.EventsLogPath = (folder / "Events Log.txt").string();
     Dice.RngChoice = 3;
     std::int32_t mode = -1;
@@ -198,7 +198,6 @@ TEST_F(Seeding, AcceptedSeedsAreLogged)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "    RNG #4 seeded: 42\r\n");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dicefiles/DiceRollWindowState.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -24,16 +26,15 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        Folder = fs::temp_directory_path() / ("kolvarin-rolls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
+        Temp = std::make_unique<TempFolder>("rolls");
+        Folder = Temp->Path();
     }
     void TearDown() override
     {
         InstallWriteFaultHook(nullptr);
         InstallRollHooks({});
         ResetAllState();
-        fs::remove_all(Folder);
+        Temp.reset();
     }
 
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
@@ -49,6 +50,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    std::unique_ptr<TempFolder> Temp;
     fs::path Folder;
 };
 

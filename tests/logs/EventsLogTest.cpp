@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/GameState.h"
 #include "core/StateReset.h"
 #include "logs/EventsLog.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,8 +23,8 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        Folder = fs::temp_directory_path() / ("kolvarin-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Folder);
+        Temp = std::make_unique<TempFolder>("eventslog");
+        Folder = Temp->Path();
         fs::create_directories(Folder / "program");
         Core.ProgramFolder = (Folder / "program").string() + "/";
         Core.EventsLogPath = (Folder / "Events Log.txt").string();
@@ -30,7 +32,7 @@ protected:
     void TearDown() override
     {
         ResetAllState();
-        fs::remove_all(Folder);
+        Temp.reset();
     }
 
     static std::string Read(const std::string& path)
@@ -58,6 +60,7 @@ protected:
         out << text;
     }
 
+    std::unique_ptr<TempFolder> Temp;
     fs::path Folder;
 };
 
