@@ -47,6 +47,7 @@ struct LiveLayerState {
     std::int32_t CheckRingTimerOn = 0;        // flag
     std::int32_t PendingTableAction = 0;      // what the next click on the layout does
     std::int32_t HotKeyRunning = 0;           // flag
+    std::int32_t DiceAnimating = 0;           // flag: the roll's frames hold the dice
 };
 extern LiveLayerState LiveLayer;
 void ResetLiveLayerState();

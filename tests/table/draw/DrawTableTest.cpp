@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "core/StateReset.h"
 #include "dicefiles/DiceFilesState.h"
+#include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
@@ -151,7 +152,19 @@ TEST_F(DrawTableTest, SameViewSamePicture)
     const QByteArray first = Hash(Pictures.picTable);
     DrawTable();
     EXPECT_EQ(Hash(Pictures.picTable), first);
-    EXPECT_EQ(Hash(Pictures.picLayout), first);        // the live layer starts as a copy
+    // The live layer starts as a copy: it differs only on the pucks and the dice.
+    const int w = CanvasWidth(Pictures.picLayout), h = CanvasHeight(Pictures.picLayout);
+    const int pucks[2][2] = {{Checks.Puck1X, Checks.Puck1Y}, {Checks.Puck2X, Checks.Puck2Y}};
+    const double dice[2][2] = {{DesignToPixelX(Checks.Die1X, Checks.Die1Y), DesignToPixelY(Checks.Die1X, Checks.Die1Y)},
+                               {DesignToPixelX(Checks.Die2X, Checks.Die2Y), DesignToPixelY(Checks.Die2X, Checks.Die2Y)}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (GetPixelColor(Pictures.picLayout, x, y) == GetPixelColor(Pictures.picTable, x, y)) continue;
+            bool near = false;
+            for (const auto& p : pucks) near = near || std::hypot(x - p[0], y - p[1]) < 40;
+            for (const auto& d : dice) near = near || (std::abs(x - d[0]) <= 17 && std::abs(y - d[1]) <= 17);
+            ASSERT_TRUE(near) << x << ", " << y;
+        }
 }
 
 TEST_F(DrawTableTest, AFailingStepIsRecordedAndThePassFinishes)
