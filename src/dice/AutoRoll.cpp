@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
@@ -55,6 +56,8 @@ void StopRunningRoll()
     CallHook(RollHooks.RedrawLayout);
 }
 
+void ToggleAutomaticRolling();
+
 // Money rounded down to a whole number (7.9 gives 7).
 Money WholePart(Money m) { return m / MoneyScale * MoneyScale; }
 
@@ -67,6 +70,13 @@ const char* AutoRollButtonCaption()
 }
 
 void ToggleAutoRoll()
+{
+    TrapErrors("sub ToggleAutoRoll", [] { ToggleAutomaticRolling(); });
+}
+
+namespace {
+
+void ToggleAutomaticRolling()
 {
     // Case 1. Running: stop.
     if (Game.AutoRollActive) {
@@ -95,6 +105,8 @@ void ToggleAutoRoll()
     ShowCaptions();
     RollDice();
 }
+
+} // namespace
 
 void ChangeThrottle(std::int32_t throttle)
 {

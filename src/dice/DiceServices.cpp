@@ -1,11 +1,13 @@
 #include "dice/DiceServices.h"
 
+#include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/Startup.h"
 #include "dice/AutoRoll.h"
 #include "dice/DiceState.h"
 #include "dice/Seeding.h"
+#include "logs/EventsLog.h"
 
 void InstallDiceServices()
 {
@@ -18,4 +20,6 @@ void InstallDiceServices()
     InstallAutoRollStopper([] {
         if (Game.AutoRollActive) ToggleAutoRoll();
     });
+    // A game file that names another Events Log closes the one in use first.
+    InstalledGameFileHooks().CloseEventsLog = [] { CloseEventsLog(); };
 }

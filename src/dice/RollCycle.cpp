@@ -10,6 +10,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autobet/compiler/Compiler.h"
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "core/MessageBox.h"
@@ -377,10 +378,10 @@ void RollDice()
 
     try {
         RollLoop();
-    } catch (const std::exception& e) {
+    } catch (...) {
         // A failure inside a stage abandons the roll; the final step still runs.
-        Game.LastErrorText = std::string(e.what()) + ", Error #0\r occurred, at: RollDice";
-        if (Game.AutoRollActive) ToggleAutoRoll();
+        RecordCurrentException("RollDice");
+        if (Game.AutoRollActive) TrapErrors("RollDice", [] { ToggleAutoRoll(); });
     }
 
     // The final step (F).

@@ -186,6 +186,12 @@ bool EndEventsLogBatch()
     return true;
 }
 
+bool CloseEventsLog()
+{
+    if (Open.Log || Open.Index) return CloseFiles();
+    return true;
+}
+
 bool EventsLogIndexBelongs()
 {
     const std::string logPath = Core.EventsLogPath;

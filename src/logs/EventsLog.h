@@ -46,6 +46,10 @@ bool AppendEventsLogLine(const std::string& line);
 void BeginEventsLogBatch();
 bool EndEventsLogBatch();
 
+// Writes out and closes the log and its index now (before another file becomes the log);
+// a batch still open reopens them at its next line.
+bool CloseEventsLog();
+
 // True when the index belongs to the log: both exist, carry the same modification time to
 // the second, and the index's last record is the start of the log's last line.
 bool EventsLogIndexBelongs();
