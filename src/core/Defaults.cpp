@@ -3,8 +3,9 @@
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "rules/DefaultPayoffs.h"
 #include "dice/DiceState.h"
+#include "rules/PayoffTables.h"
+#include "rules/RulesState.h"
 #include "table/CheckDenominations.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
@@ -64,6 +65,7 @@ void SetBuiltInDefaults()
     //         vig and odds (rules); AutoArrangeChecks, PropAreaStyle (table); statistics
     //         periods and print colours (stats); dice roll file settings (dice).
     SetCoreScalarDefaults();
+    SetTableRuleDefaults();
     SetTableStyleDefaults();
 
     // Step 4. RailSlotMap for seats 1 to 8 (table subsystem).
@@ -74,15 +76,16 @@ void SetBuiltInDefaults()
     // Step 6. The editor arrays and options.
     SetEditorDefaults();
 
-    // Step 7. SetDefaultWorkingState for bets 1 to 91 (rules subsystem).
+    // Step 7. Whether each bet works on the come-out roll, the table default.
+    for (BetSlot bet = 1; bet <= LastTableBet; ++bet) SetDefaultWorkingState(bet);
 
     // Step 8. The key-in box's return spot.
     SetKeyInReturnDefaults();
 
     // Step 9. Check denominations first: the payoff increments depend on the table unit.
     SetDefaultDenominations();
-    //         then SetDefaultPayoffs and ComputePayoffIncrements (rules subsystem).
     SetDefaultPayoffs();
+    ComputePayoffIncrements();
 
     // The bet vocabulary, the check positions on the layout, the checks' draw order.
     SetBetNames();

@@ -62,13 +62,18 @@ struct GameState {
     // dropped. Switched on by itself once more than 900 checks lie on the table.
     std::int32_t AutoArrangeChecks = FlagOn;
 
-    // Payoff ratios by bet slot; row 47 (Don't Pass Odds) follows the point in force.
-    std::array<PayoffRecord, 100> Payoffs{};
+    // Payoff ratios by bet slot 1..91; rows 44 and 47 (the line odds) follow the point in
+    // force; row 0 is the ratio last used to pay a bet; rows 92..100 are not used.
+    std::array<PayoffRecord, 101> Payoffs{};
     // The Field's ratios by unordered dice combination, elements 1..21 in the order 1-1, 1-2,
     // 1-3, 2-2, 1-4, 2-3, 1-5, 2-4, 3-3, 1-6, 2-5, 3-4, 2-6, 3-5, 4-4, 3-6, 4-5, 4-6, 5-5, 5-6, 6-6.
     std::array<PayoffRecord, 22> FieldPayoffTable{};
     // The 7 Point 7 bet: element 1 the 7 on the come-out, element 2 the 7 after a point.
     std::array<PayoffRecord, 3> SevenPoint7PayoffTable{};
+    // The Midway bet: rows 1..5 hard 6, easy 6, the 7, easy 8, hard 8.
+    std::array<PayoffRecord, 6> MidwayPayoffTable{};
+    // The Fire bet: row n for n different points made, 0..6.
+    std::array<PayoffRecord, 7> FirePayoffTable{};
 
     // Layout options.
     std::int32_t UseBig6And8 = FlagOn;     // flags

@@ -14,6 +14,7 @@
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
+#include "rules/RulesState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
@@ -27,6 +28,7 @@ void ResetAllState()
     ResetMessageBoxState();
     ResetGameFileState();
     ResetAutoPlayState();
+    ResetRulesState();
     ResetSessionsState();
     ResetDiceRollWindowState();
     ResetEditorState();

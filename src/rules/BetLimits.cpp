@@ -1,0 +1,223 @@
+#include "rules/BetLimits.h"
+
+#include <algorithm>
+
+#include "core/BetNames.h"
+#include "core/GameState.h"
+#include "rules/MoneyMath.h"
+#include "rules/RulesState.h"
+
+namespace {
+
+using Wide = __int128;
+
+Money Bet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[SeatSlotIndex(seat, slot)]; }
+
+// The ratio Pays / PaysTo of a record, held as Money; false when it is not above 0.
+bool PositiveRatio(const PayoffRecord& r, Money& ratio)
+{
+    if (r.PaysTo <= 0 || r.Pays <= 0) return false;
+    ratio = MoneyDiv(r.Pays, r.PaysTo);
+    return ratio > 0;
+}
+
+// MaxPropBetPayoff / v, or the fallback when v is not above 0.
+Money PropMaximum(Money v, Money fallback)
+{
+    if (v <= 0) return fallback;
+    return MoneyDiv(Rules.MaxPropBetPayoff, v);
+}
+
+// x x paysTo / pays of a record (the amount laid to win x); the fallback for a ratio not above 0.
+Money LaidForWin(Money x, const PayoffRecord& r, Money fallback)
+{
+    if (r.Pays <= 0 || r.PaysTo <= 0) return fallback;
+    return MoneyMulDiv(x, r.PaysTo, r.Pays);
+}
+
+// The largest split-bet ratio of the given one-roll records, less the parts that lose: the
+// net win per unit when the best-paying part wins.
+Money SplitBetRatio(std::initializer_list<BetSlot> parts, int divisor, Money fallback)
+{
+    Money v = 0;
+    bool any = false;
+    for (BetSlot s : parts) {
+        Money ratio = 0;
+        if (PositiveRatio(Game.Payoffs[s], ratio) && (!any || ratio > v)) {
+            v = ratio;
+            any = true;
+        }
+    }
+    if (!any) return fallback;
+    // v / divisor - (divisor - 1) / divisor, each step held as Money.
+    v = MoneyDiv(v, Dollars(divisor)) - MoneyDiv(Dollars(divisor - 1), Dollars(divisor));
+    return PropMaximum(v, fallback);
+}
+
+// The odds multiple of an odds slot (the point's for the line odds; the last one otherwise).
+Money OddsMultiple(BetSlot o)
+{
+    int number = 0;
+    if (o == SlotPassLineOdds || o == SlotDontPassOdds) number = Game.Point;
+    else number = NumberOfSlot(o);
+    switch (number) {
+    case 6: case 8: Rules.OddsMultipleInEffect = Rules.OddsAllowed68; break;
+    case 5: case 9: Rules.OddsMultipleInEffect = Rules.OddsAllowed59; break;
+    case 4: case 10: Rules.OddsMultipleInEffect = Rules.OddsAllowed410; break;
+    default: break;
+    }
+    return Rules.OddsMultipleInEffect;
+}
+
+// Whether k / b x a / c comes to a whole number (all Money; the quotient is exact).
+bool WholeOtherSide(Money k, Money a, Money b, Money c)
+{
+    const Wide den = static_cast<Wide>(b) * c;
+    if (den == 0) return false;
+    return (static_cast<Wide>(k) * a) % den == 0;
+}
+
+}  // namespace
+
+Money RoundToUnit(Money amount, Money unit)
+{
+    if (unit == 0) return 0;
+    // r = amount / unit, compared exactly: r <= 0.5 gives 0.
+    const Wide twice = 2 * static_cast<Wide>(amount);
+    const bool atMostHalf = unit > 0 ? twice <= unit : twice >= unit;
+    if (atMostHalf) return 0;
+    if (amount % unit == 0) return amount;
+    const Money units = FloorDiv(amount, unit) + 1;
+    return units * unit;
+}
+
+Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
+{
+    const Money unit = TableUnit();
+    const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
+    const Money m = OddsMultiple(o);
+    const Money m0 = MoneyMul(m, flat);
+    Money x = m0;
+
+    int method = Rules.OddsCalcMethod;
+    if (method == OddsAutoSelect) {
+        if (!IsWholeMoney(m)) method = OddsNoPush;
+        else if (m == Dollars(1)) method = OddsSingleOdds;
+        else if (m == Dollars(3)) method = OddsFlatSingleOddsX;
+        else method = OddsColorPush;
+    }
+    const auto& c = Game.CheckDenominations;
+
+    switch (method) {
+    case OddsNoPush:
+        break;
+    case OddsMinorPush: {
+        const Money w = MoneyMul(unit, b);
+        if (w <= 0) { x = tableMax; break; }
+        const Money t = FloorToUnit(m0, w);
+        x = (t < m0 && t + w < MoneyMul(m + Dollars(1), flat)) ? t + w : t;
+        if (x == 0) x = m0;
+        break;
+    }
+    case OddsColorPush: {
+        const Money limit = MoneyMul(m + Dollars(1), flat);
+        std::array<Money, 6> k{};
+        for (int i = 5; i >= 1; --i) {
+            k[i] = m0;
+            if (c[i] > 0 && flat / c[i] > 1) {
+                // Raised a whole money unit at a time until the other side of the odds comes
+                // to whole checks of this value. A candidate that reaches the limit is refused
+                // anyway, so the search stops there, and a search that found nothing below
+                // the limit leaves the candidate unraised.
+                while (!WholeOtherSide(k[i], a, b, c[i]) && k[i] < limit) k[i] += Dollars(1);
+                if (!WholeOtherSide(k[i], a, b, c[i])) k[i] = m0;
+            }
+        }
+        auto inside = [&](Money ki) { return m0 < ki && ki < limit; };
+        if (inside(k[5]) && flat % Dollars(100) == 0) x = k[5];
+        else if (inside(k[4]) && flat % Dollars(25) == 0) x = k[4];
+        else if (inside(k[3]) && flat % Dollars(5) == 0) x = k[3];
+        else if (inside(k[2])) x = k[2];
+        else x = k[1];
+        break;
+    }
+    case OddsSingleOdds:
+        for (int i = 1; i <= 5; ++i) {
+            if (c[i] <= 0) continue;
+            const Money count = Dollars(FloorDiv(m0, c[i]));
+            x = std::max(x, MoneyMul(RoundToUnit(count, b), c[i]));
+        }
+        break;
+    case OddsFlatSingleOddsX:
+        for (int i = 1; i <= 5; ++i) {
+            if (c[i] <= 0) continue;
+            const Money count = Dollars(FloorDiv(flat, c[i]));
+            x = std::max(x, MoneyMul(MoneyMul(RoundToUnit(count, b), c[i]), m));
+        }
+        break;
+    default:
+        x = 0;
+        break;
+    }
+
+    const Money cap = FloorToUnit(Rules.MaxOddsBet, unit);
+    if (x > cap) x = cap;
+    x = FloorToUnit(x, unit);
+    Rules.MaxBetInEffect = x;
+    return x;
+}
+
+Money FigureMaxBet(SeatIndex seat, BetSlot slot)
+{
+    const Money unit = TableUnit();
+    const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
+    Money x = tableMax;
+    const auto& p = Game.Payoffs;
+
+    if (slot == SlotPassLineOdds) {
+        x = FigureMaxOdds(slot, Bet(seat, SlotPassLine), p[slot].Pays, p[slot].PaysTo);
+    } else if (slot >= SlotComeOdds4 && slot <= SlotComeOdds4 + 5) {
+        x = FigureMaxOdds(slot, Bet(seat, slot - 6), p[slot].Pays, p[slot].PaysTo);
+    } else if (slot == SlotDontPassOdds || (slot >= SlotDontComeOdds4 && slot <= SlotDontComeOdds4 + 5)) {
+        const BetSlot flat = slot == SlotDontPassOdds ? SlotDontPass : slot - 6;
+        x = FigureMaxOdds(slot, Bet(seat, flat), p[slot].PaysTo, p[slot].Pays);
+        x = LaidForWin(x, p[slot], tableMax);
+    } else if (slot >= SlotLay4 && slot <= SlotLay4 + 5) {
+        x = LaidForWin(x, p[slot], tableMax);
+    } else if (slot == SlotHorn) {
+        x = SplitBetRatio({SlotTwo, SlotThree, SlotEleven, SlotTwelve}, 4, tableMax);
+    } else if (slot == SlotWorld) {
+        x = SplitBetRatio({SlotTwo, SlotThree, SlotEleven, SlotTwelve, SlotSeven}, 5, tableMax);
+    } else if (slot == SlotCAndE) {
+        x = SplitBetRatio({SlotCraps, SlotEleven}, 2, tableMax);
+    } else if (slot >= SlotHard4 && slot <= SlotPoint7) {
+        Money ratio = 0;
+        x = PositiveRatio(p[slot], ratio) ? PropMaximum(ratio, tableMax) : tableMax;
+    } else if (slot == SlotSevenPoint7) {
+        Money v = 0, r2 = 0;
+        const bool one = PositiveRatio(Game.SevenPoint7PayoffTable[1], v);
+        const bool two = PositiveRatio(Game.SevenPoint7PayoffTable[2], r2);
+        if (two && (!one || r2 > v)) v = r2;
+        x = (one || two) ? PropMaximum(v, tableMax) : tableMax;
+    } else if (slot == SlotFire) {
+        x = FloorToUnit(Rules.MaxFireBet, unit);
+    }
+
+    x = FloorToUnit(x, unit);
+    Rules.MaxBetInEffect = x;
+    return x;
+}
+
+void FigurePressUnit(SeatIndex seat, BetSlot slot)
+{
+    const auto& c = Game.CheckDenominations;
+    const Money increment = slot >= 0 && slot <= 100 ? Game.Payoffs[slot].PayoffIncrement : 0;
+    const Money bet = Bet(seat, slot);
+    Money p = increment;
+    for (int i = 5; i >= 1; --i) {
+        p = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
+        if (p > 0 && p < bet && bet % p == 0) break;
+        p = increment;     // none found so far: the last one tried, I itself
+    }
+    Rules.PressUnitAmount = p;
+}

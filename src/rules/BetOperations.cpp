@@ -1,0 +1,185 @@
+#include "rules/BetOperations.h"
+
+#include <string>
+
+#include "core/BetNames.h"
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "rules/ChangeBet.h"
+#include "rules/Notices.h"
+#include "rules/PlaceBet.h"
+#include "rules/RulesHooks.h"
+#include "autoplay/AutoPlayState.h"
+#include "rules/RulesState.h"
+#include "table/BetChecks.h"
+#include "table/ChecksState.h"
+
+namespace {
+
+constexpr std::int32_t ActionNotAllowedFlags = 66049;   // OK, stop picture, class 0x10000
+
+Money& BetOf(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[SeatSlotIndex(seat, slot)]; }
+
+void PlaceAtSpot(SeatIndex seat, BetSlot slot, Money amount)
+{
+    PlaceBet(seat, slot, amount, Checks.BetSpotX[SeatSlotIndex(seat, slot)], Checks.BetSpotY[SeatSlotIndex(seat, slot)]);
+}
+
+void RebuildChecks(SeatIndex seat, BetSlot slot)
+{
+    if (Game.HyperDriveActive == 0) UpdateBetChecks(seat, slot);
+}
+
+// Runs body with every notice class off, and puts the classes back.
+template <class Body>
+void Silently(Body&& body)
+{
+    const std::int32_t saved = Core.NoticeMask;
+    Core.NoticeMask = 0;
+    body();
+    Core.NoticeMask = saved;
+}
+
+}  // namespace
+
+void TakeDownBet(SeatIndex seat, BetSlot slot)
+{
+    const Money bet = BetOf(seat, slot);
+    if (bet == 0) return;
+    PlaceAtSpot(seat, slot, -bet);
+}
+
+void SetBetToMaximum(SeatIndex seat, BetSlot slot)
+{
+    Silently([&] {
+        ChangeBet(seat, slot, -BetOf(seat, slot));
+        ChangeBet(seat, slot, MaximumRequest);
+        RebuildChecks(seat, slot);
+    });
+}
+
+void TakeFullOdds(SeatIndex seat)
+{
+    if (BetOf(seat, SlotPassLine) > 0 && Game.Point > 0) SetBetToMaximum(seat, SlotPassLineOdds);
+    for (BetSlot slot = SlotComeOdds4; slot <= SlotComeOdds4 + 5; ++slot)
+        if (BetOf(seat, slot - 6) > 0) SetBetToMaximum(seat, slot);
+}
+
+void LayFullOdds(SeatIndex seat)
+{
+    if (BetOf(seat, SlotDontPass) > 0 && Game.Point > 0) {
+        RebuildChecks(seat, SlotDontPass);
+        SetBetToMaximum(seat, SlotDontPassOdds);
+    }
+    for (BetSlot slot = SlotDontComeOdds4; slot <= SlotDontComeOdds4 + 5; ++slot)
+        if (BetOf(seat, slot - 6) > 0) SetBetToMaximum(seat, slot);
+}
+
+void MoveBet(SeatIndex seat, BetSlot from, BetSlot to)
+{
+    // Step 1.
+    const Money m = BetOf(seat, from);
+    if (m <= 0) return;
+    // Step 2. No check sounds during the move.
+    const std::int32_t savedSounds = Core.DisableAllSounds;
+    Core.DisableAllSounds = FlagOn;
+    // Step 3.
+    ChangeBet(seat, from, -m);
+    RebuildChecks(seat, from);
+    // Step 4. The rules that forbid a bet made straight on a number stand aside.
+    Rules.BetMoveInProgress = FlagOn;
+    PlaceAtSpot(seat, to, m);
+    Rules.BetMoveInProgress = 0;
+    // Step 5. What reached the number is its contract amount (the rules may have trimmed it).
+    const Money moved = Rules.AllowedBetChange;
+    if (to < 100) Game.EstablishedBetAmounts[SeatSlotIndex(seat, to)] = moved;
+    // Step 6.
+    if (to >= SlotCome4 && to <= SlotCome4 + 5) {
+        Rules.ComePointAmounts[SeatNumberIndex(seat, to - SlotCome4)] = moved;
+        if (AutoPlay.AutoDownPlaceBets[seat] != 0) {
+            TakeDownBet(seat, to + 12);
+            TakeDownBet(seat, to + 18);
+        }
+    }
+    // Step 7.
+    if (RulesHooks.LogBetChange)
+        RulesHooks.LogBetChange("    " + Game.PlayerNames[seat] + "'s " + BetName(from) + " bet moved to " + BetName(to));
+    // Step 8.
+    Core.DisableAllSounds = savedSounds;
+}
+
+void RecheckSeatBets(SeatIndex seat)
+{
+    Silently([&] {
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+            if (BetOf(seat, slot) <= 0) continue;
+            ChangeBet(seat, slot, 0);
+            if (Game.HyperDriveActive == 0 && Rules.AllowedBetChange != 0) UpdateBetChecks(seat, slot);
+        }
+    });
+}
+
+void BuyPlaceBet(SeatIndex seat, BetSlot slot)
+{
+    if (slot >= SlotPlace4 && slot <= SlotPlace4 + 5) {
+        const Money m = BetOf(seat, slot);
+        if (m == 0) return;
+        const std::int32_t state = Game.WorkingState[SeatSlotIndex(seat, slot)];
+        if (state == 2 || state == -1) Game.WorkingState[SeatSlotIndex(seat, slot + 6)] = state;
+        TakeDownBet(seat, slot);
+        if (RulesHooks.RetagKeyInBox) RulesHooks.RetagKeyInBox(slot, slot + 6);
+        PlaceAtSpot(seat, slot + 6, m);
+        Game.GameModified = FlagOn;
+        return;
+    }
+    ShowNoticeWithFlags("You may only buy Place bets.", "Action not allowed", 225, ActionNotAllowedFlags, NoticeRefusal);
+}
+
+void CallBetOnOff(SeatIndex seat, BetSlot slot, std::int32_t command)
+{
+    if (slot < 1 || slot > LastTableBet || BetOf(seat, slot) == 0) return;
+    const bool fixed = (slot >= SlotDontCome4 && slot <= SlotDontCome4 + 5) || (slot >= SlotCome4 && slot <= SlotCome4 + 5) ||
+                       slot == SlotPassLine || slot == SlotCome || slot == SlotDontPass || slot == SlotDontCome ||
+                       (slot >= SlotAllSmall && slot <= SlotSevenPoint7) || slot == SlotFire;
+    if (fixed) {
+        ShowNoticeWithFlags("You may not call the " + BetName(slot) + " bet ON or OFF.", "Action not allowed", 508,
+                            ActionNotAllowedFlags, NoticeRefusal);
+        return;
+    }
+    std::int32_t& state = Game.WorkingState[SeatSlotIndex(seat, slot)];
+    auto call = [&](std::int32_t called, std::int32_t opposite) {
+        if (Game.AutoBettingRunning != 0) {
+            state = called;
+        } else if (state == opposite) {
+            RestoreWorkingState(seat, slot);
+            if (RulesHooks.RedrawLayout && Game.HyperDriveActive == 0) RulesHooks.RedrawLayout();
+        } else {
+            state = called;
+            if (RulesHooks.DrawOnOffLammer && Game.HyperDriveActive == 0) RulesHooks.DrawOnOffLammer(seat, slot);
+        }
+    };
+    if (command == CommandCallOn) call(2, -1);
+    else if (command == CommandCallOff) call(-1, 2);
+    if ((command == CommandCallOn || command == CommandCallOff) && Game.HyperDriveActive == 0 && RulesHooks.ShowPlayerStatus)
+        RulesHooks.ShowPlayerStatus();
+    Game.GameModified = FlagOn;
+}
+
+void RestoreWorkingState(SeatIndex seat, BetSlot slot)
+{
+    if (slot < 1 || slot > LastTableBet) return;
+    Game.WorkingState[SeatSlotIndex(seat, slot)] = Game.Point != 0 ? 1 : Game.WorksOnComeOut[SeatSlotIndex(seat, slot)];
+}
+
+void UpdateWorkingStates()
+{
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+            std::int32_t& state = Game.WorkingState[SeatSlotIndex(seat, slot)];
+            if (Game.Point != 0) {
+                if (state == 0) state = 1;
+            } else if (state != 2 && state != -1) {
+                state = Game.WorksOnComeOut[SeatSlotIndex(seat, slot)];
+            }
+        }
+}

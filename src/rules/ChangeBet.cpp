@@ -1,0 +1,404 @@
+#include "rules/ChangeBet.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Amounts.h"
+#include "core/BetNames.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "rules/BetLimits.h"
+#include "rules/BetOperations.h"
+#include "rules/MoneyMath.h"
+#include "rules/Notices.h"
+#include "rules/PayoffAdjust.h"
+#include "rules/RulesHooks.h"
+#include "rules/RulesNeighbours.h"
+#include "autoplay/AutoPlayState.h"
+#include "rules/RulesState.h"
+#include "rules/Vig.h"
+
+namespace {
+
+constexpr bool InGroup(BetSlot slot, BetSlot first) { return slot >= first && slot <= first + 5; }
+
+const std::string PutTail = std::string(CR) + CR + "(Unless you check \"Allow Put Bets\" on the" + CR + "Configuration screen.)";
+
+// The outcome of the timing and contract rules.
+enum class Rule { Limits, Restore, Refuse, ApplyNow };
+
+// One bet change under way.
+struct Change {
+    SeatIndex s;
+    BetSlot n;
+    Money b;            // the bet before the change
+    Money e;            // its amount at the last throw
+    Money r;            // the change requested
+    Money c;            // the change being made
+    std::string name;
+};
+
+void Refusal(const Change& x, const std::string& lines, std::int32_t helpId)
+{
+    ShowNotice(SeatNoticeText(x.s, lines), BetTitle(x.n), helpId, NoticeRefusal);
+}
+
+std::string RestoreSentence(const Change& x)
+{
+    return std::string(CR) + CR + "However, you're allowed to restore up to $" + PlainMoneyText(x.e) +
+           " here because it was previously established and the dice have not rolled since you " +
+           (x.b > 0 ? "partially " : "") + "removed it.";
+}
+
+bool PointOn() { return Game.Point != 0; }
+bool MoveUnderWay() { return Rules.BetMoveInProgress == FlagOn; }
+
+// Step 5a. An increase.
+Rule IncreaseRules(Change& x)
+{
+    const Money after = x.b + x.c;
+    const std::string& name = x.name;
+    switch (x.n) {
+    case SlotPassLine:
+        if (PointOn() && after < x.e) {
+            Refusal(x, std::string("You may not decrease or remove a Pass Line bet ") + CR + "while a point is established.", 250);
+            return Rule::Restore;
+        }
+        if (PointOn() && Rules.AllowPutBets != FlagOn) {
+            Refusal(x, std::string("You may not make or increase a Pass Line bet ") + CR + "while a point is established." + PutTail, 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    case SlotCome:
+        if (!PointOn()) {
+            Refusal(x, std::string("You may not make a Come bet ") + CR + "until a point is established.", 45);
+            return Rule::Refuse;
+        }
+        return Rule::Limits;
+    case SlotDontPass:
+        if (PointOn() && after > x.e) {
+            Refusal(x, std::string("You may not make or increase a Don't Pass bet ") + CR + "while a point is established." +
+                           (x.e > 0 ? RestoreSentence(x) : ""), 46);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    case SlotDontCome:
+        if (!PointOn()) {
+            Refusal(x, std::string("You may not make a Don't Come bet ") + CR + "until a point is established.", 48);
+            return Rule::Refuse;
+        }
+        return Rule::Limits;
+    case SlotPassLineOdds:
+        if (Game.BetAmounts[SeatSlotIndex(x.s, SlotPassLine)] == 0 || !PointOn()) {
+            Refusal(x, std::string("You may not make a Pass Line Odds bet unless ") + CR +
+                           "you also have a Pass Line bet and a point is established.", 43);
+            return Rule::Refuse;
+        }
+        return Rule::Limits;
+    case SlotDontPassOdds:
+        if (Game.BetAmounts[SeatSlotIndex(x.s, SlotDontPass)] == 0 || !PointOn()) {
+            Refusal(x, std::string("You may not make a Don't Pass Odds bet unless ") + CR +
+                           "you also have a Don't Pass bet and a point is established.", 46);
+            return Rule::Refuse;
+        }
+        return Rule::Limits;
+    case SlotAllSmall: case SlotAllTall: case SlotMakeAll: {
+        const std::int32_t hits = SmallTallHitsMarked();
+        const bool marked = x.n == SlotAllSmall ? (hits & 0x7C) != 0 : x.n == SlotAllTall ? (hits & 0x1F00) != 0 : hits > 0;
+        if (marked && after > x.e) {
+            const char* which = x.n == SlotAllSmall ? "small " : x.n == SlotAllTall ? "tall " : "";
+            Refusal(x, std::string(x.n == SlotMakeAll ? "You may not make or increase a " : "You may not make or increase an ") +
+                           name + " bet " + CR + "while any " + which + "numbers are marked." + (x.b < x.e ? RestoreSentence(x) : ""), 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    }
+    case SlotFourRollsNo7:
+        if (FourRollsNo7Count() > 0 && after > x.e) {
+            Refusal(x, "You may not make or increase a " + name + " bet " + CR + "if the count is in progress." +
+                           (x.b < x.e ? RestoreSentence(x) : ""), 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    case SlotPoint7: case SlotSevenPoint7:
+        if (PointOn() && after > x.e) {
+            Refusal(x, "You may not make or increase a " + name + " bet " + CR + "unless the shooter is on a come-out roll." +
+                           (x.b < x.e ? RestoreSentence(x) : ""), 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    case SlotFire:
+        if (TableRollsThisHand() > 0 && after > x.e) {
+            Refusal(x, std::string("You may not make or increase a Fire bet ") + CR + "after the shooter has started a hand." +
+                           (x.b < x.e ? RestoreSentence(x) : ""), 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    default:
+        break;
+    }
+    if (InGroup(x.n, SlotCome4) && !MoveUnderWay()) {
+        if (after <= x.e) {
+            if (after < x.e)
+                Refusal(x, std::string("You may not decrease or remove a Come bet ") + CR + "which is established on a point.", 250);
+            return Rule::Restore;
+        }
+        if (Rules.AllowPutBets != FlagOn) {
+            Refusal(x, std::string("You may not make or increase a Come bet ") + CR + "directly on a point number." + PutTail, 510);
+            return Rule::Restore;
+        }
+        return Rule::Limits;
+    }
+    if (InGroup(x.n, SlotComeOdds4) || InGroup(x.n, SlotDontComeOdds4)) {
+        if (Game.BetAmounts[SeatSlotIndex(x.s, x.n - 6)] == 0) {
+            Refusal(x, "You may not make a " + name + " bet " + CR + "until you've established a " + BetName(x.n - 6) + " bet.",
+                    InGroup(x.n, SlotComeOdds4) ? 45 : 48);
+            return Rule::Refuse;
+        }
+        return Rule::Limits;
+    }
+    if (InGroup(x.n, SlotDontCome4) && !MoveUnderWay() && after > x.e) {
+        Refusal(x, std::string("You may not make or increase a Don't Come bet ") + CR + "directly on a point number." +
+                       (x.e > 0 ? RestoreSentence(x) : ""), 48);
+        return Rule::Restore;
+    }
+    return Rule::Limits;
+}
+
+// Step 5b. A decrease.
+Rule DecreaseRules(Change& x)
+{
+    const Money after = x.b + x.c;
+    if (x.n == SlotPassLine && PointOn()) {
+        if (x.b == x.e) {
+            Refusal(x, std::string("You may not decrease or remove a Pass Line bet ") + CR + "while a point is established.", 250);
+            return Rule::Refuse;
+        }
+        if (after < x.e) {
+            x.c = x.e - x.b;
+            return Rule::ApplyNow;
+        }
+        return Rule::Limits;
+    }
+    if (InGroup(x.n, SlotCome4) || x.n == SlotSevenPoint7) {
+        if (x.b == x.e) {
+            Refusal(x, x.n == SlotSevenPoint7 ? "You may not decrease or remove a " + x.name + " bet " + CR + "which is established on a point."
+                                              : std::string("You may not decrease or remove a Come bet ") + CR + "which is established on a point.",
+                    250);
+            return Rule::Refuse;
+        }
+        if (after < x.e) return Rule::Restore;
+    }
+    return Rule::Limits;
+}
+
+// Step 5c. No change: the contract bets come back to their established amount.
+void RecheckRules(Change& x)
+{
+    const bool contract = x.n == SlotPassLine || InGroup(x.n, SlotCome4) || x.n == SlotSevenPoint7;
+    if (!contract || !PointOn() || x.b >= x.e) return;
+    x.c = x.e - x.b;
+    Refusal(x, x.n == SlotPassLine ? std::string("You may not decrease or remove your Pass Line bet ") + CR + "while a point is established."
+                                   : std::string("You may not decrease or remove an established Come bet."),
+            250);
+}
+
+// Step 10. The change is made.
+void Apply(const Change& x)
+{
+    Game.BetAmounts[SeatSlotIndex(x.s, x.n)] += x.c;
+    if (x.n <= LastTableBet) {
+        Game.CurrentBetsTotal[x.s] += x.c;
+        if (Game.BetAmounts[SeatSlotIndex(x.s, x.n)] == 0) RestoreWorkingState(x.s, x.n);
+        KeepVigInStep(x.s, x.n);
+    }
+}
+
+// Step 11.
+void RefreshAfterChange(const Change& x)
+{
+    if (Game.HyperDriveActive != 0) return;
+    if (x.n > 99 && RulesHooks.ShowCheckStacks) RulesHooks.ShowCheckStacks();
+    if (RulesHooks.ShowBetResults) RulesHooks.ShowBetResults();
+}
+
+void Finish(Change& x)
+{
+    Apply(x);
+    Rules.AllowedBetChange = x.c;
+    RefreshAfterChange(x);
+}
+
+// Step 2. A CheckStack register: never rounded, may go negative, only its size is bounded.
+void ChangeCheckStack(Change& x)
+{
+    const bool hd = Game.HyperDriveActive != 0;
+    if (!hd) Messages.MessageText.clear();
+    Rules.MaxBetInEffect = MaxCheckStackValue;
+    std::string text;
+    const Money after = x.b + x.c;
+    if (after > MaxCheckStackValue || after < -MaxCheckStackValue) {
+        if (x.c < 0) {
+            x.c = -MaxCheckStackValue - x.b;
+            text = "The minimum CheckStack value is: $" + FormatNumberWithCommas(-MaxCheckStackValue);
+        } else {
+            x.c = MaxCheckStackValue - x.b;
+            text = "The maximum CheckStack value is: $" + FormatNumberWithCommas(MaxCheckStackValue);
+        }
+    }
+    if (!text.empty()) {
+        const std::string body = text + CR + (x.c == 0 ? "which is already stacked." : "which is being stacked.");
+        ShowNotice(SeatNoticeText(x.s, body), "CheckStack #" + std::to_string(x.n - SlotCheckStack0), 130, NoticeLimit);
+    }
+    Finish(x);
+}
+
+// Need(x) of the bankroll test: what the layout would hold with the change x, vig included.
+Money Need(const Change& x, Money change, Money oldBuy, Money oldLay)
+{
+    Money buy = 0, lay = 0;
+    if (Rules.BuyVigOnAllBets == FlagOn) {
+        FigureBuyVig(x.n, x.b + change);
+        buy = Rules.BuyVigAmount;
+    }
+    if (Rules.LayVigOnAllBets == FlagOn) {
+        FigureLayVig(x.n, x.b + change);
+        lay = Rules.LayVigAmount;
+    }
+    return Game.CurrentBetsTotal[x.s] + change + buy - oldBuy + lay - oldLay;
+}
+
+void RunPayoffAdjustment(Change& x)
+{
+    if (AutoPlay.AutoAdjustBetAmounts[x.s] <= 0 || x.n > LastTableBet) return;
+    Rules.AllowedBetChange = x.c;
+    AdjustForOddsPayoff(x.s, x.n);
+    x.c = Rules.AllowedBetChange;
+}
+
+}  // namespace
+
+void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
+{
+    Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested, BetName(slot)};
+    if (slot < 100) x.e = Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)];
+    const bool hd = Game.HyperDriveActive != 0;
+    const Money unit = TableUnit();
+
+    // Step 1.
+    Rules.AllowedBetChange = x.c;
+
+    // Step 2.
+    if (slot > LastTableBet) {
+        ChangeCheckStack(x);
+        return;
+    }
+
+    // Step 3. Whole table units, away from zero.
+    if (unit > 0 && x.c % unit != 0) x.c = x.c > 0 ? (FloorDiv(x.c, unit) + 1) * unit : FloorDiv(x.c, unit) * unit;
+
+    // Step 4. No bet below zero.
+    if (x.c < -x.b) x.c = -x.b;
+
+    // Step 5. Timing and contract rules.
+    Rule rule = Rule::Limits;
+    if (x.c > 0) rule = IncreaseRules(x);
+    else if (x.c < 0) rule = DecreaseRules(x);
+    else RecheckRules(x);
+    switch (rule) {
+    case Rule::Refuse:
+        Rules.AllowedBetChange = 0;
+        return;
+    case Rule::Restore:
+        x.c = x.e - x.b;
+        if (x.c == 0) {
+            Rules.AllowedBetChange = 0;
+            return;
+        }
+        Finish(x);
+        return;
+    case Rule::ApplyNow:
+        Finish(x);
+        return;
+    case Rule::Limits:
+        break;
+    }
+
+    // Step 6. The minimum and the maximum (tested with the request, trimming the change).
+    if (!hd) Messages.MessageText.clear();
+    std::string limitText;
+    Rules.MinBetInEffect = slot >= SlotHard4 ? Rules.MinPropBet : Rules.MinBet;
+    const Money minBet = Rules.MinBetInEffect;
+    const std::string minText = "The minimum " + x.name + " bet is $" + FormatNumberWithCommas(minBet);
+    if (x.b + x.r > 0 && x.b + x.r < minBet) {
+        if (x.c > 0) {
+            x.c = minBet - x.b;
+            if (!hd) Messages.MessageText = minText;
+            limitText = minText;
+        } else {
+            x.c = -x.b;
+        }
+    }
+    const Money maxBet = FigureMaxBet(seat, slot);
+    if (x.b + x.r > maxBet) {
+        const std::string maxText = "The maximum " + x.name + " bet is $" + FormatNumberWithCommas(maxBet);
+        if (!hd) Messages.MessageText = maxText;
+        if ((slot == SlotPassLine || InGroup(slot, SlotCome4)) && x.e > maxBet) {
+            x.c = x.e - x.b;
+            ShowNotice(SeatNoticeText(seat, maxText + CR + CR + "However, because the " + x.name + " is a contract bet and you " +
+                                                "established it at $" + PlainMoneyText(x.e) + " before you recently lowered the maximum " +
+                                                "allowed on the Configuration screen, it must remain unchanged until it resolves."),
+                       BetTitle(slot), 250, NoticeRefusal);
+            Finish(x);
+            return;
+        }
+        if (x.c > maxBet - x.b) {
+            x.c = maxBet - x.b;
+            limitText = maxText;
+        }
+    }
+
+    // Step 7. The whole-payoff adjustment.
+    RunPayoffAdjustment(x);
+
+    // Step 8. The bankroll.
+    const bool mayGoNegative = seat >= 1 && seat <= PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
+    if (!mayGoNegative) {
+        const Money oldBuy = (InGroup(slot, SlotBuy4) && Rules.BuyVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
+        const Money oldLay = (InGroup(slot, SlotLay4) && Rules.LayVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
+        const Money bankroll = Game.Bankroll[seat];
+        if (Need(x, x.c, oldBuy, oldLay) > bankroll) {
+            x.c = std::max(bankroll - Game.CurrentBetsTotal[seat], -x.b);
+            while (Need(x, x.c, oldBuy, oldLay) > bankroll && x.c > -x.b) x.c = std::max(x.c - unit, -x.b);
+            Rules.MaxBetInEffect = x.b + x.c;
+            if (!hd) Messages.MessageText = limitText;
+            RunPayoffAdjustment(x);
+            if (x.b + x.c > 0 && x.b + x.c < minBet) {
+                if (!hd) Messages.MessageText = minText;
+                x.c = -x.b;
+            }
+            if (!hd) {
+                std::string body;
+                if (!Messages.MessageText.empty()) body = Messages.MessageText + CR;
+                body += std::string("You don't have enough bankroll remaining to bet the full amount requested.") + CR + CR +
+                        "Your options are: " + CR;
+                if (Game.CurrentBetsTotal[seat] - x.b > 0) body += std::string("      - Bet less on other bets.") + CR;
+                body += std::string("      - Make a withdrawal from the ATM.") + CR + "      - Allow negative bankroll amounts.";
+                ShowNotice(SeatNoticeText(seat, body), BetTitle(slot), 130, NoticeLimit);
+            }
+            Finish(x);
+            return;
+        }
+    }
+
+    // Step 9. The limit notice.
+    if (!hd && !Messages.MessageText.empty()) {
+        std::string text = Messages.MessageText;
+        if (text.find("Unable") == std::string::npos)
+            text = SeatNoticeText(seat, text + CR + (x.c == 0 ? "which is already bet." : "which is being bet."));
+        ShowNotice(text, BetTitle(slot), 130, NoticeLimit);
+    }
+
+    // Steps 10 and 11.
+    Finish(x);
+}

@@ -1,0 +1,16 @@
+// The bet rule engine: every requested change of a bet's amount passes through ChangeBet,
+// which rounds it to the table unit and runs it through the timing and contract rules, the
+// minimum and maximum, the whole-payoff adjustment and the bankroll, one notice per case,
+// then applies what survives.
+#pragma once
+
+#include "core/Types.h"
+
+// The largest CheckStack value, either sign: the largest Money below 10^14.
+inline constexpr Money MaxCheckStackValue = 999'999'999'999'999'999;
+
+// Applies the requested change (positive adds, negative takes down, 0 applies the rules
+// again) to the seat's bet on the slot (1..91 a table bet, 100..199 a CheckStack register).
+// The change made is left in Rules.AllowedBetChange (0 after a refusal); MessageText keeps
+// the text of the last notice, shown or not.
+void ChangeBet(SeatIndex seat, BetSlot slot, Money requested);

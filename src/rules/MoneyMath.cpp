@@ -1,0 +1,71 @@
+#include "rules/MoneyMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Errors.h"
+
+namespace {
+
+using Wide = __int128;
+
+// num / den rounded to the nearest whole number, ties to even (den != 0).
+Money RoundQuotient(Wide num, Wide den)
+{
+    if (den == 0) throw RunTimeError(ErrDivisionByZero);
+    if (den < 0) { num = -num; den = -den; }
+    Wide q = num / den;
+    Wide r = num % den;
+    if (r < 0) { r += den; q -= 1; }                 // floor division
+    const Wide twice = 2 * r;
+    if (twice > den || (twice == den && (q & 1) != 0)) q += 1;
+    if (q > INT64_MAX || q < INT64_MIN) throw RunTimeError(ErrOverflow);
+    return static_cast<Money>(q);
+}
+
+}  // namespace
+
+Money RoundToMoney(double value)
+{
+    const double scaled = value * MoneyScale;
+    if (!std::isfinite(scaled) || std::fabs(scaled) > 9.2e18) throw RunTimeError(ErrOverflow);
+    return static_cast<Money>(std::nearbyint(scaled));     // the default mode rounds ties to even
+}
+
+Money MoneyMul(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * b, MoneyScale); }
+
+Money MoneyDiv(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * MoneyScale, b); }
+
+Money MoneyMulDiv(Money amount, Money pays, Money paysTo)
+{
+    const Money product = MoneyMul(amount, pays);
+    return RoundQuotient(static_cast<Wide>(product) * MoneyScale, paysTo);
+}
+
+Money FloorToUnit(Money amount, Money unit)
+{
+    if (unit <= 0) throw RunTimeError(ErrDivisionByZero);
+    return FloorDiv(amount, unit) * unit;
+}
+
+std::string PlainMoneyText(Money amount)
+{
+    std::string text = amount < 0 ? "-" : "";
+    const std::uint64_t magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    text += std::to_string(magnitude / MoneyScale);
+    std::uint64_t fraction = magnitude % MoneyScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
+}
+
+double RoundForDisplay(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0.0 ? 0.0 : rounded;
+}

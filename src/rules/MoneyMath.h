@@ -1,0 +1,37 @@
+// Exact arithmetic on Money (ten-thousandths). Products and quotients go through 128-bit
+// intermediates and round to the nearest ten-thousandth with ties to the even digit, the
+// way a money value takes the result of a computation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Types.h"
+
+// The nearest Money to a floating value (ties to even).
+Money RoundToMoney(double value);
+// A Money amount as a plain double (dollars).
+constexpr double MoneyToDouble(Money amount) { return static_cast<double>(amount) / MoneyScale; }
+
+// a x b, rounded to Money.
+Money MoneyMul(Money a, Money b);
+// a / b, rounded to Money; b must not be 0.
+Money MoneyDiv(Money a, Money b);
+// amount x pays / paysTo, the product taken in Money and then divided, rounded to Money.
+Money MoneyMulDiv(Money amount, Money pays, Money paysTo);
+
+// The largest whole multiple of unit not above amount (unit > 0).
+Money FloorToUnit(Money amount, Money unit);
+// Whether amount / unit is a whole number (unit > 0).
+constexpr bool IsWholeMultiple(Money amount, Money unit) { return unit != 0 && amount % unit == 0; }
+constexpr bool IsWholeMoney(Money amount) { return amount % MoneyScale == 0; }
+
+// Floor and ceiling of a / b for integers (b > 0).
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Plain number text: no grouping, up to four decimals, '.' as the point ("20", "12.5", "-0.25").
+std::string PlainMoneyText(Money amount);
+
+// Rounds a double to the given number of decimals the way a display pattern does (half
+// away from zero); a result of -0 comes back as 0.
+double RoundForDisplay(double value, int decimals);

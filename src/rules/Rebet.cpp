@@ -1,0 +1,161 @@
+#include "rules/Rebet.h"
+
+#include <string>
+
+#include "autoplay/AutoPlayState.h"
+#include "core/Amounts.h"
+#include "core/BetNames.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "rules/ChangeBet.h"
+#include "rules/MoneyMath.h"
+#include "rules/Notices.h"
+#include "rules/RulesState.h"
+#include "table/BetChecks.h"
+
+namespace {
+
+Money& BetOf(SeatIndex seat) { return Game.BetAmounts[SeatSlotIndex(seat, Rules.SettlingSlot)]; }
+Money AtRoll(SeatIndex seat) { return Game.BetAmountsAtRoll[SeatSlotIndex(seat, Rules.SettlingSlot)]; }
+
+bool HyperDrive() { return Game.HyperDriveActive != 0; }
+
+// The common end: the checks rebuilt and, when asked, the notice of the net effect.
+void Report(SeatIndex seat, const std::string& title, bool notice)
+{
+    if (HyperDrive()) return;
+    UpdateBetChecks(seat, Rules.SettlingSlot);
+    if (!notice || !NoticeShown(NoticeCharges)) return;
+    const Money now = BetOf(seat), before = AtRoll(seat);
+    std::string effect;
+    if (now > before) effect = "increased by: $" + FormatNumberWithCommas(now - before);
+    else if (now < before) effect = "decreased by: $" + FormatNumberWithCommas(before - now);
+    else effect = "remains the same.";
+    Messages.MessageText = SeatNoticeText(seat, BetName(Rules.SettlingSlot) + " bet " + effect);
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = 500;
+    Messages.MessageFlags = 0x40001;
+    ShowMessageBox();
+}
+
+int RowOf(int source) { return source - 5; }
+
+bool ValidRow(int row) { return row >= 0 && row < 8; }
+
+}  // namespace
+
+void TakeDownSettledBet(SeatIndex seat)
+{
+    ChangeBet(seat, Rules.SettlingSlot, -BetOf(seat));
+    if (!HyperDrive()) UpdateBetChecks(seat, Rules.SettlingSlot);
+    Rules.RebetNotAllowed = 0;
+}
+
+void RebetSameBet(SeatIndex seat)
+{
+    ChangeBet(seat, Rules.SettlingSlot, 0);
+    Report(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
+}
+
+void RebetPressOneUnit(SeatIndex seat)
+{
+    ChangeBet(seat, Rules.SettlingSlot, Rules.PressUnitAmount);
+    Report(seat, "Press 1 Unit", true);
+}
+
+void RebetPressDouble(SeatIndex seat)
+{
+    ChangeBet(seat, Rules.SettlingSlot, BetOf(seat));
+    Report(seat, "Press Double", true);
+}
+
+void RebetParlay(SeatIndex seat)
+{
+    // The whole-payoff adjustment may only lower a parlayed bet, never raise it past the winnings.
+    const auto lay = AutoPlay.LayBetsBias[seat], place = AutoPlay.PlaceBetsBias[seat];
+    const auto doOdds = AutoPlay.DoOddsBias[seat], dontOdds = AutoPlay.DontOddsBias[seat];
+    AutoPlay.LayBetsBias[seat] = AutoPlay.PlaceBetsBias[seat] = AutoPlay.DoOddsBias[seat] = AutoPlay.DontOddsBias[seat] = BiasDecrease;
+    ChangeBet(seat, Rules.SettlingSlot, Rules.NetPayoff);
+    Report(seat, "Parlay", true);
+    AutoPlay.LayBetsBias[seat] = lay;
+    AutoPlay.PlaceBetsBias[seat] = place;
+    AutoPlay.DoOddsBias[seat] = doOdds;
+    AutoPlay.DontOddsBias[seat] = dontOdds;
+}
+
+void RebetRemainder(SeatIndex seat)
+{
+    ChangeBet(seat, Rules.SettlingSlot, -BetOf(seat));
+    ChangeBet(seat, Rules.SettlingSlot, AtRoll(seat) + Rules.NetPayoff);
+    Report(seat, "Bet remainder", BetOf(seat) > 0);
+}
+
+void RebetAmountOrUnits(SeatIndex seat, int source)
+{
+    const int row = RowOf(source);
+    if (!ValidRow(row)) return;
+    const Money a = Rules.SettleAmounts[SettleRowIndex(seat, row)];
+    const Money u = Rules.SettleUnits[SettleRowIndex(seat, row)];
+    const BetSlot slot = Rules.SettlingSlot;
+
+    ChangeBet(seat, slot, -BetOf(seat));
+    Money unit = Dollars(1);
+    const int k = static_cast<int>(u / MoneyScale);
+    if (u > 0) {
+        const Money denomination = k - 1 >= 1 && k - 1 <= 5 ? Game.CheckDenominations[k - 1] : 0;
+        const Money product = MoneyMul(Game.Payoffs[slot].PayoffIncrement, denomination);
+        const Money tableUnit = TableUnit();
+        unit = tableUnit != 0 ? RoundToMoney(MoneyToDouble(product) / MoneyToDouble(tableUnit)) : 0;
+    }
+    ChangeBet(seat, slot, MoneyMul(a, unit));
+    const std::string title =
+        u != 0 ? "Bet " + PlainMoneyText(a) + " $" + PlainMoneyText(unit) + " units" : "Bet $" + PlainMoneyText(a);
+    Report(seat, title, true);
+}
+
+void RebetModified(SeatIndex seat, int source)
+{
+    const int row = RowOf(source);
+    if (!ValidRow(row)) return;
+    const Money a = Rules.SettleAmounts[SettleRowIndex(seat, row)];
+    const Money u = Rules.SettleUnits[SettleRowIndex(seat, row)];
+    const std::int32_t op = Rules.SettleOperators[SettleRowIndex(seat, row)];
+    const BetSlot slot = Rules.SettlingSlot;
+    const Money r = AtRoll(seat);
+    const int k = static_cast<int>(u / MoneyScale);
+
+    // Step 1.
+    Game.RestackChecksNeeded = FlagOn;
+
+    // Step 2. The unit.
+    Money unit = Dollars(1);
+    if (k == 1) unit = RoundToMoney(MoneyToDouble(r) / 100.0);
+    else if (k > 1) unit = MoneyMul(k - 1 <= 5 ? Game.CheckDenominations[k - 1] : 0, Game.Payoffs[slot].PaysTo);
+    const Money scale = k == 1 ? 100 : unit;              // 0.01 for a percentage
+
+    // Step 3. The change.
+    Money change = 0;
+    switch (op) {
+    case 0: change = MoneyMul(a, unit); break;
+    case 1: change = -MoneyMul(a, unit); break;
+    case 2: change = MoneyMul(MoneyMul(r, a), scale) - r; break;
+    case 3: {
+        const Money divisor = MoneyMul(a, scale);
+        change = a <= 0 || divisor == 0 ? 0 : RoundToMoney(MoneyToDouble(r) / MoneyToDouble(divisor)) - r;
+        break;
+    }
+    default: break;
+    }
+
+    // Step 4.
+    ChangeBet(seat, slot, change);
+    static const char* const words[4] = {"Same bet plus ", "Same bet minus ", "Same bet times ", "Same bet divided by "};
+    std::string title;
+    if (op >= 0 && op <= 3) {
+        const std::string amount = PlainMoneyText(a);
+        if (k == 0) title = (op <= 1 ? std::string(words[op]) + "$" : std::string(words[op])) + amount;
+        else if (k == 1) title = words[op] + amount + "%";
+        else title = words[op] + amount + " $" + PlainMoneyText(unit) + " units";
+    }
+    Report(seat, title, true);
+}

@@ -1,0 +1,5 @@
+#include "rules/RulesHooks.h"
+
+RulesHookSet RulesHooks;
+
+void InstallRulesHooks(RulesHookSet hooks) { RulesHooks = std::move(hooks); }

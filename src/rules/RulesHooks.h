@@ -1,0 +1,55 @@
+// What the bet rules hand to windows, sounds, logs and the statistics: the program installs
+// these hooks (tests record them); each one left empty does nothing or answers its default.
+// The rules decide when a hook is called (Hyper-Drive, sound switches, notice classes);
+// the hook only carries the call out.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Types.h"
+
+struct SettleDialogState;
+
+struct RulesHookSet {
+    // Drawing.
+    std::function<void()> RedrawLayout;                              // the live layer and panels
+    // One check just dropped at (x, y): drawn at once with the lammers over it, unless bets
+    // are shown as numbers.
+    std::function<void(SeatIndex, BetSlot, std::int32_t x, std::int32_t y)> DrawDroppedCheck;
+    std::function<void(SeatIndex, BetSlot)> DrawOnOffLammer;
+    std::function<void()> ShowPlayerStatus;
+    // One check of the bank-limit shower, straight onto the visible layout picture.
+    std::function<void(std::int32_t x, std::int32_t y, std::int32_t check)> DrawShowerCheck;
+
+    // Windows that follow a bet change (each called only while its window is open).
+    std::function<void()> ShowCheckStacks;
+    std::function<void()> ShowBetResults;
+    std::function<void(SeatIndex, Money bankroll)> ExtendBankrollGraph;   // GraphHigh / GraphLow
+    std::function<void()> ResetBankrollGraph;                            // rescaled, while open
+    std::function<bool()> ConfigureWindowActive;                         // frmConfigure is active
+
+    // The key-in box over the table.
+    std::function<bool()> KeyInBoxVisible;
+    // When the box stands on slot `from`, it moves to slot `to`.
+    std::function<void(BetSlot from, BetSlot to)> RetagKeyInBox;
+
+    // The Winner dialog, shown modally; returns the button clicked (0..6) and leaves what the
+    // user typed or chose in the state's choice part.
+    std::function<int(SettleDialogState&)> ShowSettleDialog;
+
+    // The Events Log line of a moved bet (written when the log records bet changes).
+    std::function<void(const std::string&)> LogBetChange;
+
+    // Automatic rolling is stopped (Auto-Roll or Hyper-Drive).
+    std::function<void()> ToggleAutoRoll;
+
+    // Statistics read by the rules: a bet's current streak, and one value of the bet
+    // decision table (category 1 decisions, 2 amount wagered) of a statistics column.
+    std::function<std::int32_t(SeatIndex, BetSlot)> BetStreak;
+    std::function<Money(std::int32_t column, BetSlot, std::int32_t category)> BetDecisionStat;
+};
+
+extern RulesHookSet RulesHooks;
+
+void InstallRulesHooks(RulesHookSet hooks);

@@ -1,0 +1,20 @@
+// What the bet rules read of the dice and statistics subsystems, in one place.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Types.h"
+
+// The table's rolls in the current hand and in the current session.
+std::int32_t TableRollsThisHand();
+std::int32_t TableRollsThisSession();
+// Rolls a statistics column (seat + 9 x period) has been at the table.
+std::int32_t RollsPlayedBy(std::int32_t column);
+// Bit 2^t for each total t marked for All Small, All Tall and Make All since the last 7.
+std::int32_t SmallTallHitsMarked();
+// The count of the 4 Rolls No 7 bet.
+std::int32_t FourRollsNo7Count();
+// Different points made in the current hand (0..6), for the Fire bet.
+std::int32_t FirePointsMadeCount();
+// The dice probability table when weighted dice are on, else nullptr (fair dice).
+const ProbabilityTable* WeightedDiceTable();

@@ -1,0 +1,276 @@
+#include "rules/SettledBets.h"
+
+#include "autoplay/AutoPlayState.h"
+#include "core/Amounts.h"
+#include "core/BetNames.h"
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "rules/BetLimits.h"
+#include "rules/MoneyMath.h"
+#include "rules/PayoffTables.h"
+#include "rules/Rebet.h"
+#include "rules/RuleSounds.h"
+#include "rules/RulesHooks.h"
+#include "rules/RulesState.h"
+#include "rules/Vig.h"
+
+namespace {
+
+bool HyperDrive() { return Game.HyperDriveActive != 0; }
+BetSlot Slot() { return Rules.SettlingSlot; }
+Money BetOf(SeatIndex seat) { return Game.BetAmounts[SeatSlotIndex(seat, Slot())]; }
+
+std::string Dollar(Money amount) { return "$" + FormatNumberWithCommas(amount); }
+
+// A rule of 0 (the dialog) counts as 1 (take it down) while Hyper-Drive runs.
+std::int32_t EffectiveRule(std::int32_t rule) { return rule == 0 && HyperDrive() ? 1 : rule; }
+
+// The win sound: asynchronous for a seat that answers in the dialog, so the dialog opens
+// while it plays; otherwise settlement goes on when it has ended.
+void PlayWinSound(SeatIndex seat)
+{
+    if (HyperDrive() || Core.DisableAllSounds != 0 || Core.WinSound <= 0) return;
+    PlayChosenSound(Core.WinSoundFiles, Core.WinSound, AutoPlay.WinningBetRule[seat] != 0);
+}
+
+// The vig a Buy or Lay bet held comes off the layout; returns the amount released.
+Money ReleaseVig(SeatIndex seat)
+{
+    Money* held = VigHeldOn(seat, Slot());
+    if (held == nullptr) return 0;
+    const Money vig = *held;
+    if (VigChargedOnAllBets(Slot())) Game.CurrentBetsTotal[seat] -= vig;
+    *held = 0;
+    return vig;
+}
+
+// The choice part of the dialog from two settle rows (0 and 1 for a won bet, 2 and 3 lost).
+void FillChoicePart(SeatIndex seat, int firstRow)
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    d.ModifyAmount5Text = PlainMoneyText(Rules.SettleAmounts[SettleRowIndex(seat, firstRow)]);
+    d.ModifyAmount6Text = PlainMoneyText(Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)]);
+    // Each button is set to one before the stored value and pressed once.
+    d.Operator = NextOperatorTag(Rules.SettleOperators[SettleRowIndex(seat, firstRow)] - 1);
+    d.Units5 = NextUnitsTag(static_cast<std::int32_t>(Rules.SettleUnits[SettleRowIndex(seat, firstRow)] / MoneyScale) - 1, 5);
+    d.Units6 = NextUnitsTag(static_cast<std::int32_t>(Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] / MoneyScale) - 1, 6);
+}
+
+void SetRow(int i, const std::string& caption, const std::string& amount, bool red = false)
+{
+    SettleDialogRow& row = Rules.SettleDialog.Rows[i];
+    row.Caption = caption;
+    row.Amount = amount;
+    row.Visible = true;
+    row.AmountRed = red;
+}
+
+std::string RatioText(const PayoffRecord& r)
+{
+    if (r.ToFlag != 0) return PlainMoneyText(r.Pays) + " to " + PlainMoneyText(r.PaysTo) + ":";
+    return PlainMoneyText(r.Pays + r.PaysTo) + " for " + PlainMoneyText(r.PaysTo) + ":";
+}
+
+std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCommas(Rules.PressUnitAmount) + " to Bet"; }
+
+// The loss rows of a Manual seat's dialog.
+void FillLossRows(SeatIndex seat)
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    const BetSlot slot = Slot();
+    const PayoffRecord& used = Game.Payoffs[0];
+    d.Caption = Game.PlayerNames[seat] + " lost";
+    d.HelpContext = 501;
+    SetRow(0, BetName(slot) + " bet:", Dollar(BetOf(seat)));
+    const bool payoff = used.PaysTo != 0 && PayoffRatio(used) > 0;
+    SetRow(1, std::string(payoff ? "Payoff at " : "Loss at ") + RatioText(used), Dollar(Rules.PayoffAmount), !payoff);
+    d.Rows[1].LowestRow = true;
+    const bool rounded = Rules.NetPayoff != Rules.PayoffAmount;
+
+    Money* held = VigHeldOn(seat, slot);
+    if (held == nullptr) {
+        int next = 2;
+        if (rounded) SetRow(next++, "Net loss (rounded): ", Dollar(Rules.NetPayoff));
+        SetRow(next, "Remainder: ", Dollar(BetOf(seat) + Rules.NetPayoff));
+        d.Rows[next].LowestRow = true;
+        return;
+    }
+    const Money vig = *held;
+    const Money rate = slot >= SlotBuy4 ? Rules.BuyVigRate : Rules.LayVigRate;
+    d.Rows[1].Amount = Dollar(Rules.PayoffAmount + vig);
+    SetRow(2, PlainMoneyText(MoneyMul(Dollars(100), -rate)) + "% vig:", Dollar(-vig), true);
+    SetRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", Dollar(Rules.NetPayoff), true);
+    SetRow(4, "Remainder: ", Dollar(BetOf(seat) + Rules.NetPayoff + vig));
+    d.Rows[4].LowestRow = true;
+}
+
+// One dispatch of the rule tables; `lost` selects the losing-bet table.
+void RunRule(SeatIndex seat, std::int32_t rule, bool lost)
+{
+    if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
+    switch (rule) {
+    case 0: LayoutSettleBetForm(seat); break;
+    case 1: TakeDownSettledBet(seat); break;
+    case 2: RebetSameBet(seat); break;
+    case 3: lost ? RebetRemainder(seat) : RebetPressOneUnit(seat); break;
+    case 4: lost ? RebetPressOneUnit(seat) : RebetPressDouble(seat); break;
+    case 5: lost ? RebetPressDouble(seat) : RebetParlay(seat); break;
+    case 6: RebetModified(seat, lost ? 10 : 9); break;
+    case 7: RebetAmountOrUnits(seat, lost ? 12 : 11); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+std::int32_t NextOperatorTag(std::int32_t tag)
+{
+    const std::int32_t next = tag + 1;
+    return next > 3 || next < 0 ? 0 : next;
+}
+
+std::string OperatorCaption(std::int32_t tag)
+{
+    static const char* const captions[4] = {"+", "-", "x", "/"};
+    return tag >= 0 && tag <= 3 ? captions[tag] : "+";
+}
+
+std::int32_t NextUnitsTag(std::int32_t tag, int button)
+{
+    std::int32_t next = tag + 1;
+    if (next > 6 || next < 0) next = 0;
+    if (button == 6 && next == 1) next = 2;
+    return next;
+}
+
+std::string UnitsCaption(std::int32_t tag)
+{
+    if (tag == 1) return "%";
+    if (tag >= 2 && tag <= 6) {
+        const Money unit = TableUnit();
+        const Money increment = Game.Payoffs[Slot()].PayoffIncrement;
+        const Money amount = unit != 0 ? MoneyDiv(MoneyMul(Game.CheckDenominations[tag - 1], increment), unit) : 0;
+        return "$" + PlainMoneyText(amount) + " Units";
+    }
+    return "$";
+}
+
+void HandleWonBet(SeatIndex seat)
+{
+    // Step 1.
+    PlayWinSound(seat);
+    // Step 2. With vig charged up front, NetPayoff becomes what the win put on the rail.
+    Rules.NetPayoff += ReleaseVig(seat);
+    // Step 3.
+    const std::int32_t rule = EffectiveRule(AutoPlay.WinningBetRule[seat]);
+    if (rule == 0) {
+        SettleDialogState& d = Rules.SettleDialog;
+        FillChoicePart(seat, 0);
+        d.ButtonCaptions = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressCaption(),
+                            "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet", "Sa&me Bet:", "&Bet:"};
+    }
+    RunRule(seat, rule, false);
+}
+
+void HandleLostBet(SeatIndex seat)
+{
+    const std::int32_t rule = EffectiveRule(AutoPlay.LosingBetRule[seat]);
+    // Step 1.
+    if (!HyperDrive() && AutoPlay.LosingBetRule[seat] == 0 && Game.BetAmountsAtRoll[SeatSlotIndex(seat, Slot())] > 0)
+        FillLossRows(seat);
+    // Step 2. NetPayoff stays as it is.
+    ReleaseVig(seat);
+    // Step 3.
+    FigurePressUnit(seat, Slot());
+    // Step 4.
+    if (rule == 0) {
+        FillChoicePart(seat, 2);
+        Rules.SettleDialog.ButtonCaptions = {"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet", "Sa&me Bet:", "&Bet:"};
+    }
+    RunRule(seat, rule, true);
+}
+
+void HandleReturnedBet(SeatIndex seat)
+{
+    const BetSlot slot = Slot();
+    const BetSlot flat = (slot == SlotPassLineOdds || slot == SlotDontPassOdds) ? slot - 1 : slot - 6;
+    // Steps 1 to 3.
+    Rules.NetPayoff = 0;
+    if (Game.BetAmounts[SeatSlotIndex(seat, flat)] == 0 || Rules.AllowPutBets != FlagOn) Rules.RebetNotAllowed = FlagOn;
+    FigurePressUnit(seat, slot);
+    // Step 4. Two or more wins in a row of the flat bet follow the winning-bet rule.
+    const std::int32_t streak = RulesHooks.BetStreak ? RulesHooks.BetStreak(seat, flat) : 0;
+    std::int32_t rule = EffectiveRule(streak > 1 ? AutoPlay.WinningBetRule[seat] : AutoPlay.LosingBetRule[seat]);
+    if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
+    // Steps 5 and 6.
+    switch (rule) {
+    case 0: {
+        SettleDialogState& d = Rules.SettleDialog;
+        d.Caption = Game.PlayerNames[seat];
+        d.HelpContext = 501;
+        SetRow(0, BetName(slot) + " bet:", Dollar(BetOf(seat)));
+        SetRow(1, "wasn't working!", "");
+        d.Rows[1].LowestRow = true;
+        FillChoicePart(seat, 2);
+        d.ButtonCaptions = {Rules.RebetNotAllowed == FlagOn ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
+                            "Press - &Double Bet", "Take M&ax Odds", "Sa&me Bet:", "&Bet:"};
+        LayoutSettleBetForm(seat);
+        break;
+    }
+    case 1: TakeDownSettledBet(seat); break;
+    case 2: RebetSameBet(seat); break;
+    case 3: RebetPressOneUnit(seat); break;
+    case 4: case 5: RebetPressDouble(seat); break;
+    case 6: RebetModified(seat, 10); break;
+    case 7: RebetAmountOrUnits(seat, 12); break;
+    default: break;
+    }
+}
+
+void LayoutSettleBetForm(SeatIndex seat)
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    d.RebetEnabled = Rules.RebetNotAllowed != FlagOn;
+    d.Seat = seat;
+    const std::int32_t last = Rules.NetPayoff < 0 ? Rules.LostSettleChoice[seat] : Rules.WonSettleChoice[seat];
+    d.DefaultButton = d.RebetEnabled && last >= 0 && last <= 6 ? last : 0;
+    // Without a window to ask, the bet comes down (the one answer that is always allowed).
+    const int button = RulesHooks.ShowSettleDialog ? RulesHooks.ShowSettleDialog(d) : 0;
+    AnswerSettleDialog(button);
+}
+
+void AnswerSettleDialog(int button)
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    const SeatIndex seat = d.Seat;
+    if (!d.RebetEnabled || button < 0 || button > 6) button = 0;
+    const bool lost = Rules.NetPayoff < 0;
+
+    // The choice part goes into the seat's settle rows.
+    const int firstRow = lost ? 2 : 0;
+    Rules.SettleAmounts[SettleRowIndex(seat, firstRow)] = RoundToMoney(LeadingNumber(d.ModifyAmount5Text));
+    Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)] = RoundToMoney(LeadingNumber(d.ModifyAmount6Text));
+    Rules.SettleOperators[SettleRowIndex(seat, firstRow)] = d.Operator;
+    Rules.SettleUnits[SettleRowIndex(seat, firstRow)] = Dollars(d.Units5);
+    Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] = Dollars(d.Units6);
+
+    switch (button) {
+    case 0: TakeDownSettledBet(seat); break;
+    case 1: RebetSameBet(seat); break;
+    case 2: lost ? RebetRemainder(seat) : RebetPressOneUnit(seat); break;
+    case 3: lost ? RebetPressOneUnit(seat) : RebetPressDouble(seat); break;
+    case 4: lost ? RebetPressDouble(seat) : RebetParlay(seat); break;
+    case 5: RebetModified(seat, lost ? 7 : 5); break;
+    case 6: RebetAmountOrUnits(seat, lost ? 8 : 6); break;
+    default: break;
+    }
+    (lost ? Rules.LostSettleChoice : Rules.WonSettleChoice)[seat] = button;
+
+    // The dialog back to its resting state: rows 2..4 hidden, the amounts dark blue, all enabled.
+    for (int i = 2; i <= 4; ++i) d.Rows[i] = SettleDialogRow{};
+    for (int i = 1; i <= 4; ++i) {
+        d.Rows[i].AmountRed = false;
+        d.Rows[i].LowestRow = false;
+    }
+    d.RebetEnabled = true;
+}

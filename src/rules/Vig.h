@@ -1,0 +1,20 @@
+// The commission of Buy (37..42) and Lay (1..6) bets: the vig of a bet amount, and keeping
+// the vig held on a bet in step with its amount.
+#pragma once
+
+#include "core/Types.h"
+
+// Rules.BuyVigAmount / Rules.LayVigAmount = the vig of a whole bet of that amount; 0 for
+// any other slot or a rate of 0.
+void FigureBuyVig(BetSlot slot, Money amount);
+void FigureLayVig(BetSlot slot, Money amount);
+
+// The vig held on the seat's Buy or Lay bet (a reference into BuyVigPaid / LayVigPaid);
+// nullptr for other slots.
+Money* VigHeldOn(SeatIndex seat, BetSlot slot);
+// Whether the slot's vig is paid up front and held on the layout.
+bool VigChargedOnAllBets(BetSlot slot);
+
+// After a change of a Buy or Lay bet: the vig held follows the new amount, the rail pays or
+// gets back the difference when the vig is charged on all bets, and the player is told.
+void KeepVigInStep(SeatIndex seat, BetSlot slot);

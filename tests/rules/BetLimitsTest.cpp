@@ -1,0 +1,155 @@
+#include "RulesFixture.h"
+
+#include "core/BetNames.h"
+#include "rules/BetLimits.h"
+#include "rules/PayoffTables.h"
+#include "rules/RulesState.h"
+
+namespace {
+
+using BetLimits = RulesTest;
+
+TEST_F(BetLimits, MaximumOfEachKindOfBet)
+{
+    struct Case { BetSlot slot; std::int64_t max; const char* why; };
+    const Case cases[] = {
+        {SlotPlace4 + 2, 1000, "the table maximum"},
+        {SlotField, 1000, "the table maximum"},
+        {SlotLay4, 2000, "Lay 4 at 1 to 2 may win the table maximum"},
+        {SlotLay4 + 1, 1500, "Lay 5 at 2 to 3"},
+        {SlotHorn, 444, "3000 / (30 / 4 - 0.75)"},
+        {SlotWorld, 576, "3000 / (30 / 5 - 0.8)"},
+        {SlotCAndE, 428, "3000 / (15 / 2 - 0.5)"},
+        {SlotHard4, 428, "3000 / 7"},
+        {SlotTwo, 100, "3000 / 30"},
+        {SlotAllSmall, 88, "3000 / 34"},
+        {SlotMakeAll, 17, "3000 / 175"},
+        {SlotSevenPoint7, 1000, "3000 / 3, the better of its two payoffs"},
+        {SlotFire, 5, "the Fire maximum"},
+        {SlotCheckStack0 + 1, 1000, "a CheckStack keeps the table maximum"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FigureMaxBet(1, c.slot), Dollars(c.max)) << BetName(c.slot);
+        EXPECT_EQ(Rules.MaxBetInEffect, Dollars(c.max));
+    }
+}
+
+TEST_F(BetLimits, TableMaximumRoundsDownToTheUnit)
+{
+    Game.CheckDenominations[1] = Dollars(3);
+    EXPECT_EQ(FigureMaxBet(1, SlotPlace4 + 2), Dollars(999));
+}
+
+TEST_F(BetLimits, ARatioOfZeroOrLessKeepsTheTableMaximum)
+{
+    Game.Payoffs[SlotLay4].PaysTo = 0;
+    EXPECT_EQ(FigureMaxBet(1, SlotLay4), Dollars(1000));
+    Game.Payoffs[SlotHard4].Pays = 0;
+    EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(1000));
+    Game.Payoffs[SlotTwo].Pays = Dollars(-1);
+    EXPECT_EQ(FigureMaxBet(1, SlotTwo), Dollars(1000));
+    Game.Payoffs[SlotCraps].Pays = 0;
+    Game.Payoffs[SlotEleven].Pays = Dollars(1);       // 1 / 2 - 0.5 = 0: no split maximum
+    EXPECT_EQ(FigureMaxBet(1, SlotCAndE), Dollars(1000));
+    Game.Point = 4;
+    SetLineOddsPayoffs();
+    Game.Payoffs[SlotDontPassOdds].Pays = 0;
+    Lay(1, SlotDontPass, Dollars(10));
+    EXPECT_EQ(FigureMaxBet(1, SlotDontPassOdds), Dollars(1000));
+}
+
+// Odds on 6 paying 6 to 5 behind a Come bet on 6 (slot 21, odds 27).
+struct OddsCase {
+    std::int32_t method;
+    Money multiple;
+    std::int64_t flat, max;
+};
+
+TEST_F(BetLimits, OddsOnSixByMethod)
+{
+    const OddsCase cases[] = {
+        {OddsSingleOdds, Dollars(1), 15, 25},      // one 5-check pays 6: 25 behind 15
+        {OddsAutoSelect, Dollars(1), 15, 25},      // a multiple of 1 selects single odds
+        {OddsMinorPush, Dollars(2), 7, 15},
+        {OddsColorPush, Dollars(2), 35, 75},       // the odds pay 90, whole 5-checks
+        {OddsAutoSelect, Dollars(2), 35, 75},
+        {OddsAutoSelect, Dollars(2), 25, 50},      // 50 already pays 60
+        {OddsAutoSelect, 25000, 10, 25},           // 2.5 times: no push
+        {OddsNoPush, Dollars(2), 7, 14},
+        {OddsFlatSingleOddsX, Dollars(3), 5, 15},
+        {99, Dollars(2), 10, 0},                   // no such method
+    };
+    for (const OddsCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.method << " flat " << c.flat);
+        Rules.OddsCalcMethod = c.method;
+        Rules.OddsAllowed68 = c.multiple;
+        Bet(1, SlotCome4 + 2) = Dollars(c.flat);
+        EXPECT_EQ(FigureMaxBet(1, SlotComeOdds4 + 2), Dollars(c.max));
+        EXPECT_EQ(Rules.OddsMultipleInEffect, c.multiple);
+    }
+}
+
+TEST_F(BetLimits, DontPassOddsLimitWhatTheyWin)
+{
+    Game.Point = 4;
+    SetLineOddsPayoffs();                          // laid 2 to 1
+    Rules.OddsCalcMethod = OddsNoPush;
+    Lay(1, SlotDontPass, Dollars(10));
+    EXPECT_EQ(FigureMaxBet(1, SlotDontPassOdds), Dollars(40));
+    Rules.MaxOddsBet = Dollars(15);
+    EXPECT_EQ(FigureMaxBet(1, SlotDontPassOdds), Dollars(30));
+}
+
+TEST_F(BetLimits, LineOddsMultipleFollowsThePoint)
+{
+    Rules.OddsAllowed410 = Dollars(3);
+    Rules.OddsAllowed59 = Dollars(4);
+    Rules.OddsCalcMethod = OddsNoPush;
+    Lay(1, SlotPassLine, Dollars(10));
+    Game.Point = 5;
+    SetLineOddsPayoffs();
+    EXPECT_EQ(FigureMaxBet(1, SlotPassLineOdds), Dollars(40));
+    Game.Point = 0;                                // no point: the multiple last used
+    EXPECT_EQ(FigureMaxBet(1, SlotPassLineOdds), Dollars(40));
+    Game.Point = 10;
+    EXPECT_EQ(FigureMaxBet(1, SlotPassLineOdds), Dollars(30));
+}
+
+TEST_F(BetLimits, ColourPushSearchEndsWhereNoCandidateCanBeTaken)
+{
+    // Odds paying 1 to 3 behind a flat bet of 35.25: the odds side never comes to whole
+    // 5-checks from 70.50 in steps of 1, so the search stops at the limit and the odds stay
+    // at twice the flat bet.
+    Rules.OddsCalcMethod = OddsColorPush;
+    Rules.OddsAllowed68 = Dollars(2);
+    Game.Payoffs[SlotComeOdds4 + 2].Pays = Dollars(1);
+    Game.Payoffs[SlotComeOdds4 + 2].PaysTo = Dollars(3);
+    Game.CheckDenominations[1] = 2500;             // a quarter unit
+    Bet(1, SlotCome4 + 2) = Dollars(35) + 2500;
+    EXPECT_EQ(FigureMaxBet(1, SlotComeOdds4 + 2), Dollars(70) + 5000);
+}
+
+TEST_F(BetLimits, RoundToUnit)
+{
+    struct Case { Money amount, unit, result; };
+    const Case cases[] = {
+        {Dollars(3), Dollars(5), Dollars(5)},   {Dollars(2), Dollars(5), 0},
+        {Dollars(12), Dollars(5), Dollars(15)}, {Dollars(10), Dollars(5), Dollars(10)},
+        {25000, Dollars(5), 0},                 {25001, Dollars(5), Dollars(5)},
+        {0, Dollars(5), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundToUnit(c.amount, c.unit), c.result) << c.amount;
+}
+
+TEST_F(BetLimits, PressUnitOfPlaceSix)
+{
+    const std::int64_t cases[][2] = {{60, 30}, {42, 6}, {6, 6}, {300, 150}, {0, 6}};
+    for (const auto& c : cases) {
+        Bet(1, SlotPlace4 + 2) = Dollars(c[0]);
+        FigurePressUnit(1, SlotPlace4 + 2);
+        EXPECT_EQ(Rules.PressUnitAmount, Dollars(c[1])) << c[0];
+    }
+}
+
+}  // namespace
