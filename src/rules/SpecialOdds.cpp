@@ -111,7 +111,8 @@ void FigureFireOdds(const ProbabilityTable* table)
     // Step 4. The chance that an established point is followed by the seven-out.
     double s = 1.0;
     for (double v : a) s -= v;
-    if (table != nullptr && s == 0.0) {
+    // Without a 7 every established point is made, so s is 0 (whatever the rounding of the sum).
+    if (table != nullptr && (s == 0.0 || p7 == 0.0)) {
         Rules.FirePointsProbability.fill(0.0);
         return;
     }
