@@ -10,7 +10,6 @@ DiceState Dice;
 void ResetDiceState()
 {
     Dice = DiceState{};
-    SeamRules = SeamTableRules{};
 }
 
 void SetDiceDefaults()

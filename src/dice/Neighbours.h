@@ -9,6 +9,12 @@
 #include <string>
 
 #include "core/Types.h"
+#include "rules/Atm.h"
+#include "rules/BetOperations.h"
+#include "rules/FigurePayoff.h"
+#include "rules/PayoffTables.h"
+#include "rules/SettledBets.h"
+#include "rules/BetLimits.h"
 
 // --- Statistics engine ------------------------------------------------------------------
 // The table's rolls in the current session: event 0, seat 0, period "Current session".
@@ -22,25 +28,10 @@ std::int32_t HandRollCount();
 void AutoBetRun();
 
 // --- Bet rules -------------------------------------------------------------------------
-// The table rules the roll reads, with their built-in defaults.
-struct SeamTableRules {
-    std::int32_t BetNeededToShoot = 1;
-    std::int32_t BarredNumber = 12;
-    std::int32_t UseSpecialPropBets = FlagOn;
-    std::int32_t AllowPutBets = FlagOn;
-    std::array<Money, 7> FirePays{};
-};
-extern SeamTableRules SeamRules;
 std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet
 std::int32_t TableBarredNumber();         // 2 or 12
 std::int32_t TableUseSpecialPropBets();
 std::int32_t TableAllowPutBets();
-void BankrollLimitReached(SeatIndex seat);
-void UpdateWorkingStates();
-void SetLineOddsPayoffs();
-void SetBetToMaximum(SeatIndex seat, BetSlot slot);
-void TakeDownBet(SeatIndex seat, BetSlot slot);
-void MoveBet(SeatIndex seat, BetSlot from, BetSlot to);
 
 // --- Statistics engine: counting and the bankroll marks ---------------------------------
 void CountRollEvent(RollEvent event);
@@ -62,24 +53,9 @@ void CountComeOutRoll(std::int32_t total);
 // The table's current-hand roll count set to 0 (before winning Fire bets are settled).
 void ZeroHandRollCount();
 
-// --- Payoffs and the bet handlers -------------------------------------------------------
+// --- Payoffs and the bet handlers (rules/) -----------------------------------------------
 // Pays of the Fire payoff table's entry for a count of points made (0..6).
 Money FirePays(std::int32_t pointsMade);
-// The settlement registers the payoff and the handlers share.
-struct SettlementRegisters {
-    BetSlot SettlingSlot = 0;
-    Money PayoffAmount = 0;
-    Money NetPayoff = 0;
-    std::int32_t RebetNotAllowed = 0;
-    PayoffRecord Applied{};       // the payoff record applied to the bet (record 0)
-};
-extern SettlementRegisters Settlement;
-// Fills Settlement.Applied, PayoffAmount and NetPayoff; returns NetPayoff.
-Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amount);
-void FigurePressUnit(SeatIndex seat, BetSlot slot);
-void HandleWonBet(SeatIndex seat);
-void HandleLostBet(SeatIndex seat);
-void HandleReturnedBet(SeatIndex seat);
 std::int32_t WinningBetRuleOf(SeatIndex seat);
 // The vig held with a Lay (1..6) or Buy (37..42) bet, and whether it is charged on all bets.
 Money VigHeld(SeatIndex seat, BetSlot slot);

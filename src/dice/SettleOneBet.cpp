@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/BetNames.h"
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "dice/Neighbours.h"
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
+#include "rules/RulesState.h"
 
 WinnerDialogTexts WinnerTexts;
 
@@ -68,8 +70,8 @@ std::string PayoffText(const PayoffRecord& p)
 // Step 14. The Winner dialog's caption and rows.
 void FillWinnerTexts(SeatIndex seat, BetSlot slot, Money amount)
 {
-    const Money net = Settlement.NetPayoff;
-    const Money payoff = Settlement.PayoffAmount;
+    const Money net = Rules.NetPayoff;
+    const Money payoff = Rules.PayoffAmount;
     WinnerTexts = WinnerDialogTexts{};
     WinnerTexts.Caption = Game.PlayerNames[Ix(seat)] + (net > 0 ? " wins!" : " pushes");
     WinnerTexts.HelpId = 500;
@@ -79,7 +81,7 @@ void FillWinnerTexts(SeatIndex seat, BetSlot slot, Money amount)
                amount);
     else
         SetRow(0, BetName(slot) + " bet:", amount);
-    SetRow(1, PayoffText(Settlement.Applied), payoff, true, true);
+    SetRow(1, PayoffText(Game.Payoffs[0]), payoff, true, true);
     if (net != payoff) SetRow(2, "Net payoff (rounded): ", net, true, true);
     const std::string netText = net == payoff ? "Net payoff: " : "Net payoff (rounded): ";
 
@@ -99,9 +101,26 @@ void FillWinnerTexts(SeatIndex seat, BetSlot slot, Money amount)
     if (!partText) return;
     const Money rest = Times(amount, 1.0 - part);
     SetRow(1, partText, Times(amount, part), true, true);
-    SetRow(2, PayoffText(Settlement.Applied), payoff + rest, true, false);
+    SetRow(2, PayoffText(Game.Payoffs[0]), payoff + rest, true, false);
     SetRow(3, restText, -rest, true, false, true);
     SetRow(4, netText, net, true, true);
+}
+
+// The rows go to the Winner dialog the bet handlers show.
+void CopyWinnerTextsToDialog()
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    d.Caption = WinnerTexts.Caption;
+    d.HelpContext = WinnerTexts.HelpId;
+    for (int i = 0; i < 5; ++i) {
+        const WinnerRow& r = WinnerTexts.Rows[i];
+        SettleDialogRow& row = d.Rows[Ix(i)];
+        row.Caption = r.Text;
+        row.Amount = r.Visible ? "$" + FormatNumberWithCommas(r.Value) : std::string();
+        row.Visible = r.Visible;
+        row.AmountRed = r.DarkRed;
+        row.LowestRow = r.Marked;
+    }
 }
 
 } // namespace
@@ -115,7 +134,7 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     const Money amount = Game.BetAmounts[at];
     if (amount == 0) return;
     // Step 3.
-    Settlement.SettlingSlot = slot;
+    Rules.SettlingSlot = slot;
     // Step 4. A bet that is not working stays, or, as an odds bet decided with its flat
     // bet, is returned.
     if (Game.WorkingState[at] <= 0) {
@@ -124,20 +143,20 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     }
     // Steps 5 to 7. The payoff and the statistics.
     FigurePayoff(seat, slot, result, amount);
-    const Money net = Settlement.NetPayoff;
+    const Money net = Rules.NetPayoff;
     RecordBetResult(seat, slot, amount, net);
     if (slot >= 19 && slot <= 24) ComePointAmount(seat, slot) = 0;
     // Step 8.
     LogDecision(seat, slot, net);
     // Step 9. A push by the payoff table leaves everything as it is.
-    if (Settlement.Applied.Pays == 0 && net == 0) return;
+    if (Game.Payoffs[0].Pays == 0 && net == 0) return;
     // Steps 10 and 11.
     Game.Bankroll[Ix(seat)] += net;
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 2))] = Game.Bankroll[Ix(seat)];
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 4))] = Game.Bankroll[Ix(seat)];
     Game.EstablishedBetAmounts[at] = 0;
     // Step 12.
-    if (RebetForbidden(seat, slot)) Settlement.RebetNotAllowed = FlagOn;
+    if (RebetForbidden(seat, slot)) Rules.RebetNotAllowed = FlagOn;
     // Step 13. The streak; a loss goes to the losing-bet rule.
     std::int32_t& streak = BetStreak(seat, slot);
     if (net > 0) {
@@ -148,7 +167,10 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
         return;
     }
     // Step 14.
-    if (!Game.HyperDriveActive && WinningBetRuleOf(seat) == 0 && amount > 0) FillWinnerTexts(seat, slot, amount);
+    if (!Game.HyperDriveActive && WinningBetRuleOf(seat) == 0 && amount > 0) {
+        FillWinnerTexts(seat, slot, amount);
+        CopyWinnerTextsToDialog();
+    }
     // Step 15.
     FigurePressUnit(seat, slot);
     HandleWonBet(seat);

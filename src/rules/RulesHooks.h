@@ -44,9 +44,8 @@ struct RulesHookSet {
     // Automatic rolling is stopped (Auto-Roll or Hyper-Drive).
     std::function<void()> ToggleAutoRoll;
 
-    // Statistics read by the rules: a bet's current streak, and one value of the bet
-    // decision table (category 1 decisions, 2 amount wagered) of a statistics column.
-    std::function<std::int32_t(SeatIndex, BetSlot)> BetStreak;
+    // Statistics read by the comps: one value of the bet decision table (category 1
+    // decisions, 2 amount wagered) of a statistics column.
     std::function<Money(std::int32_t column, BetSlot, std::int32_t category)> BetDecisionStat;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
+#include "dice/Neighbours.h"
 
 std::int32_t TableRollsThisHand() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
 std::int32_t TableRollsThisSession() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
@@ -16,3 +17,5 @@ std::int32_t FourRollsNo7Count() { return Dice.RollsWithoutSeven; }
 std::int32_t FirePointsMadeCount() { return Dice.FirePointsCount; }
 
 const ProbabilityTable* WeightedDiceTable() { return Dice.UseSkewedProbabilities != 0 ? &Dice.ProbabilityTable : nullptr; }
+
+std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot) { return BetStreak(seat, slot); }

@@ -16,5 +16,7 @@ std::int32_t SmallTallHitsMarked();
 std::int32_t FourRollsNo7Count();
 // Different points made in the current hand (0..6), for the Fire bet.
 std::int32_t FirePointsMadeCount();
+// A bet's current streak (above 0 wins in a row, below 0 losses in a row).
+std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot);
 // The dice probability table when weighted dice are on, else nullptr (fair dice).
 const ProbabilityTable* WeightedDiceTable();

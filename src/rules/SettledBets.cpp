@@ -11,6 +11,7 @@
 #include "rules/Rebet.h"
 #include "rules/RuleSounds.h"
 #include "rules/RulesHooks.h"
+#include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
 #include "rules/Vig.h"
 
@@ -199,7 +200,7 @@ void HandleReturnedBet(SeatIndex seat)
     if (Game.BetAmounts[SeatSlotIndex(seat, flat)] == 0 || Rules.AllowPutBets != FlagOn) Rules.RebetNotAllowed = FlagOn;
     FigurePressUnit(seat, slot);
     // Step 4. Two or more wins in a row of the flat bet follow the winning-bet rule.
-    const std::int32_t streak = RulesHooks.BetStreak ? RulesHooks.BetStreak(seat, flat) : 0;
+    const std::int32_t streak = CurrentStreak(seat, flat);
     std::int32_t rule = EffectiveRule(streak > 1 ? AutoPlay.WinningBetRule[seat] : AutoPlay.LosingBetRule[seat]);
     if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
     // Steps 5 and 6.

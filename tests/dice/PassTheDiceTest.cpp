@@ -6,6 +6,7 @@
 
 #include "autoplay/AutoPlayState.h"
 #include "core/GameState.h"
+#include "rules/RulesState.h"
 #include "core/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Neighbours.h"
@@ -54,7 +55,7 @@ TEST_F(PassTheDice, ALineBetIsNeededMidHandWithoutPutBets)
     Seat({2, 5, 7});
     Game.Shooter = 5;
     Game.Point = 6;
-    SeamRules.AllowPutBets = 0;
+    Rules.AllowPutBets = 0;
     ::PassTheDice(1);
     EXPECT_EQ(Game.Shooter, 5);
     ASSERT_EQ(Box.Shown.size(), 1u);

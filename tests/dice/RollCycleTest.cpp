@@ -9,6 +9,7 @@
 
 #include "autoplay/AutoPlayState.h"
 #include "core/GameState.h"
+#include "rules/RulesState.h"
 #include "core/Refresh.h"
 #include "core/StateReset.h"
 #include "dice/AutoRoll.h"
@@ -110,7 +111,7 @@ TEST_F(RollCycle, NobodySeated)
     EXPECT_TRUE(TimerStates.empty());       // nobody seated: the timers stay as they are
 
     // No bet required: the roll is made, and settles nothing.
-    SeamRules.BetNeededToShoot = 0;
+    Rules.BetNeededToShoot = 0;
     RollDice();
     EXPECT_EQ(SessionRolls(), 1);
 }
@@ -147,7 +148,7 @@ TEST_F(RollCycle, TheLineBetRule)
 
 TEST_F(RollCycle, TheAnyBetRule)
 {
-    SeamRules.BetNeededToShoot = 2;
+    Rules.BetNeededToShoot = 2;
     SeatShooter(2, false);
     RollDice();
     ASSERT_EQ(Box.Shown.size(), 1u);
@@ -158,7 +159,7 @@ TEST_F(RollCycle, TheAnyBetRule)
     Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(2, 101))] = Dollars(5);
     RollDice();
     EXPECT_EQ(SessionRolls(), 0);
-    SeamRules.BetNeededToShoot = 2;
+    Rules.BetNeededToShoot = 2;
     Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(2, 49))] = Dollars(5);
     RollDice();
     EXPECT_EQ(SessionRolls(), 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "rules/RulesState.h"
 #include "core/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Neighbours.h"
@@ -88,14 +89,14 @@ TEST_F(Settlement, ComeOutTwo)
 {
     const std::string losers = std::string("43:-1 45:-1 49:1 90:-1 57:-1 58:-1 59:-1 60:-1 65:-1 66:1 ") + AllHopsLose + " 88:-1 89:-1";
     EXPECT_EQ(Settle(1, 1, 0, 0), losers + " 46:1 56:1 61:1 62:1 63:1 64:1 48:1");
-    SeamRules.BarredNumber = 2;         // the Don't bets push on 2
+    Rules.BarredNumber = 2;         // the Don't bets push on 2
     EXPECT_EQ(Settle(1, 1, 0, 0), losers + " 56:1 61:1 62:1 63:1 64:1");
 }
 
 TEST_F(Settlement, ComeOutThree)
 {
     for (std::int32_t barred : {12, 2}) {
-        SeamRules.BarredNumber = barred;
+        Rules.BarredNumber = barred;
         EXPECT_EQ(Settle(1, 2, 0, 0), std::string("43:-1 45:-1 49:1 90:-1 56:-1 58:-1 59:-1 60:-1 65:-1 66:1 ") + AllHopsLose +
                                           " 88:-1 89:-1 46:1 57:1 61:1 62:1 63:1 64:1 48:1");
     }
@@ -111,7 +112,7 @@ TEST_F(Settlement, ComeOutSeven)
         "88:-1 43:1 7:1/13:2 8:1/14:2 9:1/15:2 10:1/16:2 11:1/17:2 12:1/18:2 1:1 2:1 3:1 4:1 5:1 6:1 "
         "90:1 58:1 64:1 77:1 89:1";
     for (std::int32_t barred : {12, 2}) {
-        SeamRules.BarredNumber = barred;
+        Rules.BarredNumber = barred;
         EXPECT_EQ(Settle(3, 4, 0, 0), expected);
     }
 }
@@ -119,7 +120,7 @@ TEST_F(Settlement, ComeOutSeven)
 TEST_F(Settlement, ComeOutEleven)
 {
     for (std::int32_t barred : {12, 2}) {
-        SeamRules.BarredNumber = barred;
+        Rules.BarredNumber = barred;
         EXPECT_EQ(Settle(5, 6, 0, 0), std::string("46:-1 48:-1 49:1 90:-1 56:-1 57:-1 58:-1 60:-1 61:-1 65:1 66:-1 ") +
                                           AllHopsLose + " 88:-1 89:-1 43:1 59:1 62:1 45:1 63:1 64:1");
     }
@@ -129,7 +130,7 @@ TEST_F(Settlement, ComeOutTwelve)
 {
     const std::string losers = std::string("43:-1 45:-1 49:1 90:-1 56:-1 57:-1 58:-1 59:-1 65:1 66:-1 ") + AllHopsLose + " 88:-1 89:-1";
     EXPECT_EQ(Settle(6, 6, 0, 0), losers + " 60:1 61:1 62:1 63:1 64:1");
-    SeamRules.BarredNumber = 2;         // the Don't bets win on 12
+    Rules.BarredNumber = 2;         // the Don't bets win on 12
     EXPECT_EQ(Settle(6, 6, 0, 0), losers + " 46:1 60:1 61:1 62:1 63:1 64:1 48:1");
 }
 
@@ -158,7 +159,7 @@ TEST_F(Settlement, SevenOutWithTheFireBet)
     };
     const Row rows[] = {{-Dollars(1), "43:-1/44:-2 91:-1 ", ""}, {0, "43:-1/44:-2 ", ""}, {Dollars(24), "43:-1/44:-2 ", " 91:1"}};
     for (const Row& row : rows) {
-        SeamRules.FirePays[3] = row.Pays;
+        Game.FirePayoffTable[3].Pays = row.Pays;
         Dice.FirePointsMade = 7;
         Dice.FirePointsCount = 3;
         Game.RollEventCounts[0] = 12;
@@ -196,7 +197,7 @@ TEST_F(Settlement, PointSevenBetsAfterThePointIsSet)
     got = Settle(2, 3, 9, 9, 9);
     EXPECT_EQ(got.find("88:"), std::string::npos);
     // With the special propositions off they are never named.
-    SeamRules.UseSpecialPropBets = 0;
+    Rules.UseSpecialPropBets = 0;
     got = Settle(3, 4, 9, 0, 0) + " " + Settle(1, 2, 0, 0);
     for (const char* slot : {" 84:", " 85:", " 86:", " 87:", " 88:", " 89:"}) EXPECT_EQ(got.find(slot), std::string::npos) << slot;
 }
