@@ -73,7 +73,14 @@ protected:
         Game.PlayerNames[static_cast<std::size_t>(seat)] = "Lucky";
         Game.Shooter = seat;
         Dice.OriginalShooter = seat;
-        if (lineBet) Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(seat, 46))] = Dollars(5);
+        if (lineBet) {
+            Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(seat, 46))] = Dollars(5);
+            Game.CurrentBetsTotal[static_cast<std::size_t>(seat)] = Dollars(5);
+        }
+        // The shooter keeps the same bet after every decision, so the rolls go on.
+        Game.Bankroll[static_cast<std::size_t>(seat)] = Dollars(1000000);
+        AutoPlay.WinningBetRule[static_cast<std::size_t>(seat)] = 2;
+        AutoPlay.LosingBetRule[static_cast<std::size_t>(seat)] = 2;
     }
 
     std::int64_t Now = 1000;
