@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "dice/RollHooks.h"
+#include "table/BetChecks.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/DrawTable.h"
@@ -25,6 +26,8 @@ TableView::TableView(QWidget* parent) : QWidget(parent)
     // The roll cycle and the dice roll files redraw the table through these.
     RollHooks.DrawTable = [] { DrawTable(); };
     RollHooks.RedrawLayout = [] { RedrawLayout(); };
+    RollHooks.AnimateDiceRoll = [] { AnimateDiceRoll(); };
+    RollHooks.UpdateBetChecks = [](SeatIndex seat, BetSlot slot) { UpdateBetChecks(seat, slot); };
     RollHooks.ShowHyperDriveBanner = [this] {
         BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable),
                Pictures.picTable, 0, 0, RasterOp::SrcCopy);
@@ -38,6 +41,8 @@ TableView::~TableView()
     InstallLayoutRefreshHook(nullptr);
     RollHooks.DrawTable = nullptr;
     RollHooks.RedrawLayout = nullptr;
+    RollHooks.AnimateDiceRoll = nullptr;
+    RollHooks.UpdateBetChecks = nullptr;
     RollHooks.ShowHyperDriveBanner = nullptr;
 }
 
