@@ -1,0 +1,155 @@
+#include "RulesFixture.h"
+
+#include "core/BetNames.h"
+#include "core/CoreState.h"
+#include "rules/Atm.h"
+#include "rules/RulesState.h"
+
+namespace {
+
+class Atm : public RulesTest {
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        RulesHookSet hooks;
+        hooks.ConfigureWindowActive = [this] { return ConfigureActive; };
+        hooks.DrawShowerCheck = [this](std::int32_t x, std::int32_t y, std::int32_t check) { Shower.push_back({x, y, check}); };
+        hooks.ToggleAutoRoll = [this] { ++Toggles; };
+        InstallRulesHooks(hooks);
+    }
+    bool ConfigureActive = false;
+    struct Check { std::int32_t x, y, check; };
+    std::vector<Check> Shower;
+    int Toggles = 0;
+};
+
+TEST_F(Atm, WithdrawalUpToTheBankLimit)
+{
+    Game.Bankroll[1] = Dollars(9'999'800);
+    AtmTransaction(1, 0, Dollars(500));
+    EXPECT_EQ(Game.Bankroll[1], Dollars(9'999'999));
+    EXPECT_EQ(Game.BankrollInvested[1], Dollars(199));
+    EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(1, 2)], Dollars(9'999'999));
+    EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(1, 4)], Dollars(9'999'999));
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "Requested amount:  $500\rAllowed amount:  $199\r\rThe full amount of this transaction was not allowed since it "
+              "would have caused the current bankroll to exceed the bank limit of $9,999,999");
+    EXPECT_EQ(Boxes.Shown[0].Title, "ATM Withdrawal");
+    EXPECT_EQ(Boxes.Shown[0].Flags, 65537);
+    EXPECT_EQ(Boxes.Shown[0].HelpId, 130);
+}
+
+TEST_F(Atm, DepositCannotUncoverTheBets)
+{
+    Lay(1, SlotField, Dollars(800));
+    AtmTransaction(1, 1, Dollars(300));
+    EXPECT_EQ(Game.Bankroll[1], Dollars(800));
+    EXPECT_EQ(Game.BankrollInvested[1], Dollars(-200));
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "Requested amount:  $300\rAllowed amount:  $200\r\rThe full amount of this transaction was not allowed since it "
+              "would have caused your current bankroll to drop below the amount of your current bets.\r\rYou can deposit more "
+              "by checking the box marked, \"Allow negative bankroll amounts\" on the Configuration screen, and/or by reducing "
+              "the amount of your current bets.");
+    EXPECT_EQ(Boxes.Shown[0].Title, "ATM Deposit");
+}
+
+TEST_F(Atm, DepositCannotMakeTheBankrollNegative)
+{
+    Game.Bankroll[1] = Dollars(100);
+    ConfigureActive = true;                 // from the Configure window: no " on the Configuration screen"
+    AtmTransaction(1, 1, Dollars(300));
+    EXPECT_EQ(Game.Bankroll[1], 0);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "Requested amount:  $300\rAllowed amount:  $100\r\rThe full amount of this transaction was not allowed since it "
+              "would have resulted in a negative current bankroll.\r\rYou can deposit more by checking the box marked, \"Allow "
+              "negative bankroll amounts\".");
+}
+
+TEST_F(Atm, DepositsWhereNegativeBankrollsAreAllowed)
+{
+    Game.Bankroll[1] = Dollars(100);
+    Rules.AllowNegativeBankroll[0] = FlagOn;
+    AtmTransaction(1, 1, Dollars(300));
+    EXPECT_EQ(Game.Bankroll[1], Dollars(-200));
+    EXPECT_TRUE(Boxes.Shown.empty());
+    Game.Bankroll[1] = Dollars(-9'999'000);
+    AtmTransaction(1, 1, Dollars(5000));
+    EXPECT_EQ(Game.Bankroll[1], -BankLimit);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "Requested amount:  $5,000\rAllowed amount:  $999\r\rThe full amount of this transaction was not allowed since it "
+              "would have caused your current bankroll to exceed the bank limit of $-9,999,999");
+}
+
+TEST_F(Atm, TrimsInHyperDriveWithoutAMessage)
+{
+    Game.HyperDriveActive = FlagOn;
+    Game.Bankroll[1] = Dollars(100);
+    AtmTransaction(1, 1, Dollars(300));
+    EXPECT_EQ(Game.Bankroll[1], 0);
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(Atm, MarksResetOnlyBeforeTheSessionsFirstRoll)
+{
+    AtmTransaction(1, 0, Dollars(500));
+    for (StatPeriod p : {0, 2, 4}) {
+        EXPECT_EQ(Game.HighBankroll[SeatPeriodIndex(1, p)], Dollars(1500));
+        EXPECT_EQ(Game.LowBankroll[SeatPeriodIndex(1, p)], Dollars(1500));
+    }
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 1;
+    AtmTransaction(1, 0, Dollars(500));
+    EXPECT_EQ(Game.HighBankroll[1], Dollars(1500));
+}
+
+TEST_F(Atm, BreakingTheBankLimit)
+{
+    Game.Bankroll[1] = BankLimit + 1;
+    Game.AutoRollActive = FlagOn;
+    BankrollLimitReached(1);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text,
+              "Congratulations!\r\rAnn broke the max bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to "
+              "reset the table.");
+    EXPECT_EQ(Boxes.Shown[0].Title, "Kolvarin");
+    EXPECT_EQ(Boxes.Shown[0].Flags, 1);
+    ASSERT_EQ(Shower.size(), 1000u);
+    for (const Check& c : Shower) {
+        EXPECT_GE(c.x, 105);
+        EXPECT_LE(c.x, 1142);
+        EXPECT_GE(c.y, 86);
+        EXPECT_LE(c.y, 429);
+        EXPECT_GE(c.check, 1);
+        EXPECT_LE(c.check, 5);
+    }
+    EXPECT_EQ(Toggles, 1);
+    EXPECT_EQ(Game.Bankroll[1], BankLimit + 1);
+
+    Game.Bankroll[1] = -BankLimit - 1;
+    BankrollLimitReached(1);
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text,
+              "Sorry ... \r\rAnn has exceeded the min bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to "
+              "reset the table.");
+}
+
+TEST_F(Atm, BankLimitInHyperDrive)
+{
+    Game.HyperDriveActive = FlagOn;
+    Game.Bankroll[1] = BankLimit + 1;
+    BankrollLimitReached(1);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_TRUE(Shower.empty());
+    EXPECT_EQ(Game.AutoRollStopReason,
+              "Stopped by breaking the max bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to reset the "
+              "table.");
+    Game.Bankroll[1] = -BankLimit - 1;
+    BankrollLimitReached(1);
+    EXPECT_EQ(Game.AutoRollStopReason.rfind("Stopped by exceeding the min bankroll limit of $9,999,999\r\r", 0), 0u);
+}
+
+}  // namespace
