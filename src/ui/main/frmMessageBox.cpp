@@ -14,6 +14,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
+#include "ui/TextBoxes.h"
 
 namespace {
 
@@ -194,8 +195,10 @@ void frmMessageBox::LayOut()
     txtInput[0]->setText(ToQt(state_.PresetText1));
     txtInput[1]->setText(ToQt(state_.PresetText2));
     if (state_.Input1MaxLength > 0) txtInput[0]->setMaxLength(state_.Input1MaxLength);
-    filtered_ = InputFilterOf(flags, filterDecimals_, filterMinus_);
-    for (QLineEdit* box : txtInput) box->setContextMenuPolicy(filtered_ ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    int decimals = 0;
+    bool allowMinus = false;
+    const bool filtered = InputFilterOf(flags, decimals, allowMinus);
+    for (QLineEdit* box : txtInput) SetNumericKeyFilter(box, filtered ? decimals : -1, allowMinus);
     // 11. Hide.
     chkHide->setVisible(l.HideShown);
     chkHide->setGeometry(l.Hide.Left, l.Hide.Top, l.Hide.Width, l.Hide.Height);
@@ -256,20 +259,6 @@ bool frmMessageBox::eventFilter(QObject* watched, QEvent* event)
             AskToStop();
             return true;
         }
-        for (QLineEdit* box : txtInput)
-            if (watched == box && filtered_) {
-                if (key->matches(QKeySequence::Paste)) return true;
-                if (key->key() == Qt::Key_Backspace) return false;
-                const QString typed = key->text();
-                if (typed.isEmpty()) return false;              // caret movement, Delete and the like
-                NumericBoxState state;
-                state.Text = box->text().toStdString();
-                state.SelStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-                state.SelLength = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-                state.MaxLength = box->maxLength();
-                int code = typed.at(0).unicode();
-                return !FilterNumericKey(state, code, filterDecimals_, filterMinus_);
-            }
     }
     if (event->type() == QEvent::FocusIn) {
         for (QLineEdit* box : txtInput)

@@ -48,9 +48,6 @@ private:
 
     MessageBoxState& state_;
     bool closing_ = false;
-    int filterDecimals_ = 0;
-    bool filterMinus_ = false;
-    bool filtered_ = false;
 };
 
 // Installs the window as the engine's message presenter (modal and modeless).
