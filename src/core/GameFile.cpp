@@ -26,6 +26,8 @@
 #include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
+#include "rules/PayoffTables.h"
+#include "rules/RulesState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
@@ -98,6 +100,8 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.AutoArrangeChecks, Game.AutoArrangeChecks);
     bind(g.Payoffs, Game.Payoffs);
     bind(g.FieldPayoffTable, Game.FieldPayoffTable);
+    bind(g.MidwayPayoffTable, Game.MidwayPayoffTable);
+    bind(g.FirePayoffTable, Game.FirePayoffTable);
     bind(g.SevenPoint7PayoffTable, Game.SevenPoint7PayoffTable);
     bind(g.RollEventCounts, Game.RollEventCounts);
     bind(g.RollsPlayed, Game.RollsPlayed);
@@ -105,6 +109,42 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.UseMidwayBet, Game.UseMidwayBet);
     bind(g.UseFireBet, Game.UseFireBet);
     bind(g.PropAreaStyle, Game.PropAreaStyle);
+
+    // Table rules, vig, bankroll, comps and rate.
+    bind(g.MinBet, Rules.MinBet);
+    bind(g.MinPropBet, Rules.MinPropBet);
+    bind(g.MaxBet, Rules.MaxBet);
+    bind(g.MaxPropBetPayoff, Rules.MaxPropBetPayoff);
+    bind(g.MaxOddsBet, Rules.MaxOddsBet);
+    bind(g.MaxFireBet, Rules.MaxFireBet);
+    bind(g.OddsAllowed410, Rules.OddsAllowed410);
+    bind(g.OddsAllowed59, Rules.OddsAllowed59);
+    bind(g.OddsAllowed68, Rules.OddsAllowed68);
+    bind(g.OddsCalcMethod, Rules.OddsCalcMethod);
+    bind(g.BarredNumber, Rules.BarredNumber);
+    bind(g.BetNeededToShoot, Rules.BetNeededToShoot);
+    bind(g.AllowPutBets, Rules.AllowPutBets);
+    bind(g.UseSpecialPropBets, Rules.UseSpecialPropBets);
+    bind(g.BuyVigRate, Rules.BuyVigRate);
+    bind(g.LayVigRate, Rules.LayVigRate);
+    bind(g.BuyVigOnAllBets, Rules.BuyVigOnAllBets);
+    bind(g.LayVigOnAllBets, Rules.LayVigOnAllBets);
+    bind(g.BuyVigRounding, Rules.BuyVigRounding);
+    bind(g.LayVigRounding, Rules.LayVigRounding);
+    bind(g.AtmAmount, Rules.AtmAmount);
+    bind(g.RollsPerHour, Rules.RollsPerHour);
+    bind(g.CompRate, Rules.CompRate);
+    bind(g.CompBasis, Rules.CompBasis);
+    bind(g.CompsUseTrueProbabilities, Rules.CompsUseTrueProbabilities);
+    bind(g.CompBetSet, Rules.CompBetSet);
+    bind(g.AdvantageOptions, Rules.AdvantageOptions);
+    bind(g.AllowNegativeBankroll, Rules.AllowNegativeBankroll);
+    bind(g.BuyVigPaid, Rules.BuyVigPaid);
+    bind(g.LayVigPaid, Rules.LayVigPaid);
+    bind(g.ComePointAmounts, Rules.ComePointAmounts);
+    bind(g.SettleOperators, Rules.SettleOperators);
+    bind(g.SettleAmounts, Rules.SettleAmounts);
+    bind(g.SettleUnits, Rules.SettleUnits);
 
     // The Configure dialog.
     bind(g.ConfigTab, Configure.ConfigTab);
@@ -330,27 +370,6 @@ void ResetGameFileState()
     GameFiles = GameFileState{};
     // First-start values of the settings the file holds whose owners keep them here for now.
     GameFileImage& g = GameFiles.Kept;
-    g.MinBet = Dollars(1);
-    g.MinPropBet = Dollars(1);
-    g.MaxBet = Dollars(1000);
-    g.MaxPropBetPayoff = Dollars(3000);
-    g.MaxOddsBet = Dollars(3000);
-    g.MaxFireBet = Dollars(5);
-    g.OddsAllowed410 = g.OddsAllowed59 = Dollars(2);
-    g.OddsAllowed68 = Dollars(2) + MoneyScale / 2;
-    g.BarredNumber = 12;
-    g.BetNeededToShoot = 1;
-    g.AllowPutBets = g.UseSpecialPropBets = FlagOn;
-    g.BuyVigRate = g.LayVigRate = MoneyScale / 20;
-    g.BuyVigOnAllBets = g.LayVigOnAllBets = FlagOn;
-    g.AtmAmount = Dollars(500);
-    g.RollsPerHour = Dollars(120);
-    g.CompRate = Dollars(30);
-    g.CompsUseTrueProbabilities = FlagOn;
-    g.CompBetSet = {0, static_cast<std::int32_t>(0xC0FC0FFFu), static_cast<std::int32_t>(0xFFFF6FFFu),
-                    static_cast<std::int32_t>(0xFFFFFFFFu)};
-    g.RollsOutOf = 36.0;
-    g.ReseedNewSessions = FlagOn;
     g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
     g.BankrollGraphScale = g.BankrollGraphBaseScale = Dollars(1);
     g.BankrollGraphTop = Dollars(150);
@@ -360,7 +379,6 @@ void ResetGameFileState()
     g.MovingAverageRolls = 120;
     g.ShowMovingAverage = FlagOn;
     for (int s = 1; s <= PlayerSeatCount; ++s) g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;
-    g.AutoRollDelay = Dollars(1);
     g.MainWindow.EnterBetTag = 1;
     g.MainWindow.AutoSizeChecked = FlagOn;
 }
@@ -638,6 +656,7 @@ std::int32_t OpenGame(const std::string& requested)
     if (Hooks.ApplyMainWindowOptions) Hooks.ApplyMainWindowOptions(image);
     if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(image);
     AutoBet.AutoBetsCompiled = 0;   // the scripts are compiled again before the next roll
+    ComputePayoffIncrements();       // the file keeps the ratios, not their increments
     SetMidwayCheckPositions();
     if (Hooks.AfterOpen) Hooks.AfterOpen();
     RefreshAllWindows();
