@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dice/AutoRoll.h"
 #include "platform/Platform.h"
 #include "rules/Notices.h"
 #include "rules/RulesHooks.h"
@@ -136,5 +137,5 @@ void BankrollLimitReached(SeatIndex seat)
         ShowKolvarinMessage(std::string("Sorry ... ") + CR + CR + Game.PlayerNames[seat] + " has exceeded the min bankroll limit of $" +
                             LimitText + CR + CR + ResetSentence);
     }
-    if (Game.AutoRollActive != 0 && RulesHooks.ToggleAutoRoll) RulesHooks.ToggleAutoRoll();
+    if (Game.AutoRollActive != 0) ToggleAutoRoll();
 }

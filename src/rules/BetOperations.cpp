@@ -5,6 +5,7 @@
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "logs/EventsLog.h"
 #include "rules/ChangeBet.h"
 #include "rules/Notices.h"
 #include "rules/PlaceBet.h"
@@ -102,8 +103,8 @@ void MoveBet(SeatIndex seat, BetSlot from, BetSlot to)
         }
     }
     // Step 7.
-    if (RulesHooks.LogBetChange)
-        RulesHooks.LogBetChange("    " + Game.PlayerNames[seat] + "'s " + BetName(from) + " bet moved to " + BetName(to));
+    if (Logs.EventsLogOn != 0 && Logs.RecordBetChanges != 0)
+        AppendEventsLogLine("    " + Game.PlayerNames[seat] + "'s " + BetName(from) + " bet moved to " + BetName(to));
     // Step 8.
     Core.DisableAllSounds = savedSounds;
 }

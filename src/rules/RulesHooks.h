@@ -38,12 +38,6 @@ struct RulesHookSet {
     // user typed or chose in the state's choice part.
     std::function<int(SettleDialogState&)> ShowSettleDialog;
 
-    // The Events Log line of a moved bet (written when the log records bet changes).
-    std::function<void(const std::string&)> LogBetChange;
-
-    // Automatic rolling is stopped (Auto-Roll or Hyper-Drive).
-    std::function<void()> ToggleAutoRoll;
-
     // Statistics read by the comps: one value of the bet decision table (category 1
     // decisions, 2 amount wagered) of a statistics column.
     std::function<Money(std::int32_t column, BetSlot, std::int32_t category)> BetDecisionStat;

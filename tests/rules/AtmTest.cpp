@@ -15,13 +15,11 @@ protected:
         RulesHookSet hooks;
         hooks.ConfigureWindowActive = [this] { return ConfigureActive; };
         hooks.DrawShowerCheck = [this](std::int32_t x, std::int32_t y, std::int32_t check) { Shower.push_back({x, y, check}); };
-        hooks.ToggleAutoRoll = [this] { ++Toggles; };
         InstallRulesHooks(hooks);
     }
     bool ConfigureActive = false;
     struct Check { std::int32_t x, y, check; };
     std::vector<Check> Shower;
-    int Toggles = 0;
 };
 
 TEST_F(Atm, WithdrawalUpToTheBankLimit)
@@ -126,7 +124,7 @@ TEST_F(Atm, BreakingTheBankLimit)
         EXPECT_GE(c.check, 1);
         EXPECT_LE(c.check, 5);
     }
-    EXPECT_EQ(Toggles, 1);
+    EXPECT_EQ(Game.AutoRollActive, 0);          // automatic rolling stopped
     EXPECT_EQ(Game.Bankroll[1], BankLimit + 1);
 
     Game.Bankroll[1] = -BankLimit - 1;

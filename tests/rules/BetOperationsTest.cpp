@@ -1,10 +1,15 @@
 #include "RulesFixture.h"
 
+#include <fstream>
+
 #include "autoplay/AutoPlayState.h"
 #include "core/BetNames.h"
+#include "core/CoreState.h"
+#include "logs/EventsLog.h"
 #include "rules/BetOperations.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -13,11 +18,22 @@ protected:
     void SetUp() override
     {
         RulesTest::SetUp();
-        RulesHookSet hooks;
-        hooks.LogBetChange = [this](const std::string& line) { Logged.push_back(line); };
-        InstallRulesHooks(hooks);
+        Core.EventsLogPath = (Folder.Path() / "Events Log.txt").string();
+        Logs.EventsLogOn = FlagOn;
+        Logs.RecordBetChanges = FlagOn;
     }
-    std::vector<std::string> Logged;
+    // The Events Log's lines.
+    std::vector<std::string> Logged() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(Core.EventsLogPath, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    TempFolder Folder{"rules-betops"};
 };
 
 TEST_F(BetOps, FullOddsOnlyBehindFlatBetsOnANumber)
@@ -74,8 +90,8 @@ TEST_F(BetOps, MovingAComeBetToItsNumber)
     EXPECT_EQ(Bet(1, SlotPlace4 + 2), 0);
     EXPECT_EQ(Bet(1, SlotBuy4 + 2), 0);
     EXPECT_EQ(Rules.BetMoveInProgress, 0);
-    ASSERT_EQ(Logged.size(), 1u);
-    EXPECT_EQ(Logged[0], "    Ann's Come bet moved to Come 6");
+    ASSERT_EQ(Logged().size(), 1u);
+    EXPECT_EQ(Logged()[0], "    Ann's Come bet moved to Come 6");
 
     // A Don't Come bet takes nothing down.
     Lay(1, SlotDontCome, Dollars(10));
@@ -86,7 +102,12 @@ TEST_F(BetOps, MovingAComeBetToItsNumber)
 
     // Nothing to move: nothing logged.
     MoveBet(1, SlotCome, SlotCome4);
-    EXPECT_EQ(Logged.size(), 2u);
+    EXPECT_EQ(Logged().size(), 2u);
+    // Not written while the log leaves bet changes out.
+    Logs.RecordBetChanges = 0;
+    Lay(1, SlotCome, Dollars(10));
+    MoveBet(1, SlotCome, SlotCome4);
+    EXPECT_EQ(Logged().size(), 2u);
 }
 
 TEST_F(BetOps, AMoveTrimmedByTheRulesRecordsWhatMoved)
