@@ -5,6 +5,7 @@
 
 #include "core/Amounts.h"
 #include "core/BetNames.h"
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "rules/BetLimits.h"
@@ -280,6 +281,7 @@ void RunPayoffAdjustment(Change& x)
 
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
     Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested, BetName(slot)};
     if (slot < 100) x.e = Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)];
     const bool hd = Game.HyperDriveActive != 0;

@@ -89,6 +89,21 @@ void ComputePayoffIncrements()
     }
 }
 
+void SetFieldRecordPaysTo()
+{
+    Money shared = 0;
+    for (int c = 1; c <= 21; ++c) {
+        const PayoffRecord& r = Game.FieldPayoffTable[c];
+        if (r.Pays == 0) continue;
+        if (shared == 0) shared = r.PaysTo;
+        else if (r.PaysTo != shared) {
+            shared = 0;
+            break;
+        }
+    }
+    Game.Payoffs[SlotField].PaysTo = shared > 0 ? shared : Dollars(1);
+}
+
 double PayoffRatio(const PayoffRecord& record)
 {
     if (record.PaysTo == 0) return 0.0;

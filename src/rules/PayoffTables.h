@@ -15,6 +15,11 @@ void SetLineOddsPayoffs();
 // row's ratio is a whole number of table units.
 void ComputePayoffIncrements();
 
+// Record 49 (Field) carries the Field's increment: its PaysTo becomes the PaysTo shared by
+// every Field combination that pays or loses something, or 1 when they do not share one.
+// The Configure window calls it when it closes, before ComputePayoffIncrements.
+void SetFieldRecordPaysTo();
+
 // The net ratio Pays / PaysTo of a record as a double (0 when PaysTo is 0).
 double PayoffRatio(const PayoffRecord& record);
 

@@ -115,6 +115,19 @@ TEST(PayoffTables, DefaultsWhileAPointIsOn)
     EXPECT_EQ(Game.Payoffs[47].PaysTo, Dollars(1));
 }
 
+TEST(PayoffTables, FieldRecordTakesTheSharedDenominator)
+{
+    ResetAllState();
+    for (int c = 1; c <= 21; ++c) Game.FieldPayoffTable[c].PaysTo = Dollars(2);
+    Game.FieldPayoffTable[3].Pays = 0;
+    Game.FieldPayoffTable[3].PaysTo = Dollars(7);       // pays nothing: not counted
+    SetFieldRecordPaysTo();
+    EXPECT_EQ(Game.Payoffs[SlotField].PaysTo, Dollars(2));
+    Game.FieldPayoffTable[4].PaysTo = Dollars(3);
+    SetFieldRecordPaysTo();
+    EXPECT_EQ(Game.Payoffs[SlotField].PaysTo, Dollars(1));
+}
+
 TEST(PayoffTables, FieldCombinationRows)
 {
     EXPECT_EQ(FieldCombinationRow(1, 1), 1);
