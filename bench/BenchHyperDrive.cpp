@@ -5,7 +5,8 @@
 // change in the checksum is a change in settlement).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,18 +23,6 @@
 #include "dice/RollCycle.h"
 #include "logs/EventsLog.h"
 
-namespace {
-std::atomic<std::int64_t> Allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -118,12 +107,12 @@ void HyperDrive(benchmark::State& state, Table table)
     SetUpTable(table);
     constexpr std::int64_t Batch = 10000;
     std::int64_t rolls = 0;
-    const std::int64_t allocationsBefore = Allocations;
+    const std::int64_t allocationsBefore = HeapAllocations();
     while (state.KeepRunningBatch(Batch)) {
         RunHyperDrive(Batch);
         rolls += Batch;
     }
-    const std::int64_t allocations = Allocations - allocationsBefore;
+    const std::int64_t allocations = HeapAllocations() - allocationsBefore;
     state.counters["rolls_per_s"] = benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
     state.counters["allocs_per_roll"] = static_cast<double>(allocations) / static_cast<double>(rolls ? rolls : 1);
     state.counters["checksum"] = checksum;

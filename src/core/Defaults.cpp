@@ -6,6 +6,7 @@
 #include "dice/DiceState.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
+#include "stats/StatsState.h"
 #include "table/CheckDenominations.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
@@ -67,11 +68,13 @@ void SetBuiltInDefaults()
     SetCoreScalarDefaults();
     SetTableRuleDefaults();
     SetTableStyleDefaults();
+    SetStatisticsWindowDefaults();
 
     // Step 4. RailSlotMap for seats 1 to 8 (table subsystem).
 
     // Step 5. Bankroll graph, BankrollHistory, BankrollGraphsPerPage (stats); AutoRollDelay
     //         (dice); RollTotalsBackColor, SessionsViewMask (stats); DicePadOptions (dice).
+    SetBankrollGraphDefaults();
 
     // Step 6. The editor arrays and options.
     SetEditorDefaults();

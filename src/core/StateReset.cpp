@@ -15,6 +15,7 @@
 #include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
 #include "rules/RulesState.h"
+#include "stats/StatsState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
@@ -40,6 +41,7 @@ void ResetAllState()
     ResetDiceState();
     ResetDiceFilesState();
     ResetLogsState();
+    ResetStatsState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.

@@ -7,6 +7,8 @@
 #include "core/GameState.h"
 #include "rules/RulesState.h"
 #include "rules/Vig.h"
+#include "stats/BankrollHistory.h"
+#include "stats/StatsState.h"
 
 // Seams until the owners' state and services are on main.
 
@@ -25,25 +27,25 @@ std::int32_t TableBarredNumber() { return Rules.BarredNumber; }
 std::int32_t TableUseSpecialPropBets() { return Rules.UseSpecialPropBets; }
 std::int32_t TableAllowPutBets() { return Rules.AllowPutBets; }
 
-void CountRollEvent(RollEvent) {}
-void RollOverHandStatistics() { Game.RollEventCounts[0] = 0; }
-void CountEveryRoll()
+// The statistics engine's counting, in the roll cycle's terms.
+void CountEveryRoll() { CountRollCounters(); }
+void ShiftBetStreaks() { CopyBetTrendsBeforeRoll(); }
+void AddToBankrollSum(SeatIndex seat, Money bankroll)
 {
-    for (int period : {0, 2, 4}) ++Game.RollEventCounts[static_cast<std::size_t>(SeatPeriodIndex(0, period))];
+    if (seat >= 0 && seat < SeatCount) AddSaturated(Stats.BankrollSum[static_cast<std::size_t>(seat)], bankroll);
 }
-void ShiftBetStreaks() {}
-void AddToBankrollSum(SeatIndex, Money) {}
-void AddBankrollGraphPoint() {}
-Money LastLossRoll(SeatIndex, BetSlot) { return -1; }
-void CountHandPass(std::int32_t, bool) {}
-void CountHandMiss(std::int32_t, bool) {}
-void CountComeOutRoll(std::int32_t) {}
-
-void ZeroHandRollCount() { Game.RollEventCounts[0] = 0; }
-
-namespace {
-std::array<std::int32_t, SeatCount * 101> SeamStreaks{};
+void AddBankrollGraphPoint() { RecordBankrollGraphPoint(); }
+Money LastLossRoll(SeatIndex seat, BetSlot slot)
+{
+    // -1 while the bet has lost nothing in the session.
+    if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= BetStatSlotCount) return -1;
+    const int column = StatColumn(seat, 2);
+    if (Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatCount))] == 0) return -1;
+    return Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatLastRoll))];
 }
+// A pass or a miss is counted at the total on the come-out, at the point otherwise.
+void CountHandPass(std::int32_t total, bool comeOut) { CountPass(comeOut ? total : Game.Point); }
+void CountHandMiss(std::int32_t total, bool comeOut) { CountMiss(comeOut ? total : Game.Point); }
 
 Money FirePays(std::int32_t pointsMade)
 {
@@ -61,5 +63,4 @@ Money& ComePointAmount(SeatIndex seat, BetSlot slot)
 {
     return Rules.ComePointAmounts[static_cast<std::size_t>(SeatNumberIndex(seat, slot - 19))];
 }
-std::int32_t& BetStreak(SeatIndex seat, BetSlot slot) { return SeamStreaks[static_cast<std::size_t>(SeatSlotIndex(seat, slot))]; }
-void RecordBetResult(SeatIndex, BetSlot, Money, Money) {}
+std::int32_t& BetStreak(SeatIndex seat, BetSlot slot) { return Stats.BetTrends[static_cast<std::size_t>(BetTrendIndex(seat, slot, 1))]; }

@@ -15,6 +15,9 @@
 #include "rules/PayoffTables.h"
 #include "rules/SettledBets.h"
 #include "rules/BetLimits.h"
+#include "stats/BetStatistics.h"
+#include "stats/RollOver.h"
+#include "stats/RollStatistics.h"
 
 // --- Statistics engine ------------------------------------------------------------------
 // The table's rolls in the current session: event 0, seat 0, period "Current session".
@@ -34,9 +37,10 @@ std::int32_t TableUseSpecialPropBets();
 std::int32_t TableAllowPutBets();
 
 // --- Statistics engine: counting and the bankroll marks ---------------------------------
-void CountRollEvent(RollEvent event);
-void RollOverHandStatistics();
-// Steps 1..4 of the counting: first roll of a hand, event 0, rolls played, rolls since.
+// CountRollEvent, CountComeOutRoll, RollOverHandStatistics and RecordBetResult are the
+// statistics engine's own (stats/RollStatistics.h, stats/RollOver.h, stats/BetStatistics.h);
+// these adapt the rest.
+// Steps 1..6 of the counting: first roll of a hand, event 0, rolls played, rolls since.
 void CountEveryRoll();
 // The previous-streak plane of BetTrends takes the current streak (seats 1..8, slots 1..91).
 void ShiftBetStreaks();
@@ -46,12 +50,9 @@ void AddBankrollGraphPoint();
 // Session roll number of the bet's last loss (BetLossStats category 5, current session).
 Money LastLossRoll(SeatIndex seat, BetSlot slot);
 // The hand's tallies of the outcome: a pass or miss (with the come-out count of the total
-// when it was a come-out roll), and every come-out roll.
+// when it was a come-out roll).
 void CountHandPass(std::int32_t total, bool comeOut);
 void CountHandMiss(std::int32_t total, bool comeOut);
-void CountComeOutRoll(std::int32_t total);
-// The table's current-hand roll count set to 0 (before winning Fire bets are settled).
-void ZeroHandRollCount();
 
 // --- Payoffs and the bet handlers (rules/) -----------------------------------------------
 // Pays of the Fire payoff table's entry for a count of points made (0..6).
@@ -65,5 +66,3 @@ Money VigRate(BetSlot slot);
 Money& ComePointAmount(SeatIndex seat, BetSlot slot);
 // The current streak of a bet (BetTrends, k = 1).
 std::int32_t& BetStreak(SeatIndex seat, BetSlot slot);
-// The bet statistics of one decision (periods 0, 2 and 4 of the seat).
-void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net);

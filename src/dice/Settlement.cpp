@@ -254,10 +254,9 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
             }
         }
         if (pointBefore >= 1) {
-            if (FirePays(Dice.FirePointsCount) > 0) {
-                ZeroHandRollCount();
-                Settle(91, 1);
-            }
+            // A winning Fire bet leaves the hand's roll count alone: the last hand keeps its
+            // true length.
+            if (FirePays(Dice.FirePointsCount) > 0) Settle(91, 1);
             Dice.FirePointsMade = 0;
             Dice.FirePointsCount = 0;
         }

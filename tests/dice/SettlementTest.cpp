@@ -173,10 +173,11 @@ TEST_F(Settlement, SevenOutWithTheFireBet)
                            "90:1 58:1 64:1 74:1" +
                            row.FireWin)
             << row.Pays;
-        // The Fire points restart either way; a winning Fire bet is paid with the hand's count at 0.
+        // The Fire points restart either way; a winning Fire bet leaves the hand's roll count
+        // alone, so the last hand keeps its true length.
         EXPECT_EQ(Dice.FirePointsMade, 0);
         EXPECT_EQ(Dice.FirePointsCount, 0);
-        EXPECT_EQ(Game.RollEventCounts[0], row.Pays > 0 ? 0 : 12);
+        EXPECT_EQ(Game.RollEventCounts[0], 12);
     }
 }
 

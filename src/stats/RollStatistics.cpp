@@ -1,0 +1,216 @@
+#include "stats/RollStatistics.h"
+
+#include <algorithm>
+
+#include "core/Errors.h"
+#include "core/GameState.h"
+#include "dice/DiceState.h"
+#include "stats/RollEvents.h"
+#include "stats/RollOver.h"
+#include "stats/StatsState.h"
+
+namespace {
+
+constexpr int Session = SeatCount * 2;     // column offset of period 2
+constexpr int AllSessions = SeatCount * 4; // column offset of period 4
+
+// The seat credited with the hand, or 0.
+SeatIndex CreditedSeat()
+{
+    const SeatIndex os = Dice.OriginalShooter;
+    return os > 0 && os < SeatCount ? os : 0;
+}
+
+// Adds one to an entry in periods 0, 2 and 4 of a column; `at(column)` gives the entry.
+template <class Table>
+void CountInPeriods(Table& table, int index0)
+{
+    ++table[index0];
+    ++table[index0 + Session];
+    CountUp(table[index0 + AllSessions]);
+}
+
+void RaiseTo(std::int32_t& mark, std::int32_t value) { mark = std::max(mark, value); }
+
+// The event's counts, histogram and gap. The event is known to be in 0..90.
+inline void CountEvent(RollEvent event, SeatIndex os)
+{
+    // Step 1. The table in periods 0, 2 and 4.
+    CountInPeriods(Game.RollEventCounts, RollEventIndex(0, event));
+    // Step 2. The credited seat.
+    if (os > 0) CountInPeriods(Game.RollEventCounts, RollEventIndex(os, event));
+    // Step 3. The gap since the event's last occurrence: buckets 1..199 exact, 200 for 200 or
+    //         more with the sum of those gaps in bucket 0.
+    const std::int32_t gap = Stats.RollsSinceEvent[event];
+    if (gap < 200) {
+        ++Stats.RollGapHistogram[RollGapIndex(event, std::max(gap, 0))];
+    } else {
+        ++Stats.RollGapHistogram[RollGapIndex(event, 200)];
+        AddSaturated(Stats.RollGapHistogram[RollGapIndex(event, 0)], gap);
+    }
+    // Step 4.
+    Stats.RollsSinceEvent[event] = 0;
+}
+
+// The hand columns of a block: the table and, when someone is credited, that seat.
+template <class Step>
+void ForHandColumns(SeatIndex os, Step step)
+{
+    for (int period : {0, 2, 4}) {
+        step(StatColumn(0, period));
+        if (os > 0) step(StatColumn(os, period));
+    }
+}
+
+void CountPassBlock(std::int32_t at, SeatIndex os)
+{
+    ++Stats.HandPasses;
+    ForHandColumns(os, [&](int col) {
+        RaiseTo(Stats.MostPassesInHand[col], Stats.HandPasses);
+        CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 1)]);
+    });
+}
+
+void CountMissBlock(std::int32_t at, SeatIndex os)
+{
+    ++Stats.HandMisses;
+    ForHandColumns(os, [&](int col) {
+        RaiseTo(Stats.MostMissesInHand[col], Stats.HandMisses);
+        CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 2)]);
+    });
+}
+
+void CountComeOutBlock(std::int32_t total, SeatIndex os)
+{
+    ++Stats.HandComeOutRolls;
+    ForHandColumns(os, [&](int col) {
+        CountUp(Stats.ComeOutStats[ComeOutIndex(col, total, 0)]);
+        RaiseTo(Stats.MostComeOutRollsInHand[col], Stats.HandComeOutRolls);
+    });
+}
+
+bool IsTotal(std::int32_t total) { return total >= 2 && total <= 12; }
+
+}  // namespace
+
+void CountPass(std::int32_t at)
+{
+    if (IsTotal(at)) CountPassBlock(at, CreditedSeat());
+}
+
+void CountMiss(std::int32_t at)
+{
+    if (IsTotal(at)) CountMissBlock(at, CreditedSeat());
+}
+
+void CountComeOutRoll(std::int32_t total)
+{
+    if (IsTotal(total)) CountComeOutBlock(total, CreditedSeat());
+}
+
+void CopyBetTrendsBeforeRoll()
+{
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
+        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+            Stats.BetTrends[BetTrendIndex(seat, slot, 0)] = Stats.BetTrends[BetTrendIndex(seat, slot, 1)];
+}
+
+bool CountRollEvent(RollEvent event)
+{
+    if (event < 0 || event >= RollEventCount) {
+        RecordError(ErrorDescription(ErrSubscript), ErrSubscript, "Count roll event");
+        return false;
+    }
+    CountEvent(event, CreditedSeat());
+    return true;
+}
+
+void CountRollCounters()
+{
+    const SeatIndex os = CreditedSeat();
+
+    // Step 1. The first roll of a hand starts a hand for the table and the credited seat.
+    if (TableHandRolls() == 0) {
+        Stats.HandCount[0] = 1;
+        ++Stats.HandCount[Session];
+        CountUp(Stats.HandCount[AllSessions]);
+        if (os > 0) {
+            Stats.HandCount[os] = 1;
+            ++Stats.HandCount[os + Session];
+            CountUp(Stats.HandCount[os + AllSessions]);
+        }
+    }
+
+    // Step 2. Event 0, every roll, for the table.
+    CountInPeriods(Game.RollEventCounts, 0);
+
+    // Step 3. The table's longest hand (session and all sessions only).
+    RaiseTo(Stats.MostRollsInHand[Session], TableHandRolls());
+    RaiseTo(Stats.MostRollsInHand[AllSessions], TableHandRolls());
+
+    // Step 4. The credited seat's rolls and longest hand.
+    if (os > 0) {
+        CountInPeriods(Game.RollEventCounts, os);
+        const std::int32_t handRolls = Game.RollEventCounts[os];
+        RaiseTo(Stats.MostRollsInHand[os + Session], handRolls);
+        RaiseTo(Stats.MostRollsInHand[os + AllSessions], handRolls);
+    }
+
+    // Step 5. Rolls at the table: every seat, seated or not.
+    for (SeatIndex seat = 0; seat < SeatCount; ++seat) CountInPeriods(Game.RollsPlayed, seat);
+
+    // Step 6. One more roll since every event.
+    for (std::int32_t& since : Stats.RollsSinceEvent) ++since;
+}
+
+bool CountRollStatistics(std::int32_t die1, std::int32_t die2)
+{
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return false;
+    CountRollCounters();
+    // Step 7. The events of the dice, in their fixed order.
+    const SeatIndex os = CreditedSeat();
+    const RollEventList& events = RollEventsOf(die1, die2);
+    for (int i = 0; i < events.Count; ++i) CountEvent(events.Events[i], os);
+    return true;
+}
+
+bool CountRollOutcome(std::int32_t total, std::int32_t point)
+{
+    if (total < 2 || total > 12) return false;
+    if (point != 0 && (point < 4 || point > 10 || point == 7)) return false;
+    const SeatIndex os = CreditedSeat();
+
+    if (point > 0) {
+        if (total == point) CountPassBlock(point, os);       // the point made
+        else if (total == 7) CountMissBlock(point, os);      // a seven-out, counted at the point
+        return true;
+    }
+    // The come-out: a natural passes, craps misses, anything else becomes the point.
+    if (total == 7 || total == 11) CountPassBlock(total, os);
+    else if (total == 2 || total == 3 || total == 12) CountMissBlock(total, os);
+    CountComeOutBlock(total, os);
+    return true;
+}
+
+void UpdateBankrollMarks()
+{
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        const Money bankroll = Game.Bankroll[seat];
+        AddSaturated(Stats.BankrollSum[seat], bankroll);
+        for (int period : {0, 2, 4}) {
+            const int col = StatColumn(seat, period);
+            Game.HighBankroll[col] = std::max(Game.HighBankroll[col], bankroll);
+            Game.LowBankroll[col] = std::min(Game.LowBankroll[col], bankroll);
+        }
+    }
+}
+
+bool FinishHandAtSevenOut()
+{
+    const SeatIndex os = CreditedSeat();
+    RollOverHandStatistics();
+    Dice.LastShooter = os;
+    if (Game.Shooter == os) return true;
+    Dice.OriginalShooter = Game.Shooter;
+    return false;
+}

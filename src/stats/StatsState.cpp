@@ -1,0 +1,68 @@
+#include "stats/StatsState.h"
+
+#include <cmath>
+
+#include "core/GameState.h"
+
+StatsState Stats;
+
+void ResetStatsState()
+{
+    // The store is close to a megabyte: copy from a static zero image, not a temporary.
+    static const StatsState zero{};
+    Stats = zero;
+}
+
+void SetStatisticsWindowDefaults()
+{
+    Stats.SummaryPeriod = 2;                // "Current session"
+    Stats.HandsPeriod = 2;
+    Stats.RollTotalsPeriod = 2;
+    Stats.BetResultsPeriod = 2;
+    Stats.PrintColors = {9, 13};            // light blue, light magenta
+    Stats.PrintLossColor = 12;              // light red
+}
+
+std::int32_t BankrollGraphsPerPageFor(double printableHeight)
+{
+    const double height = std::nearbyint(printableHeight);      // halves to even
+    const auto blocks = static_cast<std::int64_t>(height) - 660;
+    return blocks < 0 ? 0 : static_cast<std::int32_t>(blocks / 4700);
+}
+
+void SetBankrollGraphDefaults()
+{
+    Stats.BankrollGraphScale = Dollars(1);
+    Stats.BankrollGraphBaseScale = Dollars(1);
+    Stats.BankrollGraphTop = Dollars(150);
+    Stats.BankrollGraphAdjustType = 3;      // auto-shift with snap-back scale
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) Stats.BankrollHistoryStore[seat] = 1;
+    // Until a printer reports its page: a letter page, 10.67 inches printable.
+    Stats.BankrollGraphsPerPage = BankrollGraphsPerPageFor(15360);
+    Stats.BankrollGraphStyle = 1;           // striped
+    Stats.BankrollGridLines = FlagOn;
+    Stats.RefLine1Roll = 174;
+    Stats.RefLine2Roll = 349;
+    Stats.MovingAverageRolls = 120;
+    Stats.ShowMovingAverage = FlagOn;
+    Stats.RollTotalsBackColor = 0;          // black
+    Stats.SessionsViewMask = 7;             // won, broke-even and lost sessions; histogram
+}
+
+void MarkBetStatisticsChanged()
+{
+    for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
+        Stats.BetSlotsInHand[seat] = BetSlotMask{{~0ULL, ~0ULL}};
+        Stats.BetSlotsInLastHand[seat] = BetSlotMask{{~0ULL, ~0ULL}};
+    }
+}
+
+bool IsSeatOccupied(SeatIndex seat)
+{
+    if (seat == 0) return true;
+    return seat > 0 && seat < SeatCount && !Game.PlayerNames[seat].empty();
+}
+
+std::int32_t TableHandRolls() { return Game.RollEventCounts[0]; }
+std::int32_t TableSessionRolls() { return Game.RollEventCounts[18]; }
+std::int32_t TableAllRolls() { return Game.RollEventCounts[36]; }
