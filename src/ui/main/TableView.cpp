@@ -5,6 +5,7 @@
 
 #include "dice/RollHooks.h"
 #include "table/BetChecks.h"
+#include "table/LiveLayerRules.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/DrawTable.h"
@@ -23,11 +24,15 @@ TableView::TableView(QWidget* parent) : QWidget(parent)
         ResizeTable();
     });
     InstallLayoutRefreshHook([this] { update(); });
+    tmrCheckRing.setInterval(100);
+    connect(&tmrCheckRing, &QTimer::timeout, this, [] { CheckRingTimerTick(); });
+    tmrCheckRing.start();
     // The roll cycle and the dice roll files redraw the table through these.
     RollHooks.DrawTable = [] { DrawTable(); };
     RollHooks.RedrawLayout = [] { RedrawLayout(); };
     RollHooks.AnimateDiceRoll = [] { AnimateDiceRoll(); };
     RollHooks.UpdateBetChecks = [](SeatIndex seat, BetSlot slot) { UpdateBetChecks(seat, slot); };
+    RollHooks.SetTableTimersEnabled = [](bool on) { LiveLayer.CheckRingTimerOn = Flag(on); };
     RollHooks.ShowHyperDriveBanner = [this] {
         BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable),
                Pictures.picTable, 0, 0, RasterOp::SrcCopy);
@@ -43,6 +48,7 @@ TableView::~TableView()
     RollHooks.RedrawLayout = nullptr;
     RollHooks.AnimateDiceRoll = nullptr;
     RollHooks.UpdateBetChecks = nullptr;
+    RollHooks.SetTableTimersEnabled = nullptr;
     RollHooks.ShowHyperDriveBanner = nullptr;
 }
 

@@ -1,7 +1,8 @@
 // The table area of the main window: shows picLayout and keeps the table pictures the size
 // of the area. A resize restarts a 200 ms one-shot timer; when it fires (and the window is
 // not minimised) the pictures are sized to the area, the table is auto-sized when asked
-// (or when it was never sized), drawn, and the status panels arranged.
+// (or when it was never sized), drawn, and the status panels arranged. A 100 ms timer runs
+// the selected-check ring.
 #pragma once
 
 #include <QTimer>
@@ -23,6 +24,9 @@ public:
     void ResizeTable();
 
     QTimer tmrResize;
+    // The selected-check ring: every 100 ms the next frame (and every fourth tick, while
+    // "Flash bets" is ticked, the flash phase); it draws only while the table has it on.
+    QTimer tmrCheckRing;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -409,4 +409,52 @@ TEST_F(LiveLayerDrawing, PrintedDiceAtAngleZeroAreStampedPixelForPixel)
     EXPECT_EQ(GetPixelColor(Pictures.picTable, 186 + 5, 193 + 5), RGB(255, 255, 255));
 }
 
+TEST_F(LiveLayerDrawing, DontComeGuidesOnlyForTheEndsWithDontComeBetsOnNumbers)
+{
+    const CanvasColor lines = Table.TableColors[ColorLines];
+    auto linePixels = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x) n += Layout(x, 32) == lines && TablePx(x, 32) != lines;
+        return n;
+    };
+    RedrawLayout();
+    EXPECT_EQ(linePixels(226, 550), 0);
+    EXPECT_EQ(linePixels(697, 1021), 0);
+    Game.BetAmounts[SeatSlotIndex(2, 8)] = Dollars(10);
+    RedrawLayout();
+    EXPECT_GT(linePixels(226, 550), 100);   // dotted: about every other pixel
+    EXPECT_LT(linePixels(226, 550), 250);
+    EXPECT_EQ(linePixels(697, 1021), 0);
+    Game.BetAmounts[SeatSlotIndex(7, 11)] = Dollars(10);
+    RedrawLayout();
+    EXPECT_GT(linePixels(697, 1021), 100);
+}
+
+TEST_F(LiveLayerDrawing, BannersFollowTheClickMode)
+{
+    Game.PlayerNames[3] = "Cy";
+    Game.CurrentPlayer = 3;
+    auto bannerPixels = [&] {
+        RedrawLayout();
+        int n = 0;
+        for (int y = 250; y < 310; ++y)
+            for (int x = 200; x < 1060; ++x) n += Layout(x, y) == 0 && TablePx(x, y) != 0;
+        return n;
+    };
+    LiveLayer.PendingTableAction = 7;
+    EXPECT_EQ(bannerPixels(), 0);
+    LiveLayer.PendingTableAction = 12;
+    const int seatMove = bannerPixels();
+    EXPECT_GT(seatMove, 200);
+    LiveLayer.PendingTableAction = 1;
+    const int callOn = bannerPixels();
+    EXPECT_GT(callOn, 200);
+    EXPECT_LT(callOn, seatMove);   // "Click the bet to call ON" is shorter than the seat move
+    LiveLayer.PendingTableAction = 0;
+    Game.AutoBettingRunning = FlagOn;
+    EXPECT_GT(bannerPixels(), 100);
+    LiveLayer.HotKeyRunning = -1;
+    EXPECT_EQ(bannerPixels(), 0);
+}
+
 } // namespace
