@@ -136,6 +136,36 @@ TEST_F(ChangeBetRules, DontPassMayOnlyBeRestoredAfterThePoint)
     EXPECT_EQ(Boxes.Shown[0].HelpId, 46);
 }
 
+TEST_F(ChangeBetRules, ComeAndDontComePointsAreContracts)
+{
+    Game.Point = 5;
+    Lay(1, SlotCome4 + 2, Dollars(10), true);
+    ChangeBet(1, SlotCome4 + 2, Dollars(-5));
+    EXPECT_EQ(Bet(1, SlotCome4 + 2), Dollars(10));
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Ann,\r\rYou may not decrease or remove a Come bet \rwhich is established on a point.");
+    EXPECT_EQ(Boxes.Shown[0].HelpId, 250);
+
+    // A Don't Come point taken down may be put back, not made larger.
+    Lay(1, SlotDontCome4 + 5, Dollars(10), true);
+    ChangeBet(1, SlotDontCome4 + 5, Dollars(-10));
+    EXPECT_EQ(Bet(1, SlotDontCome4 + 5), 0);
+    ChangeBet(1, SlotDontCome4 + 5, Dollars(15));
+    EXPECT_EQ(Bet(1, SlotDontCome4 + 5), Dollars(10));
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Text,
+              "Ann,\r\rYou may not make or increase a Don't Come bet \rdirectly on a point number.\r\rHowever, you're allowed to "
+              "restore up to $10 here because it was previously established and the dice have not rolled since you removed it.");
+    EXPECT_EQ(Boxes.Shown[1].HelpId, 48);
+
+    // 7 Point 7 stays once the point is on.
+    Lay(1, SlotSevenPoint7, Dollars(5), true);
+    ChangeBet(1, SlotSevenPoint7, Dollars(-5));
+    EXPECT_EQ(Bet(1, SlotSevenPoint7), Dollars(5));
+    ASSERT_EQ(Boxes.Shown.size(), 3u);
+    EXPECT_EQ(Boxes.Shown[2].Text, "Ann,\r\rYou may not decrease or remove a 7 Point 7 bet \rwhich is established on a point.");
+}
+
 TEST_F(ChangeBetRules, ContractRulesOfTheSpecialBets)
 {
     struct Case { const char* what; BetSlot slot; std::function<void()> setUp; const char* text; };

@@ -3,6 +3,7 @@
 #include "autoplay/AutoPlayState.h"
 #include "core/BetNames.h"
 #include "core/CoreState.h"
+#include "platform/Platform.h"
 #include "rules/PayoffTables.h"
 #include "rules/PlaceBet.h"
 #include "rules/RulesState.h"
@@ -105,6 +106,25 @@ TEST_F(PlaceBets, ACheckDroppedOrTheStacksRebuilt)
     Lay(1, SlotBig6, Dollars(1000));
     PlaceBet(1, SlotBig6, Dollars(1), 300, 200);
     EXPECT_EQ(Drawn.size(), 1u);
+}
+
+TEST_F(PlaceBets, TheCheckSound)
+{
+    std::vector<std::string> played;
+    InstallSoundBackend({[&](const std::string& path, bool sync) { played.push_back(path + (sync ? " sync" : " async")); }, [] {}});
+    Core.ProgramFolder = "/game/";
+    Core.CheckSoundFiles = {"2", "chip1.chp", "chip2.chp"};
+    Core.CheckSound = 2;
+    PlaceBet(1, SlotField, Dollars(1), 0, 0);
+    PlaceBet(1, SlotCome, Dollars(1), 0, 0);      // refused: no sound
+    Game.AutoBettingRunning = FlagOn;
+    PlaceBet(1, SlotField, Dollars(1), 0, 0);
+    Game.AutoBettingRunning = 0;
+    Game.HyperDriveActive = FlagOn;
+    PlaceBet(1, SlotField, Dollars(1), 0, 0);
+    InstallSoundBackend({});
+    EXPECT_EQ(played, std::vector<std::string>{"/game/chip2.chp async"});
+    EXPECT_EQ(Bet(1, SlotField), Dollars(3));
 }
 
 TEST_F(PlaceBets, ALayBetRebuildsItsPartnersStacks)
