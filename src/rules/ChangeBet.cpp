@@ -371,7 +371,8 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
         const Money bankroll = Game.Bankroll[seat];
         if (Need(x, x.c, oldBuy, oldLay) > bankroll) {
             x.c = std::max(bankroll - Game.CurrentBetsTotal[seat], -x.b);
-            while (Need(x, x.c, oldBuy, oldLay) > bankroll && x.c > -x.b) x.c = std::max(x.c - unit, -x.b);
+            const Money step = unit > 0 ? unit : x.c + x.b;     // without a unit, straight to nothing
+            while (Need(x, x.c, oldBuy, oldLay) > bankroll && x.c > -x.b) x.c = std::max(x.c - step, -x.b);
             Rules.MaxBetInEffect = x.b + x.c;
             if (!hd) Messages.MessageText = limitText;
             RunPayoffAdjustment(x);
