@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "autoplay/AutoPlayState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
@@ -33,7 +34,7 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 void PlaceBet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 {
     Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(dollars);
-    Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = 1;
+    Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))] ? 1 : 0;
     Game.CurrentBetsTotal[Ix(seat)] += Dollars(dollars);
 }
 
@@ -54,6 +55,12 @@ void SetUpTable(Table table)
     for (SeatIndex seat = 1; seat <= seats; ++seat) {
         Game.PlayerNames[Ix(seat)] = "Player " + std::to_string(seat);
         for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(1000000);
+        // The seat works its bets on the come-out as the table does, and keeps every bet up:
+        // a won or lost bet is made again the same.
+        for (BetSlot slot = 1; slot <= 100; ++slot)
+            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        AutoPlay.WinningBetRule[Ix(seat)] = 2;
+        AutoPlay.LosingBetRule[Ix(seat)] = 2;
     }
     Game.Shooter = 1;
     if (table == Table::OneSeat) {
