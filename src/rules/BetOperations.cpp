@@ -174,13 +174,19 @@ void RestoreWorkingState(SeatIndex seat, BetSlot slot)
 
 void UpdateWorkingStates()
 {
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-            std::int32_t& state = Game.WorkingState[SeatSlotIndex(seat, slot)];
-            if (Game.Point != 0) {
+    // Each entry on its own; slot by slot, the eight seats of a slot lie side by side (a
+    // Hyper-Drive roll runs this at every new point and come-out).
+    const bool pointOn = Game.Point != 0;
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+        std::int32_t* states = &Game.WorkingState[SeatSlotIndex(1, slot)];
+        const std::int32_t* comeOut = &Game.WorksOnComeOut[SeatSlotIndex(1, slot)];
+        for (int k = 0; k < PlayerSeatCount; ++k) {
+            std::int32_t& state = states[k];
+            if (pointOn) {
                 if (state == 0) state = 1;
             } else if (state != 2 && state != -1) {
-                state = Game.WorksOnComeOut[SeatSlotIndex(seat, slot)];
+                state = comeOut[k];
             }
         }
+    }
 }

@@ -36,7 +36,7 @@ struct Change {
     Money e;            // its amount at the last throw
     Money r;            // the change requested
     Money c;            // the change being made
-    std::string name;
+    const std::string& name;     // the bet's display name (Core.BetNames)
 };
 
 void Refusal(const Change& x, const std::string& lines, std::int32_t helpId)
@@ -331,12 +331,13 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     std::string limitText;
     Rules.MinBetInEffect = slot >= SlotHard4 ? Rules.MinPropBet : Rules.MinBet;
     const Money minBet = Rules.MinBetInEffect;
-    const std::string minText = "The minimum " + x.name + " bet is $" + FormatNumberWithCommas(minBet);
+    // The notice texts are built only when a limit bites (Hyper-Drive rolls through here).
+    const auto minText = [&] { return "The minimum " + x.name + " bet is $" + FormatNumberWithCommas(minBet); };
     if (x.b + x.r > 0 && x.b + x.r < minBet) {
         if (x.c > 0) {
             x.c = minBet - x.b;
-            if (!hd) Messages.MessageText = minText;
-            limitText = minText;
+            limitText = minText();
+            if (!hd) Messages.MessageText = limitText;
         } else {
             x.c = -x.b;
         }
@@ -377,7 +378,7 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
             if (!hd) Messages.MessageText = limitText;
             RunPayoffAdjustment(x);
             if (x.b + x.c > 0 && x.b + x.c < minBet) {
-                if (!hd) Messages.MessageText = minText;
+                if (!hd) Messages.MessageText = minText();
                 x.c = -x.b;
             }
             if (!hd) {

@@ -9,10 +9,24 @@ namespace {
 
 using Wide = __int128;
 
+// The same in 64 bits, for the usual operands that fit (128-bit division is slow).
+Money RoundQuotient64(std::int64_t num, std::int64_t den)
+{
+    if (den < 0) { num = -num; den = -den; }
+    std::int64_t q = num / den;
+    std::int64_t r = num % den;
+    if (r < 0) { r += den; q -= 1; }                 // floor division
+    if (r > den - r || (r == den - r && (q & 1) != 0)) q += 1;
+    return q;
+}
+
 // num / den rounded to the nearest whole number, ties to even (den != 0).
 Money RoundQuotient(Wide num, Wide den)
 {
     if (den == 0) throw RunTimeError(ErrDivisionByZero);
+    constexpr Wide Small = Wide{1} << 62;
+    if (num > -Small && num < Small && den > -Small && den < Small)
+        return RoundQuotient64(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
     if (den < 0) { num = -num; den = -den; }
     Wide q = num / den;
     Wide r = num % den;
