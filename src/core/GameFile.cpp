@@ -28,6 +28,8 @@
 #include "platform/SafeFile.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
+#include "stats/BankrollHistory.h"
+#include "stats/StatsState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
@@ -109,6 +111,52 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.UseMidwayBet, Game.UseMidwayBet);
     bind(g.UseFireBet, Game.UseFireBet);
     bind(g.PropAreaStyle, Game.PropAreaStyle);
+
+    // Statistics and the bankroll graph.
+    bind(g.RollsSinceEvent, Stats.RollsSinceEvent);
+    bind(g.RollGapHistogram, Stats.RollGapHistogram);
+    bind(g.ComeOutStats, Stats.ComeOutStats);
+    bind(g.HandCount, Stats.HandCount);
+    bind(g.MostRollsInHand, Stats.MostRollsInHand);
+    bind(g.MostComeOutRollsInHand, Stats.MostComeOutRollsInHand);
+    bind(g.MostPassesInHand, Stats.MostPassesInHand);
+    bind(g.MostMissesInHand, Stats.MostMissesInHand);
+    bind(g.HandComeOutRolls, Stats.HandComeOutRolls);
+    bind(g.HandPasses, Stats.HandPasses);
+    bind(g.HandMisses, Stats.HandMisses);
+    bind(g.BetDecisionStats, Stats.BetDecisionStats);
+    bind(g.BetWinStats, Stats.BetWinStats);
+    bind(g.BetLossStats, Stats.BetLossStats);
+    bind(g.ComeTravelTotals, Stats.ComeTravelTotals);
+    bind(g.BetTrends, Stats.BetTrends);
+    bind(g.BankrollSum, Stats.BankrollSum);
+    bind(g.SummaryPeriod, Stats.SummaryPeriod);
+    bind(g.HandsPeriod, Stats.HandsPeriod);
+    bind(g.RollTotalsPeriod, Stats.RollTotalsPeriod);
+    bind(g.BetResultsPeriod, Stats.BetResultsPeriod);
+    bind(g.RollTotalsBackColor, Stats.RollTotalsBackColor);
+    bind(g.BankrollGraphCount, Stats.BankrollGraphCount);
+    bind(g.AutoPrintGraph, Stats.AutoPrintGraph[0]);
+    bind(g.ShowReferenceLines, Stats.ShowReferenceLines);
+    bind(g.BankrollGraphColorScheme, Stats.BankrollGraphColorScheme);
+    bind(g.BankrollGraphPlotType, Stats.BankrollGraphPlotType);
+    bind(g.BankrollGraphAdjustType, Stats.BankrollGraphAdjustType);
+    bind(g.BankrollGraphStyle, Stats.BankrollGraphStyle);
+    bind(g.BankrollGridLines, Stats.BankrollGridLines);
+    bind(g.ShowMovingAverage, Stats.ShowMovingAverage);
+    bind(g.MovingAverageRolls, Stats.MovingAverageRolls);
+    bind(g.BankrollGraphScale, Stats.BankrollGraphScale);
+    bind(g.BankrollGraphBaseScale, Stats.BankrollGraphBaseScale);
+    bind(g.BankrollGraphTop, Stats.BankrollGraphTop);
+    bind(g.BankrollGraphPlayer, Stats.BankrollGraphPlayer);
+    // The history is kept in a ring: it is exchanged entry by entry in its plain order.
+    for (SeatIndex s = 0; s < SeatCount; ++s)
+        for (int n = 0; n < BankrollHistoryPoints; ++n) {
+            Money& entry = g.BankrollHistory[static_cast<std::size_t>(SeatSlotIndex(s, n))];
+            if (toLive) SetBankrollHistoryEntry(s, n, entry);
+            else entry = BankrollHistoryEntry(s, n);
+        }
+    if (toLive) MarkBetStatisticsChanged();
 
     // Table rules, vig, bankroll, comps and rate.
     bind(g.MinBet, Rules.MinBet);
@@ -370,15 +418,6 @@ void ResetGameFileState()
     GameFiles = GameFileState{};
     // First-start values of the settings the file holds whose owners keep them here for now.
     GameFileImage& g = GameFiles.Kept;
-    g.SummaryPeriod = g.HandsPeriod = g.RollTotalsPeriod = g.BetResultsPeriod = 2;
-    g.BankrollGraphScale = g.BankrollGraphBaseScale = Dollars(1);
-    g.BankrollGraphTop = Dollars(150);
-    g.BankrollGraphAdjustType = 3;
-    g.BankrollGraphStyle = 1;
-    g.BankrollGridLines = FlagOn;
-    g.MovingAverageRolls = 120;
-    g.ShowMovingAverage = FlagOn;
-    for (int s = 1; s <= PlayerSeatCount; ++s) g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;
     g.MainWindow.EnterBetTag = 1;
     g.MainWindow.AutoSizeChecked = FlagOn;
 }

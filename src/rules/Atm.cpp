@@ -15,6 +15,8 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
+#include "stats/BankrollHistory.h"
+#include "stats/StatsState.h"
 
 namespace {
 
@@ -102,8 +104,8 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
             Game.LowBankroll[SeatPeriodIndex(seat, period)] = bankroll;
         }
     }
-    if (RulesHooks.ExtendBankrollGraph) RulesHooks.ExtendBankrollGraph(seat, bankroll);
-    if (RulesHooks.ResetBankrollGraph) RulesHooks.ResetBankrollGraph();
+    WidenGraphMarks(seat, bankroll);
+    if (Stats.BankrollWindowOpen == FlagOn) ResetBankrollGraph(FlagOn);
 }
 
 void BankrollLimitReached(SeatIndex seat)

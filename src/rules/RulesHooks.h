@@ -25,8 +25,6 @@ struct RulesHookSet {
     // Windows that follow a bet change (each called only while its window is open).
     std::function<void()> ShowCheckStacks;
     std::function<void()> ShowBetResults;
-    std::function<void(SeatIndex, Money bankroll)> ExtendBankrollGraph;   // GraphHigh / GraphLow
-    std::function<void()> ResetBankrollGraph;                            // rescaled, while open
     std::function<bool()> ConfigureWindowActive;                         // frmConfigure is active
 
     // The key-in box over the table.

@@ -19,8 +19,6 @@ void SetStatisticsWindowDefaults()
     Stats.HandsPeriod = 2;
     Stats.RollTotalsPeriod = 2;
     Stats.BetResultsPeriod = 2;
-    Stats.PrintColors = {9, 13};            // light blue, light magenta
-    Stats.PrintLossColor = 12;              // light red
 }
 
 std::int32_t BankrollGraphsPerPageFor(double printableHeight)
@@ -46,7 +44,6 @@ void SetBankrollGraphDefaults()
     Stats.MovingAverageRolls = 120;
     Stats.ShowMovingAverage = FlagOn;
     Stats.RollTotalsBackColor = 0;          // black
-    Stats.SessionsViewMask = 7;             // won, broke-even and lost sessions; histogram
 }
 
 void MarkBetStatisticsChanged()

@@ -127,15 +127,13 @@ struct StatsState {
     // history; any change of the history other than a roll's point clears it.
     std::int32_t GraphExtremesValid = 0;
 
-    // Statistics windows and printing.
+    // Statistics windows (the print colours are the Configure dialog's, config/ConfigureState.h,
+    // the Sessions Log view the logs', logs/SessionsState.h).
     StatPeriod SummaryPeriod = 0;
     StatPeriod HandsPeriod = 0;
     StatPeriod RollTotalsPeriod = 0;
     StatPeriod BetResultsPeriod = 0;
-    std::array<std::int32_t, 2> PrintColors{};       // 16-colour palette indexes: wins, second colour
-    std::int32_t PrintLossColor = 0;
     std::int32_t RollTotalsBackColor = 0;             // RGB
-    std::int32_t SessionsViewMask = 0;                // won, broke-even, lost sessions; histogram view
 
     // Bankroll graph settings.
     Money BankrollGraphScale = 0;                     // money per vertical unit
@@ -162,10 +160,10 @@ extern StatsState Stats;
 // Zero every table and setting (no defaults).
 void ResetStatsState();
 
-// Built-in defaults: the statistics windows' periods and print colours.
+// Built-in defaults: the statistics windows' periods.
 void SetStatisticsWindowDefaults();
 // Built-in defaults: the bankroll graph settings and the first roll number of every seat's
-// history, graph blocks per printed page, the Roll Totals background, the Sessions Log view.
+// history, graph blocks per printed page, the Roll Totals background.
 void SetBankrollGraphDefaults();
 
 // Graph blocks that fit on a printed page of the given printable height (1/1440 inch).

@@ -12,11 +12,7 @@ TEST(StatsDefaults, FirstStartSettings)
     EXPECT_EQ(Stats.HandsPeriod, 2);
     EXPECT_EQ(Stats.RollTotalsPeriod, 2);
     EXPECT_EQ(Stats.BetResultsPeriod, 2);
-    EXPECT_EQ(Stats.PrintColors[0], 9);
-    EXPECT_EQ(Stats.PrintColors[1], 13);
-    EXPECT_EQ(Stats.PrintLossColor, 12);
     EXPECT_EQ(Stats.RollTotalsBackColor, 0);
-    EXPECT_EQ(Stats.SessionsViewMask, 7);
     EXPECT_EQ(Stats.BankrollGraphScale, Dollars(1));
     EXPECT_EQ(Stats.BankrollGraphBaseScale, Dollars(1));
     EXPECT_EQ(Stats.BankrollGraphTop, Dollars(150));
