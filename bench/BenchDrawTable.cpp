@@ -3,10 +3,9 @@
 // included).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
-#include <memory>
 
+#include "BenchGuiApp.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
@@ -17,17 +16,6 @@
 #include "table/draw/TablePictures.h"
 
 namespace {
-
-void EnsureGuiApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kolvarin_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 void BM_DrawTable(benchmark::State& state)
 {

@@ -38,40 +38,39 @@ void FillDisc(Canvas& c, double cx, double cy, double radius, CanvasColor colour
         }
 }
 
-void FilledCircle(Canvas& c, double cx, double cy, double radius, CanvasColor colour)
+namespace {
+
+// A circle of the picture's own drawing in one colour, 1 pixel wide, filled or not; the
+// picture's colours, fill style and line settings are put back afterwards.
+void CircleInColour(Canvas& c, double cx, double cy, double radius, CanvasColor colour, bool fill)
 {
-    const CanvasColor fore = c.ForeColor, fill = c.FillColor;
+    const CanvasColor fore = c.ForeColor, fillColour = c.FillColor;
     const bool solid = c.FillSolid;
     const int width = c.DrawWidth;
     const LineStyle style = c.DrawStyle;
     c.ForeColor = colour;
     c.FillColor = colour;
-    c.FillSolid = true;
+    c.FillSolid = fill;
     c.DrawWidth = 1;
     c.DrawStyle = LineStyle::Solid;
     DrawCircle(c, cx, cy, radius);
     c.ForeColor = fore;
-    c.FillColor = fill;
+    c.FillColor = fillColour;
     c.FillSolid = solid;
     c.DrawWidth = width;
     c.DrawStyle = style;
 }
 
+} // namespace
+
+void FilledCircle(Canvas& c, double cx, double cy, double radius, CanvasColor colour)
+{
+    CircleInColour(c, cx, cy, radius, colour, true);
+}
+
 void CircleOutline(Canvas& c, double cx, double cy, double radius, CanvasColor colour)
 {
-    const CanvasColor fore = c.ForeColor;
-    const bool solid = c.FillSolid;
-    const int width = c.DrawWidth;
-    const LineStyle style = c.DrawStyle;
-    c.ForeColor = colour;
-    c.FillSolid = false;
-    c.DrawWidth = 1;
-    c.DrawStyle = LineStyle::Solid;
-    DrawCircle(c, cx, cy, radius);
-    c.ForeColor = fore;
-    c.FillSolid = solid;
-    c.DrawWidth = width;
-    c.DrawStyle = style;
+    CircleInColour(c, cx, cy, radius, colour, false);
 }
 
 void FilledEllipse(Canvas& c, int left, int top, int right, int bottom, CanvasColor colour)
