@@ -28,7 +28,6 @@ std::int32_t TableUseSpecialPropBets() { return Rules.UseSpecialPropBets; }
 std::int32_t TableAllowPutBets() { return Rules.AllowPutBets; }
 
 // The statistics engine's counting, in the roll cycle's terms.
-void CountEveryRoll() { CountRollCounters(); }
 void ShiftBetStreaks() { CopyBetTrendsBeforeRoll(); }
 void AddToBankrollSum(SeatIndex seat, Money bankroll)
 {

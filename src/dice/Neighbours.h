@@ -40,8 +40,6 @@ std::int32_t TableAllowPutBets();
 // CountRollEvent, CountComeOutRoll, RollOverHandStatistics and RecordBetResult are the
 // statistics engine's own (stats/RollStatistics.h, stats/RollOver.h, stats/BetStatistics.h);
 // these adapt the rest.
-// Steps 1..6 of the counting: first roll of a hand, event 0, rolls played, rolls since.
-void CountEveryRoll();
 // The previous-streak plane of BetTrends takes the current streak (seats 1..8, slots 1..91).
 void ShiftBetStreaks();
 void AddToBankrollSum(SeatIndex seat, Money bankroll);
