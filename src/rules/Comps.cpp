@@ -4,7 +4,6 @@
 
 #include "rules/Advantage.h"
 #include "rules/MoneyMath.h"
-#include "rules/RulesHooks.h"
 #include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
 
@@ -24,10 +23,10 @@ void FigureComps(double& comps, Money& handle, std::int32_t& decisions, std::int
 
     // Step 2. The counted bets.
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-        const Money wagered = RulesHooks.BetDecisionStat ? RulesHooks.BetDecisionStat(column, slot, 2) : 0;
+        const Money wagered = BetDecisionStat(column, slot, 2);
         if (wagered <= 0 || !CountsForComps(slot)) continue;
         handle += wagered;
-        const Money count = RulesHooks.BetDecisionStat(column, slot, 1);
+        const Money count = BetDecisionStat(column, slot, 1);
         decisions = static_cast<std::int32_t>(std::nearbyint(MoneyToDouble(Dollars(decisions) + count)));
         theoreticalLoss += MoneyToDouble(wagered) * FigureAdvantageWith(slot, dice).EvPerDecision;
     }

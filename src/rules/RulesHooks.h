@@ -35,10 +35,6 @@ struct RulesHookSet {
     // The Winner dialog, shown modally; returns the button clicked (0..6) and leaves what the
     // user typed or chose in the state's choice part.
     std::function<int(SettleDialogState&)> ShowSettleDialog;
-
-    // Statistics read by the comps: one value of the bet decision table (category 1
-    // decisions, 2 amount wagered) of a statistics column.
-    std::function<Money(std::int32_t column, BetSlot, std::int32_t category)> BetDecisionStat;
 };
 
 extern RulesHookSet RulesHooks;

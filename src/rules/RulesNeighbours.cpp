@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
-#include "dice/Neighbours.h"
+#include "stats/StatsState.h"
 
 std::int32_t TableRollsThisHand() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
 std::int32_t TableRollsThisSession() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
@@ -18,4 +18,10 @@ std::int32_t FirePointsMadeCount() { return Dice.FirePointsCount; }
 
 const ProbabilityTable* WeightedDiceTable() { return Dice.UseSkewedProbabilities != 0 ? &Dice.ProbabilityTable : nullptr; }
 
-std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot) { return BetStreak(seat, slot); }
+std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot) { return Stats.BetTrends[BetTrendIndex(seat, slot, 1)]; }
+
+Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category)
+{
+    if (column < 0 || column >= SeatPeriodCount || slot < 0 || slot >= BetStatSlotCount) return 0;
+    return Stats.BetDecisionStats[BetStatIndex(column, slot, category)];
+}

@@ -18,5 +18,8 @@ std::int32_t FourRollsNo7Count();
 std::int32_t FirePointsMadeCount();
 // A bet's current streak (above 0 wins in a row, below 0 losses in a row).
 std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot);
+// One value of the bet decision table of a statistics column: category 1 the number of
+// decisions, 2 the amount wagered on them.
+Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category);
 // The dice probability table when weighted dice are on, else nullptr (fair dice).
 const ProbabilityTable* WeightedDiceTable();

@@ -1,32 +1,20 @@
 #include "RulesFixture.h"
 
-#include <map>
-
 #include "core/BetNames.h"
 #include "dice/DiceState.h"
 #include "rules/Comps.h"
 #include "rules/RulesState.h"
+#include "stats/StatsState.h"
 
 namespace {
 
 class Comps : public RulesTest {
 protected:
-    void SetUp() override
+    static void Decided(std::int32_t column, BetSlot slot, std::int64_t decisions, std::int64_t wagered)
     {
-        RulesTest::SetUp();
-        RulesHookSet hooks;
-        hooks.BetDecisionStat = [this](std::int32_t column, BetSlot slot, std::int32_t category) {
-            auto it = Stats.find({column, slot, category});
-            return it == Stats.end() ? Money(0) : it->second;
-        };
-        InstallRulesHooks(hooks);
+        Stats.BetDecisionStats[BetStatIndex(column, slot, 1)] = Dollars(decisions);
+        Stats.BetDecisionStats[BetStatIndex(column, slot, 2)] = Dollars(wagered);
     }
-    void Decided(std::int32_t column, BetSlot slot, std::int64_t decisions, std::int64_t wagered)
-    {
-        Stats[{column, slot, 1}] = Dollars(decisions);
-        Stats[{column, slot, 2}] = Dollars(wagered);
-    }
-    std::map<std::tuple<std::int32_t, BetSlot, std::int32_t>, Money> Stats;
     double comps = 0, theo = 0;
     Money handle = 0, actionTime = 0;
     std::int32_t decisions = 0, rolls = 0;
