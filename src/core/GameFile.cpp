@@ -149,6 +149,7 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.BankrollGraphBaseScale, Stats.BankrollGraphBaseScale);
     bind(g.BankrollGraphTop, Stats.BankrollGraphTop);
     bind(g.BankrollGraphPlayer, Stats.BankrollGraphPlayer);
+    bind(g.BankrollWindow.Open, Stats.BankrollWindowOpen);
     // The history is kept in a ring: it is exchanged entry by entry in its plain order.
     for (SeatIndex s = 0; s < SeatCount; ++s)
         for (int n = 0; n < BankrollHistoryPoints; ++n) {
@@ -696,6 +697,8 @@ std::int32_t OpenGame(const std::string& requested)
     if (defaultGame && Hooks.RestoreWindowLayout) Hooks.RestoreWindowLayout(image);
     AutoBet.AutoBetsCompiled = 0;   // the scripts are compiled again before the next roll
     ComputePayoffIncrements();       // the file keeps the ratios, not their increments
+    for (int s = 1; s <= PlayerSeatCount; ++s) RecomputeGraphHighLow(s);
+    FillMovingAverageSeries();       // the graph's marks and average follow the history
     SetMidwayCheckPositions();
     if (Hooks.AfterOpen) Hooks.AfterOpen();
     RefreshAllWindows();
