@@ -254,9 +254,16 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
             }
         }
         if (pointBefore >= 1) {
-            // A winning Fire bet leaves the hand's roll count alone: the last hand keeps its
-            // true length.
-            if (FirePays(Dice.FirePointsCount) > 0) Settle(91, 1);
+            // A winning Fire bet is settled with the hand's roll count at 0, so that the
+            // rebet rules may make it again (no Fire bet is made once a hand has started);
+            // the count comes back afterwards, so the hand still rolls over with its length.
+            if (FirePays(Dice.FirePointsCount) > 0) {
+                std::int32_t& handRolls = Game.RollEventCounts[0];
+                const std::int32_t rolls = handRolls;
+                handRolls = 0;
+                Settle(91, 1);
+                handRolls = rolls;
+            }
             Dice.FirePointsMade = 0;
             Dice.FirePointsCount = 0;
         }

@@ -201,3 +201,25 @@ TEST_F(SettleOne, NoLoggingWithoutTheOptions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettleOne, AWinningFireBetCanBeMadeAgainAndTheHandKeepsItsLength)
+{
+    Bet(91, 5);
+    Game.PointBeforeRoll = 8;
+    Game.Point = 0;
+    Dice.FirePointsMade = 0x0F;
+    Dice.FirePointsCount = 4;
+    ASSERT_GT(Game.FirePayoffTable[4].Pays, 0);
+    Game.RollEventCounts[0] = 12;
+    Roll(3, 4);
+    SettleRoll();
+    EXPECT_GT(Game.Bankroll[3], Dollars(1000));
+    EXPECT_EQ(Game.BetAmounts[At(3, 91)], Dollars(5));   // the same-bet rule made it again
+    EXPECT_EQ(Game.RollEventCounts[0], 12);
+    EXPECT_EQ(Dice.FirePointsCount, 0);
+    EXPECT_EQ(Dice.FirePointsMade, 0);
+}
+
+} // namespace
