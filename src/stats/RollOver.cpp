@@ -300,18 +300,3 @@ void RemovePlayerStatistics(SeatIndex seat)
     if (Dice.OriginalShooter == seat && TableHandRolls() > 0) Dice.OriginalShooter = 0;
     if (Dice.LastShooter == seat) Dice.LastShooter = 0;
 }
-
-void AtmBankrollStatistics(SeatIndex seat)
-{
-    if (!IsPlayerSeat(seat)) return;
-    const Money bankroll = Game.Bankroll[seat];
-    Game.Bankroll[StatColumn(seat, 2)] = bankroll;
-    Game.Bankroll[StatColumn(seat, 4)] = bankroll;
-    if (TableSessionRolls() == 0)
-        for (StatPeriod period : {0, 2, 4}) {
-            Game.HighBankroll[StatColumn(seat, period)] = bankroll;
-            Game.LowBankroll[StatColumn(seat, period)] = bankroll;
-        }
-    WidenGraphMarks(seat, bankroll);
-    if (Stats.BankrollWindowOpen == FlagOn) ResetBankrollGraph(FlagOn);
-}

@@ -1,5 +1,6 @@
 // The statistics at the boundaries of play: the end of a hand, a new session, and what the
-// seat and bankroll operations do to a seat's columns. None of these can fail; they copy and
+// seat and bankroll operations do to a seat's columns (the ATM's part is AtmTransaction's own,
+// rules/Atm.h, which widens the graph marks through WidenGraphMarks). None of these can fail; they copy and
 // clear fixed-size tables.
 #pragma once
 
@@ -42,9 +43,3 @@ void AddPlayerStatistics(SeatIndex seat, Money amount);
 // A player leaves (after his session record is written): the seat is reset; it stops being
 // credited with a hand that already has rolls and stops being the last hand's shooter.
 void RemovePlayerStatistics(SeatIndex seat);
-
-// An ATM transaction changed the seat's live bankroll (Game.Bankroll[seat]): the session and
-// all-sessions mirrors follow; before the session's first roll the high and low marks of
-// periods 0, 2 and 4 become the bankroll; the graph marks widen (set while the page is empty)
-// and an open Bankroll window re-centres its graph. No graph point is added.
-void AtmBankrollStatistics(SeatIndex seat);

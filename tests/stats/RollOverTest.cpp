@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "StatsTable.h"
+#include "rules/Atm.h"
 #include "stats/BetStatistics.h"
 
 using namespace statstest;
@@ -191,8 +192,7 @@ TEST_F(RollOver, BuyInAfterRollsKeepsTheAllSessionsMarksWhereTheyReachFurther)
 
 TEST_F(RollOver, AtmBeforeTheFirstRollSetsTheMarks)
 {
-    Game.Bankroll[2] += Dollars(500);
-    AtmBankrollStatistics(2);
+    AtmTransaction(2, 0, Dollars(500));
     EXPECT_EQ(Game.Bankroll[20], Dollars(800));
     EXPECT_EQ(Game.Bankroll[38], Dollars(800));
     for (int column : {2, 20, 38}) {
@@ -203,8 +203,7 @@ TEST_F(RollOver, AtmBeforeTheFirstRollSetsTheMarks)
     EXPECT_EQ(Stats.GraphLow[2], Dollars(800));
 
     Roll(2, 2);
-    Game.Bankroll[2] -= Dollars(700);
-    AtmBankrollStatistics(2);
+    AtmTransaction(2, FlagOn, Dollars(700));
     EXPECT_EQ(Game.LowBankroll[20], Dollars(800));    // after a roll the marks stay
     EXPECT_EQ(Stats.GraphLow[2], Dollars(100));       // the graph marks widen
     EXPECT_EQ(Stats.GraphHigh[2], Dollars(800));
