@@ -214,3 +214,36 @@ void UpdateBetChecks(SeatIndex seat, int slot)
     }
     InsertCheckDrops(rows.data(), n);
 }
+
+void RebuildAllBetChecks()
+{
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        for (int slot = 1; slot <= LastTableBet; ++slot) UpdateBetChecks(seat, slot);
+        for (int slot = FirstCheckStack; slot <= 199; ++slot) UpdateBetChecks(seat, slot);
+    }
+}
+
+void RebuildChangedBetChecks()
+{
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        for (int slot = 1; slot <= LastTableBet; ++slot)
+            if (Game.BetAmounts[SeatSlotIndex(seat, slot)] > 0) UpdateBetChecks(seat, slot);
+        for (int slot = FirstCheckStack; slot <= 199; ++slot)
+            if (Game.BetAmounts[SeatSlotIndex(seat, slot)] != 0) UpdateBetChecks(seat, slot);
+    }
+}
+
+void RebuildMidwayStacks()
+{
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+        if (Game.BetAmounts[SeatSlotIndex(seat, 90)] > 0) UpdateBetChecks(seat, 90);
+}
+
+void RebuildRailStacks(SeatIndex seat)
+{
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    for (int spot = 1; spot <= 4; ++spot) {
+        const std::int32_t slot = Game.RailSlotMap[seat + SeatCount * spot];
+        if (slot >= FirstCheckStack && slot <= 199) UpdateBetChecks(seat, slot);
+    }
+}

@@ -14,6 +14,16 @@
 // when not even that fits does it throw RunTimeError ErrSubscript (the old rows are gone).
 void UpdateBetChecks(SeatIndex seat, int slot);
 
+// Rebuilds, for seats 1..8: every table bet (slots 1..91) and rail register (100..199),
+// as after Hyper-Drive; only the table bets holding more than 0 and the registers holding
+// anything but 0, as when the Configure dialog closes; the Midway stacks of the seats with
+// a Midway bet, after the Big 6 and 8 option changed; and the four registers on one seat's
+// rail after its rail spots changed.
+void RebuildAllBetChecks();
+void RebuildChangedBetChecks();
+void RebuildMidwayStacks();
+void RebuildRailStacks(SeatIndex seat);
+
 // The step between two checks of the stack of (slot, seat), in quarters of a design unit.
 struct StackStep {
     std::int32_t Dx = 0;

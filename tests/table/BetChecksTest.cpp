@@ -7,6 +7,7 @@
 #include "core/StateReset.h"
 #include "table/BetChecks.h"
 #include "table/CheckDrops.h"
+#include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 
 void PrintTo(const CheckDrop& r, std::ostream* os)
@@ -260,6 +261,39 @@ TEST_F(BetStacks, RebuiltStacksKeepTheListInRankOrder)
         const CheckDrop& b = Checks.CheckDrops[i];
         EXPECT_LE(DrawRank(a.Seat, a.Slot), DrawRank(b.Seat, b.Slot)) << "row " << i;
     }
+}
+
+TEST_F(BetStacks, WholeTableRebuilds)
+{
+    Game.BetAmounts[SeatSlotIndex(2, 43)] = Dollars(10);
+    Game.BetAmounts[SeatSlotIndex(5, 101)] = -Dollars(3);
+    Game.BetAmounts[SeatSlotIndex(7, 90)] = Dollars(5);
+    Game.BetAmounts[SeatSlotIndex(7, 150)] = Dollars(5);   // not on the rail
+    RebuildAllBetChecks();
+    EXPECT_EQ(ChecksOf(2, 43), (std::vector<int>{2, 2}));
+    EXPECT_EQ(ChecksOf(5, 101), (std::vector<int>{6}));
+    EXPECT_EQ(ChecksOf(7, 90), (std::vector<int>{2}));
+    EXPECT_TRUE(ChecksOf(7, 150).empty());
+    EXPECT_EQ(Checks.CheckDropCount, 4);
+
+    // The Midway stack follows the Big 6 and 8 option.
+    Game.UseBig6And8 = FlagOff;
+    SetMidwayCheckPositions();
+    RebuildMidwayStacks();
+    EXPECT_EQ(RowsOf(7, 90), (std::vector<CheckDrop>{{7, 90, 2, 1088, 355}}));
+
+    // Only changed amounts after the Configure dialog: a cleared bet keeps its old rows.
+    Game.BetAmounts[SeatSlotIndex(2, 43)] = 0;
+    Game.BetAmounts[SeatSlotIndex(5, 101)] = Dollars(5);
+    RebuildChangedBetChecks();
+    EXPECT_EQ(ChecksOf(2, 43), (std::vector<int>{2, 2}));
+    EXPECT_EQ(ChecksOf(5, 101), (std::vector<int>{2}));
+
+    // A seat's rail: the registers now on it.
+    Game.RailSlotMap[7 + 9 * 3] = 150;
+    SetRailStackPositions(7);
+    RebuildRailStacks(7);
+    EXPECT_EQ(RowsOf(7, 150), (std::vector<CheckDrop>{{7, 150, 2, 1232, 320}}));
 }
 
 } // namespace

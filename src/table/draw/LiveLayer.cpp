@@ -176,6 +176,15 @@ void DrawCheckAtPixel(Canvas& target, std::int32_t x, std::int32_t y, int index)
     BitBlt(target, x - r, y - r, 2 * r, 2 * r, Sheets.picChecks, 2 * r * index + 1, 1, RasterOp::SrcInvert);
 }
 
+void DrawDroppedCheck(std::int32_t, std::int32_t, std::int32_t x, std::int32_t y)
+{
+    if (LiveLayer.DisplayBetAmountsChecked != 0) return;
+    const std::int32_t check = Game.SelectedCheck >= 1 && Game.SelectedCheck <= 5 ? Game.SelectedCheck : DollarCheck;
+    DrawCheck(Pictures.picLayout, x, y, check);
+    DrawAllLammers();
+    RefreshLayoutOnScreen();
+}
+
 void DrawAllLammers()
 {
     std::array<LammerPlacement, 8 * 100> lammers;

@@ -29,6 +29,11 @@ void RedrawLayout();
 void DrawCheck(Canvas& target, std::int32_t x, std::int32_t y, int index);
 void DrawCheckAtPixel(Canvas& target, std::int32_t x, std::int32_t y, int index);
 
+// One check just dropped on a bet at the design point: drawn at once on picLayout with every
+// lammer again over it (nothing while bets are shown as numbers); the next redraw takes
+// over from the check-drop list.
+void DrawDroppedCheck(std::int32_t seat, std::int32_t slot, std::int32_t x, std::int32_t y);
+
 // Lammers on picLayout (nothing while auto-betting runs).
 void DrawAllLammers();
 void DrawBuyLammer(std::int32_t seat, std::int32_t slot);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "dice/RollHooks.h"
+#include "rules/RulesHooks.h"
 #include "table/BetChecks.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
@@ -33,6 +34,19 @@ TableView::TableView(QWidget* parent) : QWidget(parent)
     RollHooks.AnimateDiceRoll = [] { AnimateDiceRoll(); };
     RollHooks.UpdateBetChecks = [](SeatIndex seat, BetSlot slot) { UpdateBetChecks(seat, slot); };
     RollHooks.SetTableTimersEnabled = [](bool on) { LiveLayer.CheckRingTimerOn = Flag(on); };
+    // Bet changes redraw the layer, or draw one dropped check or one lammer at once.
+    RulesHooks.RedrawLayout = [] { RedrawLayout(); };
+    RulesHooks.DrawDroppedCheck = [](SeatIndex seat, BetSlot slot, std::int32_t x, std::int32_t y) {
+        DrawDroppedCheck(seat, slot, x, y);
+    };
+    RulesHooks.DrawOnOffLammer = [](SeatIndex seat, BetSlot slot) {
+        DrawOnOffLammer(seat, slot);
+        RefreshLayoutOnScreen();
+    };
+    RulesHooks.DrawShowerCheck = [](std::int32_t x, std::int32_t y, std::int32_t check) {
+        DrawCheck(Pictures.picLayout, x, y, check);
+        RefreshLayoutOnScreen();
+    };
     RollHooks.ShowHyperDriveBanner = [this] {
         BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable),
                Pictures.picTable, 0, 0, RasterOp::SrcCopy);
@@ -49,6 +63,10 @@ TableView::~TableView()
     RollHooks.AnimateDiceRoll = nullptr;
     RollHooks.UpdateBetChecks = nullptr;
     RollHooks.SetTableTimersEnabled = nullptr;
+    RulesHooks.RedrawLayout = nullptr;
+    RulesHooks.DrawDroppedCheck = nullptr;
+    RulesHooks.DrawOnOffLammer = nullptr;
+    RulesHooks.DrawShowerCheck = nullptr;
     RollHooks.ShowHyperDriveBanner = nullptr;
 }
 

@@ -457,4 +457,22 @@ TEST_F(LiveLayerDrawing, BannersFollowTheClickMode)
     EXPECT_EQ(bannerPixels(), 0);
 }
 
+TEST_F(LiveLayerDrawing, ADroppedCheckShowsAtOnceUnlessBetsAreNumbers)
+{
+    Game.SelectedCheck = 4;
+    LiveLayer.DisplayBetAmountsChecked = FlagOn;
+    DrawDroppedCheck(1, 49, 400, 300);
+    int x0, y0, x1, y1;
+    EXPECT_FALSE(ChangedBox(x0, y0, x1, y1));
+    LiveLayer.DisplayBetAmountsChecked = 0;
+    DrawDroppedCheck(1, 49, 400, 300);
+    ASSERT_TRUE(ChangedBox(x0, y0, x1, y1));
+    const int r = Table.CheckRadius;
+    EXPECT_EQ(x0, 400 - r);
+    EXPECT_EQ(y0, 300 - r);
+    EXPECT_EQ(x1, 400 + r - 1);
+    EXPECT_EQ(y1, 300 + r - 1);
+}
+
 } // namespace
+
