@@ -511,9 +511,29 @@ bool SaveGame(std::string& path)
     return true;
 }
 
+namespace {
+std::int32_t ReadGameFile(const std::string& path);
+}
+
 std::int32_t OpenGame(const std::string& requested)
 {
     const std::string path = TrimBlanks(requested);
+    try {
+        return ReadGameFile(path);
+    } catch (...) {
+        // A failure of a service the opening calls: recorded, reported, and the opening ends.
+        RecordCurrentException(OpenLabel);
+        ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
+                                "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
+                                "Check path, filename, or device.",
+                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        return 0;
+    }
+}
+
+namespace {
+std::int32_t ReadGameFile(const std::string& path)
+{
     const bool defaultGame = IsDefaultGame(path);
 
     // Step 1-2. The whole file, then its header.
@@ -705,6 +725,8 @@ std::int32_t OpenGame(const std::string& requested)
     Game.GameModified = 0;
     return -1;
 }
+
+}  // namespace
 
 bool SaveDefaultGame()
 {

@@ -8,6 +8,7 @@
 
 #include "GameFileFixture.h"
 #include "core/CoreState.h"
+#include "core/Errors.h"
 #include "core/GameFile.h"
 #include "core/GameFileFormat.h"
 #include "core/GameState.h"
@@ -422,4 +423,17 @@ TEST_F(GameFileTest, RefusedOpenRecordsTheReasonAsARunTimeError)
     EXPECT_EQ(OpenGame(path), 0);
     EXPECT_EQ(Game.LastErrorText,
               "the file ends before record 301 (a long record); it is truncated, Error #321\r occurred, at: Open Game");
+}
+
+TEST_F(GameFileTest, AFailingServiceDuringTheOpeningIsRecordedAndReported)
+{
+    std::string path = PathOf("game.crp");
+    ASSERT_TRUE(SaveGame(path));
+    GameFileHooks hooks;
+    hooks.AfterOpen = [] { throw RunTimeError(ErrDeviceIo); };
+    InstallGameFileHooks(hooks);
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_EQ(Game.LastErrorText, "Device I/O error, Error #57\r occurred, at: Open Game");
 }
