@@ -40,7 +40,7 @@ Money LastLossRoll(SeatIndex seat, BetSlot slot)
     if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= BetStatSlotCount) return -1;
     const int column = StatColumn(seat, 2);
     if (Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatCount))] == 0) return -1;
-    return Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatLastRoll))];
+    return Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatLastRoll))] / MoneyScale;
 }
 // A pass or a miss is counted at the total on the come-out, at the point otherwise.
 void CountHandPass(std::int32_t total, bool comeOut) { CountPass(comeOut ? total : Game.Point); }

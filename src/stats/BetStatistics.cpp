@@ -9,11 +9,12 @@
 namespace {
 
 // One decision of `value` in one column of one table; `entry` points at the
-// column's category-0 entry of the slot, categories follow every 4545 entries.
+// column's category-0 entry of the slot, categories follow every 4545 entries. Counts and
+// roll numbers are whole numbers kept as Money (a count of 3 is 3.0000).
 [[gnu::always_inline]] inline void AddDecision(Money* entry, Money value, Money roll)
 {
     constexpr int Step = SeatPeriodCount * BetStatSlotCount;
-    AddSaturated(entry[Step * BetStatCount], Money{1});
+    AddSaturated(entry[Step * BetStatCount], MoneyScale);
     AddSaturated(entry[Step * BetStatTotal], value);
     Money& highest = entry[Step * BetStatHighest];
     if (highest < value) highest = value;
@@ -41,7 +42,7 @@ void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net)
     if (slot >= 37 && slot <= 42 && Rules.BuyVigOnAllBets != 0) wager += Rules.BuyVigPaid[seat + SeatCount * (slot - 37)];
 
     // Step 3. The seat's columns of periods 0, 2 and 4 (never the table's).
-    const Money roll = TableSessionRolls();
+    const Money roll = Dollars(TableSessionRolls());
     const Money won = net > 0 ? net : 0;
     const Money lost = net >= 0 ? 0 : net == std::numeric_limits<Money>::min() ? std::numeric_limits<Money>::max() : -net;
     const bool travelled = slot >= 19 && slot <= 24;

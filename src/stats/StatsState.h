@@ -62,7 +62,8 @@ static_assert(BetStatIndex(0, 1, 0) == 45 && BetStatIndex(0, 0, 1) == 4545);
 static_assert(ComeOutIndex(0, 2, 1) == 495);
 static_assert(BetTrendIndex(0, 0, 1) == 909);
 
-// Bet decision categories.
+// Bet decision categories. Counts (1) and roll numbers (5) are whole numbers kept as Money:
+// 3 decisions are Dollars(3).
 enum : int {
     BetStatCount = 1,        // decisions (wins, losses)
     BetStatTotal = 2,        // amount wagered (won, lost)

@@ -28,11 +28,11 @@ TEST_F(BetStatistics, AWinAndAPush)
 {
     Roll(3, 4, [] { Settle(43, Dollars(10), Dollars(10)); });
     for (int column : {1, 19, 37}) {
-        EXPECT_EQ(Decision(column, 43, BetStatCount), 1);
+        EXPECT_EQ(Decision(column, 43, BetStatCount), Dollars(1));
         EXPECT_EQ(Decision(column, 43, BetStatTotal), Dollars(10));
-        EXPECT_EQ(Win(column, 43, BetStatCount), 1);
+        EXPECT_EQ(Win(column, 43, BetStatCount), Dollars(1));
         EXPECT_EQ(Win(column, 43, BetStatTotal), Dollars(10));
-        EXPECT_EQ(Win(column, 43, BetStatLastRoll), 1);
+        EXPECT_EQ(Win(column, 43, BetStatLastRoll), Dollars(1));
         EXPECT_EQ(Loss(column, 43, BetStatCount), 0);
     }
     EXPECT_EQ(Decision(0, 43, BetStatCount), 0);          // never the table's column
@@ -50,9 +50,9 @@ TEST_F(BetStatistics, PlaceSixWinningTwiceGivesItsNetPercent)
 {
     Roll(3, 3, [] { Settle(33, Dollars(12), Dollars(14)); });
     Roll(2, 4, [] { Settle(33, Dollars(12), Dollars(14)); });
-    EXPECT_EQ(Decision(19, 33, BetStatCount), 2);
+    EXPECT_EQ(Decision(19, 33, BetStatCount), Dollars(2));
     EXPECT_EQ(Decision(19, 33, BetStatTotal), Dollars(24));
-    EXPECT_EQ(Win(19, 33, BetStatCount), 2);
+    EXPECT_EQ(Win(19, 33, BetStatCount), Dollars(2));
     EXPECT_EQ(Win(19, 33, BetStatTotal), Dollars(28));
     EXPECT_EQ(Loss(19, 33, BetStatTotal), 0);
     const double netPercent = 100.0 * (Win(19, 33, BetStatTotal) - Loss(19, 33, BetStatTotal)) / Decision(19, 33, BetStatTotal);
@@ -146,14 +146,14 @@ TEST_F(BetStatistics, SumOfTheSessionIgnoresTheCurrentHand)
     });
     Roll(2, 2, [] { Settle(49, Dollars(3), Dollars(6)); });   // the new hand
     SumBetStatistics(1, 2, 1, 91, true);
-    EXPECT_EQ(Decision(1, 0, BetStatCount), 4);
+    EXPECT_EQ(Decision(1, 0, BetStatCount), Dollars(4));
     EXPECT_EQ(Decision(1, 0, BetStatTotal), Dollars(28));
     EXPECT_EQ(Win(1, 0, BetStatTotal), Dollars(15));
     EXPECT_EQ(Loss(1, 0, BetStatTotal), Dollars(15));
     SumBetStatistics(1, 1, 43, 43, false);                     // adds the last hand's Pass Line
-    EXPECT_EQ(Decision(1, 0, BetStatCount), 5);
+    EXPECT_EQ(Decision(1, 0, BetStatCount), Dollars(5));
     SumBetStatistics(1, 0, 1, 91, true);
-    EXPECT_EQ(Decision(1, 0, BetStatCount), 1);
+    EXPECT_EQ(Decision(1, 0, BetStatCount), Dollars(1));
     // The sum row is scratch: the next seven-out does not carry it.
     Roll(4, 4);
     Roll(5, 2);

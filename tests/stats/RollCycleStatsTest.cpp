@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/StateReset.h"
 #include "dice/DiceState.h"
+#include "dice/Neighbours.h"
 #include "dice/RollCycle.h"
 #include "stats/BankrollHistory.h"
 #include "stats/RollOver.h"
@@ -52,12 +53,14 @@ TEST(RollCycleStatistics, APassLineHandCountsThroughTheRollCycle)
     EXPECT_EQ(Dice.LastShooter, 1);
 
     // The Pass Line's decisions: won, won, lost.
-    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(19, 43, BetStatCount)], 3);
+    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(19, 43, BetStatCount)], Dollars(3));
     EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(19, 43, BetStatTotal)], Dollars(30));
     EXPECT_EQ(Stats.BetWinStats[BetStatIndex(19, 43, BetStatTotal)], Dollars(20));
     EXPECT_EQ(Stats.BetLossStats[BetStatIndex(19, 43, BetStatTotal)], Dollars(10));
-    EXPECT_EQ(Stats.BetLossStats[BetStatIndex(19, 43, BetStatLastRoll)], 5);
-    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(10, 43, BetStatCount)], 3);   // the last hand
+    EXPECT_EQ(Stats.BetLossStats[BetStatIndex(19, 43, BetStatLastRoll)], Dollars(5));
+    EXPECT_EQ(LastLossRoll(1, 43), 5);          // lost on the session's last roll
+    EXPECT_EQ(LastLossRoll(1, 46), -1);         // never lost
+    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(10, 43, BetStatCount)], Dollars(3));   // the last hand
     EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(1, 43, BetStatCount)], 0);
     EXPECT_EQ(Stats.BetTrends[BetTrendIndex(1, 43, 1)], -1);
     EXPECT_EQ(Stats.BetTrends[BetTrendIndex(1, 43, 0)], 2);

@@ -39,7 +39,7 @@ TEST_F(RollOver, NewSessionKeepingDataMovesTheSessionAndTheUnfinishedHand)
     ASSERT_EQ(Events(0, 0), 1);                  // a hand in progress
     const int sessionRolls = Events(18, 0);
     const Money annDecisions = Stats.BetDecisionStats[BetStatIndex(19, 43, BetStatCount)];
-    ASSERT_EQ(annDecisions, 2);
+    ASSERT_EQ(annDecisions, Dollars(2));
 
     RollOverSessionStatistics(true);
     EXPECT_EQ(Events(9, 0), 1);                  // the interrupted hand is the last hand
@@ -90,7 +90,7 @@ TEST_F(RollOver, HandEndCopiesOnlySeatedPlayersBetTables)
     Leave(2);
     Stats.ComeOutStats[ComeOutIndex(2, 6, 0)] = 9;    // a stray value in an empty seat's column
     Roll(4, 3);
-    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(10, 31, BetStatCount)], 1);
+    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(10, 31, BetStatCount)], Dollars(1));
     EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(1, 31, BetStatCount)], 0);
     EXPECT_EQ(ComeOut(2, 6, 0), 9);                   // left as it was
     EXPECT_EQ(ComeOut(11, 6, 0), 0);
@@ -98,7 +98,7 @@ TEST_F(RollOver, HandEndCopiesOnlySeatedPlayersBetTables)
     Roll(5, 5);
     Roll(6, 1);
     EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(10, 31, BetStatCount)], 0);
-    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(19, 31, BetStatCount)], 1);
+    EXPECT_EQ(Stats.BetDecisionStats[BetStatIndex(19, 31, BetStatCount)], Dollars(1));
 }
 
 TEST_F(RollOver, BetTablesOpenedFromOutsideRollOverWhole)
