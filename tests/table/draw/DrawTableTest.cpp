@@ -145,6 +145,21 @@ TEST_F(DrawTableTest, ASizeFromOutsideIsClampedBeforeUse)
     EXPECT_EQ(Table.TableSize, 500);
 }
 
+// An origin far outside the picture (a dragged or damaged view) draws only the floor.
+TEST_F(DrawTableTest, HugeOriginsSaturateAndDrawNothingOfTheTable)
+{
+    for (std::int32_t origin : {2147483000, -2147483000}) {
+        WholeTable(1248, 37, false);
+        Table.LayoutOriginX = origin;
+        Table.LayoutOriginY = origin;
+        DrawTable();
+        EXPECT_EQ(Table.DrawTableBusy, 0);
+        EXPECT_EQ(GetPixelColor(Pictures.picTable, 700, 600), Table.TableColors[ColorFloor]) << origin;
+        const double far = origin > 0 ? 1247 : -1247;
+        EXPECT_EQ(MapX(far, far), origin > 0 ? 2147483647 : -2147483647 - 1);
+    }
+}
+
 TEST_F(DrawTableTest, SameViewSamePicture)
 {
     Game.PlayerNames[2] = "Di";
@@ -291,6 +306,33 @@ TEST_F(DrawTableTest, LineModesOutsideOneAndTwoDrawNothing)
     DrawLayoutLines(3, White);
     EXPECT_EQ(Hash(Pictures.picTable), table);
     EXPECT_EQ(Hash(Pictures.picLayoutHotspots), map);
+}
+
+// Pen widths are pixels: the geometry scales, the lines do not.
+TEST_F(DrawTableTest, LinesKeepTheirWidthsAtEverySize)
+{
+    // The length of the white run across the line through the design point's pixel.
+    auto run = [](double x, double y, bool vertical) {
+        const int px = MapX(x, y), py = MapY(x, y);
+        auto white = [&](int d) {
+            return GetPixelColor(Pictures.picTable, vertical ? px : px + d, vertical ? py + d : py) == White;
+        };
+        int start = 0;
+        while (!white(start) && start < 2) ++start;
+        if (!white(start)) return 0;
+        int lo = start, hi = start;
+        while (white(lo - 1)) --lo;
+        while (white(hi + 1)) ++hi;
+        return hi - lo + 1;
+    };
+    for (std::int32_t size : {500, 1248, 5000}) {
+        if (size == 5000) View(size, 0, 2000, 400, 170);
+        else WholeTable(size, 0);
+        EXPECT_EQ(run(470, 228, true), 3) << size;     // the end's outer border
+        EXPECT_EQ(run(470, 131, true), 3) << size;     // the Place/Buy strip's top
+        EXPECT_EQ(run(470, 146, true), 1) << size;     // the Come strip's top
+        EXPECT_EQ(run(334, 120, false), 2) << size;    // a number divider
+    }
 }
 
 TEST_F(DrawTableTest, DividersShiftOnlyAtExactlyOneEighty)
