@@ -1,5 +1,6 @@
 #include "table/draw/SpriteRaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QString>
@@ -29,8 +30,10 @@ void FillBox(Canvas& c, int x1, int y1, int x2, int y2, CanvasColor colour)
 
 void FillDisc(Canvas& c, double cx, double cy, double radius, CanvasColor colour)
 {
-    const int xa = Nearest(cx - radius - 1), xb = Nearest(cx + radius + 1);
-    const int ya = Nearest(cy - radius - 1), yb = Nearest(cy + radius + 1);
+    // The scan is clipped to the picture (pixels outside are never set), so a disc far off
+    // the picture, up to the saturated pixel range, costs nothing and cannot overflow.
+    const int xa = std::max(Nearest(cx - radius - 1), 0), xb = std::min(Nearest(cx + radius + 1), CanvasWidth(c) - 1);
+    const int ya = std::max(Nearest(cy - radius - 1), 0), yb = std::min(Nearest(cy + radius + 1), CanvasHeight(c) - 1);
     for (int x = xa; x <= xb; ++x)
         for (int y = ya; y <= yb; ++y) {
             const double dx = x - cx + 0.5, dy = y - cy + 0.5;
