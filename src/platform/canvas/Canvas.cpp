@@ -344,39 +344,45 @@ void DrawCircle(Canvas& canvas, double cx, double cy, double radius)
 namespace {
 
 // Scan-line flood fill, four-connected: fills every pixel reachable from the seed for which
-// inside() holds, with the colour; each pixel is visited once.
-template <typename Inside>
+// inside() holds, with the colour; each pixel is visited once. When a filled pixel no longer
+// passes inside() (Track false) the picture itself records what is done, and no mark array
+// the size of the picture is needed.
+template <bool Track, typename Inside>
 bool ScanFill(Canvas& canvas, int x, int y, QRgb fill, Inside inside)
 {
     const int w = canvas.Image.width(), h = canvas.Image.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     auto row = [&](int yy) { return reinterpret_cast<QRgb*>(canvas.Image.scanLine(yy)); };
     if (!inside(row(y)[x])) return false;
-    std::vector<std::uint8_t> done(std::size_t(w) * h, 0);
+    std::vector<std::uint8_t> done(Track ? std::size_t(w) * h : 0, 0);
+    auto open = [&](const QRgb* line, int yy, int i) {
+        if constexpr (Track) {
+            if (done[std::size_t(yy) * w + i]) return false;
+        }
+        return inside(line[i]);
+    };
     std::vector<std::pair<int, int>> stack;
     stack.emplace_back(x, y);
     while (!stack.empty()) {
         auto [sx, sy] = stack.back();
         stack.pop_back();
         QRgb* line = row(sy);
-        std::uint8_t* seen = &done[std::size_t(sy) * w];
-        if (seen[sx] || !inside(line[sx])) continue;
+        if (!open(line, sy, sx)) continue;
         int l = sx, r = sx;
-        while (l > 0 && !seen[l - 1] && inside(line[l - 1])) --l;
-        while (r < w - 1 && !seen[r + 1] && inside(line[r + 1])) ++r;
+        while (l > 0 && open(line, sy, l - 1)) --l;
+        while (r < w - 1 && open(line, sy, r + 1)) ++r;
         for (int i = l; i <= r; ++i) {
-            seen[i] = 1;
+            if constexpr (Track) done[std::size_t(sy) * w + i] = 1;
             line[i] = fill;
         }
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h) continue;
-            QRgb* next = row(ny);
-            std::uint8_t* nseen = &done[std::size_t(ny) * w];
+            const QRgb* next = row(ny);
             bool run = false;
             for (int i = l; i <= r; ++i) {
-                const bool open = !nseen[i] && inside(next[i]);
-                if (open && !run) stack.emplace_back(i, ny);
-                run = open;
+                const bool o = open(next, ny, i);
+                if (o && !run) stack.emplace_back(i, ny);
+                run = o;
             }
         }
     }
@@ -394,8 +400,15 @@ bool ExtFloodFill(Canvas& canvas, int x, int y, CanvasColor color, FloodMode mod
 {
     const QRgb key = ToQRgb(color) & 0xFFFFFF;
     const QRgb fill = ToQRgb(canvas.Brush.Color);
-    if (mode == FloodMode::Border) return ScanFill(canvas, x, y, fill, [key](QRgb p) { return (p & 0xFFFFFF) != key; });
-    return ScanFill(canvas, x, y, fill, [key](QRgb p) { return (p & 0xFFFFFF) == key; });
+    const bool fillIsKey = (fill & 0xFFFFFF) == key;
+    if (mode == FloodMode::Border) {
+        auto notBorder = [key](QRgb p) { return (p & 0xFFFFFF) != key; };
+        // Filled in the border colour, the filled pixels stop the fill themselves.
+        return fillIsKey ? ScanFill<false>(canvas, x, y, fill, notBorder) : ScanFill<true>(canvas, x, y, fill, notBorder);
+    }
+    auto ofColour = [key](QRgb p) { return (p & 0xFFFFFF) == key; };
+    // Filled in any other colour, a filled pixel leaves the region.
+    return fillIsKey ? ScanFill<true>(canvas, x, y, fill, ofColour) : ScanFill<false>(canvas, x, y, fill, ofColour);
 }
 
 namespace {

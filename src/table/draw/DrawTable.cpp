@@ -170,6 +170,8 @@ void DrawTable()
     Table.DrawTableBusy = FlagOn;
     // A size from outside is forced into range before anything is divided by it.
     Table.TableSize = ClampTableSize(Table.TableSize);
+    // Line work, labels and click map must agree on the centre box.
+    NormalizeCentreDisplay();
     Step([] { ComputeViewTerms(); });
     Step([] { DrawChecksNDice(); });
     LiveLayer.CheckRingTimerOn = 0;

@@ -62,6 +62,15 @@ protected:
         View(size, angle, int(std::ceil(size * 1.1)) + 8, 624, 257, draw);
     }
 
+    // The click map's background and line work alone, before any area is flooded.
+    static void DrawClickMapLineWork()
+    {
+        DrawTableOutline(2, 996);
+        DrawFeltShape(2, 996);
+        DrawRailShape(0);
+        DrawLayoutLines(2, White);
+    }
+
     static CanvasColor At(const Canvas& c, double x, double y) { return GetPixelColor(c, MapX(x, y), MapY(x, y)); }
     static CanvasColor At(double x, double y) { return At(Pictures.picTable, x, y); }
 
@@ -278,7 +287,7 @@ TEST_F(DrawTableTest, ClickMapGeometryOfShapesAndLines)
     Game.PropAreaStyle = 1;
     for (std::int32_t angle : {0, 90}) {
         WholeTable(1248, angle, false);
-        DrawTableHotspots();
+        DrawClickMapLineWork();
         const Canvas& map = Pictures.picLayoutHotspots;
         EXPECT_EQ(At(map, -60, 250), 0) << angle;                   // outside the table
         EXPECT_EQ(At(map, 57.5, 260), 996) << angle;                // between felt and rail
@@ -357,7 +366,7 @@ TEST_F(DrawTableTest, ClickMapAreasStayClosedAtTheLargestSize)
     Game.UseMidwayBet = 0;                 // style 2 with the box's top at y 179
     Game.PropAreaStyle = 2;
     View(5000, 0, 2600, 430, 150, false);
-    DrawTableHotspots();
+    DrawClickMapLineWork();
     Canvas& map = Pictures.picLayoutHotspots;
     SelectBrush(map, CanvasBrush{48});
     ASSERT_TRUE(ExtFloodFill(map, MapX(198, 160), MapY(198, 160), 0, FloodMode::Surface));
