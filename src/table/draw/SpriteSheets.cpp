@@ -326,6 +326,10 @@ void DrawChecksNDice()
     // Step 7. The lammer sheet and the dice sheet.
     BuildLammerSheet();
     BuildDiceSheet();
+    // The tools sheet keeps the lettering's face and size and white text: text measured on
+    // it later is measured in that face.
+    Sheets.picTools.Font = CanvasFont{"arial", static_cast<double>(std::max(1, Sheets.LetteringSize)), false, false};
+    Sheets.picTools.ForeColor = White;
 }
 
 std::string CheckDenominationText(int index)

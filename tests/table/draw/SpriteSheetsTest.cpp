@@ -125,6 +125,9 @@ TEST_F(SpriteSheetBuild, LammerSheetGeometryAndColoursAtRadiusTen)
     EXPECT_EQ(At(s, 13, 33), White);
     EXPECT_EQ(At(s, 23, 33), Black);
     for (int k = 1; k <= 4; ++k) EXPECT_NE(At(s, 24 * k + 23, 33), Black) << k;
+    EXPECT_EQ(Sheets.picTools.Font.Name, "arial");
+    EXPECT_EQ(Sheets.picTools.Font.Size, Sheets.LetteringSize);
+    EXPECT_EQ(Sheets.picTools.ForeColor, White);
     EXPECT_LE(Sheets.LetteringSize, 20);
     EXPECT_GE(Sheets.LetteringSize, 1);
     SetPictureFont(Sheets.WorkSquare, "arial", Sheets.LetteringSize);
