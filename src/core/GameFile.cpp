@@ -87,6 +87,7 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.WorkingState, Game.WorkingState);
     bind(g.WorksOnComeOut, Game.WorksOnComeOut);
     bind(g.CurrentBetsTotal, Game.CurrentBetsTotal);
+    bind(g.CheckStackNames, Game.CheckStackNames);
     bind(g.Bankroll, Game.Bankroll);
     bind(g.BeginningBankroll, Game.BeginningBankroll);
     bind(g.HighBankroll, Game.HighBankroll);

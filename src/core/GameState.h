@@ -32,6 +32,8 @@ struct GameState {
     std::array<std::int32_t, SeatCount * 101> WorkingState{};       // 1 working, 0 off, 2 ON, -1 OFF
     std::array<std::int32_t, SeatCount * 101> WorksOnComeOut{};     // 0 or 1; row of seat 0 = table default
     std::array<Money, SeatCount> CurrentBetsTotal{};
+    // The names players give their CheckStack registers: element seat + 9 * register (0..99).
+    std::array<std::string, SeatCount * 100> CheckStackNames{};
 
     // Bankrolls, per seat and period (SeatPeriodIndex); the live bankroll is period 0.
     std::array<Money, SeatPeriodCount> Bankroll{};

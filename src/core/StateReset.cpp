@@ -2,6 +2,8 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
+#include "autobet/runtime/RuntimeNeighbours.h"
+#include "autobet/runtime/RuntimeState.h"
 #include "autoplay/AutoPlayState.h"
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
@@ -35,6 +37,8 @@ void ResetAllState()
     ResetEditorState();
     ResetConfigureState();
     ResetAutoBetState();
+    ResetRuntimeState();
+    ResetRuntimeNeighbours();
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();

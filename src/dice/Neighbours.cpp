@@ -19,7 +19,6 @@ std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)
 
 
 
-void AutoBetRun() {}
 
 
 std::int32_t TableBetNeededToShoot() { return Rules.BetNeededToShoot; }

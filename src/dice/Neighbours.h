@@ -26,9 +26,6 @@ std::int32_t SessionRollCount();
 std::int32_t HandRollCount();
 
 
-// --- Auto-bet compiler and run-time -----------------------------------------------------
-// Runs the linked program of the active scripts once.
-void AutoBetRun();
 
 // --- Bet rules -------------------------------------------------------------------------
 std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet

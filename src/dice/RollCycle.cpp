@@ -10,6 +10,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autobet/compiler/Compiler.h"
+#include "autobet/runtime/AutoBetRun.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"

@@ -1,0 +1,202 @@
+// Assignments: one settable variable of a seat takes a new value, under the seat's
+// permissions and, for bets, under every table rule.
+
+#include "autobet/EditorState.h"
+#include "autobet/runtime/AutoBetRun.h"
+#include "autobet/runtime/Operators.h"
+#include "autobet/runtime/RuntimeNeighbours.h"
+#include "autobet/runtime/StatementRecords.h"
+#include "autoplay/AutoPlayState.h"
+#include "core/Amounts.h"
+#include "core/GameState.h"
+#include "dice/DiceState.h"
+#include "dice/Seeding.h"
+
+namespace {
+
+std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A rule text or number to r (1..8), storing the settle row of rules 7 and 8; 0 refused.
+std::int32_t RuleNumber(SeatIndex seat, std::int32_t valueKind, double value, bool winning)
+{
+    if (valueKind != TkString) return ToInt32(value);
+    const std::string text = LowerCase(TrimBlanks(OperandString(valueKind, value)));
+    struct Match {
+        const char* Text;
+        std::int32_t Won, Lost;
+    };
+    static const Match matches[] = {
+        {"manual", 1, 1},
+        {"take bet and winnings", 2, 0},
+        {"same bet/take winnings", 3, 0},
+        {"same bet / take winnings", 3, 0},
+        {"no bet/take remainder (if any)", 0, 2},
+        {"no bet / take remainder (if any)", 0, 2},
+        {"no bet", 0, 2},
+        {"no bet/take remainder", 0, 2},
+        {"no bet / take remainder", 0, 2},
+        {"same bet", 3, 3},
+        {"bet remainder (if any)", 0, 4},
+        {"bet remainder", 0, 4},
+        {"press 1 unit", 4, 0},
+        {"press double", 5, 0},
+        {"parlay", 6, 0},
+        {"same bet plus 1 unit", 0, 5},
+        {"double bet", 0, 6},
+    };
+    for (const Match& m : matches) {
+        const std::int32_t r = winning ? m.Won : m.Lost;
+        if (r != 0 && text == m.Text) return r;
+    }
+    const auto amountAfter = [](std::string rest) {
+        rest = TrimBlanks(rest);
+        if (!rest.empty() && rest[0] == '$') rest.erase(0, 1);
+        return rest;
+    };
+    if (StartsWith(text, "same bet")) {
+        static const char* ops[] = {"same bet +", "same bet -", "same bet x", "same bet *", "same bet /"};
+        static const std::int32_t codes[] = {0, 1, 2, 2, 3};
+        for (int i = 0; i < 5; ++i) {
+            if (!StartsWith(text, ops[i])) continue;
+            const int row = winning ? 4 : 5;
+            ScriptSettleOperator(seat, row) = codes[i];
+            const std::string rest = amountAfter(text.substr(10));
+            const auto dollar = rest.find('$');
+            const auto percent = rest.find('%');
+            if (rest.empty() || (dollar != std::string::npos && dollar == rest.size() - 1))
+                ScriptSettleUnit(seat, row) = 0;
+            else if (percent != std::string::npos && percent == rest.size() - 1)
+                ScriptSettleUnit(seat, row) = 1;
+            ScriptSettleAmount(seat, row) = ToMoney(LeadingNumber(rest));
+            return 7;
+        }
+        return 0;
+    }
+    if (StartsWith(text, "bet")) {
+        ScriptSettleAmount(seat, winning ? 6 : 7) = ToMoney(LeadingNumber(amountAfter(text.substr(3))));
+        return 8;
+    }
+    return ToInt32(LeadingNumber(text));
+}
+
+void SetFlag(std::array<std::int32_t, SeatCount>& flags, SeatIndex seat, double number)
+{
+    flags[At(seat)] = number != 0 ? -1 : 0;
+}
+
+}  // namespace
+
+void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position)
+{
+    const std::int32_t t = ToInt32(target);
+    const std::int32_t n = QualifierRecordCount(t);
+    SeatIndex seat = 0;
+    if (n >= 1) {
+        const std::int32_t code = ToInt32(StatementRec(position + 1).Value);
+        if (!((code >= 1 && code <= 8) || (code >= PlayerShooter && code <= PlayerAutoBettor)))
+            throw RunTimeError(ErrSubscript);
+        seat = SeatOfPlayerCode(code);
+        if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
+    }
+    const SeatIndex bettor = Game.AutoBettor;
+    if (seat > 0) {
+        if (Game.PlayerNames[At(seat)].empty()) {
+            AddStepMessage("There's not a player at position " + std::to_string(seat) + ".");
+            return;
+        }
+        if (seat != bettor && AutoBetEditor.AutoBetAllowActForOthers[At(bettor)] == 0) {
+            AddStepMessage(Game.PlayerNames[At(bettor)] + " is not allowed to perform actions for other players.\r" +
+                           "See Options - Permissions.");
+            return;
+        }
+    }
+    const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
+
+    if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {
+        // One change, the difference, so that the table rules see the whole move at once.
+        const Money wanted = ToMoney(number);
+        const Money current = Game.BetAmounts[At(SeatSlotIndex(seat, t))];
+        const Money change = mode == 0 ? wanted : wanted - current;
+        std::int32_t x = 0, y = 0;
+        if (t <= LastTableBet) ScriptBetSpot(seat, t, x, y);
+        ScriptPlaceBet(seat, t, change, x, y);
+        return;
+    }
+    if (t >= 800 && t <= 899) {
+        Game.CheckStackNames[At(seat + SeatCount * (t - 800))] = OperandString(valueKind, value);
+        return;
+    }
+    switch (t) {
+    case VarBeginningBankroll:
+    case VarBankroll:
+        if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] < 1) {
+            const Money remembered = Game.Bankroll[At(seat)];
+            ScriptSetSeatBankroll(seat, ToMoney(number));
+            Dice.RoundStartBankroll[At(seat)] = remembered;
+        } else {
+            AddStepMessage("Bankroll can only be set at the beginning of a session.  To make adjustments later, use "
+                           "ATM deposits and/or withdrawals.");
+        }
+        return;
+    case VarAutoHandleWinningBets:
+    case VarAutoHandleLosingBets: {
+        const bool winning = t == VarAutoHandleWinningBets;
+        const std::int32_t r = RuleNumber(seat, valueKind, value, winning);
+        if (r >= 1 && r <= 8)
+            (winning ? AutoPlay.WinningBetRule : AutoPlay.LosingBetRule)[At(seat)] = r - 1;
+        else
+            AddStepMessage(winning ? "Value out of limits for AutoHandle Winning Bets."
+                                   : "Value out of limits for AutoHandle Losing Bets.");
+        return;
+    }
+    case VarAutoTakeFullOdds:
+        SetFlag(AutoPlay.AutoTakeFullOdds, seat, number);
+        if (number != 0) ScriptTakeFullOdds(seat);
+        return;
+    case VarAutoLayFullOdds:
+        SetFlag(AutoPlay.AutoLayFullOdds, seat, number);
+        if (number != 0) ScriptLayFullOdds(seat);
+        return;
+    case VarAutoDownPlaceBets:
+        SetFlag(AutoPlay.AutoDownPlaceBets, seat, number);
+        if (number != 0) {
+            for (int k = 0; k < 6; ++k)
+                if (Game.BetAmounts[At(SeatSlotIndex(seat, 19 + k))] > 0) ScriptTakeDownBet(seat, 31 + k);
+            const std::int32_t point = Game.Point;
+            if (Game.BetAmounts[At(SeatSlotIndex(seat, 43))] > 0 && point > 0)
+                ScriptTakeDownBet(seat, point - point / 7 + 27);
+        }
+        return;
+    case VarAutoPassTheDice: SetFlag(AutoPlay.AutoPassDice, seat, number); return;
+    case VarRollsPerHour:
+        if (number >= 0.0001 && number <= 36000000.0)
+            ScriptRollsPerHour() = ToMoney(number);
+        else
+            AddStepMessage("Rolls per hour value out of limits.");
+        return;
+    case VarSeed: {
+        Game.AmountArg = ToMoney(number);
+        std::int32_t seedMode = -1;
+        SeedRandomGenerator(seedMode);
+        if (seedMode == 0) AddStepMessage("Seed value out of limits.");
+        return;
+    }
+    case VarRng: {
+        const std::int32_t choice = ToInt32(number - 1);
+        if (choice >= 0 && choice < RngKindCount)
+            Dice.RngChoice = choice;
+        else
+            AddStepMessage("Reference to RNG out of limits.");
+        return;
+    }
+    case VarCompRate:
+        if (number >= 0)
+            ScriptCompRate() = ToMoney(100 * number);
+        else
+            AddStepMessage("Comp rate out of limits.");
+        return;
+    default: return;
+    }
+}

@@ -1,0 +1,346 @@
+// One run of the linked program: statements fetched into the statement buffer one at a time,
+// control keywords executed here, expression statements reduced and handed on.
+
+#include "autobet/runtime/AutoBetRun.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "autobet/runtime/Operators.h"
+#include "autobet/runtime/StatementRecords.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "platform/Platform.h"
+#include "table/LiveLayerRules.h"
+
+AutoBetRunHookSet AutoBetRunHooks;
+
+void InstallAutoBetRunHooks(AutoBetRunHookSet hooks) { AutoBetRunHooks = std::move(hooks); }
+
+std::int64_t AutoBetStatementsExecuted() { return Runtime.StatementsExecuted; }
+
+namespace {
+
+constexpr char CR = '\r';
+
+double SecondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+bool StepMode() { return AutoBet.ShowStepsDuringPlay != 0 && Game.HyperDriveActive == 0; }
+
+// A step: the text shown and waited on in step mode. False when the run was interrupted.
+bool Step(const std::string& text)
+{
+    if (!StepMode()) return true;
+    Messages.MessageText = text;
+    return ShowStep();
+}
+
+bool StepWithMessages(const std::string& text)
+{
+    std::string shown = text;
+    shown += AutoBet.StepMessages;
+    AutoBet.StepMessages.clear();
+    return Step(shown);
+}
+
+std::int32_t LastRecord() { return static_cast<std::int32_t>(AutoBet.LinkedProgram.size()) - 1; }
+
+// A jump target of the program, checked.
+std::int32_t JumpTarget(double value)
+{
+    const std::int32_t target = ToInt32(value);
+    if (target < 1 || target > LastRecord()) throw RunTimeError(ErrSubscript);
+    return target;
+}
+
+// The next statement into the buffer; ProgramCounter ends on the marker after it.
+void Fetch()
+{
+    const auto& program = AutoBet.LinkedProgram;
+    auto& buffer = AutoBet.StatementBuffer;
+    const std::int32_t last = LastRecord();
+    std::int32_t& pc = Runtime.ProgramCounter;
+    std::int32_t length = 0;
+    if (pc < 1) throw RunTimeError(ErrSubscript);
+    for (;;) {
+        if (pc > last) throw RunTimeError(ErrSubscript);
+        const TokenRecord& r = program[static_cast<std::size_t>(pc)];
+        if (r.Kind >= TkMarker) break;
+        ++length;
+        if (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
+        buffer[static_cast<std::size_t>(length)] = r;
+        ++pc;
+    }
+    AutoBet.StatementLength = length;
+}
+
+void PushGosub()
+{
+    auto& stack = AutoBet.GosubStack;
+    if (stack.empty()) stack.assign(21, 0);
+    const std::int32_t depth = stack[0] + 1;
+    if (depth > MaxGosubDepth) throw RunTimeError(ErrOutOfStackSpace, "Out of stack space");
+    if (static_cast<std::size_t>(depth) >= stack.size()) stack.resize(stack.size() + 20, 0);
+    stack[0] = depth;
+    stack[static_cast<std::size_t>(depth)] = Runtime.ProgramCounter;
+}
+
+bool ExpressionStatement()
+{
+    ReduceStatement();
+    if (Runtime.InConditionBlock) {
+        Runtime.ConditionResult = StatementRec(1).Value != 0;
+        return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
+    }
+    const TokenRecord& first = StatementRec(1);
+    if (first.Kind == TkAction && (first.Value < 450 || first.Value > 499))
+        AutoBetTakeAction();
+    else
+        ApplyToList();
+    if (AutoBet.StepMessages.empty()) return Step("Action taken.");
+    return StepWithMessages("No action taken.");
+}
+
+// Executes the statement in the buffer. False when the run is to end.
+bool DispatchStatement()
+{
+    if (Game.AutoBettingRunning != -1) return false;
+    ++Runtime.StatementsExecuted;
+    const TokenRecord first = StatementRec(1);
+    std::int32_t& pc = Runtime.ProgramCounter;
+    const auto& program = AutoBet.LinkedProgram;
+    switch (first.Kind) {
+    case TkIf:
+        Runtime.InConditionBlock = true;
+        return Step("Beginning of condition block.");
+    case TkThen: {
+        Runtime.InConditionBlock = false;
+        if (Runtime.ConditionResult)
+            return Step(std::string("End of condition block and beginning of action block.") + CR +
+                        "Conditions were true, so next action block will be performed.");
+        if (!Step(std::string("End of condition block and beginning of action block.") + CR +
+                  "Conditions were false, so next action block will be skipped."))
+            return false;
+        pc = JumpTarget(first.Value);
+        switch (program[static_cast<std::size_t>(pc)].Kind) {
+        case TkElse: return Step("Beginning of last action block.");
+        case TkElseIf: Runtime.InConditionBlock = true; return Step("Beginning of condition block.");
+        case TkEndIf: return Step("End of If/Then structure.");
+        default: return true;
+        }
+    }
+    case TkElse:
+    case TkElseIf:
+        if (!Step("End of action block.")) return false;
+        pc = JumpTarget(first.Value);
+        return Step("End of If/Then structure.");
+    case TkEndIf: return Step("End of If/Then structure.");
+    case TkGoto:
+        if (!Step("A jump will be made to the designated label.")) return false;
+        pc = JumpTarget(StatementRec(2).Value);
+        return Step("Label.");
+    case TkGosub:
+        PushGosub();
+        if (!Step("A jump will be made to the designated subroutine.")) return false;
+        pc = JumpTarget(StatementRec(2).Value);
+        return Step("Label.");
+    case TkReturn: {
+        auto& stack = AutoBet.GosubStack;
+        if (stack.empty() || stack[0] <= 0) return true;
+        if (!Step("Return to place where subroutine was initiated.")) return false;
+        pc = stack[static_cast<std::size_t>(stack[0])];
+        --stack[0];
+        return true;
+    }
+    case TkDo: return Step("Beginning of DO/LOOP structure.");
+    case TkLoop:
+        if (!Step(std::string("End of DO/LOOP structure.") + CR + "A jump will be made back to the associated DO statement."))
+            return false;
+        pc = JumpTarget(first.Value);
+        return true;
+    case TkExitDo:
+        if (!Step("Exit from DO/LOOP structure.")) return false;
+        pc = JumpTarget(first.Value);
+        return true;
+    case TkLabel: return Step("Label.");
+    case TkSeat: {
+        SeatIndex seat = ToInt32(first.Value);
+        if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
+        if (seat == 0) seat = Game.CurrentPlayer;
+        Game.AutoBettor = seat;
+        // Each seat's script starts afresh: no RETURN leads into another seat's script.
+        if (!AutoBet.GosubStack.empty()) AutoBet.GosubStack[0] = 0;
+        Runtime.InConditionBlock = false;
+        if (AutoBet.ShowStepsDuringPlay != 0 && AutoBet.AutoBetWindowOpen != 0 && seat != AutoBet.AutoBetEditorPlayer &&
+            AutoBetRunHooks.ShowSeatInEditor)
+            AutoBetRunHooks.ShowSeatInEditor(seat);
+        return true;
+    }
+    default: return ExpressionStatement();
+    }
+}
+
+void YieldNow()
+{
+    const std::int64_t now = MillisecondClock();
+    if (now - Runtime.LastYieldMs < RunYieldIntervalMs) return;
+    Runtime.LastYieldMs = now;
+    YieldToEvents();
+}
+
+// After a failure in a seat's script: the next seat's script, or the end of the run.
+bool SkipToNextSeat()
+{
+    const auto& program = AutoBet.LinkedProgram;
+    for (std::int32_t k = Runtime.ProgramCounter + 1; k <= LastRecord(); ++k) {
+        if (program[static_cast<std::size_t>(k)].Kind == TkSeat) {
+            Runtime.ProgramCounter = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void EndRun(double startTime)
+{
+    auto& strings = AutoBet.LinkedStrings;
+    if (strings.size() > Runtime.SavedStringCount) strings.resize(Runtime.SavedStringCount);
+    Game.AutoBettingRunning = 0;
+    if (Game.HyperDriveActive != 0) return;
+    if (AutoBet.ShowStepsDuringPlay != 0 && AutoBetRunHooks.EndSteps) AutoBetRunHooks.EndSteps();
+    // The banner stays up for 0.3 s, unless a box or the steps window closed meanwhile.
+    if (Game.AutoBetRunStartTime == startTime) {
+        const std::int64_t left = 300 - (MillisecondClock() - Runtime.RunStartMs);
+        if (left > 0) WaitMilliseconds(left);
+    }
+    if (AutoBetRunHooks.RedrawLayout) AutoBetRunHooks.RedrawLayout();
+}
+
+}  // namespace
+
+bool ShowStep()
+{
+    if (AutoBet.AutoBetWindowOpen == 0) return true;
+    const SeatIndex seat = Game.AutoBettor;
+    if (AutoBet.AutoBetEditorPlayer != seat || !AutoBetRunHooks.PresentStep) return true;
+    const auto& program = AutoBet.LinkedProgram;
+    const auto& lines = AutoBet.ScriptLines[static_cast<std::size_t>(seat)];
+    const std::int32_t lineCount = static_cast<std::int32_t>(lines.size()) - 1;
+    const auto lineAt = [&](std::int32_t y) -> const std::string& {
+        if (y < 1 || y > lineCount) throw RunTimeError(ErrSubscript);
+        return lines[static_cast<std::size_t>(y)];
+    };
+    StepSelection sel;
+    const std::int32_t pc = Runtime.ProgramCounter;
+    for (std::int32_t k = pc; k <= LastRecord(); ++k) {
+        if (IsMarker(program[static_cast<std::size_t>(k)].Kind)) {
+            sel.EndY = MarkerLine(program[static_cast<std::size_t>(k)].Kind);
+            sel.EndX = ToInt32(program[static_cast<std::size_t>(k)].Value);
+            break;
+        }
+    }
+    std::int32_t startMarker = 0;
+    for (std::int32_t k = pc - 1; k >= 1; --k) {
+        if (IsMarker(program[static_cast<std::size_t>(k)].Kind)) {
+            sel.StartY = MarkerLine(program[static_cast<std::size_t>(k)].Kind);
+            sel.StartX = ToInt32(program[static_cast<std::size_t>(k)].Value);
+            startMarker = k;
+            break;
+        }
+    }
+    const std::string& startLine = lineAt(sel.StartY);
+    while (sel.StartX >= 0 && static_cast<std::size_t>(sel.StartX) < startLine.size() &&
+           startLine[static_cast<std::size_t>(sel.StartX)] == ' ')
+        ++sel.StartX;
+    if (sel.EndY == 0) {
+        sel.EndY = sel.StartY;
+    } else if (sel.EndY > lineCount) {
+        sel.EndY = lineCount;
+        sel.EndX = static_cast<std::int32_t>(lineAt(sel.EndY).size());
+    }
+    const bool keyword = startMarker + 1 <= LastRecord() &&
+                         IsStatementKeyword(program[static_cast<std::size_t>(startMarker + 1)].Kind);
+    for (int guard = 0; guard < 100000; ++guard) {
+        if (sel.EndX <= 0) {
+            if (sel.EndY > sel.StartY) sel.EndY = keyword ? sel.StartY : sel.EndY - 1;
+            sel.EndX = static_cast<std::int32_t>(lineAt(sel.EndY).size());
+            if (sel.EndX == 0) break;
+            continue;
+        }
+        const std::string& line = lineAt(sel.EndY);
+        const std::size_t at = static_cast<std::size_t>(sel.EndX) - 1;
+        if (at >= line.size() || (line[at] != ' ' && line[at] != ':')) break;
+        --sel.EndX;
+        if (sel.EndX == 0 && sel.EndY == sel.StartY) break;
+    }
+    const std::string caption =
+        seat < 1 ? "Auto-Bet Steps" : "Auto-Bet Steps (" + Game.PlayerNames[static_cast<std::size_t>(seat)] + ")";
+    Runtime.StepWaiting = -1;
+    AutoBetRunHooks.PresentStep(sel, Messages.MessageText, caption);
+    if (AutoBetRunHooks.RedrawLayout) AutoBetRunHooks.RedrawLayout();
+    while (Runtime.StepWaiting != 0) {
+        WaitForEvents(10);
+        if (Game.AutoBettingRunning != -1) return false;
+    }
+    return Game.AutoBettingRunning == -1;
+}
+
+void AutoBetRun()
+{
+    if (Game.AutoBettingRunning != 0 || AutoBet.CompileInProgress != 0) return;
+    if (AutoBet.LinkedProgram.size() < 2) return;
+    if (AutoBet.StatementBuffer.size() < 201) AutoBet.StatementBuffer.resize(201);
+    if (AutoBet.GosubStack.empty()) AutoBet.GosubStack.assign(21, 0);
+    AutoBet.GosubStack[0] = 0;
+    Game.AutoBettingRunning = -1;
+    if (Game.HyperDriveActive == 0 && AutoBetRunHooks.DrawBannerText)
+        AutoBetRunHooks.DrawBannerText(LiveLayer.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting");
+    const double startTime = SecondsSinceMidnight();
+    Game.AutoBetRunStartTime = startTime;
+    Runtime.RunStartMs = MillisecondClock();
+    Runtime.LastYieldMs = Runtime.RunStartMs;
+    Messages.MessageAnswer = 1;
+    Runtime.SavedStringCount = AutoBet.LinkedStrings.size();
+    AutoBet.StepMessages.clear();
+    Runtime.ProgramCounter = 1;
+    Runtime.InConditionBlock = false;
+    Runtime.ConditionResult = false;
+    Runtime.NewSessionsThisRun = 0;
+
+    const std::int32_t last = LastRecord();
+    bool running = true;
+    while (running) {
+        try {
+            for (;;) {
+                Fetch();
+                if (AutoBet.StatementLength > 0 && !DispatchStatement()) {
+                    running = false;
+                    break;
+                }
+                YieldNow();
+                if (Runtime.ProgramCounter < last) {
+                    ++Runtime.ProgramCounter;
+                } else {
+                    running = false;
+                    break;
+                }
+            }
+        } catch (...) {
+            const ErrorInfo info = CurrentExceptionInfo();
+            RecordError(info.Description, info.Number, "Auto-bet run");
+            AutoBet.StepMessages.clear();
+            // One seat's failing script ends that script only; a limit ends the whole run.
+            running = !IsRunLimitError(info.Number) && Game.AutoBettingRunning == -1 && SkipToNextSeat();
+        }
+    }
+    EndRun(startTime);
+}

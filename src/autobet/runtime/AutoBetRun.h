@@ -1,0 +1,76 @@
+// The auto-bet run-time: one run of the linked program of the active seats' scripts, the
+// reduction of each statement in AutoBet.StatementBuffer, the values of variables and
+// functions, assignments, bet-list actions and the other actions.
+//
+// Failures. The evaluators throw RunTimeError; the run catches it, keeps the text in
+// Game.LastErrorText (label "Auto-bet run") and ends the failing seat's script for this
+// run: the other seats' scripts still run. Running out of the run's limits (GOSUB depth,
+// string space) ends the whole run. Functions and actions trap their own failures and the
+// script goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Types.h"
+
+// Runs LinkedProgram once. Does nothing while a run, a compilation or a roll's own run is
+// under way (runs never nest).
+void AutoBetRun();
+
+// --- Statement reduction -------------------------------------------------------------------
+void ReduceStatement();
+void ReduceRange();
+void EvaluateList(std::int32_t position);
+// -1 or 0, or 1 when no item of the list qualified.
+std::int32_t CompareWithList(std::int32_t operandPosition, std::int32_t listPosition);
+
+// --- Values ---------------------------------------------------------------------------
+// The variable record at position (and its qualifier records) to its value; returns the
+// number of qualifier records used. kind and value come back as the result.
+std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t position);
+// The function record at position to its result; returns the records after it used.
+std::int32_t EvalFunction(std::int32_t& kind, double& value, std::int32_t position);
+// The seat a player qualifier names (1..8, the roles 10..14, 15 the table).
+SeatIndex SeatOfPlayerCode(std::int32_t code);
+
+// --- Assignments and actions -------------------------------------------------------------
+void ApplyToList();
+// mode -1 set, 0 change by.
+void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position);
+void AutoBetTakeAction();
+
+// --- Steps --------------------------------------------------------------------------------
+// Shows the step text in Messages.MessageText when the editor shows the running seat, and
+// waits for Next. Returns false when the run was interrupted during the wait.
+bool ShowStep();
+
+// The selection of the step being shown (editor lines from 1, columns from 0).
+struct StepSelection {
+    std::int32_t StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+};
+
+// What the windows do for the run: the steps window, the editor's seat, the banner and the
+// live layer. Empty hooks do nothing (engine tests, benchmarks).
+struct AutoBetRunHookSet {
+    // Shows a step: the selection to put in the editor, the text, the window caption. The
+    // window sets Runtime.StepWaiting to 0 on Next, on closing and on Stop.
+    std::function<void(const StepSelection&, const std::string& text, const std::string& caption)> PresentStep;
+    // The end of a run in step mode: the editor's selection to the end of its last line, the
+    // steps window closed.
+    std::function<void()> EndSteps;
+    // The editor switched to a seat's script (cmbPlayer).
+    std::function<void(SeatIndex)> ShowSeatInEditor;
+    // The editor ticks "Show steps during play".
+    std::function<void()> ShowStepsTicked;
+    std::function<void(const std::string&)> DrawBannerText;
+    std::function<void()> RedrawLayout;
+    std::function<void()> DrawTable;
+    std::function<void()> RefreshDiceRollFilesWindow;
+};
+extern AutoBetRunHookSet AutoBetRunHooks;
+void InstallAutoBetRunHooks(AutoBetRunHookSet hooks);
+
+// The number of scripts statements dispatched so far (benchmarks).
+std::int64_t AutoBetStatementsExecuted();

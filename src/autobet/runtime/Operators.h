@@ -1,0 +1,51 @@
+// The operators of the auto-bet language over statement records, the text of an operand,
+// and the conversions every evaluator shares. None of them keeps state; a failure (an
+// overflow, a value out of range, an index outside its table) is thrown as RunTimeError for
+// the run to handle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Types.h"
+
+// Appends a carriage return and the text to AutoBet.StepMessages while steps are shown and
+// Hyper-Drive is off.
+void AddStepMessage(const std::string& text);
+
+// Nearest 32-bit integer, halves to even; NaN, infinities and values beyond the range are
+// an overflow error.
+std::int32_t ToInt32(double value);
+// Money (four decimals, halves to even); NaN, infinities and values beyond the range are an
+// overflow error.
+Money ToMoney(double value);
+inline double MoneyToDouble(Money amount) { return static_cast<double>(amount) / MoneyScale; }
+// A finite result or an overflow error.
+double Checked(double value);
+
+// Comparisons 50..55 and the logical operators 70..73 (bitwise on 32-bit integers); 70
+// writes the complement of right. Other codes leave left unchanged.
+void EvalRelational(double& left, std::int32_t op, double right);
+// Arithmetic 60..66. A zero divisor gives 0 and the step message "Division by zero.".
+void EvalArithmetic(double& left, std::int32_t op, double right);
+// Texts of both operands compared without regard to case by 50..55; -1 or 0 into left.
+void CompareStrings(std::int32_t leftKind, double& left, std::int32_t op, std::int32_t rightKind, double right);
+// Exact, case-sensitive comparison of two texts by 50..55.
+bool CompareTextsExactly(const std::string& left, std::int32_t op, const std::string& right);
+bool CompareNumbers(double left, std::int32_t op, double right);
+
+// The text of an operand record: a number in general form (at most 15 significant digits,
+// '.' as the decimal point whatever the locale), a string table entry, the date, the time,
+// a CheckStack or player name.
+std::string OperandString(std::int32_t kind, double value);
+// The number text of a value as OperandString writes it.
+std::string NumberText(double value);
+
+// Adds a string to LinkedStrings for the rest of the run and returns its index. Beyond the
+// run's string limits the run ends (an "Out of string space" error).
+std::int32_t AddRunString(std::string text);
+
+// The failure that ends the whole run rather than one seat's script.
+bool IsRunLimitError(std::int32_t number);
+inline constexpr std::int32_t ErrOutOfStringSpace = 14;
+inline constexpr std::int32_t ErrOutOfStackSpace = 28;

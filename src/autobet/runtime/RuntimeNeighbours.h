@@ -1,0 +1,53 @@
+// What the auto-bet run-time uses of the bet rules and the statistics engine. Every call the
+// scripts make into those subsystems passes through here, so that binding them is one file.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Types.h"
+
+// --- Bet operations (the table's own entry points) ---------------------------------------
+// Applies a change (positive adds, negative takes down) under every table rule.
+void ScriptPlaceBet(SeatIndex seat, BetSlot slot, Money change, std::int32_t x, std::int32_t y);
+void ScriptTakeDownBet(SeatIndex seat, BetSlot slot);
+void ScriptTakeFullOdds(SeatIndex seat);
+void ScriptLayFullOdds(SeatIndex seat);
+void ScriptBuyPlaceBet(SeatIndex seat, BetSlot slot);
+void ScriptCallBetOnOff(SeatIndex seat, BetSlot slot, std::int32_t command);   // 992 ON, 991 OFF
+void ScriptRestoreWorkingState(SeatIndex seat, BetSlot slot);
+void ScriptAtmTransaction(SeatIndex seat, int deposit, Money amount);
+void ScriptSetSeatBankroll(SeatIndex seat, Money amount);
+// Design point of a seat's checks on a bet.
+void ScriptBetSpot(SeatIndex seat, BetSlot slot, std::int32_t& x, std::int32_t& y);
+
+// --- Table settings ----------------------------------------------------------------------
+Money& ScriptMinBet();
+Money& ScriptMaxBet();
+Money& ScriptRollsPerHour();
+Money& ScriptCompRate();                       // percent
+Money& ScriptLayVigPaid(SeatIndex seat, BetSlot slot);   // slots 1..6
+Money& ScriptBuyVigPaid(SeatIndex seat, BetSlot slot);   // slots 37..42
+// Settle rows 0..7 of a seat's won / lost bet rules.
+std::int32_t& ScriptSettleOperator(SeatIndex seat, int row);
+Money& ScriptSettleAmount(SeatIndex seat, int row);
+Money& ScriptSettleUnit(SeatIndex seat, int row);
+// Expected value per decision of a bet, as a fraction.
+double ScriptExpectedValuePerDecision(BetSlot slot);
+// Comps earned in a statistics column.
+double ScriptComps(std::int32_t column);
+
+// --- Statistics ------------------------------------------------------------------------
+// table 0 all decisions, 1 wins, 2 losses; categories 1..6.
+Money& ScriptBetStat(int table, std::int32_t column, BetSlot slot, int category);
+std::int32_t& ScriptComeOutStat(std::int32_t column, std::int32_t total, int kind);
+std::int32_t& ScriptRollsSinceEvent(RollEvent event);
+std::int32_t ScriptBankrollGraphCount();
+Money ScriptBankrollMovingAverage(SeatIndex seat, std::int32_t rolls);
+
+// The statistics of a new session: the current session into the last one (keepPrevious,
+// when it had rolls) and periods 0 and 2 cleared, or every period erased; the roll gaps and
+// the vig held cleared.
+void ScriptRollOverSessionStatistics(bool keepPrevious);
+void ScriptRestartBankrollGraph();
+
+void ResetRuntimeNeighbours();

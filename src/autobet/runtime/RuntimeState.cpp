@@ -1,0 +1,5 @@
+#include "autobet/runtime/RuntimeState.h"
+
+RuntimeState Runtime;
+
+void ResetRuntimeState() { Runtime = RuntimeState{}; }

@@ -1,0 +1,41 @@
+// Range-checked access to the records of the statement being run, and the deletion that
+// every fold of the reduction makes.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "autobet/AutoBetState.h"
+#include "autobet/runtime/RuntimeState.h"
+#include "core/Errors.h"
+
+// Record i of the statement (0 .. the buffer's last element); outside it a run-time error.
+inline TokenRecord& Rec(std::int32_t i)
+{
+    auto& buffer = AutoBet.StatementBuffer;
+    if (i < 0 || static_cast<std::size_t>(i) >= buffer.size()) throw RunTimeError(ErrSubscript);
+    return buffer[static_cast<std::size_t>(i)];
+}
+
+// Record i within the statement (1 .. StatementLength); beyond it a run-time error.
+inline TokenRecord& StatementRec(std::int32_t i)
+{
+    if (i < 1 || i > AutoBet.StatementLength) throw RunTimeError(ErrSubscript);
+    return AutoBet.StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+// Removes count records from position on: the rest moves forward, StatementLength and
+// ReduceEnd drop by count.
+inline void DeleteRecords(std::int32_t position, std::int32_t count)
+{
+    if (count <= 0) return;
+    auto& buffer = AutoBet.StatementBuffer;
+    const std::int32_t length = AutoBet.StatementLength;
+    if (position < 1 || position + count - 1 > length) throw RunTimeError(ErrSubscript);
+    std::copy(buffer.begin() + position + count, buffer.begin() + length + 1, buffer.begin() + position);
+    AutoBet.StatementLength -= count;
+    Runtime.ReduceEnd -= count;
+}
+
+inline bool IsNumberRec(const TokenRecord& r) { return r.Kind == TkNumber; }
+inline bool IsStringRec(const TokenRecord& r) { return r.Kind == TkString; }
