@@ -52,7 +52,7 @@ TEST_F(RuntimeTest, ADivisionByZeroIsAStepMessageAndTheStatementGoesOn)
 
 TEST_F(RuntimeTest, AnIntegerDivisorRoundingToZeroEndsTheSeatsScript)
 {
-    Run({{3, {"cs1 = 1", "cs2 = 5 \\ 0.4", "cs3 = 1"}}, {4, {"cs1 = 7"}}});
+    RunSeats({{3, {"cs1 = 1", "cs2 = 5 \\ 0.4", "cs3 = 1"}}, {4, {"cs1 = 7"}}});
     EXPECT_EQ(CheckStack(3, 1), 1);
     EXPECT_EQ(CheckStack(3, 3), 0);                     // the rest of seat 3's script did not run
     EXPECT_EQ(CheckStack(4, 1), 7);                     // seat 4's script still ran
@@ -121,7 +121,7 @@ TEST_F(RuntimeTest, StringsMadeDuringARunAreDroppedAtItsEnd)
 
 TEST_F(RuntimeTest, RunawayStringGrowthEndsTheRun)
 {
-    Run({{3, {"csn1 = \"x\"", "Do", "csn1 = csn1 & csn1", "Loop"}}, {4, {"cs1 = 1"}}});
+    RunSeats({{3, {"csn1 = \"x\"", "Do", "csn1 = csn1 & csn1", "Loop"}}, {4, {"cs1 = 1"}}});
     EXPECT_NE(Game.LastErrorText.find("Out of string space"), std::string::npos) << Game.LastErrorText;
     EXPECT_EQ(CheckStack(4, 1), 0);   // a limit ends the whole run
     EXPECT_EQ(Game.AutoBettingRunning, 0);

@@ -74,13 +74,13 @@ protected:
         CompileALLAutobets();
         ASSERT_EQ(AutoBet.AutoBetsCompiled, -1) << ShownCr(Messages.MessageText);
     }
-    void Run(const std::map<int, std::vector<std::string>>& scripts)
+    void RunSeats(const std::map<int, std::vector<std::string>>& scripts)
     {
         Link(scripts);
         AutoBetRun();
     }
     // Seat 3's script.
-    void Run(const std::vector<std::string>& lines) { Run({{3, lines}}); }
+    void Run(const std::vector<std::string>& lines) { RunSeats({{3, lines}}); }
 
     static double CheckStack(int seat, int reg)
     {
