@@ -140,12 +140,11 @@ SessionRecord BuildSessionRecord(SeatIndex seat)
         wonAmount += ScriptBetStat(1, column, slot, 2);
         lostAmount += ScriptBetStat(2, column, slot, 2);
     }
-    // Counts are kept as whole Money amounts.
-    const auto count = [](Money c) { return c * MoneyScale; };
-    r[0] = count(Game.RollsPlayed[At(column)]);
-    r[1] = count(decided);
-    r[2] = count(won);
-    r[3] = count(lost);
+    // Counts are whole Money amounts, as the decision tables keep them.
+    r[0] = Dollars(Game.RollsPlayed[At(column)]);
+    r[1] = decided;
+    r[2] = won;
+    r[3] = lost;
     r[4] = r[2] - r[3];
     r[5] = handle;
     r[6] = wonAmount;
