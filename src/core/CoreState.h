@@ -53,6 +53,7 @@ struct CoreState {
     std::int32_t StatusBoxAlignment = 0;
     std::int32_t MoveWindowLeft = 0;
     std::int32_t MoveWindowTop = 0;
+    std::int32_t MoveWindowOpen = 0;                 // flag: the Table palette is open
     std::int32_t DicePadWindowLeft = 0;
     std::int32_t DicePadWindowTop = 0;
 

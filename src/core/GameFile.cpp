@@ -151,6 +151,56 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.BankrollGraphTop, Stats.BankrollGraphTop);
     bind(g.BankrollGraphPlayer, Stats.BankrollGraphPlayer);
     bind(g.BankrollWindow.Open, Stats.BankrollWindowOpen);
+    bind(g.BankrollWindow.Top, Stats.BankrollWindowTop);
+    bind(g.BankrollWindow.Left, Stats.BankrollWindowLeft);
+    bind(g.BankrollWindow.Height, Stats.BankrollWindowHeight);
+    bind(g.BankrollWindow.Width, Stats.BankrollWindowWidth);
+    bind(g.SummaryWindow.Open, Stats.SummaryWindowOpen);
+    bind(g.SummaryWindow.Top, Stats.SummaryWindowTop);
+    bind(g.SummaryWindow.Left, Stats.SummaryWindowLeft);
+    bind(g.SummaryPlayerMask, Stats.SummaryPlayerMask);
+    bind(g.RollTotalsWindow.Open, Stats.RollTotalsWindowOpen);
+    bind(g.RollTotalsWindow.Top, Stats.RollTotalsWindowTop);
+    bind(g.RollTotalsWindow.Left, Stats.RollTotalsWindowLeft);
+    bind(g.RollTotalsWindow.Height, Stats.RollTotalsWindowHeight);
+    bind(g.RollTotalsWindow.Width, Stats.RollTotalsWindowWidth);
+    bind(g.RollTotalsMode, Stats.RollTotalsMode);
+    bind(g.RollTotalsGraphColor, Stats.RollTotalsGraphColor);
+    bind(g.RollTotalsScrollX, Stats.RollTotalsScrollX);
+    bind(g.RollTotalsScrollY, Stats.RollTotalsScrollY);
+    bind(g.RollTotalsVsSkewed, Stats.RollTotalsVsSkewed);
+    bind(g.RollTotalsPlayerMask, Stats.RollTotalsPlayerMask);
+    bind(g.RollFreqsWindow.Open, Stats.RollFreqsWindowOpen);
+    bind(g.RollFreqsWindow.Top, Stats.RollFreqsWindowTop);
+    bind(g.RollFreqsWindow.Left, Stats.RollFreqsWindowLeft);
+    bind(g.RollFreqsItem, Stats.RollFreqsItem);
+    bind(g.BetResultsWindow.Open, Stats.BetResultsWindowOpen);
+    bind(g.BetResultsWindow.Top, Stats.BetResultsWindowTop);
+    bind(g.BetResultsWindow.Left, Stats.BetResultsWindowLeft);
+    bind(g.BetResultsPlayerMask, Stats.BetResultsPlayerMask);
+    bind(g.BetResultsSelection, Stats.BetResultsSelection);
+    bind(g.BetTrendsWindow.Open, Stats.BetTrendsWindowOpen);
+    bind(g.BetTrendsWindow.Top, Stats.BetTrendsWindowTop);
+    bind(g.BetTrendsWindow.Left, Stats.BetTrendsWindowLeft);
+    bind(g.BetTrendsWindow.Height, Stats.BetTrendsWindowHeight);
+    bind(g.BetTrendsWindow.Width, Stats.BetTrendsWindowWidth);
+    bind(g.BetTrendsPlayer, Stats.BetTrendsPlayer);
+    bind(g.CheckStacksWindow.Open, Stats.CheckStacksWindowOpen);
+    bind(g.CheckStacksWindow.Top, Stats.CheckStacksWindowTop);
+    bind(g.CheckStacksWindow.Left, Stats.CheckStacksWindowLeft);
+    bind(g.CheckStacksWindow.Height, Stats.CheckStacksWindowHeight);
+    bind(g.CheckStacksWindow.Width, Stats.CheckStacksWindowWidth);
+    bind(g.CheckStacksPlayer, Stats.CheckStacksPlayer);
+    bind(g.CheckStacksShowZero, Stats.CheckStacksShowZero);
+    bind(g.CheckStacksTopRow, Stats.CheckStacksTopRow);
+    bind(g.CheckStacksFontSize, Stats.CheckStacksFontSize);
+    bind(g.CheckStacksFontItalic, Stats.CheckStacksFontItalic);
+    bind(g.CheckStacksFontBold, Stats.CheckStacksFontBold);
+    bind(g.HandsWindow.Open, Stats.HandsWindowOpen);
+    bind(g.HandsWindow.Top, Stats.HandsWindowTop);
+    bind(g.HandsWindow.Left, Stats.HandsWindowLeft);
+    bind(g.HandsPlayerMask, Stats.HandsPlayerMask);
+    bind(g.HandsUnits, Stats.HandsUnits);
     // The history is kept in a ring: it is exchanged entry by entry in its plain order.
     for (SeatIndex s = 0; s < SeatCount; ++s)
         for (int n = 0; n < BankrollHistoryPoints; ++n) {
@@ -219,6 +269,7 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.StatusBoxAlignment, Core.StatusBoxAlignment);
     bind(g.MoveWindow.Left, Core.MoveWindowLeft);
     bind(g.MoveWindow.Top, Core.MoveWindowTop);
+    bind(g.MoveWindow.Open, Core.MoveWindowOpen);
     bind(g.DicePadWindow.Left, Core.DicePadWindowLeft);
     bind(g.DicePadWindow.Top, Core.DicePadWindowTop);
     bind(g.FileDialog.Top, Core.FileDialogTop);
@@ -266,6 +317,13 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.RecordBankrollChanges, Logs.RecordBankrollChanges);
     bind(g.RecordRolls, Logs.RecordRolls);
     bind(g.EventsLogWindow.Open, Logs.EventsLogWindowOpen);
+    bind(g.EventsLogWindow.Top, Logs.EventsLogWindowTop);
+    bind(g.EventsLogWindow.Left, Logs.EventsLogWindowLeft);
+    bind(g.EventsLogWindow.Height, Logs.EventsLogWindowHeight);
+    bind(g.EventsLogWindow.Width, Logs.EventsLogWindowWidth);
+    bind(g.EventsLogFontSize, Logs.EventsLogFontSize);
+    bind(g.EventsLogFontBold, Logs.EventsLogFontBold);
+    bind(g.EventsLogFontItalic, Logs.EventsLogFontItalic);
 
     // Auto-play, hot-keys and dice pad.
     bind(g.AutoPlayWindow.Open, AutoPlay.AutoPlayWindowOpen);
@@ -355,6 +413,11 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.CheckStyle, Table.CheckStyle);
     bind(g.DiceStyle, Table.DiceStyle);
     bind(g.UseCentsSymbol, Table.UseCentsSymbol);
+    for (int v = 0; v < SavedViewCount; ++v) {
+        SavedTableView& view = g.SavedTableViews[v];
+        std::int32_t* fields[] = {&view.TableSize, &view.RotationAngle, &view.OriginX, &view.OriginY};
+        for (int f = 0; f < 4; ++f) bind(*fields[f], Table.SavedTableViews[v][f]);
+    }
 
     // Sounds: the choices are list positions of the lists found at start-up.
     bind(g.StickCallSet, Core.StickCallSet);

@@ -26,6 +26,9 @@ struct LogsState {
     std::int32_t EventsLogTopLine = 0;
     std::int32_t EventsLogOffset = 0;
     std::int32_t EventsLogWindowOpen = 0;
+    // The Events Log window's place (window units) and font, kept in the game file.
+    std::int32_t EventsLogWindowTop = 0, EventsLogWindowLeft = 0, EventsLogWindowHeight = 0, EventsLogWindowWidth = 0;
+    std::int32_t EventsLogFontSize = 0, EventsLogFontBold = 0, EventsLogFontItalic = 0;
     std::string EventsLogLine;                  // scratch line of the writers
     std::string EventsLogGroupHeader;           // heading written last in the current group
 };

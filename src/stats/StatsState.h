@@ -154,6 +154,36 @@ struct StatsState {
     std::array<std::int32_t, 2> AutoPrintGraph{};     // [0] flag; [1] session roll of the last print
     SeatIndex BankrollGraphPlayer = 0;
     std::int32_t BankrollWindowOpen = 0;              // flag: the Bankroll window is loaded
+
+    // The statistics windows' places (window units) and their remembered choices, kept in the
+    // game file. Player sets are bit masks (bit 2^seat).
+    std::int32_t BankrollWindowTop = 0, BankrollWindowLeft = 0, BankrollWindowHeight = 0, BankrollWindowWidth = 0;
+    std::int32_t SummaryWindowOpen = 0, SummaryWindowTop = 0, SummaryWindowLeft = 0;
+    std::int32_t SummaryPlayerMask = 0;
+    std::int32_t RollTotalsWindowOpen = 0, RollTotalsWindowTop = 0, RollTotalsWindowLeft = 0;
+    std::int32_t RollTotalsWindowHeight = 0, RollTotalsWindowWidth = 0;
+    std::int32_t RollTotalsMode = 0;                  // 0 basic numbers, 1 combos, 2 unique combos, 3 dice faces
+    std::int32_t RollTotalsGraphColor = 0;            // RGB
+    std::int32_t RollTotalsScrollX = 0, RollTotalsScrollY = 0;
+    std::int32_t RollTotalsVsSkewed = 0;              // flag: expected counts from the weighted dice
+    std::int32_t RollTotalsPlayerMask = 0;
+    std::int32_t RollFreqsWindowOpen = 0, RollFreqsWindowTop = 0, RollFreqsWindowLeft = 0;
+    std::int32_t RollFreqsItem = 0;                   // entry of the number list, 0..87
+    std::int32_t BetResultsWindowOpen = 0, BetResultsWindowTop = 0, BetResultsWindowLeft = 0;
+    std::int32_t BetResultsPlayerMask = 0;
+    std::string BetResultsSelection;                  // one character per bet: "S" selected, "0" not
+    std::int32_t BetTrendsWindowOpen = 0, BetTrendsWindowTop = 0, BetTrendsWindowLeft = 0;
+    std::int32_t BetTrendsWindowHeight = 0, BetTrendsWindowWidth = 0;
+    SeatIndex BetTrendsPlayer = 0;
+    std::int32_t CheckStacksWindowOpen = 0, CheckStacksWindowTop = 0, CheckStacksWindowLeft = 0;
+    std::int32_t CheckStacksWindowHeight = 0, CheckStacksWindowWidth = 0;
+    SeatIndex CheckStacksPlayer = 0;
+    std::int32_t CheckStacksShowZero = 0;             // flag
+    std::int32_t CheckStacksTopRow = 0;               // first register shown
+    std::int32_t CheckStacksFontSize = 0, CheckStacksFontItalic = 0, CheckStacksFontBold = 0;
+    std::int32_t HandsWindowOpen = 0, HandsWindowTop = 0, HandsWindowLeft = 0;
+    std::int32_t HandsPlayerMask = 0;
+    std::int32_t HandsUnits = 0;                      // flag: the come-out table shows percentages
 };
 
 extern StatsState Stats;

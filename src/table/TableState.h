@@ -82,6 +82,9 @@ struct TableState {
     std::int32_t CheckStyle = 0;                   // 1..7
     std::int32_t DiceStyle = 0;                    // 1..5
     std::int32_t UseCentsSymbol = 0;               // flag: checks below 1 show the cents symbol
+
+    // Saved views: [v][0] table size, [1] rotation, [2] origin x, [3] origin y; size 0 is unused.
+    std::array<std::array<std::int32_t, 4>, 10> SavedTableViews{};
 };
 
 extern TableState Table;
