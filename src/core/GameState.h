@@ -108,9 +108,6 @@ struct GameState {
 
     // The last trapped failure: description, ", Error #", number, CR, " occurred, at: ", label.
     std::string LastErrorText;
-
-    // The names of every seat's CheckStack registers #0..#99, element seat + 9 * register.
-    std::array<std::string, SeatCount * 100> CheckStackNames{};
 };
 
 extern GameState Game;
