@@ -30,7 +30,7 @@ static void BM_GameFile_Save(benchmark::State& state)
     std::string path = PrepareBusyGame();
     for (auto _ : state) {
         std::string target = path;
-        benchmark::DoNotOptimize(SaveGame(target));
+        if (!SaveGame(target)) state.SkipWithError("the game is not saved");
     }
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
@@ -41,6 +41,7 @@ static void BM_GameFile_Open(benchmark::State& state)
     std::string path = PrepareBusyGame();
     std::string target = path;
     SaveGame(target);
+    if (OpenGame(path) != -1) state.SkipWithError("the game does not open");
     for (auto _ : state) benchmark::DoNotOptimize(OpenGame(path));
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }

@@ -17,8 +17,9 @@
 struct GameFileState {
     std::string GameFilePath;          // the named game file; empty for the default game
     std::string MainCaption = "Kolvarin";
-    // Values of the file whose live tables no subsystem holds yet: kept so that a game
-    // opened and saved again loses nothing.
+    // The opened or saved image: it holds the values no subsystem keeps live (the main
+    // window's state, place, menu checks and key-in box until the window installs its hooks),
+    // so that a game opened and saved again loses nothing.
     GameFileImage Kept;
 };
 
