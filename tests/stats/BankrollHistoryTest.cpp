@@ -349,8 +349,11 @@ TEST_F(BankrollHistory, ReadsLikeThePlainShiftingGraphThroughPagesScrollsAndSeat
             ASSERT_EQ(Stats.GraphLow[s], plain.Low[s]) << "roll " << roll << " seat " << s;
             if (roll % 97 == 0 || roll > 2990) {
                 for (int k = 0; k <= 1050; ++k) ASSERT_EQ(BankrollHistoryEntry(s, k), plain.h(s, k)) << "roll " << roll << " entry " << k;
-                for (int k = 1; k <= plain.Count; ++k)
-                    if (plain.S[s + 9 * k] >= 0) ASSERT_EQ(MovingAverageSeriesPoint(s, k), plain.S[s + 9 * k]) << "roll " << roll << " point " << k;
+                for (int k = 1; k <= plain.Count; ++k) {
+                    if (plain.S[s + 9 * k] >= 0) {
+                        ASSERT_EQ(MovingAverageSeriesPoint(s, k), plain.S[s + 9 * k]) << "roll " << roll << " point " << k;
+                    }
+                }
             }
         }
     }

@@ -39,8 +39,9 @@ TEST_F(CompilerTest, RandomScriptsFailCleanly)
         EXPECT_GE(result.Span.FirstLine, 1);
         EXPECT_LE(result.Span.FirstLine, result.Span.LastLine);
         EXPECT_LE(result.Span.LastLine, lineCount + 1);
-        if (result.Span.FirstLine == result.Span.LastLine && result.Span.LastColumn != 0)
+        if (result.Span.FirstLine == result.Span.LastLine && result.Span.LastColumn != 0) {
             EXPECT_LE(result.Span.FirstColumn, result.Span.LastColumn);
+        }
     }
     EXPECT_GT(failures, 100);
 }
