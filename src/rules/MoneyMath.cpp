@@ -46,7 +46,21 @@ Money RoundToMoney(double value)
     return static_cast<Money>(std::nearbyint(scaled));     // the default mode rounds ties to even
 }
 
-Money MoneyMul(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * b, MoneyScale); }
+Money MoneyMul(Money a, Money b)
+{
+    // The divisor is the money scale: in 64 bits the compiler divides by multiplying.
+    const Wide product = static_cast<Wide>(a) * b;
+    constexpr Wide Small = Wide{1} << 62;
+    if (product > -Small && product < Small) {
+        const auto num = static_cast<std::int64_t>(product);
+        std::int64_t q = num / MoneyScale;
+        std::int64_t r = num % MoneyScale;
+        if (r < 0) { r += MoneyScale; q -= 1; }              // floor division
+        if (2 * r > MoneyScale || (2 * r == MoneyScale && (q & 1) != 0)) q += 1;
+        return q;
+    }
+    return RoundQuotient(product, MoneyScale);
+}
 
 Money MoneyDiv(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * MoneyScale, b); }
 
