@@ -18,6 +18,8 @@
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/ClickMap.h"
+#include "table/draw/DrawTable.h"
+#include "table/draw/SpriteSheets.h"
 #include "table/draw/TablePaths.h"
 #include "table/draw/TablePictures.h"
 
@@ -435,8 +437,8 @@ TEST_F(ClickMapTest, RecorderIndicatorIsAnUnturnedBoxOfFixedPixels)
 
 TEST_F(ClickMapTest, LammerToolsReadTheirCodeToTheRim)
 {
-    for (std::int32_t size : {500, 1248, 5000}) {
-        WindowView(size, 0, int(size * 0.8), 624, 16);
+    for (auto [size, angle] : {std::pair{500, 0}, {1248, 0}, {5000, 0}, {1248, 30}, {5000, 45}}) {
+        WindowView(size, angle, int(size * 0.8), 624, 16);
         DrawTableHotspots();
         const int r = Table.InnerCheckRadius;
         for (int i = 0; i < 3; ++i)
@@ -444,9 +446,66 @@ TEST_F(ClickMapTest, LammerToolsReadTheirCodeToTheRim)
                 const HotspotCode code = x < 624 ? HotspotOnTool - i : HotspotBuyTool + i;
                 const int px = MapX(x, 16), py = MapY(x, 16);
                 for (auto [dx, dy] : {std::pair{0, 0}, {r - 1, 0}, {1 - r, 0}, {0, r - 1}, {0, 1 - r}})
-                    EXPECT_EQ(ReadHotspot(px + dx, py + dy), code) << size << " " << x << " " << dx << "," << dy;
+                    EXPECT_EQ(ReadHotspot(px + dx, py + dy), code)
+                        << size << " " << angle << " " << x << " " << dx << "," << dy;
             }
     }
+}
+
+// With the table moved so that seat 1's check position of a bet lies outside the picture,
+// the next seat's position inside it paints the visible part of the area.
+TEST_F(ClickMapTest, AnAreaCutByThePictureEdgeTakesItsCodeFromASeatInside)
+{
+    // A window on the left end's Pass Line and Don't Pass: seat 1's points at y 160 and 170
+    // lie above the window's top edge, seat 2's at y 290 inside it.
+    WindowView(1248, 0, 240, 140, 300);
+    ASSERT_LT(MapY(127, 160), 0);
+    DrawTableHotspots();
+    EXPECT_EQ(CheckPositionCode(2, 43), 43);
+    EXPECT_EQ(CheckPositionCode(2, 46), 46);
+    EXPECT_EQ(ReadHotspot(MapX(127, 200), 0), 43);   // the area runs to the picture's edge
+}
+
+// The hop cells of display 2 are found through seat 4's check positions; a position moved
+// out of its cell leaves the cell to its fixed point, and the position paints nothing.
+TEST_F(ClickMapTest, AHopCellWithoutItsCheckPositionTakesItsFixedPoint)
+{
+    struct Row {
+        bool MoveHop15;                  // also move Hop 15's position into Hop 13's cell
+        HotspotCode Hop13Cell, Hop15Cell;
+    };
+    for (Row r : {Row{false, 67, 69}, Row{true, 69, 69}}) {
+        ResetAllState();
+        Game.PropAreaStyle = 2;
+        SetBetSpot(4, 67, -500, -500);                 // Hop 13's position off the picture
+        if (r.MoveHop15) SetBetSpot(4, 69, 575, 218);
+        WholeTableView(1248, 0);
+        DrawTableHotspots();
+        EXPECT_EQ(Read(590, 217), r.Hop13Cell) << r.MoveHop15;
+        EXPECT_EQ(Read(655, 217), r.Hop15Cell) << r.MoveHop15;
+    }
+}
+
+// Through the whole table pass: the map is what DrawTable leaves, and a centre display
+// outside 1..3 is put back to display 1 for the lines, the labels and the map alike.
+TEST_F(ClickMapTest, DrawTableLeavesTheMapWithTheDefaultDisplayForAStyleOutOfRange)
+{
+    ResetSpriteSheets();
+    CreateSpriteSheets();
+    Game.PlayerNames[2] = "Ann";
+    Game.PropAreaStyle = 9;
+    WholeTableView(1248, 0);
+    const int w = CanvasWidth(Pictures.picLayoutHotspots), h = CanvasHeight(Pictures.picLayoutHotspots);
+    SizeTablePictures(w, h);
+    Table.WindowWidth = float(w);
+    Table.WindowHeight = float(h);
+    DrawTable();
+    EXPECT_EQ(Game.PropAreaStyle, 1);
+    EXPECT_EQ(Read(600, 150), 91);
+    EXPECT_EQ(Read(600, 440), 63);
+    EXPECT_EQ(Read(SeatDiscs[2][3].X, SeatDiscs[2][3].Y), SeatHotspot(2, 3));
+    EXPECT_EQ(CheckPositionCode(5, 44), 44);
+    EXPECT_EQ(Raw(400, 228), White);
 }
 
 // The map is rebuilt whole: what the picture held before (masks, old maps, anything) leaves
