@@ -21,6 +21,10 @@
 #include "platform/Platform.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
+#include "core/CoreState.h"
+#include "logs/EventsLog.h"
+#include "rules/RulesState.h"
+#include <sstream>
 
 namespace {
 
@@ -467,6 +471,108 @@ TEST_F(RollCycle, StoppingHyperDriveRebuildsEveryChecks)
     EXPECT_EQ(caption, "Kolvarin Hyper-Drive Stopped");
     EXPECT_TRUE(Box.Shown.empty());         // minimised: the reason waits for the window
     EXPECT_EQ(Game.AutoRollStopReason, "Stopped by Auto-Stop.");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RollCycle, APassLineHandFromTheDicePadNarratedInTheEventsLog)
+{
+    TempFolder temp("rollcycle-log");
+    Core.ProgramFolder = temp.Slashed();
+    Core.EventsLogPath = temp.Slashed() + "Events Log.txt";
+    for (std::int32_t* option : {&Logs.EventsLogOn, &Logs.RecordRolls, &Logs.RecordPassesMisses, &Logs.RecordBetsWon,
+                                 &Logs.RecordBetsLost, &Logs.RecordBetChanges, &Logs.RecordBankrollChanges,
+                                 &Logs.RecordShooterChanges})
+        *option = FlagOn;
+    Game.PlayerNames[2] = "Lucky";
+    Game.Shooter = 2;
+    Dice.OriginalShooter = 2;
+    for (int period : {0, 2, 4}) Game.Bankroll[static_cast<std::size_t>(SeatPeriodIndex(2, period))] = Dollars(100);
+    for (BetSlot slot = 1; slot <= 100; ++slot)
+        Game.WorksOnComeOut[static_cast<std::size_t>(SeatSlotIndex(2, slot))] = Game.WorksOnComeOut[static_cast<std::size_t>(slot * 9)];
+    AutoPlay.WinningBetRule[2] = 2;
+    AutoPlay.LosingBetRule[2] = 2;
+    Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(2, 43))] = Dollars(10);
+    Game.CurrentBetsTotal[2] = Dollars(10);
+    Game.WorkingState[static_cast<std::size_t>(SeatSlotIndex(2, 43))] = 1;
+    Dice.RoundStartBankroll[2] = Dollars(100);
+    auto pad = [](int d1, int d2) {
+        AutoPlay.PadRollPending = FlagOn;
+        AutoPlay.PadDie1 = d1;
+        AutoPlay.PadDie2 = d2;
+        RollDice();
+    };
+    pad(1, 1);          // come-out craps: the Pass Line loses and is made again
+    pad(2, 4);          // point 6
+    pad(3, 3);          // the point made
+    pad(3, 4);          // a natural
+    EXPECT_EQ(Game.Point, 0);
+    EXPECT_EQ(Game.Bankroll[2], Dollars(110));
+    std::ifstream in(Core.EventsLogPath, std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    // The bet made before the first throw, then after the lost bet was made again the same:
+    // a new bet, not silence.
+    EXPECT_EQ(log.str(), "    Bets:\r\n"
+                         "      Lucky bet $10 on Pass Line\r\n"
+                         " Roll #1:  2 (1.1) from manual roll pad\r\n"
+                         "    Miss (craps natural)\r\n"
+                         "    Wins/losses:\r\n"
+                         "      Lucky lost $10 on Pass Line\r\n"
+                         "    Bankroll:\r\n"
+                         "      Lucky decreased to $90 ($10 loss)\r\n"
+                         "    Bets:\r\n"
+                         "      Lucky bet $10 on Pass Line\r\n"
+                         " Roll #2:  6 (2.4) from manual roll pad\r\n"
+                         "    Point established\r\n"
+                         " Roll #3:  6 (3.3) from manual roll pad\r\n"
+                         "    Pass (point rolled)\r\n"
+                         "    Wins/losses:\r\n"
+                         "      Lucky won $10 on Pass Line\r\n"
+                         "    Bankroll:\r\n"
+                         "      Lucky increased to $100 ($10 gain)\r\n"
+                         " Roll #4:  7 (3.4) from manual roll pad\r\n"
+                         "    Pass (natural)\r\n"
+                         "    Wins/losses:\r\n"
+                         "      Lucky won $10 on Pass Line\r\n"
+                         "    Bankroll:\r\n"
+                         "      Lucky increased to $110 ($10 gain)\r\n");
+}
+
+TEST_F(RollCycle, ASevenOutEndsTheHandAndPassesTheDice)
+{
+    TempFolder temp("rollcycle-sevenout");
+    Core.ProgramFolder = temp.Slashed();
+    Core.EventsLogPath = temp.Slashed() + "Events Log.txt";
+    Logs.EventsLogOn = Logs.RecordShooterChanges = FlagOn;
+    Rules.BetNeededToShoot = 0;
+    Game.PlayerNames[5] = "Ann";
+    Game.PlayerNames[3] = "Bob";
+    Game.Shooter = 5;
+    Dice.OriginalShooter = 5;
+    auto pad = [](int d1, int d2) {
+        AutoPlay.PadRollPending = FlagOn;
+        AutoPlay.PadDie1 = d1;
+        AutoPlay.PadDie2 = d2;
+        RollDice();
+    };
+    pad(2, 2);
+    pad(3, 4);
+    EXPECT_EQ(Game.Shooter, 3);
+    EXPECT_EQ(Dice.OriginalShooter, 3);
+    EXPECT_EQ(Dice.LastShooter, 5);
+    EXPECT_EQ(Game.RollEventCounts[0], 0);          // the hand rolled over
+    // Passed during the hand: the player who finishes it starts the next one.
+    pad(2, 2);
+    Game.Shooter = 5;
+    pad(3, 4);
+    EXPECT_EQ(Dice.OriginalShooter, 5);
+    std::ifstream in(Core.EventsLogPath, std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_EQ(log.str(), "----New shooter (Bob) coming out----------\r\n----New shooter (Ann) coming out----------\r\n");
 }
 
 } // namespace
