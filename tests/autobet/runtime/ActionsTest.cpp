@@ -1,0 +1,206 @@
+#include "RuntimeTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/CoreState.h"
+#include "dice/DiceState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "stats/RollOver.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Actions : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Temp = std::make_unique<TempFolder>("runtime");
+        Core.DataFolder = Temp->Slashed();
+        Core.ProgramFolder = Temp->Slashed();
+        Core.EventsLogPath = Temp->Slashed() + "Events Log.txt";
+        for (SeatIndex seat = 1; seat <= 4; ++seat) SetSeatBankrollStatistics(seat, Dollars(500));
+    }
+    std::string WriteRolls(const std::string& name, std::size_t count, std::uint8_t code = DiceRollCode(3, 4))
+    {
+        const std::string path = Temp->Slashed() + name;
+        std::ofstream out(path, std::ios::binary);
+        for (std::size_t i = 0; i < count; ++i) out.put(static_cast<char>(code));
+        return path;
+    }
+    std::unique_ptr<TempFolder> Temp;
+};
+
+TEST_F(Actions, OutputFilesAppendLinesInTheDataFolder)
+{
+    Run({"open/append file for output \"out.txt\"", "output to file \"one\"", "output to file chr$(9)"});
+    const fs::path out = Temp->Path() / "out.txt";
+    EXPECT_EQ(FileText(out), "one\r\n \t\r\n");
+    // Opening for appending keeps what is there; opening to clear empties the file.
+    Run({"open/append file for output \"out.txt\"", "output to file \"two\""});
+    EXPECT_EQ(FileText(out), "one\r\n \t\r\ntwo\r\n");
+    Run({"open/clear file for output \"out.txt\"", "output to file \"three\""});
+    EXPECT_EQ(FileText(out), "three\r\n");
+}
+
+TEST_F(Actions, OutputFileNamesWithAFolderAreRefused)
+{
+    for (const char* name : {"../escape.txt", "/tmp/abs.txt", "sub/x.txt", "..", "a\\\\b.txt"}) {
+        Game.LastErrorText.clear();
+        Run({std::string("open/clear file for output \"") + name + "\"", "output to file \"x\"", "cs1 = 1"});
+        EXPECT_TRUE(AutoBetEditor.AutoBetOutputFile[3].empty()) << name;
+        EXPECT_NE(Game.LastErrorText.find("occurred, at: Auto-bet TakeAction"), std::string::npos) << name;
+        EXPECT_EQ(CheckStack(3, 1), 1) << name;   // the script goes on
+    }
+    EXPECT_FALSE(fs::exists(Temp->Path().parent_path() / "escape.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/abs.txt"));
+}
+
+TEST_F(Actions, OutputWithoutAnOpenFileIsAStepMessage)
+{
+    std::vector<std::string> steps;
+    AutoBet.AutoBetWindowOpen = -1;
+    AutoBet.AutoBetEditorPlayer = 3;
+    AutoBetRunHookSet hooks;
+    hooks.PresentStep = [&](const StepSelection&, const std::string& text, const std::string&) {
+        steps.push_back(ShownCr(text));
+        Runtime.StepWaiting = 0;
+    };
+    InstallAutoBetRunHooks(hooks);
+    Run({"output to file \"x\""});
+    EXPECT_EQ(steps, std::vector<std::string>{"No action taken.|Output file not open."});
+}
+
+TEST_F(Actions, NewSessionNeedsPermissionAndRestartsTheProgramOnce)
+{
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 5;
+    AutoBetEditor.AutoBetAllowNewSessions[3] = 0;
+    RunSeats({{2, {"cs1 = cs1 + 1"}}, {3, {"start new session"}}});
+    EXPECT_EQ(Game.RollEventCounts[SeatPeriodIndex(0, 2)], 5);
+    EXPECT_EQ(CheckStack(2, 1), 1);
+    AutoBetEditor.AutoBetAllowNewSessions[3] = -1;
+    RunSeats({{2, {"cs1 = cs1 + 1"}}, {3, {"start new session (preserve css)"}}});
+    EXPECT_EQ(Game.RollEventCounts[SeatPeriodIndex(0, 2)], 0);
+    // Seat 2's script ran again in the new session; the second new session is not started.
+    EXPECT_EQ(CheckStack(2, 1), 3);
+}
+
+TEST_F(Actions, PassingTheDiceIsTheShootersOrNeedsPermission)
+{
+    Game.Shooter = 1;
+    Run({"pass the dice"});
+    EXPECT_EQ(Game.Shooter, 1);
+    Game.Shooter = 3;
+    Run({"pass the dice"});
+    EXPECT_NE(Game.Shooter, 3);
+}
+
+TEST_F(Actions, StopInHyperDriveLeavesItsReason)
+{
+    Game.HyperDriveActive = -1;
+    Run({"stop autoroll/hyperdrive"});
+    EXPECT_EQ(Game.AutoRollStopReason, "Stopped by Auto-Bet command.");
+}
+
+TEST_F(Actions, MessagesFollowTheNoticeMaskAndQuestionsTheirAnswer)
+{
+    ScriptedMessageBox box;
+    Core.NoticeMask = 0;
+    Run({"show message \"hidden\""});
+    EXPECT_TRUE(box.Shown.empty());
+    Core.NoticeMask = 8;
+    box.Answer(AnswerYes);
+    Run({"show message \"shown\"", "ask yes/no question \"Go?\"", "If answer = 6 Then cs1 = 1", "EndIf"});
+    ASSERT_EQ(box.Shown.size(), 2u);
+    EXPECT_EQ(box.Shown[0].Text, "shown");
+    EXPECT_EQ(box.Shown[0].Title, "Auto-Bet (Cy)");
+    EXPECT_EQ(box.Shown[0].Flags, 0x80001);
+    EXPECT_EQ(box.Shown[0].HelpId, 550);
+    EXPECT_EQ(box.Shown[1].Flags, 0x406);
+    EXPECT_EQ(CheckStack(3, 1), 1);
+}
+
+TEST_F(Actions, DiceRollFilePlaybackChecksTheFileFirst)
+{
+    const std::string first = WriteRolls("first.rol", 200);
+    ASSERT_TRUE(OpenDiceRollFile(first));
+    Run({"playback dice roll file from roll 1000"});
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 201);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderPlay);
+    // A file with a bad byte is refused and the open file stays.
+    WriteRolls("bad.rol", 10, 3);
+    Run({"playback dice roll file \"bad.rol\""});
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, first);
+    // A missing file is refused without creating it.
+    Run({"playback dice roll file \"missing.rol\""});
+    EXPECT_FALSE(fs::exists(Temp->Path() / "missing.rol"));
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, first);
+    WriteRolls("second.rol", 20);
+    Run({"playback dice roll file \"second.rol\" from roll 5"});
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, Temp->Slashed() + "second.rol");
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5);
+    Run({"deactivate dice roll file"});
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    AutoBetEditor.AutoBetAllowProbRollFiles[3] = 0;
+    Run({"playback dice roll file"});
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+}
+
+TEST_F(Actions, ProbabilityFilesMustBeProbabilityFiles)
+{
+    Temp->Touch("fake.prb", "not a probability file");
+    Run({"activate probability file \"fake.prb\""});
+    EXPECT_EQ(Dice.UseSkewedProbabilities, 0);
+    Run({"activate probability file"});
+    EXPECT_EQ(Dice.UseSkewedProbabilities, -1);
+    Run({"deactivate probability file"});
+    EXPECT_EQ(Dice.UseSkewedProbabilities, 0);
+}
+
+TEST_F(Actions, SoundsPlayOnlyFromTheFilesFoundAtStartUp)
+{
+    std::vector<std::string> played;
+    InstallSoundBackend({[&](const std::string& path, bool) { played.push_back(path); }, [] {}});
+    Core.DiceSoundFiles = {"1", "soft.dce"};
+    Run({"play sound \"soft.dce\"", "play sound \"/etc/passwd\"", "play sound \"../x.win\""});
+    InstallSoundBackend({});
+    EXPECT_EQ(played, std::vector<std::string>{Temp->Slashed() + "soft.dce"});
+}
+
+TEST_F(Actions, SwapExchangesAmountsAndNames)
+{
+    Run({"cs1 = 10", "cs2 = 25", "csn1 = \"a\"", "csn2 = \"b\"", "swap cs1, cs2", "swap csn1, csn2"});
+    EXPECT_EQ(CheckStack(3, 1), 25);
+    EXPECT_EQ(CheckStack(3, 2), 10);
+    EXPECT_EQ(CheckStackName(3, 1), "b");
+    EXPECT_EQ(CheckStackName(3, 2), "a");
+}
+
+TEST_F(Actions, TheAtmMovesMoneyForTheRunningSeat)
+{
+    const Money before = Game.Bankroll[3];
+    Run({"atm deposit 50"});
+    const Money afterDeposit = Game.Bankroll[3];
+    Run({"atm withdraw 50"});
+    EXPECT_EQ(afterDeposit, before - Dollars(50));
+    EXPECT_EQ(Game.Bankroll[3], before);
+}
+
+}  // namespace
