@@ -1,0 +1,200 @@
+#include "RuntimeTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "autoplay/AutoPlayState.h"
+#include "config/ConfigureState.h"
+#include "core/CoreState.h"
+#include "dice/DiceState.h"
+#include "dice/RollCycle.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "rules/RulesState.h"
+#include "stats/RollOver.h"
+#include "stats/StatsState.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeScripts : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Temp = std::make_unique<TempFolder>("scripts");
+        Core.DataFolder = Temp->Slashed();
+        Core.EventsLogPath = Temp->Slashed() + "Events Log.txt";
+        Game.PlayerNames = {};
+        Game.PlayerNames[3] = "Cy";
+        AutoBetEditor.AutoBetAllowNewSessions[3] = -1;
+        SetSeatBankrollStatistics(3, Dollars(100));
+        Game.Shooter = 3;
+        Dice.OriginalShooter = 3;
+        Game.CurrentPlayer = 3;
+        AutoPlay.WinningBetRule[3] = 2;   // same bet, winnings to the rail
+        AutoPlay.LosingBetRule[3] = 1;    // no bet
+        // Seated as the table seats a player: the table's working states on the come-out.
+        for (int slot = 0; slot <= 100; ++slot) {
+            Game.WorksOnComeOut[SeatSlotIndex(3, slot)] = Game.WorksOnComeOut[SeatSlotIndex(0, slot)];
+            Game.WorkingState[SeatSlotIndex(3, slot)] = Game.WorksOnComeOut[SeatSlotIndex(0, slot)];
+        }
+    }
+    void PlayRolls(const std::vector<std::pair<int, int>>& rolls)
+    {
+        const std::string path = Temp->Slashed() + "fixed.rol";
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (const auto& [a, b] : rolls) out.put(static_cast<char>(DiceRollCode(a, b)));
+        }
+        ASSERT_TRUE(OpenDiceRollFile(path));
+        DiceFiles.DiceRollFileMode = RecorderPlay;
+        DiceFiles.DiceRollFileNextRoll = 1;
+    }
+    Money Bankroll() const { return Game.Bankroll[3]; }
+    std::unique_ptr<TempFolder> Temp;
+    ScriptedMessageBox Box;
+};
+
+// A Pass Line bettor who bets again after a loss and counts the rolls and the seven-outs,
+// checked roll by roll against the bankroll worked out by hand.
+TEST_F(WholeScripts, APassLineScriptOverAFixedSequence)
+{
+    Link({{3, {"If passline = 0 And point is not established Then", "  passline = 10", "EndIf", "cs1 = cs1 + 1",
+               "If seven out Then", "  cs2 = cs2 + 1", "EndIf"}}});
+    AutoBet.AutoBetOneShotRun = -1;
+    AutoBetRun();
+    AutoBet.AutoBetOneShotRun = 0;
+    ASSERT_EQ(Bet(3, 43), Dollars(10));
+    PlayRolls({{3, 4}, {2, 2}, {1, 5}, {2, 2}, {6, 6}, {3, 3}, {3, 4}});
+    // 7 wins, 4 point, 6, 4 passes, 12 craps (bet again), 6 point, 7 seven-out.
+    const std::vector<Money> expected = {110, 110, 110, 120, 110, 110, 100};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        RollDice();
+        EXPECT_EQ(Bankroll(), Dollars(expected[k])) << "roll " << k + 1;
+        EXPECT_EQ(CheckStack(3, 1), static_cast<double>(k + 2)) << "roll " << k + 1;
+    }
+    EXPECT_EQ(CheckStack(3, 2), 1);
+    EXPECT_EQ(Bet(3, 43), Dollars(10));   // placed again after the seven-out
+    EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+}
+
+TEST_F(WholeScripts, ANewSessionFromAScriptWritesTheSessionsLog)
+{
+    Link({{3, {"If passline = 0 And point is not established Then", "  passline = 10", "EndIf",
+               "cs1 = cs1 + 1", "If cs1 >= 3 Then", "  start new session", "EndIf"}}});
+    Configure.BankrollInitMode[2] = 2;   // the bankroll carries forward
+    AutoBet.AutoBetOneShotRun = -1;
+    AutoBetRun();
+    AutoBet.AutoBetOneShotRun = 0;
+    PlayRolls({{3, 4}, {5, 6}, {1, 1}});
+    RollDice();
+    RollDice();   // the second roll of the session: the script starts a new one
+    // A player whose log path is empty gets one named as the name is typed.
+    const std::string log = Temp->Slashed() + "Cy.slg";
+    ASSERT_EQ(Sessions.SessionsLogPaths[3], log);
+    std::int32_t count = 0;
+    std::vector<SessionRecord> sessions;
+    ASSERT_TRUE(ReadSessionsLog(log, count, sessions));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(fs::file_size(log), 512u);
+    EXPECT_EQ(sessions[0][0], Dollars(2));          // rolls
+    EXPECT_EQ(sessions[0][1], Dollars(2));          // two decisions
+    EXPECT_EQ(sessions[0][2], Dollars(2));          // both won
+    EXPECT_EQ(sessions[0][6], Dollars(20));         // $ won
+    EXPECT_EQ(sessions[0][11], Dollars(120));       // ending bankroll
+    EXPECT_EQ(Game.RollEventCounts[SeatPeriodIndex(0, 2)], 0);
+    EXPECT_EQ(Game.Bankroll[3], Dollars(120));
+    EXPECT_EQ(Bet(3, 43), Dollars(10));             // the script ran again in the new session
+}
+
+class SessionsLogFile : public WholeScripts {};
+
+TEST_F(SessionsLogFile, NothingIsWrittenBeforeTheFirstRoll)
+{
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_FALSE(fs::exists(Temp->Path() / "cy.slg"));
+    EXPECT_FALSE(fs::exists(Temp->Path() / "Cy.slg"));
+}
+
+TEST_F(SessionsLogFile, HouseAdvantageFigureAndStaleRecords)
+{
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 3;
+    const int g = SeatPeriodIndex(3, 2);
+    Stats.BetDecisionStats[BetStatIndex(g, 43, 2)] = Dollars(300);
+    Stats.BetLossStats[BetStatIndex(g, 43, 2)] = Dollars(45) / 10;
+    const SessionRecord r = BuildSessionRecord(3);
+    EXPECT_EQ(r[8], -Dollars(45) / 10);
+    EXPECT_EQ(r[9], -Dollars(15) / 10);
+    // A log of five sessions after two were removed: count 3, six records.
+    const std::string log = Temp->Slashed() + "old.slg";
+    {
+        std::vector<char> bytes(6 * 256, 0);
+        std::string header = "Kolvarin Sessions Log, Data Format 5.0";
+        std::copy(header.begin(), header.end(), bytes.begin());
+        bytes[92] = 3;
+        bytes[5 * 256] = 77;   // a stale record 6
+        std::ofstream(log, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Sessions.SessionsLogPaths[3] = log;
+    ASSERT_TRUE(WriteSessionRecord(3));
+    std::int32_t count = 0;
+    std::vector<SessionRecord> sessions;
+    ASSERT_TRUE(ReadSessionsLog(log, count, sessions));
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(sessions[3][5], Dollars(300));
+    EXPECT_EQ(fs::file_size(log), 6u * 256u);
+}
+
+TEST_F(SessionsLogFile, ALogWhoseCountItCannotHoldIsLeftAlone)
+{
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 3;
+    const std::string log = Temp->Slashed() + "broken.slg";
+    {
+        std::vector<char> bytes(256, 0);
+        bytes[92] = 9;   // nine sessions in a file of one record
+        std::ofstream(log, std::ios::binary).write(bytes.data(), 256);
+    }
+    Sessions.SessionsLogPaths[3] = log;
+    EXPECT_FALSE(WriteSessionRecord(3));
+    EXPECT_EQ(fs::file_size(log), 256u);
+    EXPECT_NE(Game.LastErrorText.find("WriteSessionRecord"), std::string::npos);
+}
+
+TEST_F(SessionsLogFile, ANameWithAFolderPartStaysInTheDataFolder)
+{
+    Game.PlayerNames[3] = "../Up";
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 1;
+    ASSERT_TRUE(WriteSessionRecord(3));
+    EXPECT_EQ(Sessions.SessionsLogPaths[3], Temp->Slashed() + "_._Up.slg");
+    EXPECT_FALSE(fs::exists(Temp->Path().parent_path() / "Up.slg"));
+    EXPECT_EQ(DefaultSessionsLogPath("A/B"), Temp->Slashed() + "a_b.slg");
+}
+
+TEST_F(SessionsLogFile, ANewSessionResetsBetsBankrollsAndKeepsCheckStacksWhenAsked)
+{
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 4;
+    Game.BetAmounts[SeatSlotIndex(3, 33)] = Dollars(12);
+    Game.BetAmounts[SeatSlotIndex(3, 101)] = Dollars(7);
+    Game.CheckStackNames[3 + 9 * 1] = "Keep";
+    Game.Point = 6;
+    Configure.BankrollInitMode[2] = 0;
+    Configure.BankrollInitAmount[2] = Dollars(300);
+    StartNewSession(-1, -1, -1, 2);
+    EXPECT_EQ(Bet(3, 33), 0);
+    EXPECT_EQ(Bet(3, 101), Dollars(7));
+    EXPECT_EQ(Game.CheckStackNames[3 + 9 * 1], "Keep");
+    EXPECT_EQ(Game.Bankroll[3], Dollars(300));
+    EXPECT_EQ(Game.Point, 0);
+    StartNewSession(-1, 0, -1, 2);
+    EXPECT_EQ(Bet(3, 101), 0);
+    EXPECT_EQ(Game.CheckStackNames[3 + 9 * 1], "");
+}
+
+}  // namespace
