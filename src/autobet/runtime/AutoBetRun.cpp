@@ -37,19 +37,28 @@ double SecondsSinceMidnight()
 bool StepMode() { return AutoBet.ShowStepsDuringPlay != 0 && Game.HyperDriveActive == 0; }
 
 // A step: the text shown and waited on in step mode. False when the run was interrupted.
-bool Step(const std::string& text)
+// Texts are put together only in step mode, so that a run without steps allocates nothing.
+bool Step(const char* text, const char* second = nullptr)
 {
     if (!StepMode()) return true;
     Messages.MessageText = text;
+    if (second != nullptr) {
+        Messages.MessageText += CR;
+        Messages.MessageText += second;
+    }
     return ShowStep();
 }
 
-bool StepWithMessages(const std::string& text)
+bool StepWithMessages(const char* text)
 {
-    std::string shown = text;
-    shown += AutoBet.StepMessages;
+    if (!StepMode()) {
+        AutoBet.StepMessages.clear();
+        return true;
+    }
+    Messages.MessageText = text;
+    Messages.MessageText += AutoBet.StepMessages;
     AutoBet.StepMessages.clear();
-    return Step(shown);
+    return ShowStep();
 }
 
 std::int32_t LastRecord() { return static_cast<std::int32_t>(AutoBet.LinkedProgram.size()) - 1; }
@@ -125,9 +134,9 @@ bool DispatchStatement()
     case TkThen: {
         Runtime.InConditionBlock = false;
         if (Runtime.ConditionResult)
-            return Step(std::string("End of condition block and beginning of action block.") + CR +
+            return Step("End of condition block and beginning of action block.",
                         "Conditions were true, so next action block will be performed.");
-        if (!Step(std::string("End of condition block and beginning of action block.") + CR +
+        if (!Step("End of condition block and beginning of action block.",
                   "Conditions were false, so next action block will be skipped."))
             return false;
         pc = JumpTarget(first.Value);
@@ -163,7 +172,7 @@ bool DispatchStatement()
     }
     case TkDo: return Step("Beginning of DO/LOOP structure.");
     case TkLoop:
-        if (!Step(std::string("End of DO/LOOP structure.") + CR + "A jump will be made back to the associated DO statement."))
+        if (!Step("End of DO/LOOP structure.", "A jump will be made back to the associated DO statement."))
             return false;
         pc = JumpTarget(first.Value);
         return true;
@@ -189,8 +198,11 @@ bool DispatchStatement()
     }
 }
 
+// The clock is read every 16th statement; a yield follows when 10 ms have passed.
 void YieldNow()
 {
+    static std::uint32_t count = 0;
+    if ((++count & 15u) != 0) return;
     const std::int64_t now = MillisecondClock();
     if (now - Runtime.LastYieldMs < RunYieldIntervalMs) return;
     Runtime.LastYieldMs = now;

@@ -67,7 +67,9 @@ std::int32_t ListFunction(std::int32_t code, std::int32_t& kind, double& value, 
 {
     std::int32_t filterOp = code == FnCount ? TkNotEqual : 0;
     double filter = 0;
-    std::vector<double> values;
+    // Reused from call to call: a list function allocates nothing once it has seen its size.
+    static std::vector<double> values;
+    values.clear();
     std::int32_t k = position + 1;
     for (;; ++k) {
         const TokenRecord& r = StatementRec(k);

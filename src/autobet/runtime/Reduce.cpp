@@ -1,6 +1,7 @@
 // The reduction of an expression statement in place: bracket groups innermost first, then
 // the whole statement, by a fixed series of passes that gives the language its precedence.
 
+#include <algorithm>
 #include <optional>
 
 #include "autobet/runtime/AutoBetRun.h"
@@ -143,9 +144,52 @@ void EvaluateList(std::int32_t position)
     DeleteRecords(position + 1, last - position);
 }
 
+namespace {
+// Which passes a range needs: one bit per kind of record that a pass acts on. Folds never
+// bring in a kind the range did not have, except a function becoming a variable.
+enum : std::uint32_t {
+    NeedFunctions = 1u << 0, NeedVariables = 1u << 1, NeedPower = 1u << 2, NeedMinus = 1u << 3,
+    NeedMulDiv = 1u << 4, NeedIntDiv = 1u << 5, NeedMod = 1u << 6, NeedAdd = 1u << 7, NeedConcat = 1u << 8,
+    NeedCompare = 1u << 9, NeedList = 1u << 10, NeedNot = 1u << 11, NeedAnd = 1u << 12, NeedOr = 1u << 13,
+    NeedXor = 1u << 14,
+};
+
+std::uint32_t PassesNeeded()
+{
+    std::uint32_t need = 0;
+    const auto& buffer = AutoBet.StatementBuffer;
+    const std::int32_t last = std::min<std::int32_t>(End() - 1, AutoBet.StatementLength);
+    for (std::int32_t j = std::max(Start() + 1, 1); j <= last; ++j) {
+        switch (buffer[static_cast<std::size_t>(j)].Kind) {
+        case TkFunction: case TkAssignedFunction: need |= NeedFunctions | NeedVariables; break;
+        case TkVariable: need |= NeedVariables; break;
+        case TkPower: need |= NeedPower; break;
+        case TkSubtract: need |= NeedMinus | NeedAdd; break;
+        case TkMultiply: case TkDivide: need |= NeedMulDiv; break;
+        case TkIntDivide: need |= NeedIntDiv; break;
+        case TkMod: need |= NeedMod; break;
+        case TkAdd: need |= NeedAdd; break;
+        case TkConcat: need |= NeedConcat; break;
+        case TkEqual: case TkNotEqual: case TkLess: case TkGreater: case TkLessEqual: case TkGreaterEqual:
+            need |= NeedCompare;
+            break;
+        case TkList: need |= NeedList; break;
+        case TkNot: need |= NeedNot; break;
+        case TkAnd: need |= NeedAnd; break;
+        case TkOr: need |= NeedOr; break;
+        case TkXor: need |= NeedXor; break;
+        default: break;
+        }
+    }
+    return need;
+}
+}  // namespace
+
 void ReduceRange()
 {
+    const std::uint32_t need = PassesNeeded();
     // 1 Functions.
+    if (need & NeedFunctions)
     for (std::int32_t j = Start() + 1; j <= End() - 2; ++j) {
         TokenRecord& r = Rec(j);
         if (r.Kind == TkFunction || r.Kind == TkAssignedFunction) {
@@ -157,6 +201,7 @@ void ReduceRange()
         }
     }
     // 2 Variables.
+    if (need & NeedVariables)
     for (std::int32_t j = Start() + 1; j <= End() - 1; ++j) {
         TokenRecord& r = Rec(j);
         if (r.Kind == TkVariable) {
@@ -168,8 +213,9 @@ void ReduceRange()
         }
     }
     // 3 Power.
-    ScanStaying(2, [](std::int32_t k) { return k == TkPower; }, FoldTwo);
+    if (need & NeedPower) ScanStaying(2, [](std::int32_t k) { return k == TkPower; }, FoldTwo);
     // 4 Unary minus.
+    if (need & NeedMinus)
     for (std::int32_t j = Start() + 1; j <= End() - 2; ++j) {
         if (Rec(j).Kind == TkSubtract && Rec(j - 1).Kind != TkNumber && Rec(j + 1).Kind == TkNumber) {
             Rec(j) = TokenRecord{TkNumber, -Rec(j + 1).Value};
@@ -177,13 +223,13 @@ void ReduceRange()
         }
     }
     // 5..7 Multiplication and division, integer division, remainder, addition and subtraction.
-    ScanStaying(2, [](std::int32_t k) { return k == TkMultiply || k == TkDivide; }, FoldTwo);
-    ScanStaying(2, [](std::int32_t k) { return k == TkIntDivide; }, FoldTwo);
-    ScanStaying(2, [](std::int32_t k) { return k == TkMod; }, FoldTwo);
-    ScanStaying(2, [](std::int32_t k) { return k == TkAdd || k == TkSubtract; }, FoldTwo);
+    if (need & NeedMulDiv) ScanStaying(2, [](std::int32_t k) { return k == TkMultiply || k == TkDivide; }, FoldTwo);
+    if (need & NeedIntDiv) ScanStaying(2, [](std::int32_t k) { return k == TkIntDivide; }, FoldTwo);
+    if (need & NeedMod) ScanStaying(2, [](std::int32_t k) { return k == TkMod; }, FoldTwo);
+    if (need & NeedAdd) ScanStaying(2, [](std::int32_t k) { return k == TkAdd || k == TkSubtract; }, FoldTwo);
     // 8 Concatenation.
-    ScanStaying(2, [](std::int32_t k) { return k == TkConcat; }, ConcatFold);
-    if (Runtime.InConditionBlock) {
+    if (need & NeedConcat) ScanStaying(2, [](std::int32_t k) { return k == TkConcat; }, ConcatFold);
+    if (Runtime.InConditionBlock && (need & (NeedCompare | NeedList))) {
         // 9 Comparisons.
         std::int32_t j = Start() + 2;
         while (j <= End() - 2) {
@@ -213,6 +259,7 @@ void ReduceRange()
             if (Rec(k).Kind == TkList) EvaluateList(k);
     }
     // 11 Not.
+    if (need & NeedNot)
     for (std::int32_t j = Start() + 1; j <= End() - 2; ++j) {
         if (Rec(j).Kind == TkNot) {
             const TokenRecord operand = Rec(j + 1);
@@ -223,8 +270,9 @@ void ReduceRange()
         }
     }
     // 12 And, then Or, then Xor.
-    for (std::int32_t op : {TkAnd, TkOr, TkXor})
-        ScanStaying(2, [op](std::int32_t k) { return k == op; }, FoldTwo);
+    if (need & NeedAnd) ScanStaying(2, [](std::int32_t k) { return k == TkAnd; }, FoldTwo);
+    if (need & NeedOr) ScanStaying(2, [](std::int32_t k) { return k == TkOr; }, FoldTwo);
+    if (need & NeedXor) ScanStaying(2, [](std::int32_t k) { return k == TkXor; }, FoldTwo);
 }
 
 void ReduceStatement()

@@ -131,10 +131,11 @@ TEST_F(RuntimeTest, YieldsAreRateLimitedByTheClock)
     InstallClockHook([&] { return now; });   // the clock stands still: no yield is due
     AutoBetRun();
     EXPECT_EQ(yields, 0);
+    Link({{3, {"Do", "cs1 = cs1 + 1", "If cs1 >= 100 Then ExitDo", "EndIf", "Loop"}}});
     InstallClockHook([&] { return now += 10; });   // 10 ms between readings: a yield each time
     AutoBetRun();
     InstallYieldHook(nullptr);
-    EXPECT_GE(yields, 4);
+    EXPECT_GE(yields, 10);
 }
 
 TEST_F(RuntimeTest, GosubTwentyFiveDeepReturnsInReverseOrder)
