@@ -3,6 +3,7 @@
 
 #include "autobet/runtime/AutoBetRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -78,17 +79,14 @@ void Fetch()
     auto& buffer = AutoBet.StatementBuffer;
     const std::int32_t last = LastRecord();
     std::int32_t& pc = Runtime.ProgramCounter;
-    std::int32_t length = 0;
     if (pc < 1) throw RunTimeError(ErrSubscript);
-    for (;;) {
-        if (pc > last) throw RunTimeError(ErrSubscript);
-        const TokenRecord& r = program[static_cast<std::size_t>(pc)];
-        if (r.Kind >= TkMarker) break;
-        ++length;
-        if (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
-        buffer[static_cast<std::size_t>(length)] = r;
-        ++pc;
-    }
+    std::int32_t end = pc;
+    while (end <= last && program[static_cast<std::size_t>(end)].Kind < TkMarker) ++end;
+    if (end > last) throw RunTimeError(ErrSubscript);   // a program always ends with a marker
+    const std::int32_t length = end - pc;
+    while (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
+    std::copy(program.begin() + pc, program.begin() + end, buffer.begin() + 1);
+    pc = end;
     AutoBet.StatementLength = length;
 }
 

@@ -19,13 +19,8 @@ void AddStepMessage(const std::string& text)
     AutoBet.StepMessages += text;
 }
 
-std::int32_t ToInt32(double value)
+std::int32_t RoundToInt32(double value)
 {
-    // Whole numbers in range, by far the most common, convert directly.
-    if (value >= -2147483648.0 && value <= 2147483647.0) {
-        const auto whole = static_cast<std::int32_t>(value);
-        if (static_cast<double>(whole) == value) return whole;
-    }
     if (!std::isfinite(value)) throw RunTimeError(ErrOverflow);
     const double r = std::nearbyint(value);   // the default rounding mode: halves to even
     if (r < -2147483648.0 || r > 2147483647.0) throw RunTimeError(ErrOverflow);

@@ -15,7 +15,16 @@ void AddStepMessage(const std::string& text);
 
 // Nearest 32-bit integer, halves to even; NaN, infinities and values beyond the range are
 // an overflow error.
-std::int32_t ToInt32(double value);
+std::int32_t RoundToInt32(double value);
+inline std::int32_t ToInt32(double value)
+{
+    // Whole numbers in range, by far the most common, convert directly.
+    if (value >= -2147483648.0 && value <= 2147483647.0) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return RoundToInt32(value);
+}
 // Money (four decimals, halves to even); NaN, infinities and values beyond the range are an
 // overflow error.
 Money ToMoney(double value);
