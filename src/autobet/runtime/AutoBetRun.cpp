@@ -196,11 +196,11 @@ bool DispatchStatement()
     }
 }
 
-// The clock is read every 16th statement; a yield follows when 10 ms have passed.
+// The clock is read every 64th statement; a yield follows when 10 ms have passed.
 void YieldNow()
 {
     static std::uint32_t count = 0;
-    if ((++count & 15u) != 0) return;
+    if ((++count & 63u) != 0) return;
     const std::int64_t now = MillisecondClock();
     if (now - Runtime.LastYieldMs < RunYieldIntervalMs) return;
     Runtime.LastYieldMs = now;

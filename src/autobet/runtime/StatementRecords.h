@@ -32,7 +32,8 @@ inline void DeleteRecords(std::int32_t position, std::int32_t count)
     auto& buffer = AutoBet.StatementBuffer;
     const std::int32_t length = AutoBet.StatementLength;
     if (position < 1 || position + count - 1 > length) throw RunTimeError(ErrSubscript);
-    std::copy(buffer.begin() + position + count, buffer.begin() + length + 1, buffer.begin() + position);
+    TokenRecord* records = buffer.data();
+    for (std::int32_t k = position; k + count <= length; ++k) records[k] = records[k + count];
     AutoBet.StatementLength -= count;
     Runtime.ReduceEnd -= count;
 }

@@ -38,6 +38,9 @@ double BetValue(SeatIndex seat, std::int32_t slot, std::int32_t scope, std::int3
 {
     if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
     const std::int32_t g = ColumnOf(seat, scope);
+    const std::int32_t h = SeatSlotIndex(seat, slot);
+    // The amount on the bet: what scripts read most.
+    if (statistic == StatCurrentAmount) return quantity == QuantityWagers ? MoneyToDouble(Game.BetAmounts[At(h)]) : 0;
     const auto cell = [&](int table, int category) { return MoneyToDouble(ScriptBetStat(table, g, slot, category)); };
     const auto D = [&](int c) { return cell(0, c); };
     const auto W = [&](int c) { return cell(1, c); };
@@ -49,7 +52,6 @@ double BetValue(SeatIndex seat, std::int32_t slot, std::int32_t scope, std::int3
     const auto decidedNow = [&](int t) { return cell(t, 5) == sessionRolls; };
     const double rph = MoneyToDouble(ScriptRollsPerHour());
     const double rp = Game.RollsPlayed[At(g)];
-    const std::int32_t h = SeatSlotIndex(seat, slot);
     if (quantity >= QuantityEstablished) return 0;
     switch (statistic) {
     case StatTotalCount: case StatTotalAmount: case StatHighAmount: case StatLowAmount: {

@@ -135,7 +135,7 @@ TEST_F(RuntimeTest, YieldsAreRateLimitedByTheClock)
     InstallClockHook([&] { return now += 10; });   // 10 ms between readings: a yield each time
     AutoBetRun();
     InstallYieldHook(nullptr);
-    EXPECT_GE(yields, 10);
+    EXPECT_GE(yields, 4);
 }
 
 TEST_F(RuntimeTest, GosubTwentyFiveDeepReturnsInReverseOrder)
