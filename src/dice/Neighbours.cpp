@@ -10,16 +10,8 @@
 #include "stats/BankrollHistory.h"
 #include "stats/StatsState.h"
 
-// Seams until the owners' state and services are on main.
-
 std::int32_t SessionRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
 std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
-
-
-
-
-
-
 
 std::int32_t TableBetNeededToShoot() { return Rules.BetNeededToShoot; }
 std::int32_t TableBarredNumber() { return Rules.BarredNumber; }

@@ -1,7 +1,8 @@
-// What the roll cycle uses of the neighbouring subsystems that are not on main yet: the
-// statistics engine's roll counts and streaks, the bet rules and payoffs, the auto-bet
-// compiler and run-time, and the Auto-Play options. Each seam is the least those owners'
-// services ask; the owners' real calls replace them one by one.
+// What the roll cycle reads of its neighbours, in the roll cycle's terms: the statistics
+// engine's roll counts, streaks and tallies, the table rules, the Fire payoffs, the vig and
+// the Come point amounts of the bet rules. Each is a thin adapter over the owner's table or
+// operation; the operations themselves (FigurePayoff, the bet handlers, MoveBet, ChangeBet,
+// CountRollEvent, RecordBetResult, AutoBetRun, ...) come from the owners' headers.
 #pragma once
 
 #include <array>
@@ -24,8 +25,6 @@
 std::int32_t SessionRollCount();
 // The table's rolls in the current hand: event 0, seat 0, period "Current hand".
 std::int32_t HandRollCount();
-
-
 
 // --- Bet rules -------------------------------------------------------------------------
 std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet
