@@ -359,14 +359,19 @@ void RollDice()
         Messages.MessageText.clear();
         CallHook(RollHooks.ApplyEnteredBet);
     }
+    // A refusal here ends the call before the roll starts; a Hyper-Drive start had already
+    // stopped the table's timers, which come back as at the end of any roll.
+    auto refuse = [] {
+        if (SeatedPlayerCount() > 0) CallHook(RollHooks.SetTableTimersEnabled, true);
+    };
     // Step 3. A bankroll beyond the limit stops the roll before anything changes.
-    if (BankrollBeyondLimit()) return;
+    if (BankrollBeyondLimit()) return refuse();
     // Step 4. Scripts that need compiling.
     if (AutoBet.AutoBetActive[0] && AutoBet.AutoBetsCompiled != FlagOn) {
         CompileALLAutobets();
         if (AutoBet.AutoBetsCompiled != FlagOn) {
             if (Game.AutoRollActive) ToggleAutoRoll();
-            return;
+            return refuse();
         }
     }
     // Step 5.

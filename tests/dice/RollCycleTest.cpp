@@ -576,3 +576,22 @@ TEST_F(RollCycle, ASevenOutEndsTheHandAndPassesTheDice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RollCycle, ARefusedHyperDriveStartGivesTheTimersBack)
+{
+    SeatShooter(1);
+    Game.Bankroll[1] = Dollars(BankrollLimitWhole) + 1;
+    Dice.Throttle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(Game.AutoRollActive, 0);
+    EXPECT_EQ(Game.HyperDriveActive, 0);
+    EXPECT_EQ(Dice.RollInProgress, 0);
+    EXPECT_EQ(SessionRolls(), 0);
+    ASSERT_FALSE(TimerStates.empty());
+    EXPECT_FALSE(TimerStates.front());
+    EXPECT_TRUE(TimerStates.back());
+}
+
+} // namespace
