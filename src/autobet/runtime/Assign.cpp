@@ -88,12 +88,10 @@ void SetFlag(std::array<std::int32_t, SeatCount>& flags, SeatIndex seat, double 
 
 }  // namespace
 
-void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position)
+bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat)
 {
-    const std::int32_t t = ToInt32(target);
-    const std::int32_t n = QualifierRecordCount(t);
-    SeatIndex seat = 0;
-    if (n >= 1) {
+    seat = 0;
+    if (QualifierRecordCount(target) >= 1) {
         const std::int32_t code = ToInt32(StatementRec(position + 1).Value);
         if (!((code >= 1 && code <= 8) || (code >= PlayerShooter && code <= PlayerAutoBettor)))
             throw RunTimeError(ErrSubscript);
@@ -104,14 +102,22 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
     if (seat > 0) {
         if (Game.PlayerNames[At(seat)].empty()) {
             AddStepMessage("There's not a player at position " + std::to_string(seat) + ".");
-            return;
+            return false;
         }
         if (seat != bettor && AutoBetEditor.AutoBetAllowActForOthers[At(bettor)] == 0) {
             AddStepMessage(Game.PlayerNames[At(bettor)] + " is not allowed to perform actions for other players.\r" +
                            "See Options - Permissions.");
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position)
+{
+    const std::int32_t t = ToInt32(target);
+    SeatIndex seat = 0;
+    if (!ResolveTargetSeat(t, position, seat)) return;
     const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
 
     if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {

@@ -50,11 +50,21 @@ void ApplyToElement(const Walk& walk, std::int32_t k)
     const std::int32_t action = ToInt32(first.Value);
     const BetSlot slot = ToInt32(element.Value);
     const auto operand = [&]() -> const TokenRecord& { return StatementRec(walk.OperandPosition); };
+    if (action >= ActBuyPlaceBet && action <= ActRemoveOnOffButton) {
+        // The bet's own player qualifier says whose bet it is, under the same permissions
+        // as an assignment.
+        if (slot < 0 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
+        SeatIndex owner = seat;
+        if (element.Kind == TkAssignedVariable && !ResolveTargetSeat(slot, k, owner)) return;
+        if (owner < 1) owner = seat;
+        switch (action) {
+        case ActBuyPlaceBet: ScriptBuyPlaceBet(owner, slot); return;
+        case ActCallOff: ScriptCallBetOnOff(owner, slot, 991); return;
+        case ActCallOn: ScriptCallBetOnOff(owner, slot, 992); return;
+        default: ScriptRestoreWorkingState(owner, slot); return;
+        }
+    }
     switch (action) {
-    case ActBuyPlaceBet: ScriptBuyPlaceBet(seat, slot); return;
-    case ActCallOff: ScriptCallBetOnOff(seat, slot, 991); return;
-    case ActCallOn: ScriptCallBetOnOff(seat, slot, 992); return;
-    case ActRemoveOnOffButton: ScriptRestoreWorkingState(seat, slot); return;
     case ActTakeDown:
         if (element.Value >= 800)
             AssignValue(element.Value, TkString, 0, -1, k);

@@ -305,3 +305,23 @@ TEST_F(RuntimeTest, UnresolvableReferencesReadZeroAndOutOfTableOnesFail)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Values, CallAndBuyActOnTheBetsOwnerUnderThePermissions)
+{
+    Run({"place6 = 12"});
+    RunSeats({{4, {"place6 = 12"}}});
+    Game.Point = 5;
+    Run({"call off place6", "call off place6 player(4)"});
+    EXPECT_EQ(Game.WorkingState[SeatSlotIndex(3, 33)], -1);
+    EXPECT_NE(Game.WorkingState[SeatSlotIndex(4, 33)], -1);   // not allowed for seat 4
+    AutoBetEditor.AutoBetAllowActForOthers[3] = -1;
+    Run({"call off place6 player(4)", "buy the place bet on place6 player(4)"});
+    EXPECT_EQ(Game.WorkingState[SeatSlotIndex(4, 39)], -1);   // the OFF call goes with the bet
+    EXPECT_EQ(Bet(4, 33), 0);           // moved to Buy 6
+    EXPECT_EQ(Bet(4, 39), Dollars(12));
+    EXPECT_EQ(Bet(3, 39), 0);
+}
+
+}  // namespace
