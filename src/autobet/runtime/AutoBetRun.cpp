@@ -348,6 +348,16 @@ void AutoBetRun()
             const ErrorInfo info = CurrentExceptionInfo();
             RecordError(info.Description, info.Number, "Auto-bet run");
             AutoBet.StepMessages.clear();
+            // In step mode the failure is the step's text: the seat's script ends here.
+            if (StepMode() && Game.AutoBettingRunning == -1) {
+                try {
+                    Messages.MessageText = "No action taken.";
+                    Messages.MessageText += CR;
+                    Messages.MessageText += info.Description;
+                    if (!ShowStep()) Game.AutoBettingRunning = 0;
+                } catch (...) {
+                }
+            }
             // One seat's failing script ends that script only; a limit ends the whole run.
             running = !IsRunLimitError(info.Number) && Game.AutoBettingRunning == -1 && SkipToNextSeat();
         }

@@ -73,6 +73,13 @@ TEST_F(StepTest, AProblemTextFollowsNoActionTaken)
     EXPECT_EQ(Steps, std::vector<std::string>{"No action taken.|Division by zero."});
 }
 
+TEST_F(StepTest, AFailureIsShownAsTheStepThatEndsTheScript)
+{
+    Run({"cs1 = 5 \\ 0.4", "cs2 = 1"});
+    EXPECT_EQ(Steps, std::vector<std::string>{"No action taken.|Division by zero"});
+    EXPECT_EQ(CheckStack(3, 2), 0);
+}
+
 TEST_F(StepTest, AnInterruptDuringAStepEndsTheRunAtOnce)
 {
     StopAfter = 1;
