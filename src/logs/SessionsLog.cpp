@@ -278,14 +278,17 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
         switch (Configure.BankrollInitMode[k]) {
         case 0: ScriptSetSeatBankroll(seat, Configure.BankrollInitAmount[k]); break;
         case 1:
-            Messages.PresetText1 = FormatNumberWithCommas(Configure.BankrollInitAmount[k]);
-            Messages.MessageText = "Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:";
-            Messages.MessageTitle = "Beginning Bankroll";
-            Messages.MessageHelpId = 310;
-            Messages.MessageFlags = 97;
-            ShowMessageBox();
-            Configure.BankrollInitAmount[k] = Game.AmountArg;
-            ScriptSetSeatBankroll(seat, Game.AmountArg);
+            // Hyper-Drive shows no box: the offered amount is taken, as it is when the box is
+            // closed without OK.
+            if (Game.HyperDriveActive == 0) {
+                Messages.PresetText1 = FormatNumberWithCommas(Configure.BankrollInitAmount[k]);
+                Messages.MessageText = "Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:";
+                Messages.MessageTitle = "Beginning Bankroll";
+                Messages.MessageHelpId = 310;
+                Messages.MessageFlags = 97;
+                if (ShowMessageBox() == AnswerOk) Configure.BankrollInitAmount[k] = Game.AmountArg;
+            }
+            ScriptSetSeatBankroll(seat, Configure.BankrollInitAmount[k]);
             break;
         case 2: ScriptSetSeatBankroll(seat, endingBankroll[At(seat)]); break;
         default: break;

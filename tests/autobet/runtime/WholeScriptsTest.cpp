@@ -198,3 +198,25 @@ TEST_F(SessionsLogFile, ANewSessionResetsBetsBankrollsAndKeepsCheckStacksWhenAsk
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SessionsLogFile, TheBankrollPromptTakesTheTypedAmountOrKeepsTheOffer)
+{
+    Configure.BankrollInitMode[2] = 1;
+    Configure.BankrollInitAmount[2] = Dollars(200);
+    Box.Answer(AnswerOk, "", Dollars(350));
+    StartNewSession(-1, 0, -1, 2);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "Enter Cy's beginning bankroll:");
+    EXPECT_EQ(Box.Shown[0].Title, "Beginning Bankroll");
+    EXPECT_EQ(Game.Bankroll[3], Dollars(350));
+    // In Hyper-Drive nothing is asked and the amount offered is taken.
+    Game.HyperDriveActive = -1;
+    StartNewSession(-1, 0, -1, 2);
+    EXPECT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Game.Bankroll[3], Dollars(350));
+    EXPECT_TRUE(Game.AutoRollStopReason.empty());
+}
+
+}  // namespace
