@@ -37,6 +37,10 @@ inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // table's own column never holds a bet, so its entries are zero on both sides). One block
 // lets the library's vector copy run: the copies of a throw are the largest fixed cost of a
 // Hyper-Drive roll.
+// The library's copy, sized at run time: with a size known when compiling, the compiler
+// would put a string move in its place, several times slower for blocks of this size.
+[[gnu::noinline]] void CopyBlock(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
+
 template <class T, std::size_t N, std::size_t M>
 void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last)
 {
@@ -44,7 +48,7 @@ void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot 
     const std::size_t end = Ix(SeatSlotIndex(8, last)) + 1;
     static_assert(std::is_trivially_copyable_v<T>);
     if (end > N || end > M) return;
-    std::memcpy(&to[begin], &from[begin], (end - begin) * sizeof(T));
+    CopyBlock(&to[begin], &from[begin], (end - begin) * sizeof(T));
 }
 
 const std::string& NameOf(SeatIndex seat)
