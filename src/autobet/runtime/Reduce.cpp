@@ -185,9 +185,15 @@ std::uint32_t PassesNeeded()
 }
 }  // namespace
 
-void ReduceRange()
+namespace {
+void ReduceRangeNeeding(std::uint32_t need);
+}
+
+void ReduceRange() { ReduceRangeNeeding(PassesNeeded()); }
+
+namespace {
+void ReduceRangeNeeding(std::uint32_t need)
 {
-    const std::uint32_t need = PassesNeeded();
     // 1 Functions.
     if (need & NeedFunctions)
     for (std::int32_t j = Start() + 1; j <= End() - 2; ++j) {
@@ -274,11 +280,24 @@ void ReduceRange()
     if (need & NeedOr) ScanStaying(2, [](std::int32_t k) { return k == TkOr; }, FoldTwo);
     if (need & NeedXor) ScanStaying(2, [](std::int32_t k) { return k == TkXor; }, FoldTwo);
 }
+}  // namespace
 
 void ReduceStatement()
 {
     Start() = 0;
     End() = 0;
+    // Most statements have no brackets: one scan finds that and the passes they need.
+    bool brackets = false;
+    for (std::int32_t k = 1; k <= AutoBet.StatementLength && !brackets; ++k) {
+        const std::int32_t kind = AutoBet.StatementBuffer[static_cast<std::size_t>(k)].Kind;
+        brackets = kind == TkOpenBracket || kind == TkCloseBracket;
+    }
+    if (!brackets) {
+        End() = AutoBet.StatementLength + 1;
+        ReduceRangeNeeding(PassesNeeded());
+        End() = AutoBet.StatementLength + 1;
+        return;
+    }
     std::int32_t scan = 1;
     while (scan <= AutoBet.StatementLength) {
         const std::int32_t kind = Rec(scan).Kind;

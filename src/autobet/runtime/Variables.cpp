@@ -229,7 +229,9 @@ std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t po
     kind = TkNumber;
     value = 0;
     const std::int32_t n = QualifierRecordCount(v);
-    const auto qualifier = [&](int k) { return StatementRec(position + k).Value; };
+    if (position < 1 || position + n > AutoBet.StatementLength) throw RunTimeError(ErrSubscript);
+    const TokenRecord* records = AutoBet.StatementBuffer.data() + position;
+    const auto qualifier = [records](int k) { return records[k].Value; };
     SeatIndex seat = 0;
     if (n >= 1) {
         seat = SeatOfPlayerCode(ToInt32(qualifier(1)));
