@@ -53,6 +53,9 @@ struct SettleDialogState {
     std::int32_t Units6 = 0;                  // cmdUnits(6) tag 0, 2..6
     std::int32_t DefaultButton = 0;           // the button that takes the focus
     SeatIndex Seat = 0;                       // cmdHandle(0).Tag
+    // An odds bet returned because it was not working: filled from the lost-bet rows, its
+    // choices go back to them and to the lost-bet memory, and button 4 takes maximum odds.
+    bool Returned = false;
 };
 
 struct RulesState {

@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "rules/BetLimits.h"
+#include "rules/BetOperations.h"
 #include "rules/MoneyMath.h"
 #include "rules/PayoffTables.h"
 #include "rules/Rebet.h"
@@ -215,6 +216,7 @@ void HandleReturnedBet(SeatIndex seat)
         FillChoicePart(seat, 2);
         d.ButtonCaptions = {Rules.RebetNotAllowed == FlagOn ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
                             "Press - &Double Bet", "Take M&ax Odds", "Sa&me Bet:", "&Bet:"};
+        d.Returned = true;
         LayoutSettleBetForm(seat);
         break;
     }
@@ -233,7 +235,8 @@ void LayoutSettleBetForm(SeatIndex seat)
     SettleDialogState& d = Rules.SettleDialog;
     d.RebetEnabled = Rules.RebetNotAllowed != FlagOn;
     d.Seat = seat;
-    const std::int32_t last = Rules.NetPayoff < 0 ? Rules.LostSettleChoice[seat] : Rules.WonSettleChoice[seat];
+    const bool lostRows = Rules.NetPayoff < 0 || d.Returned;
+    const std::int32_t last = lostRows ? Rules.LostSettleChoice[seat] : Rules.WonSettleChoice[seat];
     d.DefaultButton = d.RebetEnabled && last >= 0 && last <= 6 ? last : 0;
     // Without a window to ask, the bet comes down (the one answer that is always allowed).
     const int button = RulesHooks.ShowSettleDialog ? RulesHooks.ShowSettleDialog(d) : 0;
@@ -246,9 +249,12 @@ void AnswerSettleDialog(int button)
     const SeatIndex seat = d.Seat;
     if (!d.RebetEnabled || button < 0 || button > 6) button = 0;
     const bool lost = Rules.NetPayoff < 0;
+    // A returned bet keeps its choices in the rows it was filled from (the lost-bet rows).
+    const bool returned = d.Returned;
+    const bool lostRows = lost || returned;
 
     // The choice part goes into the seat's settle rows.
-    const int firstRow = lost ? 2 : 0;
+    const int firstRow = lostRows ? 2 : 0;
     Rules.SettleAmounts[SettleRowIndex(seat, firstRow)] = RoundToMoney(LeadingNumber(d.ModifyAmount5Text));
     Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)] = RoundToMoney(LeadingNumber(d.ModifyAmount6Text));
     Rules.SettleOperators[SettleRowIndex(seat, firstRow)] = d.Operator;
@@ -260,12 +266,17 @@ void AnswerSettleDialog(int button)
     case 1: RebetSameBet(seat); break;
     case 2: lost ? RebetRemainder(seat) : RebetPressOneUnit(seat); break;
     case 3: lost ? RebetPressOneUnit(seat) : RebetPressDouble(seat); break;
-    case 4: lost ? RebetPressDouble(seat) : RebetParlay(seat); break;
-    case 5: RebetModified(seat, lost ? 7 : 5); break;
-    case 6: RebetAmountOrUnits(seat, lost ? 8 : 6); break;
+    case 4:
+        if (returned) SetBetToMaximum(seat, Rules.SettlingSlot);
+        else if (lost) RebetPressDouble(seat);
+        else RebetParlay(seat);
+        break;
+    case 5: RebetModified(seat, lostRows ? 7 : 5); break;
+    case 6: RebetAmountOrUnits(seat, lostRows ? 8 : 6); break;
     default: break;
     }
-    (lost ? Rules.LostSettleChoice : Rules.WonSettleChoice)[seat] = button;
+    (lostRows ? Rules.LostSettleChoice : Rules.WonSettleChoice)[seat] = button;
+    d.Returned = false;
 
     // The dialog back to its resting state: rows 2..4 hidden, the amounts dark blue, all enabled.
     for (int i = 2; i <= 4; ++i) d.Rows[i] = SettleDialogRow{};

@@ -196,6 +196,38 @@ TEST_F(SettledBets, AReturnedBetWithoutItsFlatBetComesBack)
     EXPECT_EQ(Bet(1, SlotComeOdds4 + 2), 0);
 }
 
+TEST_F(SettledBets, AReturnedBetKeepsItsOwnRowsAndTakesMaxOdds)
+{
+    Game.Point = 6;
+    Rules.AllowPutBets = FlagOn;
+    Lay(1, SlotCome4 + 2, Dollars(10), true);
+    Lay(1, SlotComeOdds4 + 2, Dollars(10));
+    Rules.SettlingSlot = SlotComeOdds4 + 2;
+    Rules.SettleAmounts[SettleRowIndex(1, 0)] = Dollars(7);
+    RulesHookSet hooks;
+    hooks.ShowSettleDialog = [this](SettleDialogState& d) {
+        Dialogs.push_back(d);
+        d.ModifyAmount5Text = "3";
+        return 4;                               // "Take M&ax Odds"
+    };
+    InstallRulesHooks(hooks);
+    HandleReturnedBet(1);
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0].ButtonCaptions[4], "Take M&ax Odds");
+    EXPECT_GT(Bet(1, SlotComeOdds4 + 2), Dollars(10));             // raised to the most allowed
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 2)], Dollars(3));
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 0)], Dollars(7));  // the won rows untouched
+    EXPECT_EQ(Rules.LostSettleChoice[1], 4);
+    EXPECT_EQ(Rules.WonSettleChoice[1], 0);
+    EXPECT_FALSE(Rules.SettleDialog.Returned);
+
+    // The next returned bet offers the same button first.
+    Bet(1, SlotComeOdds4 + 2) = Dollars(10);
+    HandleReturnedBet(1);
+    ASSERT_EQ(Dialogs.size(), 2u);
+    EXPECT_EQ(Dialogs[1].DefaultButton, 4);
+}
+
 TEST_F(SettledBets, TheWinSound)
 {
     Core.ProgramFolder = "/game/";

@@ -17,6 +17,7 @@
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"
+#include "ui/main/frmSettleBet.h"
 
 namespace {
 // The command line's argument text: the arguments as one text, as the user typed them.
@@ -50,6 +51,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     hooks.CreateMainWindow = [] {
         frmCrapTable* main = MainTableWindow();
         SetMessageBoxMainWindow(main);
+        InstallSettleDialogWindow(main);
         main->CheckStatusView(Core.StatusBoxAlignment);
         main->mnuAutoSize->setChecked(true);
     };
