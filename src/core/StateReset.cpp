@@ -2,7 +2,6 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
-#include "autobet/runtime/RuntimeNeighbours.h"
 #include "autobet/runtime/RuntimeState.h"
 #include "autoplay/AutoPlayState.h"
 #include "config/ConfigureState.h"
@@ -38,7 +37,6 @@ void ResetAllState()
     ResetConfigureState();
     ResetAutoBetState();
     ResetRuntimeState();
-    ResetRuntimeNeighbours();
     ResetChecksState();
     ResetLiveLayerState();
     ResetTableState();

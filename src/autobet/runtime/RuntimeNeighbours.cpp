@@ -16,8 +16,6 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-void ResetRuntimeNeighbours() {}
-
 void ScriptPlaceBet(SeatIndex seat, BetSlot slot, Money change, std::int32_t x, std::int32_t y)
 {
     PlaceBet(seat, slot, change, x, y);

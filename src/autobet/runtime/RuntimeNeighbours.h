@@ -50,4 +50,3 @@ Money ScriptBankrollMovingAverage(SeatIndex seat, std::int32_t rolls);
 void ScriptRollOverSessionStatistics(bool keepPrevious);
 void ScriptRestartBankrollGraph();
 
-void ResetRuntimeNeighbours();
