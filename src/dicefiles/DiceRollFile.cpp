@@ -140,6 +140,34 @@ bool OpenDiceRollFile(const std::string& path)
     return true;
 }
 
+bool ReloadDiceRollFile()
+{
+    if (DiceFiles.DiceRollFilePath.empty()) return false;
+    const std::string path = DiceFiles.DiceRollFilePath;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, MaximumRolls, bytes, error)) {
+        ShowStop(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File");
+        return false;
+    }
+    if (!IsValidDiceRollFile(bytes)) {
+        ShowStop(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
+                 "Unable to Open Dice Roll File");
+        return false;
+    }
+    DiceFiles.DiceRollBytes = std::move(bytes);
+    DiceFiles.DiceRollFileDirty = 0;
+    const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
+    std::int32_t& next = DiceFiles.DiceRollFileNextRoll;
+    if (count == 0) next = 0;
+    else if (next < 1) next = 1;
+    else if (next > count + 1) next = count + 1;
+    if (DiceFiles.DiceRollFileLastRoll > count) DiceFiles.DiceRollFileLastRoll = count;
+    if (DiceFiles.DiceRollFileLastRoll < 0) DiceFiles.DiceRollFileLastRoll = 0;
+    RefreshWindow();
+    return true;
+}
+
 void CloseDiceRollFile()
 {
     SaveDiceRollFile();

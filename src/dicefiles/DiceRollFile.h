@@ -51,6 +51,12 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
 // everything stays as it was. The mode is kept; the pointers start at the first roll.
 bool OpenDiceRollFile(const std::string& path);
 
+// Reads the open file again from the disk (after a routine changed the bytes in it): its
+// length is the file's; the mode stays and the pointers are brought into the new length
+// (next roll 1..count + 1, last roll at most count). A file that now fails the checks is
+// refused as on opening and the rolls in memory stay.
+bool ReloadDiceRollFile();
+
 // Writes pending changes, then closes: no path, pointers 0, recorder OFF.
 void CloseDiceRollFile();
 

@@ -219,3 +219,33 @@ TEST_F(DiceRollFile, StoppingAsksWhetherToRewind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DiceRollFile, ReloadingTakesTheLengthFromTheFile)
+{
+    ScriptedMessageBox box;
+    const std::string path = Write("reload.rol", {36, 72, 108, 144, 180});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileMode = RecorderPlay;
+    DiceFiles.DiceRollFileNextRoll = 5;
+    DiceFiles.DiceRollFileLastRoll = 4;
+    Write("reload.rol", {36, 72});            // another routine cut the file
+    ASSERT_TRUE(ReloadDiceRollFile());
+    EXPECT_EQ(DiceRollFileRollCount(), 2);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 3);
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 2);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderPlay);
+    // A file damaged meanwhile is refused and the rolls in memory stay.
+    Write("reload.rol", {36, 0x02});
+    EXPECT_FALSE(ReloadDiceRollFile());
+    EXPECT_EQ(DiceRollFileRollCount(), 2);
+    EXPECT_EQ(box.Shown.back().Title, "Unable to Open Dice Roll File");
+    // Emptied: no next roll.
+    Write("reload.rol", {});
+    ASSERT_TRUE(ReloadDiceRollFile());
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 0);
+}
+
+} // namespace
