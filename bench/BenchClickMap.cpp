@@ -2,50 +2,25 @@
 // at table sizes 1248 and 1872, rotations 0 and 37, and reading one pointer position.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cmath>
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <vector>
 
-#include "core/CoreState.h"
-#include "core/GameState.h"
+#include "BenchGuiApp.h"
+#include "BenchTableView.h"
 #include "core/StateReset.h"
-#include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/ClickMap.h"
 #include "table/draw/TablePictures.h"
 
 namespace {
 
-void EnsureGuiApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kolvarin_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // Every seat taken, the view centred in a 1920 x 1080 window; the view terms computed.
 void SetUpView(std::int32_t size, std::int32_t angle)
 {
     EnsureGuiApplication();
     ResetAllState();
-    for (int seat = 1; seat <= PlayerSeatCount; ++seat) Game.PlayerNames[seat] = "Player";
-    SizeTablePictures(1920, 1080);
-    Table.WindowWidth = 1920;
-    Table.WindowHeight = 1080;
-    Core.StatusBoxAlignment = 0;
-    Table.TableSize = size;
-    Table.RotationAngle = angle;
-    Table.RotationCos = std::cos(angle * DegreesToRadians);
-    Table.RotationSin = std::sin(angle * DegreesToRadians);
-    Table.ScaleX = size / 1248.0;
-    CenterTableView(0);
+    CentreBenchTableView(size, angle);
     ComputeViewTerms();
 }
 
