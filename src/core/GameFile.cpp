@@ -445,6 +445,16 @@ void ShowGameFileMessage(const std::string& text, const std::string& title, std:
     ShowMessageBox();
 }
 
+// The refusal of a file that could not be read as a game; `reason`, when known, is named.
+void ShowUnreadableGameMessage(const std::string& path, const std::string* reason)
+{
+    ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
+                            "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
+                            (reason != nullptr ? "Reason: " + *reason + "." + CR + CR : std::string()) +
+                            "Check path, filename, or device.",
+                        "Unable to Open Kolvarin Game File", FlagsOkStop);
+}
+
 std::string FileWasMessage(const std::string& kind, const std::string& what, const std::string& path)
 {
     return "The following " + kind + " (that was in use when this game " + "was saved) " + what + ":" + CR + CR + path;
@@ -587,10 +597,7 @@ std::int32_t OpenGame(const std::string& requested)
     } catch (...) {
         // A failure of a service the opening calls: recorded, reported, and the opening ends.
         RecordCurrentException(OpenLabel);
-        ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
-                                "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
-                                "Check path, filename, or device.",
-                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        ShowUnreadableGameMessage(path, nullptr);
         return 0;
     }
 }
@@ -610,10 +617,7 @@ std::int32_t ReadGameFile(const std::string& path)
             ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "File not found." + CR + CR + "Check path, filename, or device.",
                                 "Game File Not Found", FlagsOkStop);
         else
-            ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR +
-                                    CR + "It may be corrupted or not a true Kolvarin game file. " + CR + CR + "Reason: " + error +
-                                    "." + CR + CR + "Check path, filename, or device.",
-                                "Unable to Open Kolvarin Game File", FlagsOkStop);
+            ShowUnreadableGameMessage(path, &error);
         return 0;
     }
     switch (CheckGameFileHeader(bytes)) {
@@ -638,10 +642,7 @@ std::int32_t ReadGameFile(const std::string& path)
     GameFileImage& image = *staged;
     if (!DecodeGameFile(bytes, image, error)) {
         RecordError(error, ErrBadFileFormat, OpenLabel);
-        ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
-                                "It may be corrupted or not a true Kolvarin game file. " + CR + CR + "Reason: " + error + "." +
-                                CR + CR + "Check path, filename, or device.",
-                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        ShowUnreadableGameMessage(path, &error);
         return 0;
     }
 

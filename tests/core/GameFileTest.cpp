@@ -239,6 +239,33 @@ TEST_F(GameFileTest, HeaderMessageTextsAreExact)
     EXPECT_EQ(Box.Shown[0].Text, PathOf("R&&D.crp") + "\r\rThis is not a Kolvarin game file.");
 }
 
+TEST_F(GameFileTest, UnreadableGameMessageTextsAreExact)
+{
+    std::string path = PathOf("R&D.crp");
+    ASSERT_TRUE(SaveGame(path));
+    Bytes b = Read(path);
+    b.resize(300 * 256);
+    Write(path, b);
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "An error occurred while attempting to open:\r\r" + PathOf("R&&D.crp") +
+                                     "\r\rIt may be corrupted or not a true Kolvarin game file. \r\r"
+                                     "Reason: the file ends before record 301 (a long record); it is truncated.\r\r"
+                                     "Check path, filename, or device.");
+
+    // A failing service names no reason.
+    ASSERT_TRUE(SaveGame(path));
+    GameFileHooks hooks;
+    hooks.AfterOpen = [] { throw RunTimeError(ErrDeviceIo); };
+    InstallGameFileHooks(hooks);
+    Box.Shown.clear();
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "An error occurred while attempting to open:\r\r" + PathOf("R&&D.crp") +
+                                     "\r\rIt may be corrupted or not a true Kolvarin game file. \r\r"
+                                     "Check path, filename, or device.");
+}
+
 TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
 {
     SeatBusyGame();
