@@ -325,12 +325,7 @@ void PaintCheckBank()
         c.ForeColor = HotspotCheckBank;
         c.DrawWidth = 1;
         c.DrawStyle = LineStyle::Solid;
-        auto X = [](double x, double y) { return float(DesignToPixelX(x, y)); };
-        auto Y = [](double x, double y) { return float(DesignToPixelY(x, y)); };
-        DrawLine(c, X(599, 53), Y(599, 53), X(648, 53), Y(648, 53));
-        DrawLineTo(c, X(648, 63), Y(648, 63));
-        DrawLineTo(c, X(599, 63), Y(599, 63));
-        DrawLineTo(c, X(599, 53), Y(599, 53));
+        DrawCheckBankBox(c);
     });
     SetFill(HotspotCheckBank);
     Trap([] { ExtFloodFill(Map(), MapX(620, 58), MapY(620, 58), HotspotCheckBank, FloodMode::Border); });

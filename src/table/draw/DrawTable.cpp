@@ -135,14 +135,10 @@ void PaintBackground()
     Step([&] {
         table.ForeColor = Table.TableColors[ColorLines];
         table.DrawWidth = 1;
-        auto X = [](double x, double y) { return float(DesignToPixelX(x, y)); };
-        auto Y = [](double x, double y) { return float(DesignToPixelY(x, y)); };
-        DrawLine(table, X(599, 53), Y(599, 53), X(648, 53), Y(648, 53));
-        DrawLineTo(table, X(648, 63), Y(648, 63));
-        DrawLineTo(table, X(599, 63), Y(599, 63));
-        DrawLineTo(table, X(599, 53), Y(599, 53));
+        DrawCheckBankBox(table);
         table.DrawWidth = 3;
-        DrawLine(table, X(604, 58), Y(604, 58), X(643, 58), Y(643, 58));
+        DrawLine(table, float(DesignToPixelX(604, 58)), float(DesignToPixelY(604, 58)), float(DesignToPixelX(643, 58)),
+                 float(DesignToPixelY(643, 58)));
         table.DrawWidth = 1;
     });
     // The rail, dropped into its black band with OR.

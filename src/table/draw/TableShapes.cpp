@@ -1,6 +1,7 @@
 #include "table/draw/TableShapes.h"
 
 #include "table/TableState.h"
+#include "table/TableView.h"
 #include "table/draw/TablePaths.h"
 #include "table/draw/TablePictures.h"
 
@@ -172,6 +173,16 @@ void DrawRailShape(std::int32_t mode)
         StepLine(c, l[2], l[3]);
     }
     SelectPen(c, old);
+}
+
+void DrawCheckBankBox(Canvas& c)
+{
+    auto X = [](double x, double y) { return float(DesignToPixelX(x, y)); };
+    auto Y = [](double x, double y) { return float(DesignToPixelY(x, y)); };
+    DrawLine(c, X(599, 53), Y(599, 53), X(648, 53), Y(648, 53));
+    DrawLineTo(c, X(648, 63), Y(648, 63));
+    DrawLineTo(c, X(599, 63), Y(599, 63));
+    DrawLineTo(c, X(599, 53), Y(599, 53));
 }
 
 void PrintRotatedText(std::int32_t toLayout, const std::string& text, float x, float y, const std::string& fontName,

@@ -22,6 +22,11 @@ void DrawRailShape(std::int32_t mode);
 // and the tab in 999; any other mode draws nothing.
 void DrawLayoutLines(std::int32_t mode, CanvasColor color);
 
+// The outline of the small box below the check bank, at the middle of the dealers' side, on
+// the canvas in its own fore colour and line width: the picture and the click map draw the
+// same box.
+void DrawCheckBankBox(Canvas& c);
+
 // One text in a font made for the call, in the surface's fore colour without background,
 // turned by the escapement (tenths of a degree, counter-clockwise) about the top-left of
 // its first character cell at (x, y). toLayout not 0: on picLayout, else on picTable.
