@@ -31,9 +31,8 @@ struct DesignXY {
     double X, Y;
 };
 
-// Sets the view terms for the size and angle and sizes the click map so that the whole
-// table (design x -6..1253, y -30..542) fits with a small margin; nothing is drawn.
-void WholeTableView(std::int32_t size, std::int32_t angle)
+// The view terms for the size and angle with the table's origin at the map's corner.
+void ViewTermsAtOrigin(std::int32_t size, std::int32_t angle)
 {
     Table.TableSize = size;
     Table.RotationAngle = angle;
@@ -42,6 +41,13 @@ void WholeTableView(std::int32_t size, std::int32_t angle)
     Table.LayoutOriginX = 0;
     Table.LayoutOriginY = 0;
     ComputeViewTerms();
+}
+
+// Sets the view terms for the size and angle and sizes the click map so that the whole
+// table (design x -6..1253, y -30..542) fits with a small margin; nothing is drawn.
+void WholeTableView(std::int32_t size, std::int32_t angle)
+{
+    ViewTermsAtOrigin(size, angle);
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (DesignXY c : {DesignXY{-6, -30}, {1253, -30}, {-6, 542}, {1253, 542}}) {
         x0 = std::min(x0, DesignToPixelX(c.X, c.Y));
@@ -58,13 +64,7 @@ void WholeTableView(std::int32_t size, std::int32_t angle)
 // A small map of `side` pixels centred on a design point.
 void WindowView(std::int32_t size, std::int32_t angle, int side, double cx, double cy)
 {
-    Table.TableSize = size;
-    Table.RotationAngle = angle;
-    Table.RotationCos = std::cos(angle * DegreesToRadians);
-    Table.RotationSin = std::sin(angle * DegreesToRadians);
-    Table.LayoutOriginX = 0;
-    Table.LayoutOriginY = 0;
-    ComputeViewTerms();
+    ViewTermsAtOrigin(size, angle);
     Table.LayoutOriginX = Nearest(side / 2.0 - DesignToPixelX(cx, cy));
     Table.LayoutOriginY = Nearest(side / 2.0 - DesignToPixelY(cx, cy));
     CreateCanvas(Pictures.picLayoutHotspots, side, side, 0);
