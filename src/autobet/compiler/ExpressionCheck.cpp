@@ -224,7 +224,11 @@ private:
         qualifier = S.At(q + 1);
     }
 
-    void CheckListAgainstItem(int list, int item)
+    // Walks a list's elements up to its closing empty record: qualifiers are checked and kept,
+    // separators passed, anything else refused; each number or string item must follow a
+    // separator and is then handed to `item` with its place, its kind and the qualifier in force.
+    template <class Item>
+    void ForEachListItem(int list, Item item)
     {
         std::optional<TokenRecord> qualifier;
         for (int q = list + 1; S.KindAt(q) != TkEmpty && q <= S.Length; ++q) {
@@ -235,16 +239,23 @@ private:
             } else if (kind == TkNumber || kind == TkString) {
                 if (q != list + 1 && S.KindAt(q - 1) != TkListSeparator)
                     RefuseList("Missing separation character (, or ;) in list.");
-                if (kind == TkNumber) {
-                    if (S.KindAt(item) != TkNumber) RefuseList("Improper comparison with item in list.");
-                    if (qualifier && qualifier->Kind != TkNumber) RefuseList("List item not comparable with qualifier.");
-                } else if (!IsValueKind(S.KindAt(item))) {
-                    RefuseList("Improper comparison with item in list.");
-                }
+                item(q, kind, qualifier);
             } else if (kind != TkListSeparator) {
                 RefuseList("Inappropriate element in list.");
             }
         }
+    }
+
+    void CheckListAgainstItem(int list, int item)
+    {
+        ForEachListItem(list, [&](int, std::int32_t kind, const std::optional<TokenRecord>& qualifier) {
+            if (kind == TkNumber) {
+                if (S.KindAt(item) != TkNumber) RefuseList("Improper comparison with item in list.");
+                if (qualifier && qualifier->Kind != TkNumber) RefuseList("List item not comparable with qualifier.");
+            } else if (!IsValueKind(S.KindAt(item))) {
+                RefuseList("Improper comparison with item in list.");
+            }
+        });
     }
 
     void CheckListComparison(int list, int& close)
@@ -260,31 +271,19 @@ private:
             else if (IsValueKind(kind)) comparison = WithValue;
             else RefuseList("Improper or missing list comparison.");
         }
-        std::optional<TokenRecord> qualifier;
-        for (int q = list + 1; S.KindAt(q) != TkEmpty && q <= S.Length; ++q) {
-            const std::int32_t kind = S.KindAt(q);
-            if (IsComparison(kind)) {
-                CheckQualifier(list, q, qualifier);
-                ++q;
-            } else if (kind == TkNumber || kind == TkString) {
-                if (q != list + 1 && S.KindAt(q - 1) != TkListSeparator)
-                    RefuseList("Missing separation character (, or ;) in list.");
-                if (kind == TkNumber) {
-                    if (comparison == WithList) {
-                        CheckListAgainstItem(compared, q);
-                    } else if (comparison == WithValue) {
-                        if (S.KindAt(compared) != TkNumber) RefuseList("Improper comparison with item in list.");
-                        if (qualifier && qualifier->Kind != TkNumber)
-                            RefuseList("List item not comparable with qualifier.");
-                    }
-                } else {
-                    if (comparison == None) RefuseList("Missing list comparison.");
-                    if (!IsValueKind(S.KindAt(compared))) RefuseList("Improper comparison with item in list.");
+        ForEachListItem(list, [&](int q, std::int32_t kind, const std::optional<TokenRecord>& qualifier) {
+            if (kind == TkNumber) {
+                if (comparison == WithList) {
+                    CheckListAgainstItem(compared, q);
+                } else if (comparison == WithValue) {
+                    if (S.KindAt(compared) != TkNumber) RefuseList("Improper comparison with item in list.");
+                    if (qualifier && qualifier->Kind != TkNumber) RefuseList("List item not comparable with qualifier.");
                 }
-            } else if (kind != TkListSeparator) {
-                RefuseList("Inappropriate element in list.");
+            } else {
+                if (comparison == None) RefuseList("Missing list comparison.");
+                if (!IsValueKind(S.KindAt(compared))) RefuseList("Improper comparison with item in list.");
             }
-        }
+        });
         int last = end;
         if (comparison == WithValue) last = compared;
         else if (comparison == WithList) last = NextEmpty(compared + 1);
