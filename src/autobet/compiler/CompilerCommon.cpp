@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "autobet/AutoBetState.h"
+#include "core/Amounts.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 
@@ -89,13 +90,7 @@ void SetSpan(CompileErrorSpan& span, MarkerPlace first, MarkerPlace last)
     }
 }
 
-std::string LowerCased(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string LowerCased(std::string_view text) { return LowerCase(std::string(text)); }
 
 std::int32_t CharacterColumn(std::string_view line, std::size_t bytes)
 {
