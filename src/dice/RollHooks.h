@@ -28,7 +28,6 @@ struct RollHookSet {
     std::function<void()> RefreshEventsLogWindow;
     std::function<void()> ShowRollTotals;
     std::function<void()> ShowHands;
-    std::function<void(SeatIndex)> ShowWinnerDialogTexts;       // fill frmSettleBet from Settle
 };
 
 extern RollHookSet RollHooks;
