@@ -88,7 +88,11 @@ void FailToNextMarker(CompileErrorSpan& span, const std::string& text, MarkerPla
     SetSpan(span, start, end);
 }
 
-bool CheckFunctions(CompileErrorSpan& span)
+// Every token of `kind` must open a bracket group. A group for which `endsWithEmpty` holds
+// gets an empty record after it; a token without its group is refused with the text
+// `refusal` gives for it, spanning to the next marker.
+template <class EndsWithEmpty, class Refusal>
+bool CheckBracketedTokens(CompileErrorSpan& span, std::int32_t kind, EndsWithEmpty endsWithEmpty, Refusal refusal)
 {
     TokenProgram& t = AutoBet.ScriptTokens;
     AutoBet.SourceLineIndex = 0;
@@ -96,14 +100,12 @@ bool CheckFunctions(CompileErrorSpan& span)
     MarkerPlace current;
     for (std::size_t j = 1; j < t.size(); ++j) {
         if (IsMarker(t[j].Kind)) { current = PlaceOfMarker(t[j]); continue; }
-        if (t[j].Kind != TkFunction) continue;
-        const auto code = static_cast<std::int32_t>(t[j].Value);
+        if (t[j].Kind != kind) continue;
         if (j + 1 < t.size() && t[j + 1].Kind == TkOpenBracket) {
-            if (IsListFunction(code)) inserts.push_back(AfterGroup(t, j + 1));
+            if (endsWithEmpty(t[j])) inserts.push_back(AfterGroup(t, j + 1));
             continue;
         }
-        FailToNextMarker(span, "Missing or inappropriate reference to " + FunctionCodeName(code) + (code < 20 ? " bet." : "."),
-                         current, j + 1);
+        FailToNextMarker(span, refusal(t[j]), current, j + 1);
         return false;
     }
     std::sort(inserts.begin(), inserts.end());
@@ -111,29 +113,28 @@ bool CheckFunctions(CompileErrorSpan& span)
     return true;
 }
 
+std::int32_t FunctionCode(const TokenRecord& token) { return static_cast<std::int32_t>(token.Value); }
+
+bool CheckFunctions(CompileErrorSpan& span)
+{
+    return CheckBracketedTokens(
+        span, TkFunction, [](const TokenRecord& token) { return IsListFunction(FunctionCode(token)); },
+        [](const TokenRecord& token) {
+            const std::int32_t code = FunctionCode(token);
+            return "Missing or inappropriate reference to " + FunctionCodeName(code) + (code < 20 ? " bet." : ".");
+        });
+}
+
 bool CheckLists(CompileErrorSpan& span)
 {
-    TokenProgram& t = AutoBet.ScriptTokens;
-    AutoBet.SourceLineIndex = 0;
-    std::vector<std::size_t> inserts;
-    MarkerPlace current;
-    for (std::size_t d = 1; d < t.size(); ++d) {
-        if (IsMarker(t[d].Kind)) { current = PlaceOfMarker(t[d]); continue; }
-        if (t[d].Kind != TkList) continue;
-        if (d + 1 < t.size() && t[d + 1].Kind == TkOpenBracket) {
-            inserts.push_back(AfterGroup(t, d + 1));
-            continue;
-        }
-        std::string text = std::string("Lists defined by \"") + (t[d].Value == ListAny ? "Any" : "All") +
-                           "\" must be enclosed in brackets." + CR + CR + "For example:" + CR +
-                           "      All(inside place bets)" + CR + "      All[Field, PassLine, Hard4]" + CR +
-                           "      Any(Big6, Field, Checkstacks)" + CR + "      Any(4,5,6,8,9,10)";
-        FailToNextMarker(span, text, current, d + 1);
-        return false;
-    }
-    std::sort(inserts.begin(), inserts.end());
-    InsertEmptyRecords(t, inserts);
-    return true;
+    return CheckBracketedTokens(
+        span, TkList, [](const TokenRecord&) { return true; },
+        [](const TokenRecord& token) {
+            return std::string("Lists defined by \"") + (token.Value == ListAny ? "Any" : "All") +
+                   "\" must be enclosed in brackets." + CR + CR + "For example:" + CR +
+                   "      All(inside place bets)" + CR + "      All[Field, PassLine, Hard4]" + CR +
+                   "      Any(Big6, Field, Checkstacks)" + CR + "      Any(4,5,6,8,9,10)";
+        });
 }
 
 void MarkLabels()
