@@ -748,9 +748,10 @@ std::int32_t ReadGameFile(const std::string& path)
         }
 
         const std::string stored = image.SessionsLogPaths[s];
+        const std::string usual = Core.DataFolder + LowerCase(name) + ".slg";
         if (stored.empty()) {
-            image.SessionsLogPaths[s] = Core.DataFolder + LowerCase(name) + ".slg";
-        } else if (!RegularFileExists(stored) && stored != Core.DataFolder + LowerCase(name) + ".slg") {
+            image.SessionsLogPaths[s] = usual;
+        } else if (!RegularFileExists(stored) && stored != usual) {
             std::string replacement = Core.DataFolder + name + ".slg";
             ShowGameFileMessage("The following Sessions Log for " + name + " was not found: " + CR + CR + stored + CR + CR +
                                     (RegularFileExists(replacement) ? "The following existing Sessions Log will be opened instead:"
