@@ -323,6 +323,41 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_GE(cleared, 1);
 }
 
+TEST_F(GameFileTest, EverySeatWithoutAnOpenedScriptHasItsScriptCleared)
+{
+    SeatBusyGame();
+    for (int s = 5; s <= 8; ++s) Game.PlayerNames[s].clear();
+    for (int s = 1; s <= 4; ++s) Game.PlayerNames[s] = "P" + std::to_string(s);
+    const std::string refused = PathOf("refused.bet"), good = PathOf("good.bet");
+    WriteText(refused, "Bet $5 on the Pass Line\n");
+    WriteText(good, "Bet $5 on the Pass Line\n");
+    WriteText(PathOf("missing.bet"), "Bet $5 on the Pass Line\n");   // removed once the game is saved
+    Edit([&](GameFileImage& g) {
+        g.AutoBetFileNames = {};
+        g.AutoBetFileNames[2] = PathOf("missing.bet");   // seat 1 has none
+        g.AutoBetFileNames[3] = refused;
+        g.AutoBetFileNames[4] = good;
+    });
+    std::vector<std::int32_t> cleared;
+    GameFileHooks hooks;
+    hooks.OpenAutoBets = [&](std::int32_t seat, const std::string&) { return seat == 4; };
+    hooks.ClearSeatScript = [&](std::int32_t seat) { cleared.push_back(seat); };
+    InstallGameFileHooks(hooks);
+    std::string path = PathOf("scripts.crp");
+    ASSERT_TRUE(SaveGame(path));
+    fs::remove(PathOf("missing.bet"));
+
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(cleared, (std::vector<std::int32_t>{1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(Live()->AutoBetFileNames[2], "");
+    EXPECT_EQ(Live()->AutoBetFileNames[3], "");
+    EXPECT_EQ(Live()->AutoBetFileNames[4], good);
+    std::vector<std::string> titles;
+    for (const auto& shown : Box.Shown)
+        if (shown.Title.find("Auto-Bet") != std::string::npos) titles.push_back(shown.Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Auto-Bet File Not Found", "Unable To Open Auto-Bet File"}));
+}
+
 TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
 {
     std::string rolls = PathOf("run.rol");
