@@ -731,21 +731,22 @@ std::int32_t ReadGameFile(const std::string& path)
             continue;
         }
         const std::string& script = image.AutoBetFileNames[s];
+        bool opened = false;
         if (script.empty()) {
-            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
+            // no script: the seat's is cleared below
         } else if (!RegularFileExists(script)) {
             ShowGameFileMessage(name + "'s auto-bet file was not found:" + CR + CR + script, "Auto-Bet File Not Found", FlagsOk);
             image.AutoBetFileNames[s].clear();
-            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
         } else if (!Hooks.OpenAutoBets || Hooks.OpenAutoBets(s, script)) {
+            opened = true;
             if (FileDateText(script) != image.AutoBetFileDates[s])
                 ShowGameFileMessage(name + "'s auto-Bet file has been changed:" + CR + CR + script, "Auto-Bet File Changed", FlagsOk);
         } else {
             ShowGameFileMessage("An error occurred while attempting to load " + name + "'s auto-bet file:" + CR + CR + script,
                                 "Unable To Open Auto-Bet File", FlagsOk);
             image.AutoBetFileNames[s].clear();
-            if (Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
         }
+        if (!opened && Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
 
         const std::string stored = image.SessionsLogPaths[s];
         const std::string usual = Core.DataFolder + LowerCase(name) + ".slg";
