@@ -19,6 +19,7 @@ struct AutoBetState {
     std::array<std::int32_t, SeatCount> AutoBetActive{};
     std::array<std::string, SeatCount> AutoBetFileNames{};
     std::int32_t AutoBetEditorPlayer = 0;      // seat shown in the Auto-Bet window
+    std::array<std::int32_t, SeatCount> ScriptModified{};   // -1: changed since opened or saved
     std::int32_t AutoBetWindowOpen = 0;
     std::int32_t ShowStepsDuringPlay = 0;
 

@@ -21,6 +21,7 @@
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
+#include "table/input/TableInput.h"
 
 void ResetAllState()
 {
@@ -44,6 +45,7 @@ void ResetAllState()
     ResetDiceFilesState();
     ResetLogsState();
     ResetStatsState();
+    ResetTableInputState();
 
     SetBuiltInDefaults();
     // Start-up sets the rail stacks once the start-up game is open; a reset does it here.

@@ -14,6 +14,7 @@
 #include "dice/Neighbours.h"
 #include "ui/FormPlacement.h"
 #include "ui/main/frmAbout.h"
+#include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"

@@ -1,24 +1,74 @@
 #include "ui/main/frmCrapTable.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QFile>
 #include <QPointer>
-#include <QResizeEvent>
 
+#include "autobet/AutoBetState.h"
 #include "core/CoreState.h"
+#include "core/Amounts.h"
+#include "core/Errors.h"
+#include "core/FileDialog.h"
 #include "core/GameFile.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "dice/AutoRoll.h"
+#include "dice/DiceState.h"
+#include "dice/ProbabilityFile.h"
+#include "dice/RollHooks.h"
+#include "dicefiles/DiceRollFile.h"
+#include "platform/SafeFile.h"
+#include "rules/RulesHooks.h"
+#include "rules/RulesState.h"
+#include "table/DiceMotion.h"
+#include "table/LiveLayerRules.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "table/draw/DrawTable.h"
+#include "table/draw/LiveLayer.h"
+#include "table/input/TableInput.h"
 #include "ui/main/TableView.h"
-#include "ui/main/frmAbout.h"
 
 namespace {
 QPointer<frmCrapTable> TheWindow;
+
+constexpr char CR = '\r';
+constexpr std::int32_t FlagsYesNoDefaultNo = 9222;
+constexpr std::int32_t FlagsYesNoCancel = 5134;
+
+std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = help;
+    Messages.MessageFlags = flags;
+    return ShowMessageBox();
 }
+
+std::string InterruptScriptText()
+{
+    const SeatIndex seat = Game.AutoBettor >= 0 && Game.AutoBettor < SeatCount ? Game.AutoBettor : 0;
+    return Game.PlayerNames[seat] + "'s script processing." + CR + CR + "Do you want to interrupt auto-betting?";
+}
+
+// The seat's script as a text file at its file name, written whole or not at all.
+bool SaveAutoBets(SeatIndex seat)
+{
+    std::string text;
+    const auto& lines = AutoBet.ScriptLines[seat];
+    for (std::size_t i = 1; i < lines.size(); ++i) text += lines[i] + "\r\n";
+    std::string error;
+    if (!WriteFileAtomically(AutoBet.AutoBetFileNames[seat], std::vector<std::uint8_t>(text.begin(), text.end()), error)) {
+        RecordError(error, ErrDeviceIo, "SaveAutoBets");
+        Ask("The Auto-Bet file could not be saved:" + std::string(1, CR) + CR + AutoBet.AutoBetFileNames[seat] + CR + CR +
+                error,
+            "Save Auto-Bets", 600, 513);
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 frmCrapTable* MainTableWindow()
 {
@@ -35,13 +85,19 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmCrapTable"));
     setWindowTitle(QStringLiteral("Kolvarin"));
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     resize(1024, 700);
 
-    // The table area: the drawn table, sized and redrawn 200 ms after every resize.
-    auto* tableView = new TableView(this);
-    tableView->SetAutoSizeQuery([this] { return mnuAutoSize != nullptr && mnuAutoSize->isChecked(); });
-    picLayout = tableView;
+    // The table: picLayout shows the table picture with its live layer; it redraws 200 ms
+    // after the last resize.
+    picLayout = new TableView(this);
+    picLayout->SetAutoSizeQuery([this] { return mnuAutoSize != nullptr && mnuAutoSize->isChecked(); });
+    picLayout->setFocusPolicy(Qt::StrongFocus);
+    picLayout->setMouseTracking(true);
+    picLayout->installEventFilter(this);
     setCentralWidget(picLayout);
+    disconnect(&picLayout->tmrResize, nullptr, picLayout, nullptr);
+    connect(&picLayout->tmrResize, &QTimer::timeout, this, [this] { ResizeTimerTick(); });
 
     picTools = new QLabel(this);
     picTools->setObjectName(QStringLiteral("picTools"));
@@ -53,67 +109,342 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
         picStatus[seat]->setObjectName(QStringLiteral("picStatus%1").arg(seat));
         picStatus[seat]->hide();
     }
+
+    // The hover amount box: yellow, 17 pixels high, never takes the focus.
+    picAmt = new QLabel(picLayout);
+    picAmt->setObjectName(QStringLiteral("picAmt"));
+    picAmt->setAutoFillBackground(true);
+    QPalette amtPalette = picAmt->palette();
+    amtPalette.setColor(QPalette::Window, QColor(255, 255, 0));
+    amtPalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    picAmt->setPalette(amtPalette);
+    picAmt->setFont(QFont(QStringLiteral("Arial"), 8));
+    picAmt->setFixedHeight(17);
+    picAmt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picAmt->hide();
+
+    // The key-in box: 50 by 22 pixels, hidden, on the Pass Line.
+    txtEnterBet = new KeyInBox(this);
+    txtEnterBet->setParent(picLayout);
+    txtEnterBet->setObjectName(QStringLiteral("txtEnterBet"));
+    txtEnterBet->setFixedSize(50, 22);
+    txtEnterBet->hide();
+
+    tmrAmt.setInterval(50);
+    connect(&tmrAmt, &QTimer::timeout, this, [this] { AmountTimerTick(); });
+    tmrAmt.start();
+    idleTimer_.setInterval(20);
+    connect(&idleTimer_, &QTimer::timeout, this, [this] {
+        if (Busy()) return;
+        idleTimer_.stop();
+        auto commands = std::move(idleCommands_);
+        idleCommands_.clear();
+        for (auto& command : commands) command();
+        if (quitRequested_) {
+            quitRequested_ = false;
+            close();
+        }
+    });
+
     CreateMenus();
+    InstallWindowHooks();
 }
 
-void frmCrapTable::CreateMenus()
+frmCrapTable::~frmCrapTable()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    RulesHooks.RedrawLayout = nullptr;
+    RulesHooks.KeyInBoxVisible = nullptr;
+    RulesHooks.RetagKeyInBox = nullptr;
+    RulesHooks.DrawOnOffLammer = nullptr;
+    RulesHooks.DrawDroppedCheck = nullptr;
+    RollHooks.EnteredBetPending = nullptr;
+    RollHooks.ApplyEnteredBet = nullptr;
+    RollHooks.MainWindowMinimized = nullptr;
+    RollHooks.SetMainCaption = nullptr;
+    InstallLiveLayerHooks({});
+    InstallKeyInBoxProbe(nullptr);
+    InstalledGameFileHooks().SetMainCaption = nullptr;
+    InstalledGameFileHooks().CaptureMainWindow = nullptr;
+    InstalledGameFileHooks().ApplyMainWindowOptions = nullptr;
+}
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    QMenu* status = view->addMenu(QStringLiteral("&Status boxes"));
-    auto* statusGroup = new QActionGroup(this);
-    const char* statusCaptions[5] = {"Align at &top of window", "Align at &bottom of window", "Align at &left side",
-                                     "Align at &right side", "Align &near players"};
-    for (int k = 0; k < 5; ++k) {
-        mnuStatusView[k] = status->addAction(QString::fromLatin1(statusCaptions[k]));
-        mnuStatusView[k]->setCheckable(true);
-        statusGroup->addAction(mnuStatusView[k]);
-        connect(mnuStatusView[k], &QAction::triggered, this, [k] {
-            Core.StatusBoxAlignment = 94 + k;
-            Game.GameModified = FlagOn;
-        });
-    }
-    mnuAutoSize = view->addAction(QStringLiteral("&Auto-size/center"));
-    mnuAutoSize->setCheckable(true);
-    connect(mnuAutoSize, &QAction::toggled, this, [](bool ticked) {
-        if (!ticked) return;
-        AutoSizeTable();
-        DrawTable();
+void frmCrapTable::InstallWindowHooks()
+{
+    RulesHooks.RedrawLayout = [this] { RedrawTable(); };
+    RulesHooks.DrawOnOffLammer = [](SeatIndex seat, BetSlot slot) { DrawOnOffLammer(seat, slot); RefreshLayoutOnScreen(); };
+    RulesHooks.DrawDroppedCheck = [](SeatIndex, BetSlot, std::int32_t, std::int32_t) { RedrawLayout(); };
+    RulesHooks.KeyInBoxVisible = [this] { return KeyInBoxShown(); };
+    RulesHooks.RetagKeyInBox = [](BetSlot from, BetSlot to) {
+        if (TableInput.EnterBetTag == from) TableInput.EnterBetTag = to;
+    };
+    RollHooks.EnteredBetPending = [this] { return KeyInBoxShown(); };
+    RollHooks.ApplyEnteredBet = [this] { CommitEnteredBet(); };
+    RollHooks.MainWindowMinimized = [this] { return isMinimized(); };
+    RollHooks.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
+    // The roll switches the hover box's timer with the ring's.
+    auto ringSwitch = RollHooks.SetTableTimersEnabled;
+    RollHooks.SetTableTimersEnabled = [this, ringSwitch](bool on) {
+        if (ringSwitch) ringSwitch(on);
+        if (on) tmrAmt.start();
+        else tmrAmt.stop();
+    };
+    LiveLayerHooks live;
+    live.RefreshLayout = [this] { picLayout->update(); };
+    live.PositionBetEntryBox = [this] { PositionBetEntryBox(); };
+    InstallLiveLayerHooks(live);
+    InstallKeyInBoxProbe([this](PixelRect& rect) {
+        if (!KeyInBoxShown()) return false;
+        rect = {txtEnterBet->x(), txtEnterBet->y(), txtEnterBet->width(), txtEnterBet->height()};
+        return true;
     });
-    view->addSeparator();
-    mnuKeyInBetAmounts = view->addAction(QStringLiteral("&Key-in bet amounts"));
-    mnuKeyInBetAmounts->setCheckable(true);
-    mnuDisplayBetAmounts = view->addAction(QStringLiteral("D&isplay bets as numbers"));
-    mnuDisplayBetAmounts->setCheckable(true);
+    GameFileHooks& files = InstalledGameFileHooks();
+    files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
+    files.CaptureMainWindow = [this](MainWindowLayout& layout) {
+        layout.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        layout.AutoSizeChecked = Flag(mnuAutoSize->isChecked());
+        layout.KeyInBetAmountsChecked = Flag(mnuKeyInBetAmounts->isChecked());
+        layout.DisplayBetAmountsChecked = Flag(mnuDisplayBetAmounts->isChecked());
+    };
+    files.ApplyMainWindowOptions = [this](const GameFileImage& image) {
+        mnuAutoSize->setChecked(image.MainWindow.AutoSizeChecked != 0);
+        mnuDisplayBetAmounts->setChecked(LiveLayer.DisplayBetAmountsChecked != 0);
+        mnuKeyInBetAmounts->setChecked(image.MainWindow.KeyInBetAmountsChecked != 0);
+        txtEnterBet->setVisible(mnuKeyInBetAmounts->isChecked());
+        CheckStatusView(Core.StatusBoxAlignment);
+    };
+}
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuAbout = help->addAction(QStringLiteral("&About Kolvarin..."), this, [this] { ShowAboutWindow(this); });
+void frmCrapTable::RedrawTable()
+{
+    LiveLayer.PendingTableAction = Rules.PendingTableAction;
+    RedrawLayout();
+    picLayout->update();
 }
 
 void frmCrapTable::CheckStatusView(int alignment)
 {
     const int k = alignment - 94;
-    if (k >= 0 && k < 5) mnuStatusView[k]->setChecked(true);
+    for (int i = 0; i < 5; ++i) mnuStatusView[i]->setChecked(i == k);
 }
 
-void frmCrapTable::ReportTableArea()
+bool frmCrapTable::Busy()
 {
-    Table.WindowWidth = static_cast<float>(picLayout->width());
-    Table.WindowHeight = static_cast<float>(picLayout->height());
+    return Dice.RollInProgress != 0 || AutoBet.CompileInProgress != 0 || Game.AutoBettingRunning != 0;
 }
 
-void frmCrapTable::resizeEvent(QResizeEvent* event)
+void frmCrapTable::RunWhenIdle(std::function<void()> command)
 {
-    QMainWindow::resizeEvent(event);
-    ReportTableArea();
+    if (!Busy()) {
+        command();
+        return;
+    }
+    idleCommands_.push_back(std::move(command));
+    idleTimer_.start();
+}
+
+bool frmCrapTable::AskStopHyperDriveOrScript()
+{
+    if (Game.HyperDriveActive != 0) {
+        if (Ask("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
+            ToggleAutoRoll();
+        return true;
+    }
+    if (Game.AutoBettingRunning != 0) {
+        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
+            Game.AutoBettingRunning = 0;
+            if (Game.AutoRollActive != 0) ToggleAutoRoll();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool frmCrapTable::AskStopQuestion()
+{
+    if (Game.AutoRollActive != 0) {
+        const bool hyper = Game.HyperDriveActive != 0;
+        if (Ask(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
+            ToggleAutoRoll();
+        return true;
+    }
+    if (Game.AutoBettingRunning != 0) {
+        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
+            Game.AutoBettingRunning = 0;
+            if (Game.AutoRollActive != 0) ToggleAutoRoll();
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- Caption, resize, activation ------------------------------------------------------
+
+void frmCrapTable::SetCaptionByRules()
+{
+    if (isMinimized()) {
+        setWindowTitle(Game.HyperDriveActive != 0 ? QStringLiteral("Kolvarin Hyper-Drive Active") : QStringLiteral("Kolvarin"));
+        return;
+    }
+    const std::string name = FileNameOfPath(GameFiles.GameFilePath);
+    if (!GameFiles.GameFilePath.empty() && name != "default.crp")
+        setWindowTitle(QString::fromStdString("Kolvarin (" + name + ")"));
+    else
+        setWindowTitle(QStringLiteral("Kolvarin"));
+}
+
+void frmCrapTable::RestartResizeTimer()
+{
+    picLayout->tmrResize.stop();
+    picLayout->tmrResize.start();
+}
+
+void frmCrapTable::ResizeTimerTick()
+{
+    picLayout->tmrResize.stop();
+    if (isMinimized()) {
+        SetCaptionByRules();
+        return;
+    }
+    SetCaptionByRules();
+    if (!Game.AutoRollStopReason.empty()) {
+        const std::string reason = Game.AutoRollStopReason;
+        Ask(reason, "Hyper-Drive Stopped", 540, 1);
+        if (reason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
+        Game.AutoRollStopReason.clear();
+    }
+    picLayout->ResizeTable();
+}
+
+void frmCrapTable::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && Rules.PendingTableAction > 0) {
+        Rules.PendingTableAction = 0;
+        RedrawTable();
+    }
+    if (event->type() == QEvent::WindowStateChange) RestartResizeTimer();
+}
+
+// --- Save questions -------------------------------------------------------------------
+
+void frmCrapTable::PromptSaveAutoBetScript(SeatIndex seat)
+{
+    Messages.MessageAnswer = AnswerOk;
+    if (seat < 1 || seat > 8 || AutoBet.ScriptModified[seat] == 0) return;
+    if (Ask(Game.PlayerNames[seat] + "'s Auto-Bet script has not been saved." + CR + CR + "Do you want to save it now?",
+            "Save Auto-Bets?", 600, FlagsYesNoCancel) != AnswerYes)
+        return;
+    if (AutoBet.AutoBetFileNames[seat].empty()) {
+        FileDialogRequest request;
+        request.Caption = "Save Auto-Bet File As";
+        request.FileTypes = {"Bet files (*.bet)", "Bet & Text files (*.bet;*.txt)", "Text files (*.txt)", "All files (*.*)"};
+        if (ShowFileDialog(request) == AnswerCancel) return;
+        AutoBet.AutoBetFileNames[seat] = Core.FileDialogResult;
+    }
+    // A script that could not be written stays unsaved, and the caller is stopped.
+    if (!SaveAutoBets(seat)) {
+        Messages.MessageAnswer = AnswerCancel;
+        return;
+    }
+    AutoBet.ScriptModified[seat] = 0;
+}
+
+void frmCrapTable::PromptSaveSession()
+{
+    Messages.MessageAnswer = AnswerOk;
+    if (Game.GameModified == 0) return;
+    if (Ask(std::string("Your current session has not been saved.") + CR + CR + "Do you want to save it now?", "Save Session",
+            105, FlagsYesNoCancel) != AnswerYes)
+        return;
+    std::string path = GameFiles.GameFilePath;
+    if (path.empty()) {
+        FileDialogRequest request;
+        request.Caption = "Save Session File As";
+        request.FileTypes = {"Session files (*.crp)", "All files (*.*)"};
+        request.HelpId = 105;
+        if (ShowFileDialog(request) == AnswerCancel) return;
+        path = Core.FileDialogResult;
+    }
+    // A failed save was reported; the game keeps its name and stays modified, and the
+    // command that asked is abandoned.
+    if (!SaveGame(path)) Messages.MessageAnswer = AnswerCancel;
+}
+
+void frmCrapTable::PromptSaveProbabilities()
+{
+    Messages.MessageAnswer = AnswerOk;
+    if (Dice.ProbabilityModified == 0) return;
+    if (Ask(std::string("Your current probabilities (listed on the ") + "configuration screen) have not been saved." + CR + CR +
+                "Do you want to save them now?",
+            "Save Probabilities?", 600, FlagsYesNoCancel) != AnswerYes)
+        return;
+    const std::string path = Dice.ProbabilityFilePath;
+    std::string tail = path.size() >= 11 ? path.substr(path.size() - 11) : path;
+    tail = LowerCase(TrimBlanks(tail));
+    if (!path.empty() && tail != "default.prb") {
+        std::string error;
+        if (!SaveProbabilityFile(path, error)) {
+            RecordError(error, ErrDeviceIo, "PromptSaveProbabilities");
+            Ask("The probability file could not be saved:" + std::string(1, CR) + CR + path + CR + CR + error,
+                "Save Probabilities?", 600, 513);
+            Messages.MessageAnswer = AnswerCancel;
+            return;
+        }
+    } else {
+        FileDialogRequest request;
+        request.Caption = "Save Probability File As";
+        request.FileTypes = {"Probability files (*.prb)", "All files (*.*)"};
+        if (ShowFileDialog(request) == AnswerCancel) return;
+    }
+    Dice.ProbabilityModified = 0;
+}
+
+// --- Exit sequence --------------------------------------------------------------------
+
+bool frmCrapTable::RunExitSequence()
+{
+    // Step 1. The stop questions.
+    if (Game.AutoRollActive != 0) {
+        const bool hyper = Game.HyperDriveActive != 0;
+        if (Ask(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) != AnswerYes)
+            return false;
+        ToggleAutoRoll();
+    } else if (Game.AutoBettingRunning != 0) {
+        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) != AnswerYes) return false;
+        Game.AutoBettingRunning = 0;
+    }
+    // A roll, compile or script still unwinding finishes first; the close follows it.
+    if (Busy()) {
+        quitRequested_ = true;
+        idleTimer_.start();
+        return false;
+    }
+    // Step 2.
+    QCoreApplication::processEvents();
+    // Steps 3 to 5.
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        PromptSaveAutoBetScript(seat);
+        if (Messages.MessageAnswer == AnswerCancel) return false;
+    }
+    PromptSaveProbabilities();
+    if (Messages.MessageAnswer == AnswerCancel) return false;
+    PromptSaveSession();
+    if (Messages.MessageAnswer == AnswerCancel) return false;
+    // Steps 6 to 8. The hot keys and the printer belong to their own windows.
+    SaveDefaultGame();
+    if (!Core.DataFolder.empty()) QFile::remove(QString::fromStdString(Core.DataFolder + "copyfile.rll"));
+    return true;
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window saves the game as the default game.
-    SaveDefaultGame();
+    if (!exitApproved_ && !RunExitSequence()) {
+        event->ignore();
+        return;
+    }
+    exitApproved_ = true;
     event->accept();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
