@@ -39,11 +39,7 @@ constexpr std::int32_t FlagsYesNoCancel = 5134;
 
 std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = help;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
+    return AskUser(text, title, help, flags);
 }
 
 std::string InterruptScriptText()
@@ -69,6 +65,21 @@ bool SaveAutoBets(SeatIndex seat)
     return true;
 }
 } // namespace
+
+std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = help;
+    Messages.MessageFlags = flags;
+    // The user's own action asks this, so it is shown even while Hyper-Drive runs; the
+    // Hyper-Drive loop waits below this handler until the box is answered.
+    const std::int32_t hyperDrive = Game.HyperDriveActive;
+    Game.HyperDriveActive = 0;
+    const std::int32_t answer = ShowMessageBox();
+    Game.HyperDriveActive = hyperDrive;
+    return answer;
+}
 
 frmCrapTable* MainTableWindow()
 {

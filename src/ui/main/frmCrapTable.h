@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/Types.h"
 
@@ -165,6 +166,10 @@ private:
     std::vector<std::function<void()>> idleCommands_;
     bool mouseDown_ = false;
 };
+
+// A question the user's own action asks (a stop question): shown even while Hyper-Drive
+// runs, which otherwise keeps every box off the screen. Returns MessageAnswer.
+std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags);
 
 // The one main window, created on first use.
 frmCrapTable* MainTableWindow();

@@ -14,6 +14,7 @@
 #include "dice/DiceState.h"
 #include "dice/ProbabilityFile.h"
 #include "dice/RollStages.h"
+#include "platform/Files.h"
 #include "rules/BetOperations.h"
 #include "rules/RulesState.h"
 #include "table/LiveLayerRules.h"
@@ -44,16 +45,13 @@ QAction* AddPendingEntry(QMenu* menu, const char* caption, const char* key = nul
 
 void RegisterSessionFileActions()
 {
-    RegisterFileDialogAction("Open Session File", {true, nullptr});
-    // The chosen name becomes the game's only when the game was written to it.
+    // The chosen name becomes the game's only once the game was written to it, so a failed
+    // save keeps the old name.
     RegisterFileDialogAction("Save Session File As", {false, [](const std::string& path) {
-                                 return AskToOverwrite(path, "Save Session File As", 105);
-                             }});
-    RegisterFileDialogAction("Save Auto-Bet File As", {false, [](const std::string& path) {
-                                 return AskToOverwrite(path, "Save Auto-Bet File As", 600);
+                                 return !FileExists(path) || AskToOverwrite(path, "Save Session File As", 105);
                              }});
     RegisterFileDialogAction("Save Probability File As", {false, [](const std::string& path) {
-                                 if (!AskToOverwrite(path, "Save Probability File As", 600)) return false;
+                                 if (FileExists(path) && !AskToOverwrite(path, "Save Probability File As", 600)) return false;
                                  std::string error;
                                  if (SaveProbabilityFile(path, error)) return true;
                                  RecordError(error, ErrDeviceIo, "Save Probability File As");

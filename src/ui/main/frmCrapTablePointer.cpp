@@ -71,9 +71,10 @@ void frmCrapTable::LayoutMouseMove(int, int, double x, double y)
         if (KeyInBoxShown()) return;
         // Over a die the code is dropped.
         for (int die = 0; die < 2; ++die) {
+            const std::int32_t dieX = die == 0 ? Checks.Die1X : Checks.Die2X;
             double sx = 0, sy = 0;
-            DesignToPixel(die == 0 ? Checks.Die1X : Checks.Die2X, die == 0 ? Checks.Die1Y : Checks.Die2Y, sx, sy);
-            if (Checks.Die1X > 0 && x > sx - 16 && x < sx + 16 && y > sy - 16 && y < sy + 16) {
+            DesignToPixel(dieX, die == 0 ? Checks.Die1Y : Checks.Die2Y, sx, sy);
+            if (dieX > 0 && x > sx - 16 && x < sx + 16 && y > sy - 16 && y < sy + 16) {
                 TableInput.HotspotUnderPointer = 0;
                 return;
             }
@@ -95,11 +96,7 @@ void frmCrapTable::LayoutMouseDown(int button, int modifiers, double x, double y
                 RedrawTable();
             }
             if (Game.AutoRollActive != 0) {
-                Messages.MessageText = "Do you want to stop Auto-Rolling?";
-                Messages.MessageTitle = "Auto-Roll Active";
-                Messages.MessageHelpId = 540;
-                Messages.MessageFlags = 9222;
-                if (ShowMessageBox() == AnswerYes) ToggleAutoRoll();
+                if (AskUser("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes) ToggleAutoRoll();
             } else if (Dice.RollInProgress == 0) {
                 RollDice();
                 picLayout->update();

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "autobet/AutoBetState.h"
+#include "core/CoreState.h"
+#include "core/FileDialog.h"
+#include "core/GameFile.h"
+#include "core/GameState.h"
+#include "core/StateReset.h"
+#include "dice/DiceState.h"
+#include "platform/SafeFile.h"
+#include "rules/RulesState.h"
+#include "support/ScriptedMessageBox.h"
+#include "table/ChecksState.h"
+#include "table/LiveLayerRules.h"
+#include "table/TableState.h"
+#include "table/draw/TablePictures.h"
+#include "table/input/TableInput.h"
+#include "ui/main/TableView.h"
+#include "ui/main/frmCrapTable.h"
+
+namespace {
+
+void WaitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+Money& Bet(SeatIndex seat, int slot) { return Game.BetAmounts[SeatSlotIndex(seat, slot)]; }
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Core.NoticeMask = 31;
+        window = std::make_unique<frmCrapTable>();
+        window->resize(1100, 640);
+        window->show();
+        WaitFor([] { return Table.TableSize != 0; });
+        ASSERT_NE(Table.TableSize, 0);
+        Game.PlayerNames[1] = "Ann";
+        Game.Bankroll[SeatPeriodIndex(1, 0)] = Dollars(1000);
+        Game.CurrentPlayer = 1;
+        Game.SelectedCheck = 1;
+        Game.Shooter = 1;
+    }
+    void TearDown() override
+    {
+        window->ShowNewSessionDialog = nullptr;
+        InstallFileDialogPresenter(nullptr);
+        InstallWriteFaultHook(nullptr);
+        window.reset();
+    }
+
+    // The pixel of the seat's checks on a slot, with the click map there painted `code`.
+    QPoint SpotOf(SeatIndex seat, int slot, HotspotCode code)
+    {
+        double x = 0, y = 0;
+        DesignToPixel(Checks.BetSpotX[SeatSlotIndex(seat, slot)], Checks.BetSpotY[SeatSlotIndex(seat, slot)], x, y);
+        const QPoint p(static_cast<int>(x), static_cast<int>(y));
+        Paint(p, code);
+        return p;
+    }
+    static void Paint(QPoint p, HotspotCode code)
+    {
+        FillRectangle(Pictures.picLayoutHotspots, p.x() - 3, p.y() - 3, p.x() + 4, p.y() + 4, static_cast<CanvasColor>(code));
+    }
+    void MoveTo(QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), window->picLayout->mapToGlobal(QPointF(p)), Qt::NoButton,
+                         Qt::NoButton, mods);
+        QApplication::sendEvent(window->picLayout, &move);
+    }
+    void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        MoveTo(p, mods);
+        QTest::mouseClick(window->picLayout, button, mods, p);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(window->picLayout, key, mods); }
+
+    std::unique_ptr<frmCrapTable> window;
+};
+
+TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
+{
+    QStringList titles;
+    for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Players", "&Action", "&Statistics", "&Help"}));
+    EXPECT_EQ(window->mnuRollDice->text(), QStringLiteral("&Roll the dice  (Right mouse button)\tF2"));
+    EXPECT_EQ(window->mnuPassDice->text(), QStringLiteral("&Pass the dice\tP"));
+    EXPECT_EQ(window->mnuSaveView[3]->text(), QStringLiteral("View &3\tShift+3"));
+    EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
+    for (QAction* live : {window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
+                          window->mnuAutoSize, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps})
+        EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
+    for (QAction* pending : {window->mnuShowPath, window->mnuHotKeys, window->mnuConfigure, window->mnuTableMove,
+                             window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
+                             window->mnuRollYourOwnNumbers, window->mnuContents})
+        EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
+    for (QAction* entry : window->mnuStatistics->actions())
+        if (!entry->isSeparator()) EXPECT_FALSE(entry->isEnabled());
+}
+
+TEST_F(MainWindowTest, PressesPlaceTakeOffAndTakeDownChecks)
+{
+    ScriptedMessageBox box;
+    const QPoint passLine = SpotOf(1, 43, 43);
+    Game.SelectedCheck = 2;                          // $5
+    Click(passLine);
+    EXPECT_EQ(Bet(1, 43), Dollars(5));
+    Click(passLine, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);   // counts as no modifier
+    EXPECT_EQ(Bet(1, 43), Dollars(10));
+    Game.SelectedCheck = 1;
+    Click(passLine, Qt::LeftButton, Qt::ControlModifier);                       // one $1 check off
+    EXPECT_EQ(Bet(1, 43), Dollars(9));
+    Click(passLine, Qt::LeftButton, Qt::ShiftModifier);                         // the bet down
+    EXPECT_EQ(Bet(1, 43), 0);
+    EXPECT_TRUE(box.Shown.empty());
+}
+
+TEST_F(MainWindowTest, EachSeatBetsOnItsOwnHalf)
+{
+    ScriptedMessageBox box;
+    // Seat 2 pressing at Seat 6's Place 6 (the far half) is ignored; seat 6 bets there.
+    Game.PlayerNames[6] = "Cy";
+    Game.Bankroll[SeatPeriodIndex(6, 0)] = Dollars(1000);
+    const QPoint far = SpotOf(6, 33, 33);
+    std::int32_t dx = 0, dy = 0;
+    PixelToDesign(far.x(), far.y(), dx, dy);
+    ASSERT_GT(dx, 688);
+    Click(far);
+    EXPECT_EQ(Bet(1, 33), 0);
+    Game.CurrentPlayer = 6;
+    Click(far);
+    EXPECT_GT(Bet(6, 33), 0);
+}
+
+TEST_F(MainWindowTest, RightPressAndF2RollButAltF2DoesNot)
+{
+    ScriptedMessageBox box;
+    const auto rolls = [] { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; };   // rolls of the session
+    const QPoint anywhere = SpotOf(1, 43, 996);
+    Bet(1, 43) = Dollars(5);   // a line bet to shoot with
+    const std::int32_t before = rolls();
+    Click(anywhere, Qt::RightButton);
+    EXPECT_EQ(rolls(), before + 1);
+    EXPECT_GE(Game.Die1, 1);
+    Key(Qt::Key_F2);
+    EXPECT_EQ(rolls(), before + 2);
+    Key(Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(rolls(), before + 3);
+    Key(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(rolls(), before + 3);
+    // A right press ends a click mode.
+    window->mnuRemoveBet->trigger();
+    EXPECT_EQ(Rules.PendingTableAction, ActionRemove);
+    EXPECT_EQ(LiveLayer.PendingTableAction, ActionRemove);
+    Click(anywhere, Qt::RightButton);
+    EXPECT_EQ(Rules.PendingTableAction, 0);
+    EXPECT_EQ(LiveLayer.PendingTableAction, 0);
+}
+
+TEST_F(MainWindowTest, ClickModeFromTheMenuAndTheKeyFormActAtOnce)
+{
+    ScriptedMessageBox box;
+    Game.Point = 6;
+    Bet(1, 34) = Dollars(12);
+    Game.WorkingState[SeatSlotIndex(1, 34)] = 1;
+    const QPoint place8 = SpotOf(1, 34, 34);
+    // The menu arms the mode; the next press carries it out.
+    window->mnuCallBetOff->trigger();
+    EXPECT_EQ(Rules.PendingTableAction, ActionCallOff);
+    Click(place8);
+    EXPECT_EQ(Game.WorkingState[SeatSlotIndex(1, 34)], -1);
+    EXPECT_EQ(Rules.PendingTableAction, 0);
+    // F6 with the pointer on the bet calls it ON at once (an OFF bet returns to normal first).
+    MoveTo(place8);
+    Key(Qt::Key_F6);
+    EXPECT_EQ(Game.WorkingState[SeatSlotIndex(1, 34)], 1);
+    Key(Qt::Key_F6);
+    EXPECT_EQ(Game.WorkingState[SeatSlotIndex(1, 34)], 2);
+    // Del removes it; Del over the table surface does nothing.
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Bet(1, 34), 0);
+    // A remove-mode press on something that is no bet ends the mode and takes the banner away.
+    window->mnuRemoveBet->trigger();
+    Click(SpotOf(1, 43, 996));
+    EXPECT_EQ(LiveLayer.PendingTableAction, 0);
+}
+
+TEST_F(MainWindowTest, KeysSelectChecksAndCycleSeats)
+{
+    ScriptedMessageBox box;
+    Game.PlayerNames[4] = "Dee";
+    Game.PlayerNames[6] = "Cy";
+    Key(Qt::Key_3);
+    EXPECT_EQ(Game.SelectedCheck, 3);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Game.SelectedCheck, 2);
+    Game.SelectedCheck = 1;
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Game.SelectedCheck, 7);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Game.CurrentPlayer, 6);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Game.CurrentPlayer, 4);
+    // Ctrl+P is a hot key (none defined): the dice are not passed.
+    const SeatIndex shooter = Game.Shooter;
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Game.Shooter, shooter);
+}
+
+TEST_F(MainWindowTest, ViewsAreSavedAndRestoredByKeys)
+{
+    ScriptedMessageBox box;
+    const std::int32_t size = Table.TableSize;
+    const std::int32_t originX = Table.LayoutOriginX;
+    window->mnuAutoSize->setChecked(true);
+    Key(Qt::Key_3, Qt::ShiftModifier);
+    Table.TableSize = size + 300;
+    Table.LayoutOriginX = originX - 77;
+    ASSERT_TRUE(window->mnuAutoSize->isChecked());
+    Key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Table.TableSize, size);
+    EXPECT_EQ(Table.LayoutOriginX, originX);
+    EXPECT_FALSE(window->mnuAutoSize->isChecked());
+    Table.TableSize = 777;
+    Key(Qt::Key_4, Qt::ControlModifier);             // never saved: nothing happens
+    EXPECT_EQ(Table.TableSize, 777);
+}
+
+TEST_F(MainWindowTest, TableDragFromTheCornerMovesTheOrigin)
+{
+    ScriptedMessageBox box;
+    Paint(QPoint(3, 3), 996);
+    Paint(QPoint(0, 0), 996);
+    const std::int32_t x0 = Table.LayoutOriginX, y0 = Table.LayoutOriginY;
+    window->mnuAutoSize->setChecked(true);
+    MoveTo(QPoint(0, 0));
+    // QTest reads the point (0, 0) as the widget's centre: the corner press is sent as is.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), window->picLayout->mapToGlobal(QPointF(0, 0)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->picLayout, &press);
+    EXPECT_TRUE(TableInput.TableDragging);
+    QTest::mouseRelease(window->picLayout, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(Table.LayoutOriginX, x0 + 30);
+    EXPECT_EQ(Table.LayoutOriginY, y0 + 20);
+    EXPECT_FALSE(window->mnuAutoSize->isChecked());
+    EXPECT_FALSE(TableInput.TableDragging);
+}
+
+TEST_F(MainWindowTest, AltDragCarriesWhatCameDown)
+{
+    ScriptedMessageBox box;
+    Checks.Die1X = Checks.Die2X = 0;   // no dice over the spots
+    Bet(1, 49) = Dollars(10);
+    const QPoint field = SpotOf(1, 49, 49);
+    const QPoint any7 = SpotOf(1, 58, 58);
+    MoveTo(field, Qt::AltModifier);
+    QTest::mousePress(window->picLayout, Qt::LeftButton, Qt::AltModifier, field);
+    EXPECT_EQ(Bet(1, 49), 0);
+    EXPECT_EQ(Rules.DraggedBetAmount, Dollars(10));
+    MoveTo(any7);
+    QTest::mouseRelease(window->picLayout, Qt::LeftButton, {}, any7);
+    EXPECT_EQ(Bet(1, 58), Dollars(10));
+    EXPECT_EQ(Rules.DraggedBetAmount, 0);
+    // A take-down the rules refuse carries nothing.
+    Game.Point = 5;
+    Bet(1, 43) = Dollars(10);
+    Game.EstablishedBetAmounts[SeatSlotIndex(1, 43)] = Dollars(10);   // in action since the come-out
+    const QPoint passLine = SpotOf(1, 43, 43);
+    MoveTo(passLine, Qt::AltModifier);
+    QTest::mousePress(window->picLayout, Qt::LeftButton, Qt::AltModifier, passLine);
+    EXPECT_EQ(Bet(1, 43), Dollars(10));
+    EXPECT_EQ(Rules.DraggedBetAmount, 0);
+    QTest::mouseRelease(window->picLayout, Qt::LeftButton, {}, passLine);
+}
+
+TEST_F(MainWindowTest, HoverBoxShowsTheAmountOnceThePointerRests)
+{
+    Bet(1, 43) = Dollars(10);
+    const QPoint passLine = SpotOf(1, 43, 43);
+    MoveTo(passLine);
+    window->AmountTimerTick();
+    EXPECT_FALSE(window->picAmt->isVisible());       // one tick to settle
+    window->AmountTimerTick();
+    ASSERT_TRUE(window->picAmt->isVisible());
+    EXPECT_EQ(window->picAmt->text(), QStringLiteral(" 10"));
+    MoveTo(SpotOf(1, 49, 49));
+    EXPECT_FALSE(window->picAmt->isVisible());
+}
+
+TEST_F(MainWindowTest, KeyInBoxTakesTypedAmountsAndWalksTheTable)
+{
+    ScriptedMessageBox box;
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(window->txtEnterBet->isVisible());
+    EXPECT_EQ(TableInput.EnterBetTag, 43);
+    QTest::keyClicks(window->txtEnterBet, "25");
+    QTest::keyClick(window->txtEnterBet, Qt::Key_Return);
+    EXPECT_EQ(Bet(1, 43), Dollars(25));
+    // The arrows commit and move: seat 1, Left from the Pass Line goes to its odds.
+    QTest::keyClick(window->txtEnterBet, Qt::Key_Left);
+    EXPECT_EQ(TableInput.EnterBetTag, 44);
+    // A minus is refused on a table bet.
+    window->txtEnterBet->selectAll();
+    QTest::keyClick(window->txtEnterBet, Qt::Key_Minus);
+    EXPECT_FALSE(window->txtEnterBet->text().contains('-'));
+    Key(Qt::Key_F9);
+    EXPECT_FALSE(window->txtEnterBet->isVisible());
+}
+
+TEST_F(MainWindowTest, APressOnAnEmptySeatSeatsAPlayer)
+{
+    ScriptedMessageBox box;
+    box.Answer(AnswerOk, "Bob");
+    box.Answer(AnswerOk, "", Dollars(500));
+    const QPoint rail = SpotOf(1, 43, 2000);
+    Click(rail);
+    EXPECT_EQ(Game.PlayerNames[2], "Bob");
+    EXPECT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(2, 0)], Dollars(500));
+    EXPECT_EQ(Game.SelectedCheck, 1);
+    // Declined: the old player stays current.
+    box.Answer(AnswerCancel);
+    Paint(rail, 3000);
+    Click(rail);
+    EXPECT_EQ(Game.CurrentPlayer, 2);
+    EXPECT_TRUE(Game.PlayerNames[3].empty());
+}
+
+TEST_F(MainWindowTest, ExitStopsAtTheFirstCancelledScript)
+{
+    ScriptedMessageBox box;
+    AutoBet.ScriptModified[2] = FlagOn;
+    AutoBet.ScriptModified[5] = FlagOn;
+    Game.PlayerNames[2] = "Bo";
+    Game.PlayerNames[5] = "Ed";
+    box.Answer(AnswerCancel);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "Bo's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
+    EXPECT_EQ(box.Shown[0].Title, "Save Auto-Bets?");
+    EXPECT_EQ(box.Shown[0].Flags, 5134);
+}
+
+TEST_F(MainWindowTest, ExitWhileAutoRollingAsksAndNoKeepsItRunning)
+{
+    ScriptedMessageBox box;
+    Game.AutoRollActive = FlagOn;
+    Game.HyperDriveActive = FlagOn;
+    box.Answer(AnswerNo);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "Do you want to stop the Hyper-Drive?");
+    EXPECT_EQ(box.Shown[0].Title, "Hyper-Drive Active");
+    EXPECT_EQ(Game.AutoRollActive, FlagOn);
+    Game.AutoRollActive = Game.HyperDriveActive = 0;
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndTheModifiedFlag)
+{
+    ScriptedMessageBox box;
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_save/";
+    std::filesystem::create_directories(folder);
+    Core.DataFolder = folder;
+    const std::string named = folder + "mine.crp";
+    ASSERT_TRUE(SaveGame(const_cast<std::string&>(named)));
+    ASSERT_EQ(GameFiles.GameFilePath, named);
+    Game.GameModified = FlagOn;
+    InstallWriteFaultHook([](const std::string&) { return true; });
+    window->mnuSave->trigger();
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    EXPECT_EQ(GameFiles.GameFilePath, named);
+    EXPECT_FALSE(box.Shown.empty());                 // the failure was reported
+    // Save As to a new name that cannot be written keeps the old name too.
+    InstallFileDialogPresenter([&](const FileDialogRequest& request) { FileDialogOk(request, "other", folder); });
+    window->mnuSaveAs->trigger();
+    EXPECT_EQ(GameFiles.GameFilePath, named);
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    InstallWriteFaultHook(nullptr);
+    window->mnuSaveAs->trigger();
+    EXPECT_EQ(GameFiles.GameFilePath, folder + "other.crp");
+    EXPECT_EQ(Game.GameModified, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin (other.crp)"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(MainWindowTest, NewWithCancelKeepsTheGame)
+{
+    ScriptedMessageBox box;
+    GameFiles.GameFilePath = "/tmp/kept.crp";
+    Game.GameModified = FlagOn;
+    box.Answer(AnswerNo);                            // the session question
+    window->ShowNewSessionDialog = [] { return AnswerCancel; };
+    window->mnuNew->trigger();
+    EXPECT_EQ(GameFiles.GameFilePath, "/tmp/kept.crp");
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    box.Answer(AnswerNo);
+    window->ShowNewSessionDialog = [] { return AnswerOk; };
+    window->mnuNew->trigger();
+    EXPECT_TRUE(GameFiles.GameFilePath.empty());
+    EXPECT_EQ(Game.GameModified, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin"));
+}
+
+} // namespace
