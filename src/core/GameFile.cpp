@@ -408,14 +408,8 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.LayoutOriginY, Table.LayoutOriginY);
     bind(g.MainWindow.StatusLeft, Table.StatusPanelLeft);
     bind(g.MainWindow.StatusTop, Table.StatusPanelTop);
-    // The key-in box's spot and the saved table views (the main window's input state).
+    // The key-in box's spot (the main window's input state).
     bind(g.MainWindow.EnterBetTag, TableInput.EnterBetTag);
-    for (int v = 0; v < SavedViewCount; ++v) {
-        bind(g.SavedTableViews[v].TableSize, TableInput.SavedTableViews[v]);
-        bind(g.SavedTableViews[v].RotationAngle, TableInput.SavedTableViews[v + 10]);
-        bind(g.SavedTableViews[v].OriginX, TableInput.SavedTableViews[v + 20]);
-        bind(g.SavedTableViews[v].OriginY, TableInput.SavedTableViews[v + 30]);
-    }
     bind(g.TableColors, Table.TableColors);
     bind(g.TableTextures, Table.TableTextures);
     bind(g.SpotlightLevel, Table.SpotlightLevel);

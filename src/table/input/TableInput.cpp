@@ -227,22 +227,20 @@ std::int32_t CycleCentreDisplay()
 void SaveTableView(int n)
 {
     if (n < 0 || n > 9) return;
-    TableInput.SavedTableViews[n] = Table.TableSize;
-    TableInput.SavedTableViews[n + 10] = Table.RotationAngle;
-    TableInput.SavedTableViews[n + 20] = Table.LayoutOriginX;
-    TableInput.SavedTableViews[n + 30] = Table.LayoutOriginY;
+    Table.SavedTableViews[n] = {Table.TableSize, Table.RotationAngle, Table.LayoutOriginX, Table.LayoutOriginY};
 }
 
 bool RestoreTableView(int n)
 {
-    if (n < 0 || n > 9 || TableInput.SavedTableViews[n] < MinTableSize) return false;
+    if (n < 0 || n > 9 || Table.SavedTableViews[n][0] < MinTableSize) return false;
     // A view read from a game file is outside input: size, angle and origin are kept in range.
     constexpr std::int32_t originLimit = 100000;
     const auto clamp = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v < lo ? lo : v > hi ? hi : v; };
-    Table.TableSize = clamp(TableInput.SavedTableViews[n], MinTableSize, MaxTableSize);
-    Table.RotationAngle = ((TableInput.SavedTableViews[n + 10] % 360) + 360) % 360;
-    Table.LayoutOriginX = clamp(TableInput.SavedTableViews[n + 20], -originLimit, originLimit);
-    Table.LayoutOriginY = clamp(TableInput.SavedTableViews[n + 30], -originLimit, originLimit);
+    const auto& view = Table.SavedTableViews[n];
+    Table.TableSize = clamp(view[0], MinTableSize, MaxTableSize);
+    Table.RotationAngle = ((view[1] % 360) + 360) % 360;
+    Table.LayoutOriginX = clamp(view[2], -originLimit, originLimit);
+    Table.LayoutOriginY = clamp(view[3], -originLimit, originLimit);
     Table.RotationCos = std::cos(Table.RotationAngle * DegreesToRadians);
     Table.RotationSin = std::sin(Table.RotationAngle * DegreesToRadians);
     Core.RotationCos = Table.RotationCos;

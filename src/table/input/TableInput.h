@@ -31,8 +31,6 @@ struct TableInputState {
     bool BetDragging = false;               // an Alt-drag carries Rules.DraggedBetAmount
     std::int32_t EnterBetTag = 43;          // the key-in box's slot (its Tag)
     std::int32_t KeyInReturnRailSpot = 0;   // the rail slot the box last left by an arrow
-    // Saved views: element view + 10 * field (0 size, 1 rotation, 2 origin x, 3 origin y).
-    std::array<std::int32_t, 40> SavedTableViews{};
 };
 
 extern TableInputState TableInput;

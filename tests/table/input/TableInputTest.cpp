@@ -239,10 +239,7 @@ TEST_F(TableInputTest, ViewsAreSavedAndRestoredWithinRange)
     EXPECT_FALSE(RestoreTableView(4));                  // never saved
     EXPECT_FALSE(RestoreTableView(10));
     // A view from a file with wild values is brought into range.
-    TableInput.SavedTableViews[5] = 99999;
-    TableInput.SavedTableViews[15] = -725;
-    TableInput.SavedTableViews[25] = 2'000'000'000;
-    TableInput.SavedTableViews[35] = -2'000'000'000;
+    Table.SavedTableViews[5] = {99999, -725, 2'000'000'000, -2'000'000'000};
     ASSERT_TRUE(RestoreTableView(5));
     EXPECT_EQ(Table.TableSize, MaxTableSize);
     EXPECT_EQ(Table.RotationAngle, 355);
