@@ -64,6 +64,30 @@ HotspotCode AdjustHotspot(HotspotCode raw, SeatIndex s)
     return raw;
 }
 
+bool ResolvePointerMove(HotspotCode raw, double x, double y, bool keyInBoxShown)
+{
+    const HotspotCode code = AdjustHotspot(raw, Game.CurrentPlayer);
+    TableInput.HotspotUnderPointer = code;
+    bool hide = false;
+    if (code != TableInput.AmountLabelCode) {
+        TableInput.AmountLabelCode = 0;
+        hide = true;
+    }
+    if (keyInBoxShown) return hide;
+    // Over a die (strictly inside its 32-pixel square) the pointer is on no spot.
+    const std::int32_t dice[2][2] = {{Checks.Die1X, Checks.Die1Y}, {Checks.Die2X, Checks.Die2Y}};
+    for (const auto& die : dice) {
+        if (die[0] <= 0) continue;
+        double sx = 0, sy = 0;
+        DesignToPixel(die[0], die[1], sx, sy);
+        if (x > sx - 16 && x < sx + 16 && y > sy - 16 && y < sy + 16) {
+            TableInput.HotspotUnderPointer = 0;
+            break;
+        }
+    }
+    return hide;
+}
+
 BetSlot ResolveTakeDownSlot(HotspotCode a, SeatIndex s)
 {
     if (a == 47 && BetOf(s, 47) == 0) return 46;

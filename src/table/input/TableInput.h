@@ -43,6 +43,11 @@ void ResetTableInputState();
 // when a Buy bet is there, the seat's own rail CheckStack areas to 101..104.
 HotspotCode AdjustHotspot(HotspotCode raw, SeatIndex seat);
 
+// One pointer move at pixel (x, y) over the raw click-map code: HotspotUnderPointer becomes
+// the adjusted code (0 over a die unless the key-in box is shown); a code other than the
+// hover box's own resets AmountLabelCode. Returns true when the hover box must be hidden.
+bool ResolvePointerMove(HotspotCode raw, double x, double y, bool keyInBoxShown);
+
 // The bet a take-down (Shift/Alt/Ctrl press, Delete, remove mode) acts on: Don't Pass Odds
 // without odds is the Don't Pass bet, an empty Don't Come odds box the Don't Come bet, a
 // rail stack the register its spot shows.

@@ -21,6 +21,7 @@
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
+#include "table/draw/ClickMap.h"
 #include "table/draw/DrawTable.h"
 #include "table/draw/LiveLayer.h"
 #include "table/draw/TablePictures.h"
@@ -34,14 +35,6 @@ void SetPendingAction(std::int32_t action)
 {
     Rules.PendingTableAction = action;
     LiveLayer.PendingTableAction = action;
-}
-
-// The click map's code under a pixel of picLayout; -1 outside the picture.
-HotspotCode ClickMapCodeAt(int x, int y)
-{
-    const Canvas& map = Pictures.picLayoutHotspots;
-    if (x < 0 || y < 0 || x >= CanvasWidth(map) || y >= CanvasHeight(map)) return -1;
-    return static_cast<HotspotCode>(GetPixelColor(map, x, y));
 }
 
 void Tell(const std::string& text, const std::string& title)
@@ -61,24 +54,8 @@ void frmCrapTable::LayoutMouseMove(int, int, double x, double y)
     if (Game.HyperDriveActive != 0) return;
     TrapErrors("LayoutMouseMove", [&] {
         if (Game.AutoRollActive != 0) AutoPlay.LastActivityTime = MillisecondClock();
-        const int px = static_cast<int>(x), py = static_cast<int>(y);
-        const HotspotCode code = AdjustHotspot(ClickMapCodeAt(px, py), Game.CurrentPlayer);
-        TableInput.HotspotUnderPointer = code;
-        if (code != TableInput.AmountLabelCode) {
-            TableInput.AmountLabelCode = 0;
+        if (ResolvePointerMove(ReadHotspot(static_cast<int>(x), static_cast<int>(y)), x, y, KeyInBoxShown()))
             picAmt->hide();
-        }
-        if (KeyInBoxShown()) return;
-        // Over a die the code is dropped.
-        for (int die = 0; die < 2; ++die) {
-            const std::int32_t dieX = die == 0 ? Checks.Die1X : Checks.Die2X;
-            double sx = 0, sy = 0;
-            DesignToPixel(dieX, die == 0 ? Checks.Die1Y : Checks.Die2Y, sx, sy);
-            if (dieX > 0 && x > sx - 16 && x < sx + 16 && y > sy - 16 && y < sy + 16) {
-                TableInput.HotspotUnderPointer = 0;
-                return;
-            }
-        }
     });
 }
 

@@ -106,8 +106,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
                              window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
                              window->mnuRollYourOwnNumbers, window->mnuContents})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
-    for (QAction* entry : window->mnuStatistics->actions())
+    for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) EXPECT_FALSE(entry->isEnabled());
+    }
 }
 
 TEST_F(MainWindowTest, PressesPlaceTakeOffAndTakeDownChecks)
