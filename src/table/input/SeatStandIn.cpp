@@ -37,8 +37,11 @@ bool AddPlayerAtSeat(SeatIndex seat)
     const Money buyIn = std::clamp<Money>(Game.AmountArg, Dollars(-9'999'999), Dollars(9'999'999));
 
     Game.PlayerNames[seat] = name;
-    for (int slot = 0; slot <= 100; ++slot)
-        Game.WorksOnComeOut[SeatSlotIndex(seat, slot)] = Game.WorksOnComeOut[SeatSlotIndex(0, slot)];
+    for (int slot = 0; slot <= 100; ++slot) {
+        const std::int32_t comeOut = Game.WorksOnComeOut[SeatSlotIndex(0, slot)];
+        Game.WorksOnComeOut[SeatSlotIndex(seat, slot)] = comeOut;
+        Game.WorkingState[SeatSlotIndex(seat, slot)] = Game.Point != 0 ? 1 : comeOut;
+    }
     AddPlayerStatistics(seat, buyIn);
     if (Game.Shooter == 0) Game.Shooter = seat;
     CallHook(RollHooks.DrawTable);
