@@ -12,6 +12,7 @@
 #include "core/FileDialog.h"
 #include "core/GameFile.h"
 #include "core/GameState.h"
+#include "core/Seats.h"
 #include "core/MessageBox.h"
 #include "dice/AutoRoll.h"
 #include "dice/DiceState.h"
@@ -174,6 +175,7 @@ frmCrapTable::~frmCrapTable()
     RollHooks.SetMainCaption = nullptr;
     InstallLiveLayerHooks({});
     InstallKeyInBoxProbe(nullptr);
+    InstallSeatHooks({});
     InstalledGameFileHooks().SetMainCaption = nullptr;
     InstalledGameFileHooks().CaptureMainWindow = nullptr;
     InstalledGameFileHooks().ApplyMainWindowOptions = nullptr;
@@ -208,6 +210,21 @@ void frmCrapTable::InstallWindowHooks()
         rect = {txtEnterBet->x(), txtEnterBet->y(), txtEnterBet->width(), txtEnterBet->height()};
         return true;
     });
+    SeatHookSet seats = SeatHooks;
+    seats.DrawTable = [this] {
+        DrawTable();
+        picLayout->update();
+    };
+    seats.RedrawLayout = [this] { RedrawTable(); };
+    seats.DrawDice = [this] {
+        DrawDice();
+        picLayout->update();
+    };
+    seats.PromptSaveAutoBetScript = [this](SeatIndex seat) {
+        PromptSaveAutoBetScript(seat);
+        return Messages.MessageAnswer == AnswerOk ? AnswerNo : Messages.MessageAnswer;
+    };
+    InstallSeatHooks(seats);
     GameFileHooks& files = InstalledGameFileHooks();
     files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
     files.CaptureMainWindow = [this](MainWindowLayout& layout) {

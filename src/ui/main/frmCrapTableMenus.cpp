@@ -9,6 +9,7 @@
 #include "core/FileDialog.h"
 #include "core/GameFile.h"
 #include "core/GameState.h"
+#include "core/Seats.h"
 #include "core/MessageBox.h"
 #include "core/Sounds.h"
 #include "dice/DiceState.h"
@@ -110,10 +111,34 @@ void frmCrapTable::CreateMenus()
 
     // Players.
     mnuPlayers = menuBar()->addMenu(QStringLiteral("&Players"));
-    mnuPlayerAdd = AddPendingEntry(mnuPlayers, "&Add (Buy in)");
-    mnuPlayerDelete = AddPendingEntry(mnuPlayers, "&Remove (Cash out)");
-    mnuPlayerMove = AddPendingEntry(mnuPlayers, "&Move");
-    mnuPlayerRename = AddPendingEntry(mnuPlayers, "Re&name");
+    connect(mnuPlayers, &QMenu::aboutToShow, this, [this] {
+        bool addEnabled = true, othersEnabled = true;
+        if (OpenPlayersMenu(addEnabled, othersEnabled)) {
+            QTimer::singleShot(0, mnuPlayers, &QMenu::close);
+            return;
+        }
+        mnuPlayerAdd->setEnabled(addEnabled);
+        for (QAction* entry : {mnuPlayerDelete, mnuPlayerMove, mnuPlayerRename}) entry->setEnabled(othersEnabled);
+    });
+    mnuPlayerAdd = AddEntry(mnuPlayers, "&Add (Buy in)");
+    connect(mnuPlayerAdd, &QAction::triggered, this, [] { ShowAddPlayerHint(); });
+    mnuPlayerDelete = AddEntry(mnuPlayers, "&Remove (Cash out)");
+    connect(mnuPlayerDelete, &QAction::triggered, this, [this] {
+        RunWhenIdle([this] {
+            CashOutCurrentPlayer();
+            RedrawTable();
+        });
+    });
+    mnuPlayerMove = AddEntry(mnuPlayers, "&Move");
+    connect(mnuPlayerMove, &QAction::triggered, this, [this] {
+        RequestPlayerMove();
+        RedrawTable();
+    });
+    mnuPlayerRename = AddEntry(mnuPlayers, "Re&name");
+    connect(mnuPlayerRename, &QAction::triggered, this, [this] {
+        RenameCurrentPlayer();
+        RedrawTable();
+    });
     mnuPlayers->addSeparator();
     QMenu* status = mnuPlayers->addMenu(QStringLiteral("St&atus boxes"));
     auto* statusGroup = new QActionGroup(this);

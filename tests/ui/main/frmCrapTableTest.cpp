@@ -325,8 +325,9 @@ TEST_F(MainWindowTest, KeyInBoxTakesTypedAmountsAndWalksTheTable)
 TEST_F(MainWindowTest, APressOnAnEmptySeatSeatsAPlayer)
 {
     ScriptedMessageBox box;
+    box.Answer(AnswerYes);                           // add a player here
     box.Answer(AnswerOk, "Bob");
-    box.Answer(AnswerOk, "", Dollars(500));
+    box.Answer(AnswerOk, "500", Dollars(500));
     const QPoint rail = SpotOf(1, 43, 2000);
     Click(rail);
     EXPECT_EQ(Game.PlayerNames[2], "Bob");
@@ -334,7 +335,7 @@ TEST_F(MainWindowTest, APressOnAnEmptySeatSeatsAPlayer)
     EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(2, 0)], Dollars(500));
     EXPECT_EQ(Game.SelectedCheck, 1);
     // Declined: the old player stays current.
-    box.Answer(AnswerCancel);
+    box.Answer(AnswerNo);
     Paint(rail, 3000);
     Click(rail);
     EXPECT_EQ(Game.CurrentPlayer, 2);
