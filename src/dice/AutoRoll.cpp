@@ -126,7 +126,7 @@ void ChangeThrottle(std::int32_t throttle)
 
 void PromptAutoStop()
 {
-    Messages.MessageInputText1 = MoneyText(Dice.AutoStopInterval);
+    Messages.PresetText1 = MoneyText(Dice.AutoStopInterval);
     Messages.MessageText = "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
                            "(This is in addition to any auto-stops commanded through auto-betting.  "
                            "Enter 0 for no automatic stopping.)\r";
@@ -140,7 +140,7 @@ void PromptAutoStop()
 
 void PromptAutoRollDelay()
 {
-    Messages.MessageInputText1 = MoneyText(Dice.AutoRollDelay);
+    Messages.PresetText1 = MoneyText(Dice.AutoRollDelay);
     Messages.MessageText = "Enter seconds of delay desired between rolls \r\r(min 0, max 300, fractional amounts allowed.)\r";
     Messages.MessageTitle = "Set Auto-Roll Time Delay";
     Messages.MessageHelpId = 540;

@@ -73,7 +73,7 @@ Money PromptForSeed(std::int64_t maximum)
     // The box cannot be cancelled; the bound only keeps a presenter that never answers with
     // a valid number from hanging the program.
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        Messages.MessageInputText1 = std::to_string(Dice.RngSeed[1]);
+        Messages.PresetText1 = std::to_string(Dice.RngSeed[1]);
         Messages.MessageTitle = "RNG Seed";
         Messages.MessageHelpId = 130;
         ShowMessageBox();

@@ -424,6 +424,7 @@ TEST_F(RollCycle, PromptsForTheAutoStopAndTheDelay)
     Box.Answer(AnswerCancel, "", Dollars(99));
     PromptAutoStop();
     EXPECT_EQ(Dice.AutoStopInterval, Dollars(7));
+    EXPECT_EQ(Box.Shown.back().Preset1, "7");          // the box offers the current value
 
     for (Row row : {Row{MoneyScale / 4, MoneyScale / 4}, Row{Dollars(301), Dollars(300)}, Row{-Dollars(1), 0}}) {
         Box.Answer(AnswerOk, "", row.Typed);
@@ -432,6 +433,7 @@ TEST_F(RollCycle, PromptsForTheAutoStopAndTheDelay)
     }
     EXPECT_EQ(Box.Shown.back().Text, "Enter seconds of delay desired between rolls \r\r(min 0, max 300, fractional amounts allowed.)\r");
     EXPECT_EQ(Box.Shown.back().Title, "Set Auto-Roll Time Delay");
+    EXPECT_EQ(Box.Shown.back().Preset1, "300");
 }
 
 TEST_F(RollCycle, TheThrottleSwitchesARunningForm)

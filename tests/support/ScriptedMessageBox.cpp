@@ -17,7 +17,7 @@ int ButtonOfAnswer(std::int32_t answer)
 ScriptedMessageBox::ScriptedMessageBox()
 {
     InstallMessagePresenter([this](MessageBoxState& m) {
-        Shown.push_back({m.MessageText, m.MessageTitle, m.MessageFlags, m.MessageHelpId});
+        Shown.push_back({m.MessageText, m.MessageTitle, m.MessageFlags, m.MessageHelpId, m.PresetText1});
         Reply r{(m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes, m.PresetText1, 0, false};
         if (!Replies.empty()) {
             r = Replies.front();

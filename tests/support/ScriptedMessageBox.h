@@ -14,6 +14,7 @@ struct ShownMessage {
     std::string Title;
     std::int32_t Flags = 0;
     std::int32_t HelpId = 0;
+    std::string Preset1;      // the text the first input box was opened with
 };
 
 class ScriptedMessageBox {
