@@ -11,6 +11,7 @@
 #include "core/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
@@ -111,7 +112,7 @@ void RegisterBuiltInActions()
     DeleteHooks.emplace_back("Sessions", [](const std::string& path) {
         const SeatIndex seat = SessionsSeat();
         if (path == Sessions.SessionsLogPaths[seat])
-            Sessions.SessionsLogPaths[seat] = Core.DataFolder + Game.PlayerNames[seat] + ".slg";
+            Sessions.SessionsLogPaths[seat] = DefaultSessionsLogPath(Game.PlayerNames[seat]);
     });
 }
 } // namespace

@@ -24,6 +24,7 @@
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/EventsLog.h"
+#include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "rules/PayoffTables.h"
@@ -752,11 +753,11 @@ std::int32_t ReadGameFile(const std::string& path)
         if (!opened && Hooks.ClearSeatScript) Hooks.ClearSeatScript(s);
 
         const std::string stored = image.SessionsLogPaths[s];
-        const std::string usual = Core.DataFolder + LowerCase(name) + ".slg";
+        const std::string usual = DefaultSessionsLogPath(name);
         if (stored.empty()) {
             image.SessionsLogPaths[s] = usual;
         } else if (!RegularFileExists(stored) && stored != usual) {
-            std::string replacement = Core.DataFolder + name + ".slg";
+            const std::string& replacement = usual;
             ShowGameFileMessage("The following Sessions Log for " + name + " was not found: " + CR + CR + stored + CR + CR +
                                     (RegularFileExists(replacement) ? "The following existing Sessions Log will be opened instead:"
                                                                     : "The following new Sessions Log will be created and opened instead:") +

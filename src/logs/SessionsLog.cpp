@@ -179,7 +179,7 @@ bool WriteSessionRecord(SeatIndex seat)
     if (seat < 1 || seat > PlayerSeatCount) return false;
     if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return true;
     std::string& path = Sessions.SessionsLogPaths[At(seat)];
-    if (path.empty()) path = Core.DataFolder + SafeFileName(Game.PlayerNames[At(seat)]) + ".slg";
+    if (path.empty()) path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::int32_t n = 0;

@@ -297,8 +297,9 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_EQ(Box.Shown[0].Title, "Sessions Log Not Found");
     EXPECT_EQ(Box.Shown[0].Text, "The following Sessions Log for Ann was not found: \r\r" + PathOf("Custom/ann.slg") +
                                      "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Core.DataFolder +
-                                     "Ann.slg");
-    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "Ann.slg");
+                                     "ann.slg");
+    // The replacement is the player's usual log, the one a new session would write.
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "ann.slg");
     EXPECT_EQ(opened, 1);
 
     // Files removed or changed since.

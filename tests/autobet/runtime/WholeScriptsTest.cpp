@@ -96,8 +96,9 @@ TEST_F(WholeScripts, ANewSessionFromAScriptWritesTheSessionsLog)
     PlayRolls({{3, 4}, {5, 6}, {1, 1}});
     RollDice();
     RollDice();   // the second roll of the session: the script starts a new one
-    // A player whose log path is empty gets one named as the name is typed.
-    const std::string log = Temp->Slashed() + "Cy.slg";
+    // A player whose log path is empty gets the usual one: the lower-cased name, so every
+    // road to a player's log (new session, game file, file dialog) names the same file.
+    const std::string log = Temp->Slashed() + "cy.slg";
     ASSERT_EQ(Sessions.SessionsLogPaths[3], log);
     std::int32_t count = 0;
     std::vector<SessionRecord> sessions;
@@ -172,7 +173,7 @@ TEST_F(SessionsLogFile, ANameWithAFolderPartStaysInTheDataFolder)
     Game.PlayerNames[3] = "../Up";
     Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 1;
     ASSERT_TRUE(WriteSessionRecord(3));
-    EXPECT_EQ(Sessions.SessionsLogPaths[3], Temp->Slashed() + "_._Up.slg");
+    EXPECT_EQ(Sessions.SessionsLogPaths[3], Temp->Slashed() + "_._up.slg");
     EXPECT_FALSE(fs::exists(Temp->Path().parent_path() / "Up.slg"));
     EXPECT_EQ(DefaultSessionsLogPath("A/B"), Temp->Slashed() + "a_b.slg");
 }
