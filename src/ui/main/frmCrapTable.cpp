@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "autobet/AutoBetState.h"
@@ -30,6 +31,7 @@
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
 #include "ui/main/TableView.h"
+#include "ui/main/frmMove.h"
 
 namespace {
 QPointer<frmCrapTable> TheWindow;
@@ -176,6 +178,7 @@ frmCrapTable::~frmCrapTable()
     InstallLiveLayerHooks({});
     InstallKeyInBoxProbe(nullptr);
     InstallSeatHooks({});
+    MoveWindowHooks = {};
     InstalledGameFileHooks().SetMainCaption = nullptr;
     InstalledGameFileHooks().CaptureMainWindow = nullptr;
     InstalledGameFileHooks().ApplyMainWindowOptions = nullptr;
@@ -225,6 +228,17 @@ void frmCrapTable::InstallWindowHooks()
         return Messages.MessageAnswer == AnswerOk ? AnswerNo : Messages.MessageAnswer;
     };
     InstallSeatHooks(seats);
+    MoveWindowHooks.CheckMenuEntry = [this](bool checked) { mnuTableMove->setChecked(checked); };
+    MoveWindowHooks.UncheckAutoSize = [this] { mnuAutoSize->setChecked(false); };
+    MoveWindowHooks.DrawTable = [this] {
+        DrawTable();
+        picLayout->update();
+    };
+    MoveWindowHooks.KeyDown = [this](QKeyEvent* key) { Form_KeyDown(VirtualKeyOf(key), ModifierValueOf(key->modifiers())); };
+    MoveWindowHooks.FocusMainWindow = [this] {
+        activateWindow();
+        picLayout->setFocus();
+    };
     GameFileHooks& files = InstalledGameFileHooks();
     files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
     files.CaptureMainWindow = [this](MainWindowLayout& layout) {

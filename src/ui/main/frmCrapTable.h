@@ -111,6 +111,7 @@ public:
     void mnuSaveView_Click(int view);
     void mnuRestoreView_Click(int view);
     void mnuAutoSize_Click();
+    void mnuTableMove_Click();
     // The one-bet commands; fromKey: given by their shortcut (act at once on the spot).
     void mnuBuyPlaceBet_Click(bool fromKey);
     void mnuCallBetOn_Click(bool fromKey);

@@ -142,13 +142,13 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
         case C::KeyInMode: mnuKeyInBetAmounts_Click(); break;
         case C::BetsAsNumbers: mnuDisplayBetAmounts_Click(); break;
         case C::PassDice: mnuPassDice_Click(); break;
+        case C::TableMove: mnuTableMove_Click(); break;
         case C::FlashBets: mnuFlashBets_Click(); break;
         case C::CentreDisplay: mnuDisplayPropBets_Click(); break;
         case C::AutoPlay:
         case C::AutoBet:
         case C::DiceRollFiles:
         case C::DicePad:
-        case C::TableMove:
         case C::HotKey:
             break;   // their windows and the hot-key table are still to come
         case C::CheckRingLeft:

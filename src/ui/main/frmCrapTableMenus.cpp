@@ -26,6 +26,8 @@
 #include "table/input/TableInput.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmAbout.h"
+#include "ui/main/frmMove.h"
+#include "ui/main/frmPath.h"
 #include "ui/main/frmCrapTable.h"
 
 namespace {
@@ -87,15 +89,17 @@ void frmCrapTable::CreateMenus()
     connect(mnuSave, &QAction::triggered, this, [this] { RunWhenIdle([this] { mnuSave_Click(); }); });
     mnuSaveAs = AddEntry(mnuGame, "Sa&ve As ...");
     connect(mnuSaveAs, &QAction::triggered, this, [this] { RunWhenIdle([this] { mnuSaveAs_Click(); }); });
-    mnuShowPath = AddPendingEntry(mnuGame, "Show &Path ...");
+    mnuShowPath = AddEntry(mnuGame, "Show &Path ...");
+    connect(mnuShowPath, &QAction::triggered, this, [this] { ShowPathWindow(this); });
     mnuGame->addSeparator();
     mnuHotKeys = AddPendingEntry(mnuGame, "&Hot-Keys ...");
     QMenu* position = mnuGame->addMenu(QStringLiteral("&Table Position"));
     mnuAutoSize = AddEntry(position, "&Auto-size/center");
     mnuAutoSize->setCheckable(true);
     connect(mnuAutoSize, &QAction::triggered, this, [this] { mnuAutoSize_Click(); });
-    mnuTableMove = AddPendingEntry(position, "&Zoom/rotate/move table", "Z");
+    mnuTableMove = AddEntry(position, "&Zoom/rotate/move table", "Z");
     mnuTableMove->setCheckable(true);
+    connect(mnuTableMove, &QAction::triggered, this, [this] { mnuTableMove_Click(); });
     QMenu* saveViews = position->addMenu(QStringLiteral("&Save"));
     QMenu* restoreViews = position->addMenu(QStringLiteral("&Restore"));
     for (int n = 0; n < 10; ++n) {
@@ -339,6 +343,14 @@ void frmCrapTable::mnuAutoSize_Click()
 }
 
 void frmCrapTable::mnuSaveView_Click(int view) { SaveTableView(view); }
+
+void frmCrapTable::mnuTableMove_Click()
+{
+    // The palette checks and unchecks the entry itself as it opens and closes.
+    mnuTableMove->setChecked(MoveWindow() != nullptr && MoveWindow()->isVisible());
+    Game.GameModified = FlagOn;
+    ToggleMoveWindow(this);
+}
 
 void frmCrapTable::mnuRestoreView_Click(int view)
 {

@@ -24,6 +24,7 @@
 #include "table/input/TableInput.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/main/frmMove.h"
 
 namespace {
 
@@ -99,10 +100,10 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuPassDice->text(), QStringLiteral("&Pass the dice\tP"));
     EXPECT_EQ(window->mnuSaveView[3]->text(), QStringLiteral("View &3\tShift+3"));
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
-    for (QAction* live : {window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
+    for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
                           window->mnuAutoSize, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
-    for (QAction* pending : {window->mnuShowPath, window->mnuHotKeys, window->mnuConfigure, window->mnuTableMove,
+    for (QAction* pending : {window->mnuHotKeys, window->mnuConfigure,
                              window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
                              window->mnuRollYourOwnNumbers, window->mnuContents})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
@@ -220,6 +221,20 @@ TEST_F(MainWindowTest, KeysSelectChecksAndCycleSeats)
     const SeatIndex shooter = Game.Shooter;
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(Game.Shooter, shooter);
+}
+
+TEST_F(MainWindowTest, ZTogglesTheTablePaletteAndItsMenuMark)
+{
+    ScriptedMessageBox box;
+    Key(Qt::Key_Z);
+    ASSERT_NE(MoveWindow(), nullptr);
+    EXPECT_TRUE(MoveWindow()->isVisible());
+    EXPECT_TRUE(window->mnuTableMove->isChecked());
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(MoveWindow() == nullptr || !MoveWindow()->isVisible());
+    EXPECT_FALSE(window->mnuTableMove->isChecked());
+    Key(Qt::Key_Z, Qt::ShiftModifier);                // Shift+Z is no command
+    EXPECT_TRUE(MoveWindow() == nullptr || !MoveWindow()->isVisible());
 }
 
 TEST_F(MainWindowTest, ViewsAreSavedAndRestoredByKeys)
