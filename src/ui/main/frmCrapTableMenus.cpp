@@ -16,6 +16,7 @@
 #include "dice/ProbabilityFile.h"
 #include "dice/RollStages.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "rules/BetOperations.h"
 #include "rules/RulesState.h"
 #include "table/LiveLayerRules.h"
@@ -232,7 +233,8 @@ void frmCrapTable::CreateMenus()
     // Help.
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(mnuHelp, &QMenu::aboutToShow, this, [this] { mnuStatistics_Open(); });
-    mnuContents = AddPendingEntry(mnuHelp, "&Contents ...");
+    mnuContents = AddEntry(mnuHelp, "&Contents ...");
+    connect(mnuContents, &QAction::triggered, this, [] { ShowHelpTopic(0); });   // the default topic
     mnuAboutCraps = AddEntry(mnuHelp, "&About Kolvarin ...");
     connect(mnuAboutCraps, &QAction::triggered, this, [this] { ShowAboutWindow(this); });
     mnuAbout = mnuAboutCraps;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Platform.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -101,15 +103,24 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuSaveView[3]->text(), QStringLiteral("View &3\tShift+3"));
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
     for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
-                          window->mnuAutoSize, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps})
+                          window->mnuAutoSize, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
     for (QAction* pending : {window->mnuHotKeys, window->mnuConfigure,
                              window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
-                             window->mnuRollYourOwnNumbers, window->mnuContents})
+                             window->mnuRollYourOwnNumbers})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) EXPECT_FALSE(entry->isEnabled());
     }
+}
+
+TEST_F(MainWindowTest, HelpContentsOpensTheDefaultTopic)
+{
+    std::vector<std::int32_t> topics;
+    InstallHelpViewer([&topics](std::int32_t id) { topics.push_back(id); });
+    window->mnuContents->trigger();
+    InstallHelpViewer(nullptr);
+    EXPECT_EQ(topics, (std::vector<std::int32_t>{0}));
 }
 
 TEST_F(MainWindowTest, PressesPlaceTakeOffAndTakeDownChecks)
