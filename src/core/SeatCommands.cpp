@@ -6,6 +6,7 @@
 #include "config/ConfigureState.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
+#include "core/FileDialog.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/Refresh.h"
@@ -294,7 +295,10 @@ void RenameCurrentPlayer()
         if (Ask("Would you also like to change " + name + "'s sessions log filename?" + Cr + Cr + "Currently:" + Cr +
                     Cr + Sessions.SessionsLogPaths[At(seat)],
                 "Rename Sessions Log", HelpSeats, FlagsYesNo) == AnswerYes)
-            Call(SeatHooks.RenameSessionsLog);
+        {
+            if (SeatHooks.RenameSessionsLog) SeatHooks.RenameSessionsLog();
+            else ShowFileDialog({"Rename Sessions Log", {"Sessions logs (*.slg)", "All files (*.*)"}, HelpSeats});
+        }
     }
 
     // Step 5.

@@ -25,7 +25,7 @@ struct SeatHookSet {
     std::function<std::int32_t(SeatIndex)> PromptSaveAutoBetScript;
     // The Auto-Bet editor's part of emptying a seat's script (its working copy and view).
     std::function<void(SeatIndex)> EditorSeatCleared;
-    // The file dialog captioned "Rename Sessions Log" for the current player.
+    // In place of the file dialog captioned "Rename Sessions Log" (ShowFileDialog).
     std::function<void()> RenameSessionsLog;
 };
 extern SeatHookSet SeatHooks;

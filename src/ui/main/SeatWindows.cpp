@@ -1,0 +1,47 @@
+#include "ui/main/SeatWindows.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+#include "table/draw/DrawTable.h"
+#include "table/draw/LiveLayer.h"
+#include "ui/main/StatusPanel.h"
+#include "ui/main/frmCrapTable.h"
+#include "ui/main/frmMove.h"
+
+void InstallSeatWindows(frmCrapTable* main)
+{
+    // The status panels replace the placeholders the window was built with.
+    for (int seat = 1; seat <= 8; ++seat) {
+        delete main->picStatus[seat];
+        main->picStatus[seat] = nullptr;
+    }
+    const std::array<StatusPanel*, 9> panels = CreateStatusPanels(main->picLayout);
+    for (int seat = 1; seat <= 8; ++seat) main->picStatus[seat] = panels[seat];
+    StatusPanelHooks.TablePicture = [main] { return main->picLayout; };
+    StatusPanelHooks.FocusTable = [main] { main->picLayout->setFocus(); };
+    StatusPanelHooks.RedrawLayout = [] { RedrawLayout(); };
+    StatusPanelHooks.DrawTable = [main] {
+        DrawTable();
+        main->picLayout->update();
+    };
+    StatusPanelHooks.AutoSizeChecked = [main] { return main->mnuAutoSize && main->mnuAutoSize->isChecked(); };
+    StatusPanelHooks.UncheckPlacementEntries = [main] {
+        for (QAction* entry : main->mnuStatusView) {
+            if (!entry) continue;
+            if (QActionGroup* group = entry->actionGroup())
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            entry->setChecked(false);
+        }
+    };
+
+    // The Table palette.
+    MoveWindowHooks.DrawTable = [main] {
+        DrawTable();
+        main->picLayout->update();
+    };
+    MoveWindowHooks.UncheckAutoSize = [main] {
+        if (main->mnuAutoSize) main->mnuAutoSize->setChecked(false);
+    };
+    MoveWindowHooks.FocusMainWindow = [main] { main->activateWindow(); };
+}
