@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 
 #include "table/draw/DrawTable.h"
+#include "table/input/TableInput.h"
 #include "table/draw/LiveLayer.h"
 #include "ui/main/StatusPanel.h"
+#include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
-#include "ui/main/frmMove.h"
 
 void InstallSeatWindows(frmCrapTable* main)
 {
@@ -35,13 +37,9 @@ void InstallSeatWindows(frmCrapTable* main)
         }
     };
 
-    // The Table palette.
-    MoveWindowHooks.DrawTable = [main] {
-        DrawTable();
-        main->picLayout->update();
-    };
-    MoveWindowHooks.UncheckAutoSize = [main] {
-        if (main->mnuAutoSize) main->mnuAutoSize->setChecked(false);
-    };
-    MoveWindowHooks.FocusMainWindow = [main] { main->activateWindow(); };
+    StatusPanelHooks.KeyInBoxVisible = [main] { return main->KeyInBoxShown(); };
+    StatusPanelHooks.CommitEnteredBet = [main] { return main->CommitEnteredBet(); };
+    StatusPanelHooks.KeyInBoxSlot = [] { return TableInput.EnterBetTag; };
+    StatusPanelHooks.SetKeyInBoxSlot = [](BetSlot slot) { TableInput.EnterBetTag = slot; };
+    StatusPanelHooks.KeyDown = [main](QKeyEvent* key) { main->Form_KeyDown(VirtualKeyOf(key), ModifierValueOf(key->modifiers())); };
 }

@@ -18,7 +18,6 @@
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"
-#include "ui/main/SeatWindows.h"
 #include "ui/main/frmSettleBet.h"
 
 namespace {
@@ -54,7 +53,6 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
         frmCrapTable* main = MainTableWindow();
         SetMessageBoxMainWindow(main);
         InstallSettleDialogWindow(main);
-        InstallSeatWindows(main);
         main->CheckStatusView(Core.StatusBoxAlignment);
         main->mnuAutoSize->setChecked(true);
     };

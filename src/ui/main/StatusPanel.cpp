@@ -344,6 +344,7 @@ void ShowPlayerStatus(const std::array<StatusPanel*, 9>& panels)
 }
 
 void ShowAllPlayerStatus() { ShowPlayerStatus(Panels); }
+const std::array<StatusPanel*, 9>& AllStatusPanels() { return Panels; }
 
 void SyncStatusPanels(const std::array<StatusPanel*, 9>& panels)
 {

@@ -81,6 +81,8 @@ private:
 void ShowPlayerStatus(const std::array<StatusPanel*, 9>& panels);
 // The same for the panels CreateStatusPanels made (the live layer's redraw ends with it).
 void ShowAllPlayerStatus();
+// The panels CreateStatusPanels made ([1..8]).
+const std::array<StatusPanel*, 9>& AllStatusPanels();
 // The panels shown for the seated players and hidden for the others, at the places of
 // Table.StatusPanelLeft / Top.
 void SyncStatusPanels(const std::array<StatusPanel*, 9>& panels);

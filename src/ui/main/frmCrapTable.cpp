@@ -30,6 +30,8 @@
 #include "table/draw/DrawTable.h"
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
+#include "ui/main/SeatWindows.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmMove.h"
 
@@ -118,11 +120,6 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
     picTools->setFont(QFont(QStringLiteral("Arial")));
     picTools->hide();
 
-    for (int seat = 1; seat <= 8; ++seat) {
-        picStatus[seat] = new QWidget(picLayout);
-        picStatus[seat]->setObjectName(QStringLiteral("picStatus%1").arg(seat));
-        picStatus[seat]->hide();
-    }
 
     // The hover amount box: yellow, 17 pixels high, never takes the focus.
     picAmt = new QLabel(picLayout);
@@ -162,6 +159,7 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
 
     CreateMenus();
     InstallWindowHooks();
+    InstallSeatWindows(this);
 }
 
 frmCrapTable::~frmCrapTable()
@@ -207,6 +205,7 @@ void frmCrapTable::InstallWindowHooks()
     LiveLayerHooks live;
     live.RefreshLayout = [this] { picLayout->update(); };
     live.PositionBetEntryBox = [this] { PositionBetEntryBox(); };
+    live.ShowPlayerStatus = [] { ShowAllPlayerStatus(); };
     InstallLiveLayerHooks(live);
     InstallKeyInBoxProbe([this](PixelRect& rect) {
         if (!KeyInBoxShown()) return false;
@@ -253,6 +252,9 @@ void frmCrapTable::InstallWindowHooks()
         mnuKeyInBetAmounts->setChecked(image.MainWindow.KeyInBetAmountsChecked != 0);
         txtEnterBet->setVisible(mnuKeyInBetAmounts->isChecked());
         CheckStatusView(Core.StatusBoxAlignment);
+        SyncStatusPanels(AllStatusPanels());
+        if (Core.MoveWindowOpen != 0) ShowMoveWindow(this);
+        else CloseMoveWindow();
     };
 }
 

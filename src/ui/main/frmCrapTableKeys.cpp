@@ -21,6 +21,7 @@
 #include "table/input/TableKeys.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/main/frmMove.h"
 
 namespace {
 // Shifted digits of the main keyboard read back as their digit.

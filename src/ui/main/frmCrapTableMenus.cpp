@@ -25,6 +25,7 @@
 #include "table/draw/DrawTable.h"
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMove.h"
@@ -147,6 +148,7 @@ void frmCrapTable::CreateMenus()
     mnuPlayers->addSeparator();
     QMenu* status = mnuPlayers->addMenu(QStringLiteral("St&atus boxes"));
     auto* statusGroup = new QActionGroup(this);
+    statusGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const char* statusCaptions[5] = {"Align at &top of window", "Align at &bottom of window",
                                      "Align at &left-side of window", "Align at &right-side of window",
                                      "Place &near individual players"};
@@ -154,11 +156,8 @@ void frmCrapTable::CreateMenus()
         mnuStatusView[k] = status->addAction(QString::fromLatin1(statusCaptions[k]));
         mnuStatusView[k]->setCheckable(true);
         statusGroup->addAction(mnuStatusView[k]);
-        connect(mnuStatusView[k], &QAction::triggered, this, [k] {
-            Core.StatusBoxAlignment = 94 + k;
-            ArrangeStatusPanels();
-            Game.GameModified = FlagOn;
-        });
+        connect(mnuStatusView[k], &QAction::triggered, this,
+                [k](bool checked) { StatusViewChosen(AllStatusPanels(), k, checked); });
     }
 
     // Action.

@@ -110,7 +110,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
                              window->mnuRollYourOwnNumbers})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     for (QAction* entry : window->mnuStatistics->actions()) {
-        if (!entry->isSeparator()) EXPECT_FALSE(entry->isEnabled());
+        if (!entry->isSeparator()) {
+            EXPECT_FALSE(entry->isEnabled());
+        }
     }
 }
 
