@@ -1,0 +1,84 @@
+// The seats in the main window: a player who joins gets his status panel, placed by the
+// arrangement in force; one who leaves loses it; a move carries it to the new seat.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <memory>
+
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "core/Seats.h"
+#include "core/StateReset.h"
+#include "support/ScriptedMessageBox.h"
+#include "table/TableState.h"
+#include "ui/main/StatusPanel.h"
+#include "ui/main/TableView.h"
+#include "ui/main/frmCrapTable.h"
+
+namespace {
+
+class SeatPanels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Core.StatusBoxAlignment = 95;
+        window = std::make_unique<frmCrapTable>();
+        window->resize(1100, 640);
+        window->show();
+        QElapsedTimer clock;
+        clock.start();
+        while (Table.TableSize == 0 && clock.elapsed() < 5000) QApplication::processEvents();
+        ASSERT_NE(Table.TableSize, 0);
+    }
+    void TearDown() override { window.reset(); }
+    bool Join(SeatIndex seat, const char* name)
+    {
+        Game.CurrentPlayer = seat;
+        boxes.Answer(AnswerYes);
+        boxes.Answer(AnswerOk, name);
+        boxes.Answer(AnswerOk, "500");
+        return AddPlayerAtSeat(seat);
+    }
+    std::unique_ptr<frmCrapTable> window;
+    ScriptedMessageBox boxes;
+};
+
+TEST_F(SeatPanels, JoinMoveAndCashOutShowAndHideThePanels)
+{
+    ASSERT_TRUE(Join(3, "Ann"));
+    ASSERT_TRUE(Join(6, "Bob"));
+    auto* ann = qobject_cast<StatusPanel*>(window->picStatus[3]);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_TRUE(ann->isVisible());
+    EXPECT_TRUE(window->picStatus[6]->isVisible());
+    EXPECT_FALSE(window->picStatus[1]->isVisible());
+    // A row along the bottom of the table area.
+    EXPECT_EQ(ann->y() + ann->height(), window->picLayout->height());
+    EXPECT_EQ(window->picStatus[6]->y(), ann->y());
+
+    SwapSeats(3, 8);
+    EXPECT_FALSE(window->picStatus[3]->isVisible());
+    EXPECT_TRUE(window->picStatus[8]->isVisible());
+    EXPECT_EQ(Game.CurrentPlayer, 8);
+
+    boxes.Answer(AnswerYes);
+    CashOutCurrentPlayer();
+    EXPECT_FALSE(window->picStatus[8]->isVisible());
+    EXPECT_EQ(Game.CurrentPlayer, 6);
+}
+
+TEST_F(SeatPanels, TheCheckedPlacementChosenAgainFreesIt)
+{
+    ASSERT_TRUE(Join(2, "Ann"));
+    window->mnuStatusView[0]->trigger();   // top
+    EXPECT_EQ(Core.StatusBoxAlignment, 94);
+    EXPECT_EQ(window->picStatus[2]->y(), 0);
+    window->mnuStatusView[0]->trigger();   // chosen again: unchecked
+    EXPECT_FALSE(window->mnuStatusView[0]->isChecked());
+    EXPECT_EQ(Core.StatusBoxAlignment, 0);
+    EXPECT_EQ(window->picStatus[2]->y(), 0);
+}
+
+}  // namespace
