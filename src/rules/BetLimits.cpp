@@ -1,6 +1,8 @@
 #include "rules/BetLimits.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 #include "core/BetNames.h"
 #include "core/GameState.h"
@@ -10,6 +12,11 @@
 namespace {
 
 using Wide = __int128;
+
+// The one-roll bets whose payoffs make up the split bets (each part carries an equal share).
+constexpr BetSlot HornParts[] = {SlotTwo, SlotThree, SlotEleven, SlotTwelve};
+constexpr BetSlot WorldParts[] = {SlotTwo, SlotThree, SlotEleven, SlotTwelve, SlotSeven};
+constexpr BetSlot CAndEParts[] = {SlotCraps, SlotEleven};
 
 Money Bet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[SeatSlotIndex(seat, slot)]; }
 
@@ -37,8 +44,9 @@ Money LaidForWin(Money x, const PayoffRecord& r, Money fallback)
 
 // The largest split-bet ratio of the given one-roll records, less the parts that lose: the
 // net win per unit when the best-paying part wins.
-Money SplitBetRatio(std::initializer_list<BetSlot> parts, int divisor, Money fallback)
+Money SplitBetRatio(std::span<const BetSlot> parts, Money fallback)
 {
+    const int divisor = static_cast<int>(parts.size());
     Money v = 0;
     bool any = false;
     for (BetSlot s : parts) {
@@ -76,6 +84,79 @@ bool WholeOtherSide(Money k, Money a, Money b, Money c)
     if (den == 0) return false;
     return (static_cast<Wide>(k) * a) % den == 0;
 }
+
+// The maximum of a bet that is not an odds bet: it depends on the table alone (the unit, the
+// limits and the payoff ratios), not on the seat's other bets.
+Money FigureTableMaximum(BetSlot slot, Money unit)
+{
+    const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
+    const auto& p = Game.Payoffs;
+    Money x = tableMax;
+    if (slot >= SlotLay4 && slot <= SlotLay4 + 5) {
+        x = LaidForWin(x, p[slot], tableMax);
+    } else if (slot == SlotHorn) {
+        x = SplitBetRatio(HornParts, tableMax);
+    } else if (slot == SlotWorld) {
+        x = SplitBetRatio(WorldParts, tableMax);
+    } else if (slot == SlotCAndE) {
+        x = SplitBetRatio(CAndEParts, tableMax);
+    } else if (slot >= SlotHard4 && slot <= SlotPoint7) {
+        Money ratio = 0;
+        x = PositiveRatio(p[slot], ratio) ? PropMaximum(ratio, tableMax) : tableMax;
+    } else if (slot == SlotSevenPoint7) {
+        Money v = 0, r2 = 0;
+        const bool one = PositiveRatio(Game.SevenPoint7PayoffTable[1], v);
+        const bool two = PositiveRatio(Game.SevenPoint7PayoffTable[2], r2);
+        if (two && (!one || r2 > v)) v = r2;
+        x = (one || two) ? PropMaximum(v, tableMax) : tableMax;
+    } else if (slot == SlotFire) {
+        x = FloorToUnit(Rules.MaxFireBet, unit);
+    }
+    return x;
+}
+
+// Every term FigureTableMaximum reads for a slot: the unit, the three limits and the payoff
+// terms of the records the slot's ratio comes from (unused places stay 0).
+using TableMaximumTerms = std::array<Money, 4 + 2 * std::size(WorldParts)>;
+
+TableMaximumTerms TermsOfTableMaximum(BetSlot slot, Money unit)
+{
+    TableMaximumTerms terms{unit, Rules.MaxBet, Rules.MaxPropBetPayoff, Rules.MaxFireBet};
+    std::size_t n = 4;
+    const auto add = [&](const PayoffRecord& r) {
+        terms[n++] = r.Pays;
+        terms[n++] = r.PaysTo;
+    };
+    const auto addParts = [&](std::span<const BetSlot> parts) {
+        for (BetSlot part : parts) add(Game.Payoffs[part]);
+    };
+    if (slot == SlotHorn) addParts(HornParts);
+    else if (slot == SlotWorld) addParts(WorldParts);
+    else if (slot == SlotCAndE) addParts(CAndEParts);
+    else if (slot == SlotSevenPoint7) {
+        add(Game.SevenPoint7PayoffTable[1]);
+        add(Game.SevenPoint7PayoffTable[2]);
+    } else add(Game.Payoffs[slot]);
+    return terms;
+}
+
+// A slot's table maximum with the terms it was figured from.
+struct TableMaximum {
+    bool known = false;
+    TableMaximumTerms terms{};
+    Money amount = 0;
+};
+std::array<TableMaximum, 101> TableMaximumMemo;
+
+// The press unit candidates c[i] x I / c[1] of one payoff record's increment I, figured as
+// the search first reaches them and kept with the increment and denominations they came from.
+struct PressUnits {
+    Money increment = 0;
+    std::array<Money, 6> denominations{};
+    std::array<Money, 6> unit{};
+    unsigned known = 0;     // bit i: unit[i] figured
+};
+std::array<PressUnits, 101> PressUnitMemo;
 
 }  // namespace
 
@@ -170,37 +251,32 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
 Money FigureMaxBet(SeatIndex seat, BetSlot slot)
 {
     const Money unit = TableUnit();
-    const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
-    Money x = tableMax;
     const auto& p = Game.Payoffs;
+    Money x = 0;
 
     if (slot == SlotPassLineOdds) {
         x = FigureMaxOdds(slot, Bet(seat, SlotPassLine), p[slot].Pays, p[slot].PaysTo);
     } else if (slot >= SlotComeOdds4 && slot <= SlotComeOdds4 + 5) {
         x = FigureMaxOdds(slot, Bet(seat, slot - 6), p[slot].Pays, p[slot].PaysTo);
     } else if (slot == SlotDontPassOdds || (slot >= SlotDontComeOdds4 && slot <= SlotDontComeOdds4 + 5)) {
+        const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
         const BetSlot flat = slot == SlotDontPassOdds ? SlotDontPass : slot - 6;
         x = FigureMaxOdds(slot, Bet(seat, flat), p[slot].PaysTo, p[slot].Pays);
         x = LaidForWin(x, p[slot], tableMax);
-    } else if (slot >= SlotLay4 && slot <= SlotLay4 + 5) {
-        x = LaidForWin(x, p[slot], tableMax);
-    } else if (slot == SlotHorn) {
-        x = SplitBetRatio({SlotTwo, SlotThree, SlotEleven, SlotTwelve}, 4, tableMax);
-    } else if (slot == SlotWorld) {
-        x = SplitBetRatio({SlotTwo, SlotThree, SlotEleven, SlotTwelve, SlotSeven}, 5, tableMax);
-    } else if (slot == SlotCAndE) {
-        x = SplitBetRatio({SlotCraps, SlotEleven}, 2, tableMax);
-    } else if (slot >= SlotHard4 && slot <= SlotPoint7) {
-        Money ratio = 0;
-        x = PositiveRatio(p[slot], ratio) ? PropMaximum(ratio, tableMax) : tableMax;
-    } else if (slot == SlotSevenPoint7) {
-        Money v = 0, r2 = 0;
-        const bool one = PositiveRatio(Game.SevenPoint7PayoffTable[1], v);
-        const bool two = PositiveRatio(Game.SevenPoint7PayoffTable[2], r2);
-        if (two && (!one || r2 > v)) v = r2;
-        x = (one || two) ? PropMaximum(v, tableMax) : tableMax;
-    } else if (slot == SlotFire) {
-        x = FloorToUnit(Rules.MaxFireBet, unit);
+    } else if (slot >= 0 && slot < static_cast<BetSlot>(TableMaximumMemo.size())) {
+        // Rebets come through here on every roll: the amount is figured again only when one
+        // of its terms has changed since the last time.
+        TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
+        const TableMaximumTerms terms = TermsOfTableMaximum(slot, unit);
+        if (!memo.known || memo.terms != terms) {
+            memo.known = false;
+            memo.amount = FigureTableMaximum(slot, unit);
+            memo.terms = terms;
+            memo.known = true;
+        }
+        x = memo.amount;
+    } else {
+        x = FigureTableMaximum(slot, unit);
     }
 
     x = FloorToUnit(x, unit);
@@ -211,11 +287,24 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
 void FigurePressUnit(SeatIndex seat, BetSlot slot)
 {
     const auto& c = Game.CheckDenominations;
-    const Money increment = slot >= 0 && slot <= 100 ? Game.Payoffs[slot].PayoffIncrement : 0;
+    const bool recorded = slot >= 0 && slot <= 100;
+    const Money increment = recorded ? Game.Payoffs[slot].PayoffIncrement : 0;
     const Money bet = Bet(seat, slot);
+    PressUnits unrecorded;
+    PressUnits& units = recorded ? PressUnitMemo[static_cast<std::size_t>(slot)] : unrecorded;
+    if (units.increment != increment || units.denominations != c) {
+        units.increment = increment;
+        units.denominations = c;
+        units.known = 0;
+    }
     Money p = increment;
     for (int i = 5; i >= 1; --i) {
-        p = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
+        const auto at = static_cast<std::size_t>(i);
+        if ((units.known & (1u << i)) == 0) {
+            units.unit[at] = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
+            units.known |= 1u << i;
+        }
+        p = units.unit[at];
         if (p > 0 && p < bet && bet % p == 0) break;
         p = increment;     // none found so far: the last one tried, I itself
     }
