@@ -1,5 +1,7 @@
 #include "autobet/runtime/RuntimeNeighbours.h"
 
+#include "core/Seats.h"
+
 #include "core/GameState.h"
 #include "rules/Advantage.h"
 #include "rules/Atm.h"
@@ -30,8 +32,7 @@ void ScriptAtmTransaction(SeatIndex seat, int deposit, Money amount) { AtmTransa
 void ScriptSetSeatBankroll(SeatIndex seat, Money amount)
 {
     if (seat < 1 || seat > PlayerSeatCount) return;
-    SetSeatBankrollStatistics(seat, amount);
-    if (amount < 0) Rules.AllowNegativeBankroll[At(seat - 1)] = FlagOn;
+    SetSeatBankroll(seat, amount);
 }
 void ScriptBetSpot(SeatIndex seat, BetSlot slot, std::int32_t& x, std::int32_t& y)
 {

@@ -192,6 +192,9 @@ TEST_F(SessionsLogFile, ANewSessionResetsBetsBankrollsAndKeepsCheckStacksWhenAsk
     EXPECT_EQ(Bet(3, 101), Dollars(7));
     EXPECT_EQ(Game.CheckStackNames[3 + 9 * 1], "Keep");
     EXPECT_EQ(Game.Bankroll[3], Dollars(300));
+    // The throw and round-start copies follow, so the next roll logs no phantom bankroll change.
+    EXPECT_EQ(Dice.BankrollAtThrow[3], Dollars(300));
+    EXPECT_EQ(Dice.RoundStartBankroll[3], Dollars(300));
     EXPECT_EQ(Game.Point, 0);
     StartNewSession(-1, 0, -1, 2);
     EXPECT_EQ(Bet(3, 101), 0);
