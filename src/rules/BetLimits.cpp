@@ -18,6 +18,15 @@ constexpr BetSlot HornParts[] = {SlotTwo, SlotThree, SlotEleven, SlotTwelve};
 constexpr BetSlot WorldParts[] = {SlotTwo, SlotThree, SlotEleven, SlotTwelve, SlotSeven};
 constexpr BetSlot CAndEParts[] = {SlotCraps, SlotEleven};
 
+// Whether two lists of terms are the same, compared in line (these checks run on every rebet).
+template <std::size_t N>
+bool SameTerms(const std::array<Money, N>& a, const std::array<Money, N>& b)
+{
+    Money differ = 0;
+    for (std::size_t i = 0; i < N; ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
 Money Bet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[SeatSlotIndex(seat, slot)]; }
 
 // The ratio Pays / PaysTo of a record, held as Money; false when it is not above 0.
@@ -268,7 +277,7 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
         // of its terms has changed since the last time.
         TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
         const TableMaximumTerms terms = TermsOfTableMaximum(slot, unit);
-        if (!memo.known || memo.terms != terms) {
+        if (!memo.known || !SameTerms(memo.terms, terms)) {
             memo.known = false;
             memo.amount = FigureTableMaximum(slot, unit);
             memo.terms = terms;
@@ -292,7 +301,7 @@ void FigurePressUnit(SeatIndex seat, BetSlot slot)
     const Money bet = Bet(seat, slot);
     PressUnits unrecorded;
     PressUnits& units = recorded ? PressUnitMemo[static_cast<std::size_t>(slot)] : unrecorded;
-    if (units.increment != increment || units.denominations != c) {
+    if (units.increment != increment || !SameTerms(units.denominations, c)) {
         units.increment = increment;
         units.denominations = c;
         units.known = 0;

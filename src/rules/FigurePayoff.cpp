@@ -56,7 +56,17 @@ Money NetOf(Money payoff)
 {
     const Money unit = TableUnit();
     if (unit <= 0) return payoff;
-    // payoff / unit rounded to a ten-thousandth, then floored to whole units.
+    // payoff / unit rounded to a ten-thousandth, then floored to whole units; in 64 bits for
+    // the usual amounts (128-bit division is slow), the same steps otherwise.
+    constexpr Money Small = Money{1} << 62;
+    if (payoff > -Small / MoneyScale && payoff < Small / MoneyScale && unit < Small) {
+        const Money num = payoff * MoneyScale;
+        Money q = num / unit, r = num % unit;
+        if (r < 0) { r += unit; q -= 1; }
+        if (2 * r > unit || (2 * r == unit && (q & 1) != 0)) q += 1;
+        const Money whole = q >= 0 ? q / MoneyScale : -((-q + MoneyScale - 1) / MoneyScale);
+        return whole * unit;
+    }
     const Wide num = static_cast<Wide>(payoff) * MoneyScale;
     Wide q = num / unit, r = num % unit;
     if (r < 0) { r += unit; q -= 1; }
