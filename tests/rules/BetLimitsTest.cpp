@@ -35,6 +35,55 @@ TEST_F(BetLimits, MaximumOfEachKindOfBet)
     }
 }
 
+// The limits figured on every rebet are kept between calls: each change of a term they come
+// from must show at the next call.
+TEST_F(BetLimits, MaximumFollowsEveryChangeOfItsTerms)
+{
+    EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(428));
+    EXPECT_EQ(FigureMaxBet(1, SlotHorn), Dollars(444));
+    EXPECT_EQ(FigureMaxBet(1, SlotSevenPoint7), Dollars(1000));
+    EXPECT_EQ(FigureMaxBet(1, SlotFire), Dollars(5));
+    EXPECT_EQ(FigureMaxBet(1, SlotLay4), Dollars(2000));
+
+    Rules.MaxPropBetPayoff = Dollars(700);
+    EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(100));          // 700 / 7
+    EXPECT_EQ(FigureMaxBet(1, SlotHorn), Dollars(103));           // 700 / 6.75
+    Game.Payoffs[SlotHard4].Pays = Dollars(9);
+    EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(77));           // 700 / 9
+    for (BetSlot part : {SlotTwo, SlotThree, SlotEleven, SlotTwelve}) {
+        Game.Payoffs[part].Pays = Dollars(15);
+        Game.Payoffs[part].PaysTo = Dollars(1);
+    }
+    EXPECT_EQ(FigureMaxBet(1, SlotHorn), Dollars(233));           // 700 / (15 / 4 - 0.75)
+    for (int row : {1, 2}) {
+        Game.SevenPoint7PayoffTable[row].Pays = Dollars(6);
+        Game.SevenPoint7PayoffTable[row].PaysTo = Dollars(1);
+    }
+    EXPECT_EQ(FigureMaxBet(1, SlotSevenPoint7), Dollars(116));    // 700 / 6
+    Rules.MaxFireBet = Dollars(8);
+    EXPECT_EQ(FigureMaxBet(1, SlotFire), Dollars(8));
+    Game.Payoffs[SlotLay4].PaysTo = Dollars(1);                   // 1 to 1 now
+    EXPECT_EQ(FigureMaxBet(1, SlotLay4), Dollars(1000));
+    Rules.MaxBet = Dollars(600);
+    EXPECT_EQ(FigureMaxBet(1, SlotLay4), Dollars(600));
+    Game.CheckDenominations[1] = Dollars(7);
+    EXPECT_EQ(FigureMaxBet(1, SlotLay4), Dollars(595));
+    EXPECT_EQ(Rules.MaxBetInEffect, Dollars(595));
+}
+
+TEST_F(BetLimits, PressUnitFollowsTheIncrementAndTheDenominations)
+{
+    Bet(1, SlotPlace4 + 2) = Dollars(300);
+    FigurePressUnit(1, SlotPlace4 + 2);
+    EXPECT_EQ(Rules.PressUnitAmount, Dollars(150));               // 25 x 6
+    Game.CheckDenominations[3] = Dollars(10);
+    FigurePressUnit(1, SlotPlace4 + 2);
+    EXPECT_EQ(Rules.PressUnitAmount, Dollars(60));                // 10 x 6
+    Game.Payoffs[SlotPlace4 + 2].PayoffIncrement = Dollars(5);
+    FigurePressUnit(1, SlotPlace4 + 2);
+    EXPECT_EQ(Rules.PressUnitAmount, Dollars(50));                // 10 x 5
+}
+
 TEST_F(BetLimits, TableMaximumRoundsDownToTheUnit)
 {
     Game.CheckDenominations[1] = Dollars(3);

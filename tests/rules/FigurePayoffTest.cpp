@@ -84,6 +84,10 @@ TEST_F(RulesTest, PayoffRoundsToTheTableUnit)
     FigurePayoff(1, SlotField, -1, Dollars(5));
     EXPECT_EQ(Rules.PayoffAmount, Dollars(-2) - 5000);
     EXPECT_EQ(Rules.NetPayoff, Dollars(-3));
+    // Amounts beyond the usual range round the same way.
+    EXPECT_EQ(FigurePayoff(1, SlotPlace4 + 2, 1, Dollars(100'000'000'005)), Dollars(116'666'666'672));
+    EXPECT_EQ(Rules.PayoffAmount, Dollars(116'666'666'672) + 5000);
+    EXPECT_EQ(FigurePayoff(1, SlotHard4, -1, Dollars(100'000'000'000) + 2500), Dollars(-100'000'000'001));
 }
 
 TEST_F(RulesTest, PayoffOfFire)
