@@ -20,18 +20,6 @@ std::function<void()> CloseModeless;
 SystemQuestion Question;
 std::function<void()> AutoRollStopper;
 
-// Seconds since local midnight.
-double TimeOfDay()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The answer a box gives when nobody may see it (Hyper-Drive): its default button, else the
@@ -192,7 +180,7 @@ void CloseMessageBoxWith(const std::string& text1, const std::string& text2, int
     Game.AmountArg = ConvertToCurrency(text1);
     Messages.MessageInputAmount2 = ConvertToCurrency(text2);
     if (Messages.MessageFlags & MbPlayerList) Game.AmountArg = Dollars(listChoice > 0 ? listChoice : 0);
-    Game.AutoBetRunStartTime = TimeOfDay() - 0.6;
+    Game.AutoBetRunStartTime = SecondsSinceMidnight() - 0.6;
     ResetPresets();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -86,3 +87,14 @@ void SetClipboardText(const std::string& text)
 void InstallWorkAreaQuery(std::function<WorkArea()> query) { WorkAreaQuery = std::move(query); }
 
 WorkArea ScreenWorkArea() { return WorkAreaQuery ? WorkAreaQuery() : WorkArea{}; }
+
+double SecondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}

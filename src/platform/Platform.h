@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+// Seconds since local midnight, with the fraction of the current second (the time of day).
+double SecondsSinceMidnight();
+
 // Milliseconds from an arbitrary start, monotonic (the system millisecond clock). Tests may
 // install a clock of their own; an empty hook restores the steady clock.
 std::int64_t MillisecondClock();

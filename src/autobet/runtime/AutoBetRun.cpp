@@ -24,17 +24,6 @@ namespace {
 
 constexpr char CR = '\r';
 
-double SecondsSinceMidnight()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
 bool StepMode() { return AutoBet.ShowStepsDuringPlay != 0 && Game.HyperDriveActive == 0; }
 
 // A step: the text shown and waited on in step mode. False when the run was interrupted.
