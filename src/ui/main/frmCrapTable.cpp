@@ -286,6 +286,16 @@ void frmCrapTable::RunWhenIdle(std::function<void()> command)
     idleTimer_.start();
 }
 
+bool frmCrapTable::AskInterruptScript()
+{
+    if (Game.AutoBettingRunning == 0) return false;
+    if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
+        Game.AutoBettingRunning = 0;
+        if (Game.AutoRollActive != 0) ToggleAutoRoll();
+    }
+    return true;
+}
+
 bool frmCrapTable::AskStopHyperDriveOrScript()
 {
     if (Game.HyperDriveActive != 0) {
@@ -293,14 +303,7 @@ bool frmCrapTable::AskStopHyperDriveOrScript()
             ToggleAutoRoll();
         return true;
     }
-    if (Game.AutoBettingRunning != 0) {
-        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
-            Game.AutoBettingRunning = 0;
-            if (Game.AutoRollActive != 0) ToggleAutoRoll();
-        }
-        return true;
-    }
-    return false;
+    return AskInterruptScript();
 }
 
 bool frmCrapTable::AskStopQuestion()
@@ -312,14 +315,7 @@ bool frmCrapTable::AskStopQuestion()
             ToggleAutoRoll();
         return true;
     }
-    if (Game.AutoBettingRunning != 0) {
-        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
-            Game.AutoBettingRunning = 0;
-            if (Game.AutoRollActive != 0) ToggleAutoRoll();
-        }
-        return true;
-    }
-    return false;
+    return AskInterruptScript();
 }
 
 // --- Caption, resize, activation ------------------------------------------------------

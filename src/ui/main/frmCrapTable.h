@@ -144,6 +144,7 @@ public:
 
     // The questions that guard the table's commands: Hyper-Drive, then a running script.
     // True when one was asked (the command does nothing more).
+    bool AskInterruptScript();         // while a script runs: asks to interrupt it; true when asked
     bool AskStopHyperDriveOrScript();
     // The menus' stop question: automatic rolling (either form), then a running script.
     bool AskStopQuestion();
