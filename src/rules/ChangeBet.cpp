@@ -297,7 +297,7 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     }
 
     // Step 3. Whole table units, away from zero.
-    if (unit > 0 && x.c % unit != 0) x.c = x.c > 0 ? (FloorDiv(x.c, unit) + 1) * unit : FloorDiv(x.c, unit) * unit;
+    if (unit > 0 && x.c != 0 && x.c % unit != 0) x.c = x.c > 0 ? (FloorDiv(x.c, unit) + 1) * unit : FloorDiv(x.c, unit) * unit;
 
     // Step 4. No bet below zero.
     if (x.c < -x.b) x.c = -x.b;

@@ -56,6 +56,12 @@ Money NetOf(Money payoff)
 {
     const Money unit = TableUnit();
     if (unit <= 0) return payoff;
+    if (unit == MoneyScale) {
+        // A $1 unit: the quotient is exact, so the steps below are a floor to whole dollars.
+        Money whole = payoff / MoneyScale;
+        if (payoff % MoneyScale < 0) whole -= 1;
+        return whole * MoneyScale;
+    }
     // payoff / unit rounded to a ten-thousandth, then floored to whole units; in 64 bits for
     // the usual amounts (128-bit division is slow), the same steps otherwise.
     constexpr Money Small = Money{1} << 62;

@@ -67,6 +67,8 @@ Money MoneyDiv(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * M
 Money MoneyMulDiv(Money amount, Money pays, Money paysTo)
 {
     const Money product = MoneyMul(amount, pays);
+    // "x to 1" (and every loss): the quotient is the product itself, no division needed.
+    if (paysTo == MoneyScale) return product;
     return RoundQuotient(static_cast<Wide>(product) * MoneyScale, paysTo);
 }
 
