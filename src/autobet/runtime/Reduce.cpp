@@ -154,33 +154,36 @@ enum : std::uint32_t {
     NeedXor = 1u << 14,
 };
 
+// The passes that a record of this kind asks for.
+std::uint32_t NeedOf(std::int32_t kind)
+{
+    switch (kind) {
+    case TkFunction: case TkAssignedFunction: return NeedFunctions | NeedVariables;
+    case TkVariable: return NeedVariables;
+    case TkPower: return NeedPower;
+    case TkSubtract: return NeedMinus | NeedAdd;
+    case TkMultiply: case TkDivide: return NeedMulDiv;
+    case TkIntDivide: return NeedIntDiv;
+    case TkMod: return NeedMod;
+    case TkAdd: return NeedAdd;
+    case TkConcat: return NeedConcat;
+    case TkEqual: case TkNotEqual: case TkLess: case TkGreater: case TkLessEqual: case TkGreaterEqual:
+        return NeedCompare;
+    case TkList: return NeedList;
+    case TkNot: return NeedNot;
+    case TkAnd: return NeedAnd;
+    case TkOr: return NeedOr;
+    case TkXor: return NeedXor;
+    default: return 0;
+    }
+}
+
 std::uint32_t PassesNeeded()
 {
     std::uint32_t need = 0;
     const auto& buffer = AutoBet.StatementBuffer;
     const std::int32_t last = std::min<std::int32_t>(End() - 1, AutoBet.StatementLength);
-    for (std::int32_t j = std::max(Start() + 1, 1); j <= last; ++j) {
-        switch (buffer[static_cast<std::size_t>(j)].Kind) {
-        case TkFunction: case TkAssignedFunction: need |= NeedFunctions | NeedVariables; break;
-        case TkVariable: need |= NeedVariables; break;
-        case TkPower: need |= NeedPower; break;
-        case TkSubtract: need |= NeedMinus | NeedAdd; break;
-        case TkMultiply: case TkDivide: need |= NeedMulDiv; break;
-        case TkIntDivide: need |= NeedIntDiv; break;
-        case TkMod: need |= NeedMod; break;
-        case TkAdd: need |= NeedAdd; break;
-        case TkConcat: need |= NeedConcat; break;
-        case TkEqual: case TkNotEqual: case TkLess: case TkGreater: case TkLessEqual: case TkGreaterEqual:
-            need |= NeedCompare;
-            break;
-        case TkList: need |= NeedList; break;
-        case TkNot: need |= NeedNot; break;
-        case TkAnd: need |= NeedAnd; break;
-        case TkOr: need |= NeedOr; break;
-        case TkXor: need |= NeedXor; break;
-        default: break;
-        }
-    }
+    for (std::int32_t j = std::max(Start() + 1, 1); j <= last; ++j) need |= NeedOf(buffer[static_cast<std::size_t>(j)].Kind);
     return need;
 }
 }  // namespace
@@ -288,13 +291,18 @@ void ReduceStatement()
     End() = 0;
     // Most statements have no brackets: one scan finds that and the passes they need.
     bool brackets = false;
-    for (std::int32_t k = 1; k <= AutoBet.StatementLength && !brackets; ++k) {
+    std::uint32_t need = 0;
+    for (std::int32_t k = 1; k <= AutoBet.StatementLength; ++k) {
         const std::int32_t kind = AutoBet.StatementBuffer[static_cast<std::size_t>(k)].Kind;
-        brackets = kind == TkOpenBracket || kind == TkCloseBracket;
+        if (kind == TkOpenBracket || kind == TkCloseBracket) {
+            brackets = true;
+            break;
+        }
+        need |= NeedOf(kind);
     }
     if (!brackets) {
         End() = AutoBet.StatementLength + 1;
-        ReduceRangeNeeding(PassesNeeded());
+        ReduceRangeNeeding(need);
         End() = AutoBet.StatementLength + 1;
         return;
     }
