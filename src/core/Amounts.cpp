@@ -334,3 +334,18 @@ std::int16_t FitFontSize(const std::string& text, std::int32_t maxWidth)
     }
     return 6;
 }
+
+std::string PlainMoneyText(Money amount)
+{
+    std::string text = amount < 0 ? "-" : "";
+    const std::uint64_t magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    text += std::to_string(magnitude / MoneyScale);
+    std::uint64_t fraction = magnitude % MoneyScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
+}

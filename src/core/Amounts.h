@@ -25,6 +25,10 @@ Money ConvertToCurrency(const std::string& text);
 // (1,234 / -1,234 / 0 / 1,234.50 / .50 / -.25 / 1,234.5678).
 std::string FormatNumberWithCommas(Money amount);
 
+// Plain number text: no grouping, up to four decimals, no trailing zeros, '.' as the point
+// ("20", "12.5", "-0.25").
+std::string PlainMoneyText(Money amount);
+
 // What the key filter needs to know of a numeric text box.
 struct NumericBoxState {
     std::string Text;          // the box's whole text

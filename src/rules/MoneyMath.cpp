@@ -78,21 +78,6 @@ Money FloorToUnit(Money amount, Money unit)
     return FloorDiv(amount, unit) * unit;
 }
 
-std::string PlainMoneyText(Money amount)
-{
-    std::string text = amount < 0 ? "-" : "";
-    const std::uint64_t magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    text += std::to_string(magnitude / MoneyScale);
-    std::uint64_t fraction = magnitude % MoneyScale;
-    if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, 4 - digits.size(), '0');
-        while (digits.back() == '0') digits.pop_back();
-        text += "." + digits;
-    }
-    return text;
-}
-
 double RoundForDisplay(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);

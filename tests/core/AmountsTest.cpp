@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatNumberWithCommasTest, ::testing::Values(
     FormatCase{1, ".0001"},
     FormatCase{INT64_MIN, "-922,337,203,685,477.5808"}));
 
+class PlainMoneyTextTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(PlainMoneyTextTest, Formats)
+{
+    EXPECT_EQ(PlainMoneyText(GetParam().Amount), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlainMoneyTextTest, ::testing::Values(
+    FormatCase{0, "0"},
+    FormatCase{Dollars(20), "20"},
+    FormatCase{125000, "12.5"},
+    FormatCase{-2500, "-0.25"},
+    FormatCase{-5000, "-0.5"},
+    FormatCase{Dollars(1234567), "1234567"},
+    FormatCase{1, "0.0001"},
+    FormatCase{INT64_MIN, "-922337203685477.5808"}));
+
 struct KeyCase {
     const char* Text;
     int SelStart;

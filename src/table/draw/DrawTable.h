@@ -14,8 +14,6 @@ void DrawTable();
 // A shadowed status line across the middle of picLayout, in 30-point type.
 void DrawBannerText(const std::string& text);
 
-// A money amount in plain general-number form: no separators, no trailing zeros (30, 7.5).
-std::string FormatGeneralNumber(Money amount);
 // "Pays to PaysTo", or "Pays + PaysTo for PaysTo" when ToFlag is 0.
 std::string PayoffText(const PayoffRecord& record);
 

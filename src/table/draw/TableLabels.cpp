@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -22,22 +23,6 @@
 #include "table/draw/TableShapes.h"
 #include "table/draw/ToolsArtwork.h"
 
-std::string FormatGeneralNumber(Money amount)
-{
-    const bool negative = amount < 0;
-    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(amount) : std::uint64_t(amount);
-    std::string text = std::to_string(magnitude / MoneyScale);
-    std::uint64_t frac = magnitude % MoneyScale;
-    if (frac != 0) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04llu", static_cast<unsigned long long>(frac));
-        std::string f(digits);
-        while (!f.empty() && f.back() == '0') f.pop_back();
-        text += "." + f;
-    }
-    return negative ? "-" + text : text;
-}
-
 std::int32_t LabelEscapement(int angle)
 {
     int d = Table.RotationAngle + angle;
@@ -47,8 +32,8 @@ std::int32_t LabelEscapement(int angle)
 
 std::string PayoffText(const PayoffRecord& record)
 {
-    if (record.ToFlag != 0) return FormatGeneralNumber(record.Pays) + " to " + FormatGeneralNumber(record.PaysTo);
-    return FormatGeneralNumber(record.Pays + record.PaysTo) + " for " + FormatGeneralNumber(record.PaysTo);
+    if (record.ToFlag != 0) return PlainMoneyText(record.Pays) + " to " + PlainMoneyText(record.PaysTo);
+    return PlainMoneyText(record.Pays + record.PaysTo) + " for " + PlainMoneyText(record.PaysTo);
 }
 
 namespace {

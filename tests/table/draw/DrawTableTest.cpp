@@ -395,8 +395,6 @@ TEST(LabelText, PayoffTextsAndGeneralNumbers)
         p.PaysTo = r.paysTo;
         EXPECT_EQ(PayoffText(p), r.want);
     }
-    EXPECT_EQ(FormatGeneralNumber(0), "0");
-    EXPECT_EQ(FormatGeneralNumber(-5000), "-0.5");
 }
 
 TEST_F(DrawTableTest, LabelEscapements)
