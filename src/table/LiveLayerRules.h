@@ -45,7 +45,6 @@ struct LiveLayerState {
     std::int32_t FlashPhase = 0;              // the ring timer's Tag: 0 or -1
     std::int32_t CheckRingFrame = 1;          // 1..4
     std::int32_t CheckRingTimerOn = 0;        // flag
-    std::int32_t PendingTableAction = 0;      // what the next click on the layout does
     std::int32_t HotKeyRunning = 0;           // flag
     std::int32_t DiceAnimating = 0;           // flag: the roll's frames hold the dice
 };

@@ -11,6 +11,7 @@
 #include "dice/DiceState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
+#include "rules/RulesState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
@@ -107,7 +108,7 @@ void DrawCheckDrops()
 void DrawBanners()
 {
     if (Game.AutoBettingRunning != 0 && LiveLayer.HotKeyRunning != -1) DrawBannerText("Auto-Betting");
-    const std::int32_t action = LiveLayer.PendingTableAction;
+    const std::int32_t action = Rules.PendingTableAction;
     std::string prompt;
     switch (action) {
     case 1: prompt = "Click the bet to call ON"; break;

@@ -260,7 +260,6 @@ void frmCrapTable::InstallWindowHooks()
 
 void frmCrapTable::RedrawTable()
 {
-    LiveLayer.PendingTableAction = Rules.PendingTableAction;
     RedrawLayout();
     picLayout->update();
 }

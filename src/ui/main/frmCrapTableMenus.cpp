@@ -72,7 +72,6 @@ void RegisterSessionFileActions()
 void SetPendingAction(std::int32_t action)
 {
     Rules.PendingTableAction = action;
-    LiveLayer.PendingTableAction = action;
 }
 } // namespace
 
@@ -422,7 +421,6 @@ void RunOneBetCommand(frmCrapTable* w, OneBet command, bool fromKey)
         const std::int32_t modes[] = {ActionBuy, ActionCallOn, ActionCallOff, ActionRemove};
         SetPendingAction(modes[static_cast<int>(command)]);
     }
-    LiveLayer.PendingTableAction = Rules.PendingTableAction;
     RedrawLayout();
     w->picLayout->update();
     if (w->KeyInBoxShown()) w->FocusKeyInBox();

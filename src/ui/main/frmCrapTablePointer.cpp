@@ -34,7 +34,6 @@ namespace {
 void SetPendingAction(std::int32_t action)
 {
     Rules.PendingTableAction = action;
-    LiveLayer.PendingTableAction = action;
 }
 
 void Tell(const std::string& text, const std::string& title)

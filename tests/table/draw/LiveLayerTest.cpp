@@ -14,6 +14,7 @@
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
+#include "rules/RulesState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
@@ -441,16 +442,16 @@ TEST_F(LiveLayerDrawing, BannersFollowTheClickMode)
             for (int x = 200; x < 1060; ++x) n += Layout(x, y) == 0 && TablePx(x, y) != 0;
         return n;
     };
-    LiveLayer.PendingTableAction = 7;
+    Rules.PendingTableAction = 7;
     EXPECT_EQ(bannerPixels(), 0);
-    LiveLayer.PendingTableAction = 12;
+    Rules.PendingTableAction = 12;
     const int seatMove = bannerPixels();
     EXPECT_GT(seatMove, 200);
-    LiveLayer.PendingTableAction = 1;
+    Rules.PendingTableAction = 1;
     const int callOn = bannerPixels();
     EXPECT_GT(callOn, 200);
     EXPECT_LT(callOn, seatMove);   // "Click the bet to call ON" is shorter than the seat move
-    LiveLayer.PendingTableAction = 0;
+    Rules.PendingTableAction = 0;
     Game.AutoBettingRunning = FlagOn;
     EXPECT_GT(bannerPixels(), 100);
     LiveLayer.HotKeyRunning = -1;

@@ -178,10 +178,8 @@ TEST_F(MainWindowTest, RightPressAndF2RollButAltF2DoesNot)
     // A right press ends a click mode.
     window->mnuRemoveBet->trigger();
     EXPECT_EQ(Rules.PendingTableAction, ActionRemove);
-    EXPECT_EQ(LiveLayer.PendingTableAction, ActionRemove);
     Click(anywhere, Qt::RightButton);
     EXPECT_EQ(Rules.PendingTableAction, 0);
-    EXPECT_EQ(LiveLayer.PendingTableAction, 0);
 }
 
 TEST_F(MainWindowTest, ClickModeFromTheMenuAndTheKeyFormActAtOnce)
@@ -209,7 +207,6 @@ TEST_F(MainWindowTest, ClickModeFromTheMenuAndTheKeyFormActAtOnce)
     // A remove-mode press on something that is no bet ends the mode and takes the banner away.
     window->mnuRemoveBet->trigger();
     Click(SpotOf(1, 43, 996));
-    EXPECT_EQ(LiveLayer.PendingTableAction, 0);
 }
 
 TEST_F(MainWindowTest, KeysSelectChecksAndCycleSeats)
