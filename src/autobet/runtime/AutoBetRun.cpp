@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "autobet/runtime/Operators.h"
+#include "autobet/runtime/StatementPlans.h"
 #include "autobet/runtime/StatementRecords.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -61,22 +62,46 @@ std::int32_t JumpTarget(double value)
     return target;
 }
 
-// The next statement into the buffer; ProgramCounter ends on the marker after it.
+// The next statement: its place and length; ProgramCounter ends on the marker after it.
 void Fetch()
 {
-    const auto& program = AutoBet.LinkedProgram;
-    auto& buffer = AutoBet.StatementBuffer;
-    const std::int32_t last = LastRecord();
     std::int32_t& pc = Runtime.ProgramCounter;
-    if (pc < 1) throw RunTimeError(ErrSubscript);
-    std::int32_t end = pc;
-    while (end <= last && program[static_cast<std::size_t>(end)].Kind < TkMarker) ++end;
-    if (end > last) throw RunTimeError(ErrSubscript);   // a program always ends with a marker
+    // A program always ends with a marker.
+    if (pc < 1 || pc > LastRecord()) throw RunTimeError(ErrSubscript);
+    const std::int32_t end = Runtime.Facts[static_cast<std::size_t>(pc)].End;
+    if (end == 0) throw RunTimeError(ErrSubscript);
     const std::int32_t length = end - pc;
+    auto& buffer = AutoBet.StatementBuffer;
     while (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
-    std::copy(program.begin() + pc, program.begin() + end, buffer.begin() + 1);
+    Runtime.StatementStart = pc;
     pc = end;
     AutoBet.StatementLength = length;
+}
+
+// The fetched statement's records into the buffer, as they stand in the program.
+void LoadStatement()
+{
+    const std::int32_t start = Runtime.StatementStart;
+    const std::int32_t length = Runtime.Facts[static_cast<std::size_t>(start)].End - start;
+    const TokenRecord* from = AutoBet.LinkedProgram.data() + start;
+    TokenRecord* to = AutoBet.StatementBuffer.data() + 1;
+    for (std::int32_t i = 0; i < length; ++i) to[i] = from[i];
+    AutoBet.StatementLength = length;
+}
+
+// The statement's reduction: by its plan when it has one, else (or when the plan meets a
+// failure) by reducing its records.
+void Reduce(const StatementPlan* plan)
+{
+    if (plan != nullptr) {
+        try {
+            RunPlan(*plan);
+            return;
+        } catch (...) {
+        }
+        LoadStatement();
+    }
+    ReduceStatement();
 }
 
 void PushGosub()
@@ -90,9 +115,9 @@ void PushGosub()
     stack[static_cast<std::size_t>(depth)] = Runtime.ProgramCounter;
 }
 
-bool ExpressionStatement()
+bool ExpressionStatement(const StatementPlan* plan)
 {
-    ReduceStatement();
+    Reduce(plan);
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
@@ -111,7 +136,10 @@ bool DispatchStatement()
 {
     if (Game.AutoBettingRunning != -1) return false;
     ++Runtime.StatementsExecuted;
-    const TokenRecord first = StatementRec(1);
+    // Steps show each fold's messages as it is made: in step mode no plan is used.
+    const StatementPlan* plan = StepMode() ? nullptr : PlanOfStatement(Runtime.StatementStart, Runtime.InConditionBlock);
+    if (plan == nullptr) LoadStatement();
+    const TokenRecord first = AutoBet.LinkedProgram[static_cast<std::size_t>(Runtime.StatementStart)];
     std::int32_t& pc = Runtime.ProgramCounter;
     const auto& program = AutoBet.LinkedProgram;
     switch (first.Kind) {
@@ -181,15 +209,14 @@ bool DispatchStatement()
             AutoBetRunHooks.ShowSeatInEditor(seat);
         return true;
     }
-    default: return ExpressionStatement();
+    default: return ExpressionStatement(plan);
     }
 }
 
 // The clock is read every 64th statement; a yield follows when 10 ms have passed.
 void YieldNow()
 {
-    static std::uint32_t count = 0;
-    if ((++count & 63u) != 0) return;
+    if ((++Runtime.YieldCount & 63u) != 0) return;
     const std::int64_t now = MillisecondClock();
     if (now - Runtime.LastYieldMs < RunYieldIntervalMs) return;
     Runtime.LastYieldMs = now;
@@ -300,6 +327,7 @@ void AutoBetRun()
     if (AutoBet.StatementBuffer.size() < 201) AutoBet.StatementBuffer.resize(201);
     if (AutoBet.GosubStack.empty()) AutoBet.GosubStack.assign(21, 0);
     AutoBet.GosubStack[0] = 0;
+    RefreshStatementFacts();
     Game.AutoBettingRunning = -1;
     if (Game.HyperDriveActive == 0 && AutoBetRunHooks.DrawBannerText)
         AutoBetRunHooks.DrawBannerText(LiveLayer.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting");

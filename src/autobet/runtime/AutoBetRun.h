@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 
@@ -30,8 +31,13 @@ std::int32_t CompareWithList(std::int32_t operandPosition, std::int32_t listPosi
 // The variable record at position (and its qualifier records) to its value; returns the
 // number of qualifier records used. kind and value come back as the result.
 std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t position);
+// The same for variable code v over records: the variable record, then its qualifier records.
+void ReadVariable(std::int32_t v, const TokenRecord* records, std::int32_t& kind, double& value);
 // The function record at position to its result; returns the records after it used.
 std::int32_t EvalFunction(std::int32_t& kind, double& value, std::int32_t position);
+// A list function's figure (highest, lowest, average, standard deviation, sum, count) over
+// the values its filter let through.
+double ListStatistic(std::int32_t code, const std::vector<double>& values);
 // The seat a player qualifier names (1..8, the roles 10..14, 15 the table).
 SeatIndex SeatOfPlayerCode(std::int32_t code);
 

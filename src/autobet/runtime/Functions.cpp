@@ -83,34 +83,7 @@ std::int32_t ListFunction(std::int32_t code, std::int32_t& kind, double& value, 
         if (r.Kind != TkNumber) continue;
         if (filterOp == 0 || CompareNumbers(r.Value, filterOp, filter)) values.push_back(r.Value);
     }
-    double result = 0;
-    double sum = 0;
-    for (double v : values) sum = Checked(sum + v);
-    switch (code) {
-    case FnHighest:
-        for (std::size_t i = 0; i < values.size(); ++i) result = i == 0 || values[i] > result ? values[i] : result;
-        break;
-    case FnLowest:
-        for (std::size_t i = 0; i < values.size(); ++i) result = i == 0 || values[i] < result ? values[i] : result;
-        break;
-    case FnAverage:
-    case FnStdDev:
-        if (values.empty()) {
-            AddStepMessage("Division by zero.");
-            break;
-        }
-        result = sum / static_cast<double>(values.size());
-        if (code == FnStdDev) {
-            double squares = 0;
-            for (double v : values) squares = Checked(squares + (v - result) * (v - result));
-            result = std::sqrt(squares / static_cast<double>(values.size()));
-        }
-        break;
-    case FnSum: result = sum; break;
-    case FnCount: result = static_cast<double>(values.size()); break;
-    default: break;
-    }
-    SetNumber(kind, value, result);
+    SetNumber(kind, value, ListStatistic(code, values));
     return k - position;
 }
 
@@ -325,6 +298,38 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
 }
 
 }  // namespace
+
+double ListStatistic(std::int32_t code, const std::vector<double>& values)
+{
+    double result = 0;
+    double sum = 0;
+    for (double v : values) sum = Checked(sum + v);
+    switch (code) {
+    case FnHighest:
+        for (std::size_t i = 0; i < values.size(); ++i) result = i == 0 || values[i] > result ? values[i] : result;
+        break;
+    case FnLowest:
+        for (std::size_t i = 0; i < values.size(); ++i) result = i == 0 || values[i] < result ? values[i] : result;
+        break;
+    case FnAverage:
+    case FnStdDev:
+        if (values.empty()) {
+            AddStepMessage("Division by zero.");
+            break;
+        }
+        result = sum / static_cast<double>(values.size());
+        if (code == FnStdDev) {
+            double squares = 0;
+            for (double v : values) squares = Checked(squares + (v - result) * (v - result));
+            result = std::sqrt(squares / static_cast<double>(values.size()));
+        }
+        break;
+    case FnSum: result = sum; break;
+    case FnCount: result = static_cast<double>(values.size()); break;
+    default: break;
+    }
+    return result;
+}
 
 std::int32_t EvalFunction(std::int32_t& kind, double& value, std::int32_t position)
 {

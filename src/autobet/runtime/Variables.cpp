@@ -226,11 +226,17 @@ SeatIndex SeatOfPlayerCode(std::int32_t code)
 std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t position)
 {
     const std::int32_t v = ToInt32(value);
+    const std::int32_t n = QualifierRecordCount(v);
+    if (position < 1 || position + n > AutoBet.StatementLength) throw RunTimeError(ErrSubscript);
+    ReadVariable(v, AutoBet.StatementBuffer.data() + position, kind, value);
+    return n;
+}
+
+void ReadVariable(std::int32_t v, const TokenRecord* records, std::int32_t& kind, double& value)
+{
     kind = TkNumber;
     value = 0;
     const std::int32_t n = QualifierRecordCount(v);
-    if (position < 1 || position + n > AutoBet.StatementLength) throw RunTimeError(ErrSubscript);
-    const TokenRecord* records = AutoBet.StatementBuffer.data() + position;
     const auto qualifier = [records](int k) { return records[k].Value; };
     SeatIndex seat = 0;
     if (n >= 1) {
@@ -319,5 +325,4 @@ std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t po
         }
     }
     value = Checked(value);
-    return n;
 }

@@ -1,0 +1,378 @@
+// Statement facts and plans. The planner runs the reduction's own order of passes
+// (ReducePasses.h) over a shadow of the statement whose records hold value slots instead of
+// values: every fold it meets becomes a plan step over slots. It follows numbers,
+// variables, arithmetic, comparisons of numbers, the logical operators and the list
+// functions; whatever else it meets (texts compared or joined, Any/All lists, other
+// functions, an index outside the statement) leaves the statement without a plan.
+
+#include "autobet/runtime/StatementPlans.h"
+
+#include <cstring>
+
+#include "autobet/AutoBetState.h"
+#include "autobet/runtime/AutoBetRun.h"
+#include "autobet/runtime/Operators.h"
+#include "autobet/runtime/ReducePasses.h"
+#include "core/Errors.h"
+#include "core/GameState.h"
+
+namespace {
+
+std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+enum PlanStepCode : std::int32_t {
+    StepVariable,      // Dest = the variable Op at program index Left, its qualifiers after it
+    StepBetAmount,     // Dest = the amount on slot Op of the seat that player code Left names
+    StepListFunction,  // Dest = list function Op over Right items from PlanListItems[Left]
+    StepArithmetic,    // Dest = Left Op Right, Op 60..66
+    StepRelational,    // Dest = Left Op Right, Op 50..55, 71..73
+    StepNegate,        // Dest = -Left
+    StepNot,           // Dest = not Left
+};
+
+bool SameProgram(const TokenProgram& a, const TokenProgram& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TokenRecord)) == 0;
+}
+
+// --- The planner -----------------------------------------------------------------------
+
+struct NoPlan {};
+
+// A record of the shadow statement: its kind, the slot of its value, and the program index
+// it was copied from (-1 once a fold has made it).
+struct ShadowRecord {
+    std::int32_t Kind = 0;
+    std::int32_t Slot = 0;
+    std::int32_t Origin = -1;
+};
+
+// A variable whose value the planner may read at any time: no clock, no random numbers, no
+// text, nothing worked out of the rules' tables.
+bool PlainVariable(std::int32_t v)
+{
+    if (v >= VarFirstCheckStackName && v <= VarLastCheckStackName) return false;
+    return v != VarComps && v != VarDateTime && v != VarTimer && v != VarRnd;
+}
+
+struct PlanStore {
+    std::vector<ShadowRecord> Records;   // element 0 stands for the buffer's element 0
+    std::int32_t RangeStart = 0, RangeEnd = 0, StatementLength = 0;
+    std::int32_t FirstSlot = 0;
+
+    std::int32_t& Start() { return RangeStart; }
+    std::int32_t& End() { return RangeEnd; }
+    std::int32_t& Length() { return StatementLength; }
+
+    ShadowRecord& At(std::int32_t i)
+    {
+        // Outside the statement the reduction would fail or read what an earlier statement
+        // left: the reduction itself deals with that.
+        if (i < 1 || i > StatementLength) throw NoPlan{};
+        return Records[static_cast<std::size_t>(i)];
+    }
+    std::int32_t Kind(std::int32_t i) { return At(i).Kind; }
+
+    std::int32_t NewSlot(double value = 0)
+    {
+        Runtime.PlanSlots.push_back(value);
+        return static_cast<std::int32_t>(Runtime.PlanSlots.size()) - 1 - FirstSlot;
+    }
+    std::int32_t AddStep(std::int32_t code, std::int32_t left, std::int32_t op, std::int32_t right)
+    {
+        const std::int32_t dest = NewSlot();
+        Runtime.PlanSteps.push_back(PlanStep{code, dest, left, op, right});
+        return dest;
+    }
+
+    void Delete(std::int32_t position, std::int32_t count)
+    {
+        if (count <= 0) return;
+        if (position < 1 || position + count - 1 > StatementLength) throw NoPlan{};
+        Records.erase(Records.begin() + position, Records.begin() + position + count);
+        StatementLength -= count;
+        RangeEnd -= count;
+    }
+
+    void Function(std::int32_t j)
+    {
+        const ShadowRecord r = At(j);
+        if (r.Kind != TkFunction || r.Origin < 0) throw NoPlan{};
+        const double value = Runtime.PlannedProgram[::At(r.Origin)].Value;
+        if (!(value >= FnHighest && value <= FnCount)) throw NoPlan{};
+        const auto code = static_cast<std::int32_t>(value);
+        if (static_cast<double>(code) != value) throw NoPlan{};
+        std::int32_t filterOp = code == FnCount ? TkNotEqual : 0;
+        std::int32_t filterSlot = NewSlot(0);
+        const auto first = static_cast<std::int32_t>(Runtime.PlanListItems.size());
+        std::int32_t k = j + 1;
+        for (;; ++k) {
+            const ShadowRecord& item = At(k);
+            if (item.Kind == TkEmpty) break;
+            if (IsComparison(item.Kind)) {
+                filterOp = item.Kind;
+                filterSlot = At(k + 1).Slot;
+                ++k;
+                continue;
+            }
+            if (item.Kind != TkNumber) continue;
+            Runtime.PlanListItems.push_back(PlanListItem{item.Slot, filterOp, filterSlot});
+        }
+        const auto count = static_cast<std::int32_t>(Runtime.PlanListItems.size()) - first;
+        const std::int32_t dest = AddStep(StepListFunction, first, code, count);
+        Records[::At(j)] = ShadowRecord{TkNumber, dest, -1};
+        Delete(j + 1, k - j);
+    }
+
+    void Variable(std::int32_t j)
+    {
+        const ShadowRecord r = At(j);
+        if (r.Origin < 0) throw NoPlan{};
+        const TokenRecord* records = Runtime.PlannedProgram.data() + r.Origin;
+        std::int32_t v = 0;
+        try {
+            v = ToInt32(records[0].Value);
+        } catch (const RunTimeError&) {
+            throw NoPlan{};
+        }
+        if (!PlainVariable(v)) throw NoPlan{};
+        const std::int32_t n = QualifierRecordCount(v);
+        if (j + n > StatementLength) throw NoPlan{};
+        // The qualifiers are read from the program: they must be the ones that follow it there.
+        for (std::int32_t q = 1; q <= n; ++q)
+            if (At(j + q).Origin != r.Origin + q) throw NoPlan{};
+        std::int32_t dest = 0;
+        if (IsBetAmount(v, records))
+            dest = AddStep(StepBetAmount, static_cast<std::int32_t>(records[1].Value), v, 0);
+        else
+            dest = AddStep(StepVariable, r.Origin, v, 0);
+        Records[::At(j)] = ShadowRecord{TkNumber, dest, -1};
+        Delete(j + 1, n);
+    }
+
+    // The amount on a bet or a CheckStack: a whole player code; for a bet, the wagers'
+    // current amount over a valid scope.
+    static bool IsBetAmount(std::int32_t v, const TokenRecord* records)
+    {
+        const auto whole = [&](int k) {
+            const double value = records[k].Value;
+            return value >= -2147483648.0 && value <= 2147483647.0 &&
+                   static_cast<double>(static_cast<std::int32_t>(value)) == value;
+        };
+        if (v >= VarFirstCheckStack && v <= VarLastCheckStack) return whole(1);
+        if (v < 1 || v > 91) return false;
+        if (!whole(1) || !whole(2) || !whole(3) || !whole(4)) return false;
+        const auto scope = static_cast<std::int32_t>(records[2].Value);
+        return scope >= 1 && scope <= PeriodCount && records[3].Value == QuantityWagers &&
+               records[4].Value == StatCurrentAmount;
+    }
+
+    void Fold(std::int32_t j)
+    {
+        const ShadowRecord left = At(j - 1);
+        const std::int32_t op = Kind(j);
+        const ShadowRecord right = At(j + 1);
+        const std::int32_t code = op >= TkPower && op <= TkSubtract ? StepArithmetic : StepRelational;
+        const std::int32_t dest = AddStep(code, left.Slot, op, right.Slot);
+        Records[::At(j - 1)] = ShadowRecord{left.Kind, dest, -1};
+        Delete(j, 2);
+    }
+    void Concat(std::int32_t) { throw NoPlan{}; }
+    void Negate(std::int32_t j)
+    {
+        const ShadowRecord operand = At(j + 1);
+        const std::int32_t dest = AddStep(StepNegate, operand.Slot, 0, 0);
+        Records[::At(j)] = ShadowRecord{TkNumber, dest, -1};
+        Delete(j + 1, 1);
+    }
+    void CompareWithList(std::int32_t) { throw NoPlan{}; }
+    void Compare(std::int32_t j)
+    {
+        const ShadowRecord left = At(j - 1);
+        const std::int32_t op = Kind(j);
+        const ShadowRecord right = At(j + 1);
+        if (left.Kind == TkString || right.Kind == TkString) throw NoPlan{};
+        const std::int32_t dest = AddStep(StepRelational, left.Slot, op, right.Slot);
+        Records[::At(j - 1)] = ShadowRecord{TkNumber, dest, -1};
+        Delete(j, 2);
+    }
+    void List(std::int32_t) { throw NoPlan{}; }
+    void Not(std::int32_t j)
+    {
+        const ShadowRecord operand = At(j + 1);
+        const std::int32_t dest = AddStep(StepNot, operand.Slot, 0, 0);
+        Records[::At(j)] = ShadowRecord{operand.Kind, dest, -1};
+        Delete(j + 1, 1);
+    }
+};
+
+std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBlock)
+{
+    auto& rt = Runtime;
+    const std::size_t steps = rt.PlanSteps.size(), records = rt.PlanRecords.size(), items = rt.PlanListItems.size(),
+                      slots = rt.PlanSlots.size();
+    PlanStore store;
+    store.FirstSlot = static_cast<std::int32_t>(slots);
+    store.StatementLength = end - start;
+    store.Records.resize(At(store.StatementLength + 1));
+    for (std::int32_t i = 1; i <= store.StatementLength; ++i) {
+        const TokenRecord& r = rt.PlannedProgram[At(start + i - 1)];
+        store.Records[At(i)] = ShadowRecord{r.Kind, store.NewSlot(r.Value), start + i - 1};
+    }
+    try {
+        ReduceStatementIn(store, inConditionBlock);
+    } catch (const NoPlan&) {
+        rt.PlanSteps.resize(steps);
+        rt.PlanRecords.resize(records);
+        rt.PlanListItems.resize(items);
+        rt.PlanSlots.resize(slots);
+        return PlanNone;
+    }
+    StatementPlan plan;
+    plan.FirstStep = static_cast<std::int32_t>(steps);
+    plan.StepCount = static_cast<std::int32_t>(rt.PlanSteps.size() - steps);
+    plan.FirstRecord = static_cast<std::int32_t>(records);
+    plan.RecordCount = store.StatementLength;
+    plan.FirstSlot = store.FirstSlot;
+    for (std::int32_t i = 1; i <= store.StatementLength; ++i)
+        rt.PlanRecords.push_back(PlanRecord{store.Records[At(i)].Kind, store.Records[At(i)].Slot});
+    rt.Plans.push_back(plan);
+    return static_cast<std::int32_t>(rt.Plans.size()) - 1;
+}
+
+// Kinds that begin a statement the run executes itself rather than reduces.
+bool IsControlStatement(std::int32_t kind)
+{
+    switch (kind) {
+    case TkIf: case TkThen: case TkElse: case TkElseIf: case TkEndIf: case TkGoto: case TkGosub: case TkReturn:
+    case TkDo: case TkLoop: case TkExitDo: case TkLabel: case TkSeat:
+        return true;
+    default: return false;
+    }
+}
+
+// --- Running a plan --------------------------------------------------------------------
+
+double BetAmountOf(std::int32_t playerCode, std::int32_t slot)
+{
+    const SeatIndex seat = SeatOfPlayerCode(playerCode);
+    if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
+    return MoneyToDouble(Game.BetAmounts[At(SeatSlotIndex(seat, slot))]);
+}
+
+void Arithmetic(double& left, std::int32_t op, double right)
+{
+    switch (op) {
+    case TkAdd: left = Checked(left + right); break;
+    case TkSubtract: left = Checked(left - right); break;
+    case TkMultiply: left = Checked(left * right); break;
+    default: EvalArithmetic(left, op, right); break;
+    }
+}
+
+void Relational(double& left, std::int32_t op, double right)
+{
+    switch (op) {
+    case TkEqual: left = left == right ? -1.0 : 0.0; break;
+    case TkNotEqual: left = left != right ? -1.0 : 0.0; break;
+    case TkLess: left = left < right ? -1.0 : 0.0; break;
+    case TkGreater: left = left > right ? -1.0 : 0.0; break;
+    case TkLessEqual: left = left <= right ? -1.0 : 0.0; break;
+    case TkGreaterEqual: left = left >= right ? -1.0 : 0.0; break;
+    default: EvalRelational(left, op, right); break;
+    }
+}
+
+double ListFunctionValue(const PlanStep& step, const double* slots)
+{
+    auto& values = Runtime.PlanListValues;
+    values.clear();
+    const PlanListItem* items = Runtime.PlanListItems.data() + step.Left;
+    for (std::int32_t i = 0; i < step.Right; ++i) {
+        const double v = slots[items[i].Slot];
+        if (items[i].FilterOp == 0 || CompareNumbers(v, items[i].FilterOp, slots[items[i].FilterSlot]))
+            values.push_back(v);
+    }
+    return Checked(ListStatistic(step.Op, values));
+}
+
+}  // namespace
+
+void RefreshStatementFacts()
+{
+    auto& rt = Runtime;
+    const TokenProgram& program = AutoBet.LinkedProgram;
+    if (SameProgram(program, rt.PlannedProgram) && rt.Facts.size() == program.size()) return;
+    rt.PlannedProgram = program;
+    rt.Facts.assign(program.size(), StatementFacts{});
+    std::int32_t marker = 0;
+    for (auto k = static_cast<std::int32_t>(program.size()) - 1; k >= 1; --k) {
+        if (IsMarker(program[At(k)].Kind)) marker = k;
+        rt.Facts[At(k)].End = marker;
+    }
+    rt.Plans.clear();
+    rt.PlanSteps.clear();
+    rt.PlanRecords.clear();
+    rt.PlanListItems.clear();
+    rt.PlanSlots.clear();
+}
+
+const StatementPlan* PlanOfStatement(std::int32_t start, bool inConditionBlock)
+{
+    StatementFacts& facts = Runtime.Facts[At(start)];
+    std::int32_t& plan = facts.Plan[inConditionBlock ? 1 : 0];
+    if (plan == PlanNotMade) {
+        plan = PlanNone;
+        if (!Runtime.PlansOff && facts.End > start && !IsControlStatement(Runtime.PlannedProgram[At(start)].Kind))
+            plan = MakePlan(start, facts.End, inConditionBlock);
+    }
+    return plan >= 0 ? &Runtime.Plans[At(plan)] : nullptr;
+}
+
+void RunPlan(const StatementPlan& plan)
+{
+    double* slots = Runtime.PlanSlots.data() + plan.FirstSlot;
+    const PlanStep* step = Runtime.PlanSteps.data() + plan.FirstStep;
+    const PlanStep* const stepsEnd = step + plan.StepCount;
+    for (; step != stepsEnd; ++step) {
+        double& dest = slots[step->Dest];
+        switch (step->Code) {
+        case StepBetAmount: dest = BetAmountOf(step->Left, step->Op); break;
+        case StepVariable: {
+            std::int32_t kind = TkVariable;
+            double value = 0;
+            ReadVariable(step->Op, AutoBet.LinkedProgram.data() + step->Left, kind, value);
+            dest = value;
+            break;
+        }
+        case StepListFunction: dest = ListFunctionValue(*step, slots); break;
+        case StepArithmetic: {
+            double left = slots[step->Left];
+            Arithmetic(left, step->Op, slots[step->Right]);
+            dest = left;
+            break;
+        }
+        case StepRelational: {
+            double left = slots[step->Left];
+            Relational(left, step->Op, slots[step->Right]);
+            dest = left;
+            break;
+        }
+        case StepNegate: dest = -slots[step->Left]; break;
+        case StepNot: {
+            double value = 0;
+            EvalRelational(value, TkNot, slots[step->Left]);
+            dest = value;
+            break;
+        }
+        default: break;
+        }
+    }
+    TokenRecord* buffer = AutoBet.StatementBuffer.data();
+    const PlanRecord* records = Runtime.PlanRecords.data() + plan.FirstRecord;
+    for (std::int32_t i = 0; i < plan.RecordCount; ++i)
+        buffer[i + 1] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
+    AutoBet.StatementLength = plan.RecordCount;
+    Runtime.ReduceStart = 0;
+    Runtime.ReduceEnd = plan.RecordCount + 1;
+}

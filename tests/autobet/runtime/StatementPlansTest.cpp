@@ -1,0 +1,304 @@
+// Statement plans against the reduction they stand in for: the same scripts run with plans
+// and with every statement reduced must leave the same bets, bankrolls, errors, statement
+// buffer and clock; and the facts and plans follow the linked program when it changes.
+#include "RuntimeTestSupport.h"
+
+#include <random>
+#include <sstream>
+
+#include "autobet/runtime/RuntimeState.h"
+#include "autobet/runtime/StatementPlans.h"
+#include "dice/DiceState.h"
+#include "stats/RollOver.h"
+#include "stats/StatsState.h"
+
+namespace {
+
+// Everything a run can leave behind that the two ways of reducing could disagree on.
+struct RunOutcome {
+    std::vector<Money> Bets;
+    std::vector<Money> Bankrolls;
+    std::vector<std::string> Names;
+    std::string Error;
+    std::vector<std::string> Buffer;
+    std::int32_t ProgramCounter = 0;
+    bool Condition = false;
+    std::size_t Strings = 0;
+    std::int64_t Clock = 0;
+    std::int64_t Statements = 0;
+};
+
+std::string RecordText(const TokenRecord& r)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << r.Kind << ':' << r.Value;
+    return out.str();
+}
+
+class StatementPlans : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        AutoBet.ShowStepsDuringPlay = 0;
+    }
+
+    // A table in a fixed state with some bets, CheckStacks and rolls behind it.
+    void PrepareTable()
+    {
+        for (SeatIndex seat = 1; seat <= 4; ++seat) SetSeatBankrollStatistics(seat, Dollars(500));
+        Game.BetAmounts[SeatSlotIndex(3, 33)] = Dollars(12);
+        Game.BetAmounts[SeatSlotIndex(3, 34)] = Dollars(18);
+        Game.BetAmounts[SeatSlotIndex(3, 43)] = Dollars(10);
+        Game.BetAmounts[SeatSlotIndex(3, 101)] = Dollars(4);
+        Game.BetAmounts[SeatSlotIndex(3, 102)] = -Dollars(3) / 2;
+        Game.BetAmounts[SeatSlotIndex(3, 107)] = Dollars(7);
+        Game.Point = 6;
+        Game.PointBeforeRoll = 6;
+        Game.Die1 = 3;
+        Game.Die2 = 4;
+        Game.DiceTotal = 7;
+        const int g = SeatPeriodIndex(0, 2);
+        Game.RollEventCounts[g] = 20;
+        Game.RollEventCounts[g + 45 * 7] = 5;
+    }
+
+    RunOutcome RunWith(bool plansOff, const std::vector<std::string>& lines, int runs)
+    {
+        SetUp();
+        Clock = 0;
+        PrepareTable();
+        Game.HyperDriveActive = HyperDrive ? -1 : 0;
+        Link({{3, lines}});
+        Runtime.PlansOff = plansOff;
+        Game.LastErrorText.clear();
+        for (int i = 0; i < runs; ++i) AutoBetRun();
+        RunOutcome out;
+        out.Bets.assign(Game.BetAmounts.begin(), Game.BetAmounts.end());
+        out.Bankrolls.assign(Game.Bankroll.begin(), Game.Bankroll.end());
+        out.Names.assign(Game.CheckStackNames.begin(), Game.CheckStackNames.end());
+        out.Error = Game.LastErrorText;
+        for (std::int32_t i = 1; i <= AutoBet.StatementLength; ++i)
+            out.Buffer.push_back(RecordText(AutoBet.StatementBuffer[static_cast<std::size_t>(i)]));
+        out.ProgramCounter = Runtime.ProgramCounter;
+        out.Condition = Runtime.ConditionResult;
+        out.Strings = AutoBet.LinkedStrings.size();
+        out.Clock = Clock;
+        out.Statements = Runtime.StatementsExecuted;
+        return out;
+    }
+
+    // Runs the script both ways (once, and three times so that cached plans run again) and
+    // compares everything; false when the script does not compile.
+    void ExpectSameBothWays(const std::vector<std::string>& lines)
+    {
+        std::string all;
+        for (const std::string& line : lines) all += line + " / ";
+        for (int runs : {1, 3}) {
+            const RunOutcome reduced = RunWith(true, lines, runs);
+            const RunOutcome planned = RunWith(false, lines, runs);
+            EXPECT_EQ(planned.Bets, reduced.Bets) << all;
+            EXPECT_EQ(planned.Bankrolls, reduced.Bankrolls) << all;
+            EXPECT_EQ(planned.Names, reduced.Names) << all;
+            EXPECT_EQ(planned.Error, reduced.Error) << all;
+            EXPECT_EQ(planned.Buffer, reduced.Buffer) << all;
+            EXPECT_EQ(planned.ProgramCounter, reduced.ProgramCounter) << all;
+            EXPECT_EQ(planned.Condition, reduced.Condition) << all;
+            EXPECT_EQ(planned.Strings, reduced.Strings) << all;
+            EXPECT_EQ(planned.Clock, reduced.Clock) << all;
+            EXPECT_EQ(planned.Statements, reduced.Statements) << all;
+        }
+    }
+
+    bool HyperDrive = false;   // no banner and no pause at the end of a run
+
+    bool Compiles(const std::vector<std::string>& lines)
+    {
+        SetSeatScript(3, lines);
+        CompileErrorSpan span;
+        return CompileAutobets(3, span);
+    }
+};
+
+// Random statements over numbers, variables, every operator, brackets and list functions:
+// arithmetic in assignments, comparisons joined by the logical operators in conditions.
+class StatementMaker {
+public:
+    explicit StatementMaker(unsigned seed) : Random(seed) {}
+
+    std::string Statement()
+    {
+        switch (Pick(8)) {
+        case 0: return "cs1 = " + Arithmetic(2);
+        case 1: return "if " + Condition() + " then cs2 = cs2 + 1 endif";
+        case 2: return "bankroll = " + Arithmetic(2);
+        case 3: return "if " + Condition() + " then cs3 = 1 else cs3 = 2 endif";
+        case 4: return "add " + Arithmetic(1) + " to cs4";
+        case 5: return "place6 = " + Arithmetic(1);
+        case 6: return "cs6 = " + Arithmetic(1) + " and " + Arithmetic(1) + " or " + Arithmetic(0);
+        default: return "cs5 = " + Choose(ListFunctions) + "(" + Items(1) + ")";
+        }
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
+    std::string Choose(const std::vector<std::string>& from)
+    {
+        return from[static_cast<std::size_t>(Pick(static_cast<int>(from.size())))];
+    }
+
+    std::string Arithmetic(int depth)
+    {
+        std::string text = Term(depth);
+        const int operators = Pick(4);
+        for (int i = 0; i < operators; ++i) text += " " + Choose(Operators) + " " + Term(depth);
+        return text;
+    }
+
+    std::string Comparison() { return Arithmetic(1) + " " + Choose(Comparisons) + " " + Arithmetic(1); }
+
+    std::string Condition()
+    {
+        std::string text = Pick(6) == 0 ? "not (" + Comparison() + ")" : Comparison();
+        const int joins = Pick(3);
+        for (int i = 0; i < joins; ++i) text += " " + Choose(Joins) + " " + (Pick(3) == 0 ? Choose(Flags) : Comparison());
+        return text;
+    }
+
+    std::string Items(int depth)
+    {
+        std::string text;
+        if (Pick(4) == 0) text = Choose(Comparisons) + " " + Choose(Numbers) + ", ";
+        const int count = 1 + Pick(4);
+        for (int i = 0; i < count; ++i) text += (i > 0 ? ", " : "") + Term(depth);
+        if (Pick(5) == 0) text += ", " + Choose(Comparisons) + " " + Choose(Numbers);
+        return text;
+    }
+
+    std::string Term(int depth)
+    {
+        const int choice = Pick(depth > 0 ? 10 : 6);
+        if (choice <= 2) return Choose(Numbers);
+        if (choice <= 5) return Choose(Variables);
+        if (choice <= 7) return "(" + Arithmetic(depth - 1) + ")";
+        if (choice == 8) return "- " + Term(depth - 1);
+        return Choose(ListFunctions) + "(" + Items(depth - 1) + ")";
+    }
+
+    std::mt19937 Random;
+    const std::vector<std::string> Numbers = {"0", "1", "2", "3", "7", "10", "0.5", "2.5", "-4", "100", "3000000000", "99999999999"};
+    const std::vector<std::string> Variables = {"cs1", "cs2", "cs7", "place6", "place8", "passline", "bankroll", "point",
+                                                "# rolls 7", "die1", "place6 won", "% of rolls 7", "dice combo", "autobettor"};
+    const std::vector<std::string> Flags = {"point is established", "seven out", "point is not established"};
+    const std::vector<std::string> Operators = {"+", "-", "*", "/", "\\", "mod", "^"};
+    const std::vector<std::string> Joins = {"and", "or", "xor"};
+    const std::vector<std::string> Comparisons = {"<", ">", "=", "<>", "<=", ">="};
+    const std::vector<std::string> ListFunctions = {"highest", "lowest", "average", "stddev", "sum", "count"};
+};
+
+TEST_F(StatementPlans, RandomStatementsGiveWhatTheReductionGives)
+{
+    HyperDrive = true;
+    StatementMaker maker(20261219);
+    int compiled = 0;
+    for (int i = 0; i < 1000 && !HasFailure(); ++i) {
+        const std::vector<std::string> lines = {maker.Statement(), maker.Statement(), maker.Statement()};
+        if (!Compiles(lines)) continue;
+        ++compiled;
+        ExpectSameBothWays(lines);
+    }
+    EXPECT_GT(compiled, 750);
+}
+
+TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
+{
+    const std::vector<std::vector<std::string>> scripts = {
+        {"If passline = 0 And point is not established Then", "passline = 10", "EndIf",
+         "If point is established And passline > 0 Then", "If place6 = 0 Then", "place6 = 12", "EndIf", "EndIf",
+         "If place6 won > 0 And place6 < 60 Then", "add 6 to place6", "EndIf", "If seven out Then",
+         "cs1 = cs1 + 1", "EndIf", "If point is not established And place6 + place8 > 0 Then",
+         "take down place6, place8", "EndIf", "cs2 = cs2 + 1", "If bankroll < 100 Then", "stop autoroll/hyperdrive",
+         "EndIf", "cs3 = highest(place6, place8)", "cs4 = count(place6, place8)", "cs5 = # rolls 7"},
+        {"cs1 = 2 + 3 * 4", "cs2 = (2 + 3) * 4", "cs3 = 2 ^ 3 ^ 2", "cs4 = 7 mod 4 \\ 2", "cs5 = - cs2 ^ 2",
+         "cs6 = 3 - - 2", "cs7 = not 0", "cs8 = 6 xor 3 or 8 and 12"},
+        {"cs1 = 5 / 0 + 1", "cs2 = 5 \\ 0.4", "cs3 = 1"},
+        {"cs1 = 10 ^ 400", "cs2 = 3"},
+        {"cs1 = 3000000000 and 1", "cs2 = 3"},
+        {"cs1 = sum(10 ^ 300, 10 ^ 300)", "cs2 = sum(10 ^ 308, 10 ^ 308)", "cs3 = 4"},
+        {"if 1 < 2 = -1 then cs1 = 1 endif", "if not (1 = 1) then cs2 = 1 endif", "if \"ab\" < \"abc\" then cs3 = 1 endif"},
+        {"csn1 = \"a\" & cs1", "if csn1 = \"a4\" then cs2 = 1 endif", "cs3 = len(csn1)"},
+        {"if cs1 = any(4, 5, 6) then cs2 = 1 endif", "if all(cs1, cs7) > 3 then cs3 = 1 endif"},
+        {"Do", "cs1 = cs1 + 1", "If cs1 >= 10 Then ExitDo", "EndIf", "Loop", "cs2 = cs1 * 2"},
+        {"GoSub \"s1\"", "cs2 = cs2 + cs1", "GoTo \"end\"", "\"s1\"", "cs1 = cs1 + 5", "Return", "\"end\"",
+         "cs3 = count(> 2, cs1, cs2, cs7)"},
+        {"cs1 = place(6) + place(8)", "place(6) = 24", "cs2 = checkstack(7) * 2", "cs3 = average(place6, place8, cs7)"},
+        {"cs2 = place6 player(4) + place6 player(3)", "cs3 = bankroll player(4) - bankroll"},
+    };
+    for (const auto& lines : scripts) {
+        ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
+        ExpectSameBothWays(lines);
+    }
+}
+
+TEST_F(StatementPlans, PlansAreMadeForTheHotStatementsOfTheBenchmarkScript)
+{
+    Link({{3, {"If place6 won > 0 And place6 < 60 Then", "add 6 to place6", "EndIf", "cs2 = cs2 + 1",
+               "cs3 = highest(place6, place8)"}}});
+    AutoBetRun();
+    // The condition and the two assignments; the add is not reached (place6 has not won).
+    EXPECT_EQ(Runtime.Plans.size(), 3u);
+    EXPECT_EQ(CheckStack(3, 2), 1);
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 2), 2);
+    EXPECT_EQ(Runtime.Plans.size(), 3u);   // made once
+}
+
+TEST_F(StatementPlans, ACompiledProgramOfTheSameSizeGetsFreshPlans)
+{
+    Link({{3, {"cs1 = 2 + 3"}}});
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 1), 5);
+    Link({{3, {"cs1 = 2 * 3"}}});
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 1), 6);
+}
+
+TEST_F(StatementPlans, ARecordChangedInTheLinkedProgramBetweenRunsIsSeen)
+{
+    Link({{3, {"cs1 = 2 + 3", "cs2 = cs1 * 10"}}});
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 2), 50);
+    // The constant 3 of the first statement becomes 30, and the + a -.
+    auto& program = AutoBet.LinkedProgram;
+    for (std::size_t k = 1; k < program.size(); ++k) {
+        if (program[k].Kind == TkNumber && program[k].Value == 3) program[k].Value = 30;
+        if (program[k].Kind == TkAdd) program[k].Kind = TkSubtract;
+    }
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 1), -28);
+    EXPECT_EQ(CheckStack(3, 2), -280);
+}
+
+TEST_F(StatementPlans, ResetDropsTheFactsAndPlans)
+{
+    Link({{3, {"cs1 = 2 + 3"}}});
+    AutoBetRun();
+    EXPECT_FALSE(Runtime.Facts.empty());
+    EXPECT_FALSE(Runtime.Plans.empty());
+    ResetRuntimeState();
+    EXPECT_TRUE(Runtime.Facts.empty());
+    EXPECT_TRUE(Runtime.Plans.empty());
+    EXPECT_TRUE(Runtime.PlannedProgram.empty());
+}
+
+TEST_F(StatementPlans, StepModeReducesEveryStatementAndShowsItsMessages)
+{
+    AutoBet.ShowStepsDuringPlay = -1;
+    Link({{3, {"cs1 = 5 / 0 + 1"}}});
+    AutoBetRun();
+    EXPECT_EQ(CheckStack(3, 1), 1);
+    EXPECT_TRUE(Runtime.Plans.empty());
+}
+
+}  // namespace
