@@ -63,11 +63,11 @@ std::int32_t JumpTarget(double value)
 }
 
 // The next statement: its place and length; ProgramCounter ends on the marker after it.
-void Fetch()
+inline void Fetch(std::int32_t last)
 {
     std::int32_t& pc = Runtime.ProgramCounter;
     // A program always ends with a marker.
-    if (pc < 1 || pc > LastRecord()) throw RunTimeError(ErrSubscript);
+    if (pc < 1 || pc > last) throw RunTimeError(ErrSubscript);
     const std::int32_t end = Runtime.Facts[static_cast<std::size_t>(pc)].End;
     if (end == 0) throw RunTimeError(ErrSubscript);
     const std::int32_t length = end - pc;
@@ -78,29 +78,31 @@ void Fetch()
     AutoBet.StatementLength = length;
 }
 
-// The fetched statement's records into the buffer, as they stand in the program.
-void LoadStatement()
+// The fetched statement's records into the buffer, as they stand in the program (the
+// length is the one Fetch set).
+inline void LoadStatement()
 {
-    const std::int32_t start = Runtime.StatementStart;
-    const std::int32_t length = Runtime.Facts[static_cast<std::size_t>(start)].End - start;
-    const TokenRecord* from = AutoBet.LinkedProgram.data() + start;
+    const std::int32_t length = AutoBet.StatementLength;
+    const TokenRecord* from = AutoBet.LinkedProgram.data() + Runtime.StatementStart;
     TokenRecord* to = AutoBet.StatementBuffer.data() + 1;
     for (std::int32_t i = 0; i < length; ++i) to[i] = from[i];
-    AutoBet.StatementLength = length;
 }
 
 // The statement's reduction: by its plan when it has one, else (or when the plan meets a
-// failure) by reducing its records.
-void Reduce(const StatementPlan* plan)
+// failure) by reducing its records. Steps show each fold's messages as it is made: in step
+// mode no plan is used.
+void Reduce()
 {
-    if (plan != nullptr) {
-        try {
-            RunPlan(*plan);
-            return;
-        } catch (...) {
+    if (!StepMode()) {
+        if (const StatementPlan* plan = PlanOfStatement(Runtime.StatementStart, Runtime.InConditionBlock)) {
+            try {
+                RunPlan(*plan);
+                return;
+            } catch (...) {
+            }
         }
-        LoadStatement();
     }
+    LoadStatement();
     ReduceStatement();
 }
 
@@ -115,9 +117,9 @@ void PushGosub()
     stack[static_cast<std::size_t>(depth)] = Runtime.ProgramCounter;
 }
 
-bool ExpressionStatement(const StatementPlan* plan)
+bool ExpressionStatement()
 {
-    Reduce(plan);
+    Reduce();
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
@@ -131,15 +133,14 @@ bool ExpressionStatement(const StatementPlan* plan)
     return StepWithMessages("No action taken.");
 }
 
-// Executes the statement in the buffer. False when the run is to end.
+// Executes the statement fetched. False when the run is to end.
 bool DispatchStatement()
 {
     if (Game.AutoBettingRunning != -1) return false;
     ++Runtime.StatementsExecuted;
-    // Steps show each fold's messages as it is made: in step mode no plan is used.
-    const StatementPlan* plan = StepMode() ? nullptr : PlanOfStatement(Runtime.StatementStart, Runtime.InConditionBlock);
-    if (plan == nullptr) LoadStatement();
     const TokenRecord first = AutoBet.LinkedProgram[static_cast<std::size_t>(Runtime.StatementStart)];
+    if (!IsControlStatement(first.Kind)) return ExpressionStatement();
+    LoadStatement();
     std::int32_t& pc = Runtime.ProgramCounter;
     const auto& program = AutoBet.LinkedProgram;
     switch (first.Kind) {
@@ -209,18 +210,22 @@ bool DispatchStatement()
             AutoBetRunHooks.ShowSeatInEditor(seat);
         return true;
     }
-    default: return ExpressionStatement(plan);
+    default: return true;
     }
 }
 
 // The clock is read every 64th statement; a yield follows when 10 ms have passed.
-void YieldNow()
+void YieldIfDue()
 {
-    if ((++Runtime.YieldCount & 63u) != 0) return;
     const std::int64_t now = MillisecondClock();
     if (now - Runtime.LastYieldMs < RunYieldIntervalMs) return;
     Runtime.LastYieldMs = now;
     YieldToEvents();
+}
+
+inline void YieldNow()
+{
+    if ((++Runtime.YieldCount & 63u) == 0) YieldIfDue();
 }
 
 // After a failure in a seat's script: the next seat's script, or the end of the run.
@@ -348,7 +353,7 @@ void AutoBetRun()
     while (running) {
         try {
             for (;;) {
-                Fetch();
+                Fetch(last);
                 if (AutoBet.StatementLength > 0 && !DispatchStatement()) {
                     running = false;
                     break;

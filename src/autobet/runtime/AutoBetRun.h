@@ -35,6 +35,8 @@ std::int32_t GetVariableValue(std::int32_t& kind, double& value, std::int32_t po
 void ReadVariable(std::int32_t v, const TokenRecord* records, std::int32_t& kind, double& value);
 // The function record at position to its result; returns the records after it used.
 std::int32_t EvalFunction(std::int32_t& kind, double& value, std::int32_t position);
+// The value of a game-state variable (codes 3000..3999, no qualifiers).
+double GameStateValue(std::int32_t v);
 // A list function's figure (highest, lowest, average, standard deviation, sum, count) over
 // the values its filter let through.
 double ListStatistic(std::int32_t code, const std::vector<double>& values);

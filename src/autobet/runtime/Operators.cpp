@@ -35,11 +35,7 @@ Money ToMoney(double value)
     return static_cast<Money>(r);
 }
 
-double Checked(double value)
-{
-    if (!std::isfinite(value)) throw RunTimeError(ErrOverflow);
-    return value;
-}
+void ThrowOverflow() { throw RunTimeError(ErrOverflow); }
 
 bool CompareNumbers(double left, std::int32_t op, double right)
 {

@@ -4,6 +4,7 @@
 // the run to handle.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,12 @@ inline std::int32_t ToInt32(double value)
 Money ToMoney(double value);
 inline double MoneyToDouble(Money amount) { return static_cast<double>(amount) / MoneyScale; }
 // A finite result or an overflow error.
-double Checked(double value);
+[[noreturn]] void ThrowOverflow();
+inline double Checked(double value)
+{
+    if (!std::isfinite(value)) ThrowOverflow();
+    return value;
+}
 
 // Comparisons 50..55 and the logical operators 70..73 (bitwise on 32-bit integers); 70
 // writes the complement of right. Other codes leave left unchanged.

@@ -23,6 +23,8 @@ std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 enum PlanStepCode : std::int32_t {
     StepVariable,      // Dest = the variable Op at program index Left, its qualifiers after it
     StepBetAmount,     // Dest = the amount on slot Op of the seat that player code Left names
+    StepBetAmountAt,   // Dest = the amount at Game.BetAmounts[Left] (a seat named by number)
+    StepGameState,     // Dest = the game-state variable Op
     StepListFunction,  // Dest = list function Op over Right items from PlanListItems[Left]
     StepArithmetic,    // Dest = Left Op Right, Op 60..66
     StepRelational,    // Dest = Left Op Right, Op 50..55, 71..73
@@ -142,8 +144,15 @@ struct PlanStore {
         for (std::int32_t q = 1; q <= n; ++q)
             if (At(j + q).Origin != r.Origin + q) throw NoPlan{};
         std::int32_t dest = 0;
-        if (IsBetAmount(v, records))
-            dest = AddStep(StepBetAmount, static_cast<std::int32_t>(records[1].Value), v, 0);
+        if (IsBetAmount(v, records)) {
+            const auto player = static_cast<std::int32_t>(records[1].Value);
+            if (player >= 0 && player <= PlayerSeatCount)
+                dest = AddStep(StepBetAmountAt, SeatSlotIndex(player, v), v, 0);
+            else
+                dest = AddStep(StepBetAmount, player, v, 0);
+        }
+        else if (v >= 3000 && v < 4000)
+            dest = AddStep(StepGameState, 0, v, 0);
         else
             dest = AddStep(StepVariable, r.Origin, v, 0);
         Records[::At(j)] = ShadowRecord{TkNumber, dest, -1};
@@ -240,17 +249,6 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
     return static_cast<std::int32_t>(rt.Plans.size()) - 1;
 }
 
-// Kinds that begin a statement the run executes itself rather than reduces.
-bool IsControlStatement(std::int32_t kind)
-{
-    switch (kind) {
-    case TkIf: case TkThen: case TkElse: case TkElseIf: case TkEndIf: case TkGoto: case TkGosub: case TkReturn:
-    case TkDo: case TkLoop: case TkExitDo: case TkLabel: case TkSeat:
-        return true;
-    default: return false;
-    }
-}
-
 // --- Running a plan --------------------------------------------------------------------
 
 double BetAmountOf(std::int32_t playerCode, std::int32_t slot)
@@ -279,6 +277,8 @@ void Relational(double& left, std::int32_t op, double right)
     case TkGreater: left = left > right ? -1.0 : 0.0; break;
     case TkLessEqual: left = left <= right ? -1.0 : 0.0; break;
     case TkGreaterEqual: left = left >= right ? -1.0 : 0.0; break;
+    case TkAnd: left = static_cast<double>(ToInt32(left) & ToInt32(right)); break;
+    case TkOr: left = static_cast<double>(ToInt32(left) | ToInt32(right)); break;
     default: EvalRelational(left, op, right); break;
     }
 }
@@ -317,15 +317,13 @@ void RefreshStatementFacts()
     rt.PlanSlots.clear();
 }
 
-const StatementPlan* PlanOfStatement(std::int32_t start, bool inConditionBlock)
+const StatementPlan* MakePlanOfStatement(std::int32_t start, bool inConditionBlock)
 {
     StatementFacts& facts = Runtime.Facts[At(start)];
-    std::int32_t& plan = facts.Plan[inConditionBlock ? 1 : 0];
-    if (plan == PlanNotMade) {
-        plan = PlanNone;
-        if (!Runtime.PlansOff && facts.End > start && !IsControlStatement(Runtime.PlannedProgram[At(start)].Kind))
-            plan = MakePlan(start, facts.End, inConditionBlock);
-    }
+    std::int32_t plan = PlanNone;
+    if (!Runtime.PlansOff && facts.End > start && !IsControlStatement(Runtime.PlannedProgram[At(start)].Kind))
+        plan = MakePlan(start, facts.End, inConditionBlock);
+    facts.Plan[inConditionBlock ? 1 : 0] = plan;
     return plan >= 0 ? &Runtime.Plans[At(plan)] : nullptr;
 }
 
@@ -337,7 +335,9 @@ void RunPlan(const StatementPlan& plan)
     for (; step != stepsEnd; ++step) {
         double& dest = slots[step->Dest];
         switch (step->Code) {
+        case StepBetAmountAt: dest = MoneyToDouble(Game.BetAmounts[At(step->Left)]); break;
         case StepBetAmount: dest = BetAmountOf(step->Left, step->Op); break;
+        case StepGameState: dest = Checked(GameStateValue(step->Op)); break;
         case StepVariable: {
             std::int32_t kind = TkVariable;
             double value = 0;

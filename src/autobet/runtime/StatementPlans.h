@@ -9,13 +9,32 @@
 
 #include "autobet/runtime/RuntimeState.h"
 
+// Kinds that begin a statement the run executes itself rather than reduces.
+inline bool IsControlStatement(std::int32_t kind)
+{
+    switch (kind) {
+    case TkIf: case TkThen: case TkElse: case TkElseIf: case TkEndIf: case TkGoto: case TkGosub: case TkReturn:
+    case TkDo: case TkLoop: case TkExitDo: case TkLabel: case TkSeat:
+        return true;
+    default: return false;
+    }
+}
+
 // Makes the facts again (and drops the plans) when LinkedProgram is not the program they
 // were made for.
 void RefreshStatementFacts();
 
-// The plan of the expression statement that starts at program index start, made on first
-// use; nullptr when it has none.
-const StatementPlan* PlanOfStatement(std::int32_t start, bool inConditionBlock);
+// The plan of the statement that starts at program index start, made on first use.
+const StatementPlan* MakePlanOfStatement(std::int32_t start, bool inConditionBlock);
+
+// The plan of the expression statement that starts at program index start (made on first
+// use); nullptr when it has none.
+inline const StatementPlan* PlanOfStatement(std::int32_t start, bool inConditionBlock)
+{
+    const std::int32_t plan = Runtime.Facts[static_cast<std::size_t>(start)].Plan[inConditionBlock ? 1 : 0];
+    if (plan >= 0) return &Runtime.Plans[static_cast<std::size_t>(plan)];
+    return plan == PlanNone ? nullptr : MakePlanOfStatement(start, inConditionBlock);
+}
 
 // Evaluates the plan and writes the records it leaves into the statement buffer, with
 // StatementLength and the reduction's bounds as the reduction leaves them. A failure throws

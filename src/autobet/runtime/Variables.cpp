@@ -50,8 +50,6 @@ double BetValue(SeatIndex seat, std::int32_t slot, std::int32_t scope, std::int3
     const bool simple = quantity >= QuantityWagers && quantity <= QuantityLosses;
     const double sessionRolls = SessionRolls();
     const auto decidedNow = [&](int t) { return cell(t, 5) == sessionRolls; };
-    const double rph = MoneyToDouble(ScriptRollsPerHour());
-    const double rp = Game.RollsPlayed[At(g)];
     if (quantity >= QuantityEstablished) return 0;
     switch (statistic) {
     case StatTotalCount: case StatTotalAmount: case StatHighAmount: case StatLowAmount: {
@@ -87,6 +85,8 @@ double BetValue(SeatIndex seat, std::int32_t slot, std::int32_t scope, std::int3
         return decidedNow(1) ? 100.0 * W(6) / D(6) : (decidedNow(2) ? -100.0 * L(6) / D(6) : 0);
     case StatAverageCountPerHour: case StatAverageAmountPerHour: {
         const int c = statistic == StatAverageCountPerHour ? 1 : 2;
+        const double rph = MoneyToDouble(ScriptRollsPerHour());
+        const double rp = Game.RollsPlayed[At(g)];
         if (rp < 1) return 0;
         if (simple) return C(c) * rph / rp;
         const double net = Money4(W(c) * rph / rp) - Money4(L(c) * rph / rp);
@@ -149,7 +149,8 @@ double ComeOutSum(std::int32_t g, double statistic, int kind)
     return ScriptComeOutStat(g, stat, kind);
 }
 
-double GameStateValue(std::int32_t v)
+
+double GameStateFigure(std::int32_t v)
 {
     const bool fileOpen = !DiceFiles.DiceRollFilePath.empty();
     const auto roll_file = [&](double value) {
@@ -209,6 +210,8 @@ double GameStateValue(std::int32_t v)
 }
 
 }  // namespace
+
+double GameStateValue(std::int32_t v) { return GameStateFigure(v); }
 
 SeatIndex SeatOfPlayerCode(std::int32_t code)
 {
@@ -304,7 +307,7 @@ void ReadVariable(std::int32_t v, const TokenRecord* records, std::int32_t& kind
             }
         }
     } else if (v < 4000) {
-        value = GameStateValue(v);
+        value = GameStateFigure(v);
     } else if (v == VarPointCount || v == VarPercentOfPoints) {
         const std::int32_t g = ColumnOf(seat, ToInt32(qualifier(2)));
         const std::int32_t k = ToInt32(qualifier(3)) - QuantityEstablished;
