@@ -517,6 +517,7 @@ void CommitGameImage(const GameFileImage& image)
 {
     GameFiles.Kept = image;
     ExchangeImage(true, GameFiles.Kept);
+    MarkAllBetTablesChanged();
     Core.EventsLogPath = image.EventsLogPath;
     Game.DiceTotal = Game.Die1 + Game.Die2;
     Dice.FirePointsCount = std::popcount(static_cast<std::uint32_t>(Dice.FirePointsMade));
@@ -781,6 +782,7 @@ std::int32_t ReadGameFile(const std::string& path)
     for (int s = 1; s <= PlayerSeatCount; ++s)
         for (int slot = 1; slot <= LastTableBet; ++slot)
             Dice.RoundStartWorkingState[SeatSlotIndex(s, slot)] = Game.WorkingState[SeatSlotIndex(s, slot)];
+    MarkAllBetTablesChanged();
     DiceRollWindow.DiceRollFileSelEnd = image.DiceRollFileNextRoll;
 
     // Step 17-18. Windows, derived tables, the picture.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/Types.h"
@@ -17,6 +18,17 @@ constexpr std::array<std::int32_t, SeatCount * 5> DefaultRailSlotMap()
         for (int seat = 0; seat < SeatCount; ++seat) map[seat + SeatCount * spot] = 100 + spot;
     return map;
 }
+
+// One bit per bet slot 0..255 of a per-seat, per-slot table; all set at first.
+struct BetSlotSet {
+    std::array<std::uint64_t, 4> Words{~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+};
+
+// The copies the roll cycle keeps of the bet tables: BetAmountsAtRoll, EstablishedBetAmounts
+// and RoundStartBets are taken from BetAmounts, the round-start working states from
+// WorkingState. Each copy lists the slots written on either side since it was last taken, so
+// that taking it again rewrites only those rows.
+enum BetTableCopy : int { CopyAtRoll, CopyEstablished, CopyRoundStartBets, CopyRoundStartWorking, BetTableCopyCount };
 
 struct GameState {
     // Seats. An empty name marks a vacant seat; seat 0 is "House".
@@ -108,8 +120,31 @@ struct GameState {
 
     // The last trapped failure: description, ", Error #", number, CR, " occurred, at: ", label.
     std::string LastErrorText;
+
+    // The slots each copy of the bet tables must take again (see BetTableCopy). Whoever writes
+    // BetAmounts, WorkingState or a copy marks the slot (MarkBetChanged and its siblings);
+    // bulk writers and code outside the engine call MarkAllBetTablesChanged().
+    std::array<BetSlotSet, BetTableCopyCount> SlotsToCopy{};
 };
 
 extern GameState Game;
+
+inline void AddBetSlot(BetSlotSet& set, BetSlot slot)
+{
+    set.Words[static_cast<unsigned>(slot) / 64 % 4] |= std::uint64_t{1} << (static_cast<unsigned>(slot) % 64);
+}
+// A bet amount (BetAmounts) of the slot was written.
+inline void MarkBetChanged(BetSlot slot)
+{
+    AddBetSlot(Game.SlotsToCopy[CopyAtRoll], slot);
+    AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot);
+    AddBetSlot(Game.SlotsToCopy[CopyRoundStartBets], slot);
+}
+// A working state (WorkingState) of the slot was written.
+inline void MarkWorkingStateChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyRoundStartWorking], slot); }
+// An established amount (EstablishedBetAmounts) of the slot was written.
+inline void MarkEstablishedChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot); }
+// Any row of the bet tables or their copies may have been written.
+inline void MarkAllBetTablesChanged() { Game.SlotsToCopy.fill(BetSlotSet{}); }
 
 void ResetGameState();

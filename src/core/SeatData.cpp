@@ -138,6 +138,7 @@ void SwapSeats(SeatIndex from, SeatIndex to)
             SwapRows(Game.WorkingState, from, to, 0, 100);
             SwapRows(Game.WorksOnComeOut, from, to, 0, 100);
             SwapRows(Dice.RoundStartWorkingState, from, to, 0, 100);
+            MarkAllBetTablesChanged();
             SwapRows(Game.CheckStackNames, from, to, 0, 99);
             SwapElements(Configure.BankrollInitMode, from - 1, to - 1);
             SwapElements(Configure.BankrollInitAmount, from - 1, to - 1);
@@ -236,6 +237,7 @@ void ResetSeat(SeatIndex seat)
         UpdateWorkingStates();
         for (int slot = 1; slot <= LastTableBet; ++slot)
             Dice.RoundStartWorkingState[At(SeatSlotIndex(seat, slot))] = Game.WorkingState[At(SeatSlotIndex(seat, slot))];
+        MarkAllBetTablesChanged();
 
         // Step 11. A new player's Auto-Play options and script permissions.
         AutoPlay.AutoAdjustBetAmounts[At(seat)] = AdjustColor;

@@ -1,7 +1,8 @@
 #include "dice/RollCycle.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -32,23 +33,36 @@ constexpr Money BankrollLimit = Dollars(BankrollLimitWhole);
 
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// Copies seats 1..8 of the slots first..last between two per-seat, per-slot tables as one
-// block (seat varies fastest, so the block also holds seat 0's entries of those slots; the
-// table's own column never holds a bet, so its entries are zero on both sides). One block
-// lets the library's vector copy run: the copies of a throw are the largest fixed cost of a
-// Hyper-Drive roll.
-// The library's copy, sized at run time: with a size known when compiling, the compiler
-// would put a string move in its place, several times slower for blocks of this size.
-[[gnu::noinline]] void CopyBlock(void* to, const void* from, std::size_t bytes) { std::memcpy(to, from, bytes); }
-
+// Brings seats 1..8 of the slots first..last of a per-seat, per-slot table up to date with
+// another, the copy being the block from seat 1 of `first` to seat 8 of `last` (seat varies
+// fastest, so the block also holds seat 0's entries of the later slots). Only the slots marked
+// since the copy was last taken can differ: each run of marked slots is copied as one block,
+// and the marks go. A Hyper-Drive roll changes a few slots, so the copies of a throw, once
+// the largest fixed cost of a roll (38 KB), now write a few rows.
 template <class T, std::size_t N, std::size_t M>
-void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last)
+void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last, BetTableCopy copy)
 {
     const std::size_t begin = Ix(SeatSlotIndex(1, first));
     const std::size_t end = Ix(SeatSlotIndex(8, last)) + 1;
     static_assert(std::is_trivially_copyable_v<T>);
     if (end > N || end > M) return;
-    CopyBlock(&to[begin], &from[begin], (end - begin) * sizeof(T));
+    BetSlotSet& marked = Game.SlotsToCopy[copy];
+    for (std::size_t word = 0; word < marked.Words.size(); ++word) {
+        std::uint64_t bits = marked.Words[word];
+        marked.Words[word] = 0;
+        while (bits != 0) {
+            const int low = __builtin_ctzll(bits);
+            const std::uint64_t above = ~(bits >> low);
+            const int run = above == 0 ? 64 - low : __builtin_ctzll(above);
+            bits &= run == 64 ? 0 : ~(((std::uint64_t{1} << run) - 1) << low);
+            const BetSlot from1 = std::max(static_cast<BetSlot>(64 * word) + low, first);
+            const BetSlot to1 = std::min(static_cast<BetSlot>(64 * word) + low + run - 1, last);
+            if (from1 > to1) continue;
+            const std::size_t a = std::max(Ix(SeatSlotIndex(0, from1)), begin);
+            const std::size_t b = std::min(Ix(SeatSlotIndex(SeatCount - 1, to1)) + 1, end);
+            std::copy(from.begin() + a, from.begin() + b, to.begin() + a);
+        }
+    }
 }
 
 const std::string& NameOf(SeatIndex seat)
@@ -139,8 +153,8 @@ void TakeThrowCopies()
         Dice.RailAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)] - Game.CurrentBetsTotal[Ix(seat)];
     if (Logs.EventsLogOn) NarrateBettingTurn();
     for (SeatIndex seat = 1; seat <= 8; ++seat) Dice.BankrollAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)];
-    CopyPlayerRows(Game.BetAmountsAtRoll, Game.BetAmounts, 1, 200);
-    CopyPlayerRows(Game.EstablishedBetAmounts, Game.BetAmounts, 1, LastTableBet);
+    CopyPlayerRows(Game.BetAmountsAtRoll, Game.BetAmounts, 1, 200, CopyAtRoll);
+    CopyPlayerRows(Game.EstablishedBetAmounts, Game.BetAmounts, 1, LastTableBet, CopyEstablished);
     ShiftBetStreaks();
     Dice.PointBeforePreviousRoll = Game.PointBeforeRoll;
     Game.PointBeforeRoll = Game.Point;
@@ -225,9 +239,13 @@ void LogRollResults(bool sevenOut)
 // Steps 26 to 28. The copies of the next betting turn, around the scripts' run.
 void RunScriptsAndCopyTurn()
 {
-    CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet);
-    if (AutoBet.AutoBetActive[0]) AutoBetRun();
-    CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200);
+    CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet, CopyRoundStartWorking);
+    if (AutoBet.AutoBetActive[0]) {
+        AutoBetRun();
+        // The scripts may change any bet.
+        MarkAllBetTablesChanged();
+    }
+    CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200, CopyRoundStartBets);
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];
         AutoBetEditor.PrevAutoBetActive[Ix(seat)] = AutoBet.AutoBetActive[Ix(seat)];
@@ -383,6 +401,9 @@ void RollDice()
     Game.AutoRollStopReason.clear();
     Dice.RollInProgress = FlagOn;
     Dice.SkewFallbackReported = 0;
+    // The tables may have been written in any way since the last roll: the first throw copies
+    // them whole.
+    MarkAllBetTablesChanged();
     if (Game.HyperDriveActive) CallHook(RollHooks.SetTableTimersEnabled, false);
     BeginEventsLogBatch();
 

@@ -155,6 +155,7 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 2))] = Game.Bankroll[Ix(seat)];
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 4))] = Game.Bankroll[Ix(seat)];
     Game.EstablishedBetAmounts[at] = 0;
+    MarkEstablishedChanged(slot);
     // Step 12.
     if (RebetForbidden(seat, slot)) Rules.RebetNotAllowed = FlagOn;
     // Step 13. The streak; a loss goes to the losing-bet rule.

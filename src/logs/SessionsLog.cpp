@@ -272,6 +272,7 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
             Dice.RoundStartWorkingState[i] = Game.WorkingState[i];
         }
     }
+    MarkAllBetTablesChanged();
     // 8. Beginning bankrolls.
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         const auto k = At(seat - 1);

@@ -93,7 +93,10 @@ void MoveBet(SeatIndex seat, BetSlot from, BetSlot to)
     Rules.BetMoveInProgress = 0;
     // Step 5. What reached the number is its contract amount (the rules may have trimmed it).
     const Money moved = Rules.AllowedBetChange;
-    if (to < 100) Game.EstablishedBetAmounts[SeatSlotIndex(seat, to)] = moved;
+    if (to < 100) {
+        Game.EstablishedBetAmounts[SeatSlotIndex(seat, to)] = moved;
+        MarkEstablishedChanged(to);
+    }
     // Step 6.
     if (to >= SlotCome4 && to <= SlotCome4 + 5) {
         Rules.ComePointAmounts[SeatNumberIndex(seat, to - SlotCome4)] = moved;
@@ -126,7 +129,10 @@ void BuyPlaceBet(SeatIndex seat, BetSlot slot)
         const Money m = BetOf(seat, slot);
         if (m == 0) return;
         const std::int32_t state = Game.WorkingState[SeatSlotIndex(seat, slot)];
-        if (state == 2 || state == -1) Game.WorkingState[SeatSlotIndex(seat, slot + 6)] = state;
+        if (state == 2 || state == -1) {
+            Game.WorkingState[SeatSlotIndex(seat, slot + 6)] = state;
+            MarkWorkingStateChanged(slot + 6);
+        }
         TakeDownBet(seat, slot);
         if (RulesHooks.RetagKeyInBox) RulesHooks.RetagKeyInBox(slot, slot + 6);
         PlaceAtSpot(seat, slot + 6, m);
@@ -148,6 +154,7 @@ void CallBetOnOff(SeatIndex seat, BetSlot slot, std::int32_t command)
         return;
     }
     std::int32_t& state = Game.WorkingState[SeatSlotIndex(seat, slot)];
+    MarkWorkingStateChanged(slot);
     auto call = [&](std::int32_t called, std::int32_t opposite) {
         if (Game.AutoBettingRunning != 0) {
             state = called;
@@ -170,6 +177,7 @@ void RestoreWorkingState(SeatIndex seat, BetSlot slot)
 {
     if (slot < 1 || slot > LastTableBet) return;
     Game.WorkingState[SeatSlotIndex(seat, slot)] = Game.Point != 0 ? 1 : Game.WorksOnComeOut[SeatSlotIndex(seat, slot)];
+    MarkWorkingStateChanged(slot);
 }
 
 void UpdateWorkingStates()
@@ -180,13 +188,17 @@ void UpdateWorkingStates()
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
         std::int32_t* states = &Game.WorkingState[SeatSlotIndex(1, slot)];
         const std::int32_t* comeOut = &Game.WorksOnComeOut[SeatSlotIndex(1, slot)];
+        bool changed = false;
         for (int k = 0; k < PlayerSeatCount; ++k) {
             std::int32_t& state = states[k];
+            const std::int32_t before = state;
             if (pointOn) {
                 if (state == 0) state = 1;
             } else if (state != 2 && state != -1) {
                 state = comeOut[k];
             }
+            changed |= state != before;
         }
+        if (changed) MarkWorkingStateChanged(slot);
     }
 }

@@ -208,6 +208,7 @@ void RecheckRules(Change& x)
 void Apply(const Change& x)
 {
     Game.BetAmounts[SeatSlotIndex(x.s, x.n)] += x.c;
+    if (x.c != 0) MarkBetChanged(x.n);
     if (x.n <= LastTableBet) {
         Game.CurrentBetsTotal[x.s] += x.c;
         if (Game.BetAmounts[SeatSlotIndex(x.s, x.n)] == 0) RestoreWorkingState(x.s, x.n);

@@ -162,6 +162,7 @@ std::string ApplyEnteredBet(const std::string& tagText, const std::string& amoun
     // Step 3. The bet is emptied directly; the vig held is settled by the rules below.
     if (slot >= 1 && slot <= LastTableBet) Game.CurrentBetsTotal[seat] -= bet;
     bet = 0;
+    MarkBetChanged(slot);
 
     // Step 4. The whole typed amount goes through every rule as a new bet.
     const auto x = static_cast<std::int32_t>(std::nearbyint(left));

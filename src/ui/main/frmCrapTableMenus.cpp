@@ -444,6 +444,7 @@ void frmCrapTable::mnuCallAllBets_Click(bool on)
                                   i != 45 && i != 46 && i != 48;
             if (!callable) continue;
             std::int32_t& state = Game.WorkingState[SeatSlotIndex(s, i)];
+            MarkWorkingStateChanged(i);
             if (on) {
                 if (state == -1) RestoreWorkingState(s, i);
                 else state = 2;
