@@ -13,6 +13,7 @@
 #include "autobet/runtime/AutoBetRun.h"
 #include "autobet/runtime/Operators.h"
 #include "autobet/runtime/ReducePasses.h"
+#include "autobet/runtime/RuntimeNeighbours.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 
@@ -25,6 +26,10 @@ enum PlanStepCode : std::int32_t {
     StepBetAmount,     // Dest = the amount on slot Op of the seat that player code Left names
     StepBetAmountAt,   // Dest = the amount at Game.BetAmounts[Left] (a seat named by number)
     StepGameState,     // Dest = the game-state variable Op
+    StepBankrollAt,    // Dest = the bankroll of statistics column Left
+    StepRollCountAt,   // Dest = Game.RollEventCounts[Left]
+    StepWonThisRoll,   // Dest = the last decision of slot Op in column Left, table Right (0..2),
+                       //        when it was decided on this roll; else 0
     StepListFunction,  // Dest = list function Op over Right items from PlanListItems[Left]
     StepArithmetic,    // Dest = Left Op Right, Op 60..66
     StepRelational,    // Dest = Left Op Right, Op 50..55, 71..73
@@ -144,7 +149,19 @@ struct PlanStore {
         for (std::int32_t q = 1; q <= n; ++q)
             if (At(j + q).Origin != r.Origin + q) throw NoPlan{};
         std::int32_t dest = 0;
-        if (IsBetAmount(v, records)) {
+        std::int32_t column = 0;
+        const auto whole = [&](int k) { return IsWhole(records[k].Value); };
+        const bool fixedColumn = n >= 2 && FixedColumn(records, column);
+        if (v == VarBankroll && fixedColumn) {
+            dest = AddStep(StepBankrollAt, column, v, 0);
+        } else if (v == VarRolls && fixedColumn && whole(3) && records[3].Value >= 0 && records[3].Value < RollEventCount) {
+            dest = AddStep(StepRollCountAt, column + SeatPeriodCount * static_cast<std::int32_t>(records[3].Value), v, 0);
+        } else if (v >= 1 && v <= 91 && fixedColumn && whole(3) && whole(4) && records[4].Value == StatLastRollAmount &&
+                   records[3].Value >= QuantityWagers && records[3].Value <= QuantityLosses) {
+            const auto quantity = static_cast<std::int32_t>(records[3].Value);
+            const std::int32_t table = quantity == QuantityWins ? 1 : (quantity == QuantityLosses ? 2 : 0);
+            dest = AddStep(StepWonThisRoll, column, v, table);
+        } else if (IsBetAmount(v, records)) {
             const auto player = static_cast<std::int32_t>(records[1].Value);
             if (player >= 0 && player <= PlayerSeatCount)
                 dest = AddStep(StepBetAmountAt, SeatSlotIndex(player, v), v, 0);
@@ -159,15 +176,29 @@ struct PlanStore {
         Delete(j + 1, n);
     }
 
+    static bool IsWhole(double value)
+    {
+        return value >= -2147483648.0 && value <= 2147483647.0 &&
+               static_cast<double>(static_cast<std::int32_t>(value)) == value;
+    }
+
+    // The statistics column of a player qualifier naming a seat (or the table) by number and
+    // a valid scope qualifier after it.
+    static bool FixedColumn(const TokenRecord* records, std::int32_t& column)
+    {
+        if (!IsWhole(records[1].Value) || !IsWhole(records[2].Value)) return false;
+        const auto seat = static_cast<std::int32_t>(records[1].Value);
+        const auto scope = static_cast<std::int32_t>(records[2].Value);
+        if (seat < 0 || seat > PlayerSeatCount || scope < 1 || scope > PeriodCount) return false;
+        column = seat + SeatCount * (scope - 1);
+        return true;
+    }
+
     // The amount on a bet or a CheckStack: a whole player code; for a bet, the wagers'
     // current amount over a valid scope.
     static bool IsBetAmount(std::int32_t v, const TokenRecord* records)
     {
-        const auto whole = [&](int k) {
-            const double value = records[k].Value;
-            return value >= -2147483648.0 && value <= 2147483647.0 &&
-                   static_cast<double>(static_cast<std::int32_t>(value)) == value;
-        };
+        const auto whole = [&](int k) { return IsWhole(records[k].Value); };
         if (v >= VarFirstCheckStack && v <= VarLastCheckStack) return whole(1);
         if (v < 1 || v > 91) return false;
         if (!whole(1) || !whole(2) || !whole(3) || !whole(4)) return false;
@@ -283,6 +314,13 @@ void Relational(double& left, std::int32_t op, double right)
     }
 }
 
+double WonThisRoll(const PlanStep& step)
+{
+    const double sessionRolls = Game.RollEventCounts[At(SeatPeriodIndex(0, 2))];
+    if (MoneyToDouble(ScriptBetStat(step.Right, step.Left, step.Op, 5)) != sessionRolls) return 0;
+    return MoneyToDouble(ScriptBetStat(step.Right, step.Left, step.Op, 6));
+}
+
 double ListFunctionValue(const PlanStep& step, const double* slots)
 {
     auto& values = Runtime.PlanListValues;
@@ -338,6 +376,9 @@ void RunPlan(const StatementPlan& plan)
         case StepBetAmountAt: dest = MoneyToDouble(Game.BetAmounts[At(step->Left)]); break;
         case StepBetAmount: dest = BetAmountOf(step->Left, step->Op); break;
         case StepGameState: dest = Checked(GameStateValue(step->Op)); break;
+        case StepBankrollAt: dest = MoneyToDouble(Game.Bankroll[At(step->Left)]); break;
+        case StepRollCountAt: dest = Game.RollEventCounts[At(step->Left)]; break;
+        case StepWonThisRoll: dest = WonThisRoll(*step); break;
         case StepVariable: {
             std::int32_t kind = TkVariable;
             double value = 0;

@@ -62,6 +62,12 @@ protected:
         const int g = SeatPeriodIndex(0, 2);
         Game.RollEventCounts[g] = 20;
         Game.RollEventCounts[g + 45 * 7] = 5;
+        // Place 6 won $7 on this roll (the session's 20th), Place 8 lost $6 on an earlier one.
+        const int column = SeatPeriodIndex(3, 2);
+        Stats.BetWinStats[BetStatIndex(column, 33, 5)] = Dollars(20);
+        Stats.BetWinStats[BetStatIndex(column, 33, 6)] = Dollars(7);
+        Stats.BetLossStats[BetStatIndex(column, 34, 5)] = Dollars(19);
+        Stats.BetLossStats[BetStatIndex(column, 34, 6)] = Dollars(6);
     }
 
     RunOutcome RunWith(bool plansOff, const std::vector<std::string>& lines, int runs)
@@ -189,7 +195,8 @@ private:
     std::mt19937 Random;
     const std::vector<std::string> Numbers = {"0", "1", "2", "3", "7", "10", "0.5", "2.5", "-4", "100", "3000000000", "99999999999"};
     const std::vector<std::string> Variables = {"cs1", "cs2", "cs7", "place6", "place8", "passline", "bankroll", "point",
-                                                "# rolls 7", "die1", "place6 won", "% of rolls 7", "dice combo", "autobettor"};
+                                                "# rolls 7", "die1", "place6 won", "% of rolls 7", "dice combo", "autobettor",
+                                                "place8 lost", "place6 lost", "bankroll player(4)", "# rolls 7 player(3)"};
     const std::vector<std::string> Flags = {"point is established", "seven out", "point is not established"};
     const std::vector<std::string> Operators = {"+", "-", "*", "/", "\\", "mod", "^"};
     const std::vector<std::string> Joins = {"and", "or", "xor"};
