@@ -86,6 +86,21 @@ void SetFlag(std::array<std::int32_t, SeatCount>& flags, SeatIndex seat, double 
     flags[At(seat)] = number != 0 ? -1 : 0;
 }
 
+// The refusals of a target seat, kept apart from the usual path.
+[[gnu::noinline]] bool RefuseEmptySeat(SeatIndex seat)
+{
+    AddStepMessage("There's not a player at position " + std::to_string(seat) + ".");
+    return false;
+}
+[[gnu::noinline]] bool RefuseOtherSeat(SeatIndex bettor)
+{
+    AddStepMessage(Game.PlayerNames[At(bettor)] + " is not allowed to perform actions for other players.\r" +
+                   "See Options - Permissions.");
+    return false;
+}
+
+void AssignSetting(std::int32_t t, SeatIndex seat, std::int32_t valueKind, double value, double number);
+
 }  // namespace
 
 bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat)
@@ -95,20 +110,13 @@ bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& se
         const std::int32_t code = ToInt32(StatementRec(position + 1).Value);
         if (!((code >= 1 && code <= 8) || (code >= PlayerShooter && code <= PlayerAutoBettor)))
             throw RunTimeError(ErrSubscript);
-        seat = SeatOfPlayerCode(code);
+        seat = code <= PlayerSeatCount ? code : SeatOfPlayerCode(code);
         if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
     }
     const SeatIndex bettor = Game.AutoBettor;
     if (seat > 0) {
-        if (Game.PlayerNames[At(seat)].empty()) {
-            AddStepMessage("There's not a player at position " + std::to_string(seat) + ".");
-            return false;
-        }
-        if (seat != bettor && AutoBetEditor.AutoBetAllowActForOthers[At(bettor)] == 0) {
-            AddStepMessage(Game.PlayerNames[At(bettor)] + " is not allowed to perform actions for other players.\r" +
-                           "See Options - Permissions.");
-            return false;
-        }
+        if (Game.PlayerNames[At(seat)].empty()) return RefuseEmptySeat(seat);
+        if (seat != bettor && AutoBetEditor.AutoBetAllowActForOthers[At(bettor)] == 0) return RefuseOtherSeat(bettor);
     }
     return true;
 }
@@ -130,6 +138,14 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
         ScriptPlaceBet(seat, t, change, x, y);
         return;
     }
+    AssignSetting(t, seat, valueKind, value, number);
+}
+
+namespace {
+
+// Every settable variable but the bets and CheckStacks.
+[[gnu::noinline]] void AssignSetting(std::int32_t t, SeatIndex seat, std::int32_t valueKind, double value, double number)
+{
     if (t >= 800 && t <= 899) {
         Game.CheckStackNames[At(seat + SeatCount * (t - 800))] = OperandString(valueKind, value);
         return;
@@ -206,3 +222,5 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
     default: return;
     }
 }
+
+}  // namespace

@@ -228,6 +228,19 @@ inline void YieldNow()
     if ((++Runtime.YieldCount & 63u) == 0) YieldIfDue();
 }
 
+// Empty statements (a marker right after a marker, as after "Then :") are fetched as
+// nothing and count towards the yield; all but the program's last are passed over here.
+inline void SkipEmptyStatements(std::int32_t last)
+{
+    std::int32_t pc = Runtime.ProgramCounter;
+    while (pc < last && Runtime.Facts[static_cast<std::size_t>(pc)].End == pc) {
+        Runtime.StatementStart = pc;
+        AutoBet.StatementLength = 0;
+        YieldNow();
+        Runtime.ProgramCounter = ++pc;
+    }
+}
+
 // After a failure in a seat's script: the next seat's script, or the end of the run.
 bool SkipToNextSeat()
 {
@@ -359,12 +372,12 @@ void AutoBetRun()
                     break;
                 }
                 YieldNow();
-                if (Runtime.ProgramCounter < last) {
-                    ++Runtime.ProgramCounter;
-                } else {
+                if (Runtime.ProgramCounter >= last) {
                     running = false;
                     break;
                 }
+                ++Runtime.ProgramCounter;
+                SkipEmptyStatements(last);
             }
         } catch (...) {
             const ErrorInfo info = CurrentExceptionInfo();

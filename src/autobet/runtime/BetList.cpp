@@ -37,16 +37,25 @@ double CurrentValue(std::int32_t k)
     return kind == TkNumber ? value : 0.0;
 }
 
+void ApplyActionToElement(const Walk& walk, std::int32_t k, const TokenRecord& first);
+
 void ApplyToElement(const Walk& walk, std::int32_t k)
 {
     const TokenRecord first = StatementRec(1);
-    const TokenRecord element = StatementRec(k);
-    const SeatIndex seat = Game.AutoBettor;
     if (first.Kind == TkList || first.Kind == TkAssignedVariable) {
+        const TokenRecord element = StatementRec(k);
         const TokenRecord& operand = StatementRec(walk.OperandPosition);
         AssignValue(element.Value, operand.Kind, operand.Value, -1, k);
         return;
     }
+    ApplyActionToElement(walk, k, first);
+}
+
+// A bet-list action on one element.
+[[gnu::noinline]] void ApplyActionToElement(const Walk& walk, std::int32_t k, const TokenRecord& first)
+{
+    const TokenRecord element = StatementRec(k);
+    const SeatIndex seat = Game.AutoBettor;
     const std::int32_t action = ToInt32(first.Value);
     const BetSlot slot = ToInt32(element.Value);
     const auto operand = [&]() -> const TokenRecord& { return StatementRec(walk.OperandPosition); };

@@ -27,7 +27,7 @@ std::int32_t RoundToInt32(double value)
     return static_cast<std::int32_t>(r);
 }
 
-Money ToMoney(double value)
+Money RoundToMoney4(double value)
 {
     if (!std::isfinite(value)) throw RunTimeError(ErrOverflow);
     const double r = std::nearbyint(value * MoneyScale);

@@ -28,7 +28,17 @@ inline std::int32_t ToInt32(double value)
 }
 // Money (four decimals, halves to even); NaN, infinities and values beyond the range are an
 // overflow error.
-Money ToMoney(double value);
+Money RoundToMoney4(double value);
+inline Money ToMoney(double value)
+{
+    // Amounts that are already whole ten-thousandths, the usual case, convert directly.
+    const double scaled = value * MoneyScale;
+    if (scaled >= -9.2e18 && scaled <= 9.2e18) {
+        const auto whole = static_cast<Money>(scaled);
+        if (static_cast<double>(whole) == scaled) return whole;
+    }
+    return RoundToMoney4(value);
+}
 inline double MoneyToDouble(Money amount) { return static_cast<double>(amount) / MoneyScale; }
 // A finite result or an overflow error.
 [[noreturn]] void ThrowOverflow();

@@ -367,7 +367,7 @@ const StatementPlan* MakePlanOfStatement(std::int32_t start, bool inConditionBlo
 
 void RunPlan(const StatementPlan& plan)
 {
-    double* slots = Runtime.PlanSlots.data() + plan.FirstSlot;
+    double* const slots = Runtime.PlanSlots.data() + plan.FirstSlot;
     const PlanStep* step = Runtime.PlanSteps.data() + plan.FirstStep;
     const PlanStep* const stepsEnd = step + plan.StepCount;
     for (; step != stepsEnd; ++step) {
@@ -409,11 +409,11 @@ void RunPlan(const StatementPlan& plan)
         default: break;
         }
     }
-    TokenRecord* buffer = AutoBet.StatementBuffer.data();
+    TokenRecord* buffer = AutoBet.StatementBuffer.data() + 1;
     const PlanRecord* records = Runtime.PlanRecords.data() + plan.FirstRecord;
-    for (std::int32_t i = 0; i < plan.RecordCount; ++i)
-        buffer[i + 1] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
-    AutoBet.StatementLength = plan.RecordCount;
+    const std::int32_t count = plan.RecordCount;
+    for (std::int32_t i = 0; i < count; ++i) buffer[i] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
+    AutoBet.StatementLength = count;
     Runtime.ReduceStart = 0;
-    Runtime.ReduceEnd = plan.RecordCount + 1;
+    Runtime.ReduceEnd = count + 1;
 }
