@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/BetNames.h"
 #include "core/GameState.h"
 #include "core/StateReset.h"
@@ -137,6 +139,23 @@ TEST(PayoffTables, FieldCombinationRows)
     EXPECT_EQ(FieldCombinationRow(4, 4), 15);
     EXPECT_EQ(FieldCombinationRow(6, 5), 20);
     EXPECT_EQ(FieldCombinationRow(6, 6), 21);
+    // Every pair of faces has its row, the same either way round, the rows in order of the
+    // total; anything but two faces has none.
+    int last = 0, lastTotal = 0;
+    for (int total = 2; total <= 12; ++total)
+        for (int low = 1; low <= 6; ++low) {
+            const int high = total - low;
+            if (high < low || high > 6) continue;
+            const int row = FieldCombinationRow(low, high);
+            EXPECT_EQ(row, last + 1) << low << "-" << high;
+            EXPECT_EQ(FieldCombinationRow(high, low), row);
+            EXPECT_GE(total, lastTotal);
+            last = row;
+            lastTotal = total;
+        }
+    EXPECT_EQ(last, 21);
+    for (const auto& [a, b] : {std::pair{0, 3}, {3, 0}, {7, 1}, {1, 7}, {-1, 6}, {6, 9}, {7, 7}})
+        EXPECT_EQ(FieldCombinationRow(a, b), 0) << a << "-" << b;
 }
 
 TEST(TableRules, FirstStartDefaults)
