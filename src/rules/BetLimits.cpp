@@ -124,17 +124,18 @@ Money FigureTableMaximum(BetSlot slot, Money unit)
     return x;
 }
 
-// Every term FigureTableMaximum reads for a slot: the unit, the three limits and the payoff
-// terms of the records the slot's ratio comes from (unused places stay 0).
-using TableMaximumTerms = std::array<Money, 4 + 2 * std::size(WorldParts)>;
-
-TableMaximumTerms TermsOfTableMaximum(BetSlot slot, Money unit)
+// Every term FigureTableMaximum reads for a slot, in a fixed order: the unit, the three limits
+// and the payoff terms of the records the slot's ratio comes from.
+template <class Visit>
+void VisitTermsOfTableMaximum(BetSlot slot, Money unit, Visit visit)
 {
-    TableMaximumTerms terms{unit, Rules.MaxBet, Rules.MaxPropBetPayoff, Rules.MaxFireBet};
-    std::size_t n = 4;
+    visit(unit);
+    visit(Rules.MaxBet);
+    visit(Rules.MaxPropBetPayoff);
+    visit(Rules.MaxFireBet);
     const auto add = [&](const PayoffRecord& r) {
-        terms[n++] = r.Pays;
-        terms[n++] = r.PaysTo;
+        visit(r.Pays);
+        visit(r.PaysTo);
     };
     const auto addParts = [&](std::span<const BetSlot> parts) {
         for (BetSlot part : parts) add(Game.Payoffs[part]);
@@ -146,7 +147,26 @@ TableMaximumTerms TermsOfTableMaximum(BetSlot slot, Money unit)
         add(Game.SevenPoint7PayoffTable[1]);
         add(Game.SevenPoint7PayoffTable[2]);
     } else add(Game.Payoffs[slot]);
+}
+
+// The terms of a slot, unused places 0.
+using TableMaximumTerms = std::array<Money, 4 + 2 * std::size(WorldParts)>;
+
+TableMaximumTerms TermsOfTableMaximum(BetSlot slot, Money unit)
+{
+    TableMaximumTerms terms{};
+    std::size_t n = 0;
+    VisitTermsOfTableMaximum(slot, unit, [&](Money term) { terms[n++] = term; });
     return terms;
+}
+
+// Whether the terms kept for a slot are its terms now, compared in line.
+bool SameTermsOfTableMaximum(const TableMaximumTerms& kept, BetSlot slot, Money unit)
+{
+    Money differ = 0;
+    std::size_t n = 0;
+    VisitTermsOfTableMaximum(slot, unit, [&](Money term) { differ |= term ^ kept[n++]; });
+    return differ == 0;
 }
 
 // A slot's table maximum with the terms it was figured from.
@@ -159,13 +179,45 @@ std::array<TableMaximum, 101> TableMaximumMemo;
 
 // The press unit candidates c[i] x I / c[1] of one payoff record's increment I, figured as
 // the search first reaches them and kept with the increment and denominations they came from.
+// The press unit the search found last, with the bet it was found for.
 struct PressUnits {
     Money increment = 0;
     std::array<Money, 6> denominations{};
     std::array<Money, 6> unit{};
     unsigned known = 0;     // bit i: unit[i] figured
+    bool lastKnown = false;
+    Money lastBet = 0;
+    Money lastUnit = 0;
 };
 std::array<PressUnits, 101> PressUnitMemo;
+
+// The press unit of a bet: the largest candidate below the bet that divides it, else I.
+Money SearchPressUnit(PressUnits& units, Money increment, Money bet)
+{
+    const auto& c = Game.CheckDenominations;
+    if (units.increment != increment || !SameTerms(units.denominations, c)) {
+        units.increment = increment;
+        units.denominations = c;
+        units.known = 0;
+        units.lastKnown = false;
+    }
+    if (units.lastKnown && units.lastBet == bet) return units.lastUnit;
+    Money p = increment;
+    for (int i = 5; i >= 1; --i) {
+        const auto at = static_cast<std::size_t>(i);
+        if ((units.known & (1u << i)) == 0) {
+            units.unit[at] = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
+            units.known |= 1u << i;
+        }
+        p = units.unit[at];
+        if (p > 0 && p < bet && bet % p == 0) break;
+        p = increment;     // none found so far: the last one tried, I itself
+    }
+    units.lastKnown = true;
+    units.lastBet = bet;
+    units.lastUnit = p;
+    return p;
+}
 
 }  // namespace
 
@@ -276,11 +328,10 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
         // Rebets come through here on every roll: the amount is figured again only when one
         // of its terms has changed since the last time.
         TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
-        const TableMaximumTerms terms = TermsOfTableMaximum(slot, unit);
-        if (!memo.known || !SameTerms(memo.terms, terms)) {
+        if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) {
             memo.known = false;
             memo.amount = FigureTableMaximum(slot, unit);
-            memo.terms = terms;
+            memo.terms = TermsOfTableMaximum(slot, unit);
             memo.known = true;
         }
         x = memo.amount;
@@ -295,27 +346,11 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
 
 void FigurePressUnit(SeatIndex seat, BetSlot slot)
 {
-    const auto& c = Game.CheckDenominations;
-    const bool recorded = slot >= 0 && slot <= 100;
-    const Money increment = recorded ? Game.Payoffs[slot].PayoffIncrement : 0;
     const Money bet = Bet(seat, slot);
+    if (slot >= 0 && slot <= 100) {
+        Rules.PressUnitAmount = SearchPressUnit(PressUnitMemo[static_cast<std::size_t>(slot)], Game.Payoffs[slot].PayoffIncrement, bet);
+        return;
+    }
     PressUnits unrecorded;
-    PressUnits& units = recorded ? PressUnitMemo[static_cast<std::size_t>(slot)] : unrecorded;
-    if (units.increment != increment || !SameTerms(units.denominations, c)) {
-        units.increment = increment;
-        units.denominations = c;
-        units.known = 0;
-    }
-    Money p = increment;
-    for (int i = 5; i >= 1; --i) {
-        const auto at = static_cast<std::size_t>(i);
-        if ((units.known & (1u << i)) == 0) {
-            units.unit[at] = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
-            units.known |= 1u << i;
-        }
-        p = units.unit[at];
-        if (p > 0 && p < bet && bet % p == 0) break;
-        p = increment;     // none found so far: the last one tried, I itself
-    }
-    Rules.PressUnitAmount = p;
+    Rules.PressUnitAmount = SearchPressUnit(unrecorded, 0, bet);
 }

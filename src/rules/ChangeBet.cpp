@@ -36,7 +36,8 @@ struct Change {
     Money e;            // its amount at the last throw
     Money r;            // the change requested
     Money c;            // the change being made
-    const std::string& name;     // the bet's display name (Core.BetNames)
+    // The bet's display name (Core.BetNames), looked up only for a notice.
+    const std::string& Name() const { return BetName(n); }
 };
 
 void Refusal(const Change& x, const std::string& lines, std::int32_t helpId)
@@ -58,7 +59,7 @@ bool MoveUnderWay() { return Rules.BetMoveInProgress == FlagOn; }
 Rule IncreaseRules(Change& x)
 {
     const Money after = x.b + x.c;
-    const std::string& name = x.name;
+    const std::string& name = x.Name();
     switch (x.n) {
     case SlotPassLine:
         if (PointOn() && after < x.e) {
@@ -183,7 +184,7 @@ Rule DecreaseRules(Change& x)
     }
     if (InGroup(x.n, SlotCome4) || x.n == SlotSevenPoint7) {
         if (x.b == x.e) {
-            Refusal(x, x.n == SlotSevenPoint7 ? "You may not decrease or remove a " + x.name + " bet " + CR + "which is established on a point."
+            Refusal(x, x.n == SlotSevenPoint7 ? "You may not decrease or remove a " + x.Name() + " bet " + CR + "which is established on a point."
                                               : std::string("You may not decrease or remove a Come bet ") + CR + "which is established on a point.",
                     250);
             return Rule::Refuse;
@@ -212,7 +213,8 @@ void Apply(const Change& x)
     if (x.n <= LastTableBet) {
         Game.CurrentBetsTotal[x.s] += x.c;
         if (Game.BetAmounts[SeatSlotIndex(x.s, x.n)] == 0) RestoreWorkingState(x.s, x.n);
-        KeepVigInStep(x.s, x.n);
+        // Only the Buy and Lay bets hold vig.
+        if (InGroup(x.n, SlotBuy4) || InGroup(x.n, SlotLay4)) KeepVigInStep(x.s, x.n);
     }
 }
 
@@ -259,12 +261,15 @@ void ChangeCheckStack(Change& x)
 Money Need(const Change& x, Money change, Money oldBuy, Money oldLay)
 {
     Money buy = 0, lay = 0;
+    // The vig of any other bet is 0.
     if (Rules.BuyVigOnAllBets == FlagOn) {
-        FigureBuyVig(x.n, x.b + change);
+        if (InGroup(x.n, SlotBuy4)) FigureBuyVig(x.n, x.b + change);
+        else Rules.BuyVigAmount = 0;
         buy = Rules.BuyVigAmount;
     }
     if (Rules.LayVigOnAllBets == FlagOn) {
-        FigureLayVig(x.n, x.b + change);
+        if (InGroup(x.n, SlotLay4)) FigureLayVig(x.n, x.b + change);
+        else Rules.LayVigAmount = 0;
         lay = Rules.LayVigAmount;
     }
     return Game.CurrentBetsTotal[x.s] + change + buy - oldBuy + lay - oldLay;
@@ -283,7 +288,7 @@ void RunPayoffAdjustment(Change& x)
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
-    Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested, BetName(slot)};
+    Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
     if (slot < 100) x.e = Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)];
     const bool hd = Game.HyperDriveActive != 0;
     const Money unit = TableUnit();
@@ -333,7 +338,7 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     Rules.MinBetInEffect = slot >= SlotHard4 ? Rules.MinPropBet : Rules.MinBet;
     const Money minBet = Rules.MinBetInEffect;
     // The notice texts are built only when a limit bites (Hyper-Drive rolls through here).
-    const auto minText = [&] { return "The minimum " + x.name + " bet is $" + FormatNumberWithCommas(minBet); };
+    const auto minText = [&] { return "The minimum " + x.Name() + " bet is $" + FormatNumberWithCommas(minBet); };
     if (x.b + x.r > 0 && x.b + x.r < minBet) {
         if (x.c > 0) {
             x.c = minBet - x.b;
@@ -345,11 +350,11 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     }
     const Money maxBet = FigureMaxBet(seat, slot);
     if (x.b + x.r > maxBet) {
-        const std::string maxText = "The maximum " + x.name + " bet is $" + FormatNumberWithCommas(maxBet);
+        const std::string maxText = "The maximum " + x.Name() + " bet is $" + FormatNumberWithCommas(maxBet);
         if (!hd) Messages.MessageText = maxText;
         if ((slot == SlotPassLine || InGroup(slot, SlotCome4)) && x.e > maxBet) {
             x.c = x.e - x.b;
-            ShowNotice(SeatNoticeText(seat, maxText + CR + CR + "However, because the " + x.name + " is a contract bet and you " +
+            ShowNotice(SeatNoticeText(seat, maxText + CR + CR + "However, because the " + x.Name() + " is a contract bet and you " +
                                                 "established it at $" + PlainMoneyText(x.e) + " before you recently lowered the maximum " +
                                                 "allowed on the Configuration screen, it must remain unchanged until it resolves."),
                        BetTitle(slot), 250, NoticeRefusal);

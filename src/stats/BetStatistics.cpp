@@ -11,6 +11,8 @@ namespace {
 // One decision of `value` in one column of one table; `entry` points at the
 // column's category-0 entry of the slot, categories follow every 4545 entries. Counts and
 // roll numbers are whole numbers kept as Money (a count of 3 is 3.0000).
+// `Positive`: the value is known to be above 0.
+template <bool Positive>
 [[gnu::always_inline]] inline void AddDecision(Money* entry, Money value, Money roll)
 {
     constexpr int Step = SeatPeriodCount * BetStatSlotCount;
@@ -19,7 +21,7 @@ namespace {
     Money& highest = entry[Step * BetStatHighest];
     if (highest < value) highest = value;
     Money& lowest = entry[Step * BetStatLowest];
-    if (value > 0 && (lowest == 0 || lowest > value)) lowest = value;
+    if ((Positive || value > 0) && (lowest == 0 || lowest > value)) lowest = value;
     entry[Step * BetStatLastRoll] = roll;
     entry[Step * BetStatLast] = value;
 }
@@ -43,18 +45,22 @@ void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net)
 
     // Step 3. The seat's columns of periods 0, 2 and 4 (never the table's).
     const Money roll = Dollars(TableSessionRolls());
-    const Money won = net > 0 ? net : 0;
-    const Money lost = net >= 0 ? 0 : net == std::numeric_limits<Money>::min() ? std::numeric_limits<Money>::max() : -net;
+    // A decision is a win (the amount won) or a loss (the amount lost, above 0).
+    const bool win = net > 0;
+    const Money result = win ? net : net == std::numeric_limits<Money>::min() ? std::numeric_limits<Money>::max() : -net;
+    auto& results = win ? Stats.BetWinStats : Stats.BetLossStats;
     const bool travelled = slot >= 19 && slot <= 24;
     const Money travel = travelled ? Rules.ComePointAmounts[ComePointIndex(seat, slot)] : 0;
-    for (StatPeriod period : {0, 2, 4}) {
+    const auto count = [&](StatPeriod period) {
         const int column = StatColumn(seat, period);
         const int at = BetStatIndex(column, slot, 0);
-        AddDecision(&Stats.BetDecisionStats[at], wager, roll);
-        if (won > 0) AddDecision(&Stats.BetWinStats[at], won, roll);
-        if (lost > 0) AddDecision(&Stats.BetLossStats[at], lost, roll);
+        AddDecision<false>(&Stats.BetDecisionStats[at], wager, roll);
+        AddDecision<true>(&results[at], result, roll);
         if (travelled) AddSaturated(Stats.ComeTravelTotals[ComeTravelIndex(column, slot)], travel);
-    }
+    };
+    count(0);
+    count(2);
+    count(4);
     Stats.BetSlotsInHand[seat].Bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
 }
 

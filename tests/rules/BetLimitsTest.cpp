@@ -191,6 +191,19 @@ TEST_F(BetLimits, RoundToUnit)
     for (const Case& c : cases) EXPECT_EQ(RoundToUnit(c.amount, c.unit), c.result) << c.amount;
 }
 
+TEST_F(BetLimits, PressUnitOfEachSeatsOwnBet)
+{
+    // The unit found last for a slot is kept with its bet: another bet on the slot, of another
+    // seat or of the same seat, is searched afresh.
+    const std::int64_t cases[][3] = {{1, 60, 30}, {2, 42, 6}, {1, 60, 30}, {3, 60, 30}, {3, 300, 150}, {2, 42, 6}};
+    for (const auto& c : cases) {
+        const auto seat = static_cast<SeatIndex>(c[0]);
+        Bet(seat, SlotPlace4 + 2) = Dollars(c[1]);
+        FigurePressUnit(seat, SlotPlace4 + 2);
+        EXPECT_EQ(Rules.PressUnitAmount, Dollars(c[2])) << c[0] << " " << c[1];
+    }
+}
+
 TEST_F(BetLimits, PressUnitOfPlaceSix)
 {
     const std::int64_t cases[][2] = {{60, 30}, {42, 6}, {6, 6}, {300, 150}, {0, 6}};
