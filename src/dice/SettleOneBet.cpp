@@ -147,7 +147,7 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     RecordBetResult(seat, slot, amount, net);
     if (slot >= 19 && slot <= 24) ComePointAmount(seat, slot) = 0;
     // Step 8.
-    LogDecision(seat, slot, net);
+    if (Logs.EventsLogOn) LogDecision(seat, slot, net);
     // Step 9. A push by the payoff table leaves everything as it is.
     if (Game.Payoffs[0].Pays == 0 && net == 0) return;
     // Steps 10 and 11.

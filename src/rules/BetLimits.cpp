@@ -219,6 +219,13 @@ Money SearchPressUnit(PressUnits& units, Money increment, Money bet)
     return p;
 }
 
+// A slot without a payoff record: no increment, nothing kept.
+[[gnu::noinline]] Money SearchUnrecordedPressUnit(Money bet)
+{
+    PressUnits units;
+    return SearchPressUnit(units, 0, bet);
+}
+
 }  // namespace
 
 Money RoundToUnit(Money amount, Money unit)
@@ -325,16 +332,17 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
         x = FigureMaxOdds(slot, Bet(seat, flat), p[slot].PaysTo, p[slot].Pays);
         x = LaidForWin(x, p[slot], tableMax);
     } else if (slot >= 0 && slot < static_cast<BetSlot>(TableMaximumMemo.size())) {
-        // Rebets come through here on every roll: the amount is figured again only when one
-        // of its terms has changed since the last time.
+        // Rebets come through here on every roll: the amount (floored to the unit, one of its
+        // terms) is figured again only when one of its terms has changed since the last time.
         TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
         if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) {
             memo.known = false;
-            memo.amount = FigureTableMaximum(slot, unit);
+            memo.amount = FloorToUnit(FigureTableMaximum(slot, unit), unit);
             memo.terms = TermsOfTableMaximum(slot, unit);
             memo.known = true;
         }
-        x = memo.amount;
+        Rules.MaxBetInEffect = memo.amount;
+        return memo.amount;
     } else {
         x = FigureTableMaximum(slot, unit);
     }
@@ -351,6 +359,5 @@ void FigurePressUnit(SeatIndex seat, BetSlot slot)
         Rules.PressUnitAmount = SearchPressUnit(PressUnitMemo[static_cast<std::size_t>(slot)], Game.Payoffs[slot].PayoffIncrement, bet);
         return;
     }
-    PressUnits unrecorded;
-    Rules.PressUnitAmount = SearchPressUnit(unrecorded, 0, bet);
+    Rules.PressUnitAmount = SearchUnrecordedPressUnit(bet);
 }

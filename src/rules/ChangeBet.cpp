@@ -206,7 +206,7 @@ void RecheckRules(Change& x)
 }
 
 // Step 10. The change is made.
-void Apply(const Change& x)
+[[gnu::always_inline]] inline void Apply(const Change& x)
 {
     Game.BetAmounts[SeatSlotIndex(x.s, x.n)] += x.c;
     if (x.c != 0) MarkBetChanged(x.n);
@@ -258,7 +258,7 @@ void ChangeCheckStack(Change& x)
 }
 
 // Need(x) of the bankroll test: what the layout would hold with the change x, vig included.
-Money Need(const Change& x, Money change, Money oldBuy, Money oldLay)
+[[gnu::always_inline]] inline Money Need(const Change& x, Money change, Money oldBuy, Money oldLay)
 {
     Money buy = 0, lay = 0;
     // The vig of any other bet is 0.

@@ -46,4 +46,3 @@ void SetDefaultWorkingState(BetSlot bet)
     Game.WorksOnComeOut[SeatSlotIndex(0, bet)] = off ? 0 : 1;
 }
 
-Money TableUnit() { return Game.CheckDenominations[1]; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/Types.h"
 
 // OddsCalcMethod, the list "Odds calculation method:".
@@ -149,4 +150,4 @@ constexpr int SeatNumberIndex(SeatIndex seat, int k) { return seat + SeatCount *
 constexpr int SettleRowIndex(SeatIndex seat, int row) { return seat + SeatCount * row; } // row 0..7
 
 // The table unit, CheckDenominations[1].
-Money TableUnit();
+inline Money TableUnit() { return Game.CheckDenominations[1]; }

@@ -55,13 +55,6 @@ void FigureLayVig(BetSlot slot, Money amount)
     Rules.LayVigAmount = AtLeastOneUnit(v, amount);
 }
 
-Money* VigHeldOn(SeatIndex seat, BetSlot slot)
-{
-    if (IsBuy(slot)) return &Rules.BuyVigPaid[SeatNumberIndex(seat, slot - SlotBuy4)];
-    if (IsLay(slot)) return &Rules.LayVigPaid[SeatNumberIndex(seat, slot - SlotLay4)];
-    return nullptr;
-}
-
 bool VigChargedOnAllBets(BetSlot slot)
 {
     if (IsBuy(slot)) return Rules.BuyVigOnAllBets == FlagOn;

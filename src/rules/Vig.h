@@ -2,7 +2,9 @@
 // the vig held on a bet in step with its amount.
 #pragma once
 
+#include "core/BetNames.h"
 #include "core/Types.h"
+#include "rules/RulesState.h"
 
 // Rules.BuyVigAmount / Rules.LayVigAmount = the vig of a whole bet of that amount; 0 for
 // any other slot or a rate of 0.
@@ -11,7 +13,12 @@ void FigureLayVig(BetSlot slot, Money amount);
 
 // The vig held on the seat's Buy or Lay bet (a reference into BuyVigPaid / LayVigPaid);
 // nullptr for other slots.
-Money* VigHeldOn(SeatIndex seat, BetSlot slot);
+inline Money* VigHeldOn(SeatIndex seat, BetSlot slot)
+{
+    if (slot >= SlotBuy4 && slot <= SlotBuy4 + 5) return &Rules.BuyVigPaid[SeatNumberIndex(seat, slot - SlotBuy4)];
+    if (slot >= SlotLay4 && slot <= SlotLay4 + 5) return &Rules.LayVigPaid[SeatNumberIndex(seat, slot - SlotLay4)];
+    return nullptr;
+}
 // Whether the slot's vig is paid up front and held on the layout.
 bool VigChargedOnAllBets(BetSlot slot);
 

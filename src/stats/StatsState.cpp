@@ -61,5 +61,4 @@ bool IsSeatOccupied(SeatIndex seat)
 }
 
 std::int32_t TableHandRolls() { return Game.RollEventCounts[0]; }
-std::int32_t TableSessionRolls() { return Game.RollEventCounts[18]; }
 std::int32_t TableAllRolls() { return Game.RollEventCounts[36]; }

@@ -19,6 +19,7 @@
 #include <limits>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/Types.h"
 
 // Sizes of the tables.
@@ -227,7 +228,7 @@ inline void AddSaturated(Money& total, Money amount)
 
 // The table's roll counts: the current hand, the current session, all sessions.
 std::int32_t TableHandRolls();
-std::int32_t TableSessionRolls();
+inline std::int32_t TableSessionRolls() { return Game.RollEventCounts[18]; }
 std::int32_t TableAllRolls();
 
 // Seat 0 always, seats 1..8 while a player sits there.
