@@ -54,11 +54,13 @@ bool StepWithMessages(const char* text)
 
 std::int32_t LastRecord() { return static_cast<std::int32_t>(AutoBet.LinkedProgram.size()) - 1; }
 
+[[noreturn, gnu::noinline]] void ThrowSubscript() { throw RunTimeError(ErrSubscript); }
+
 // A jump target of the program, checked.
-std::int32_t JumpTarget(double value)
+inline std::int32_t JumpTarget(double value)
 {
     const std::int32_t target = ToInt32(value);
-    if (target < 1 || target > LastRecord()) throw RunTimeError(ErrSubscript);
+    if (target < 1 || target > LastRecord()) ThrowSubscript();
     return target;
 }
 
@@ -67,9 +69,9 @@ inline void Fetch(std::int32_t last)
 {
     std::int32_t& pc = Runtime.ProgramCounter;
     // A program always ends with a marker.
-    if (pc < 1 || pc > last) throw RunTimeError(ErrSubscript);
+    if (pc < 1 || pc > last) ThrowSubscript();
     const std::int32_t end = Runtime.Facts[static_cast<std::size_t>(pc)].End;
-    if (end == 0) throw RunTimeError(ErrSubscript);
+    if (end == 0) ThrowSubscript();
     const std::int32_t length = end - pc;
     auto& buffer = AutoBet.StatementBuffer;
     while (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
