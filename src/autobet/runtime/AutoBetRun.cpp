@@ -65,7 +65,8 @@ inline std::int32_t JumpTarget(double value)
 }
 
 // The next statement: its place and length; ProgramCounter ends on the marker after it.
-inline void Fetch(std::int32_t last)
+// The buffer grows when a statement does not fit (bufferFits: none can).
+inline void Fetch(std::int32_t last, bool bufferFits)
 {
     std::int32_t& pc = Runtime.ProgramCounter;
     // A program always ends with a marker.
@@ -73,8 +74,10 @@ inline void Fetch(std::int32_t last)
     const std::int32_t end = Runtime.Facts[static_cast<std::size_t>(pc)].End;
     if (end == 0) ThrowSubscript();
     const std::int32_t length = end - pc;
-    auto& buffer = AutoBet.StatementBuffer;
-    while (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
+    if (!bufferFits) {
+        auto& buffer = AutoBet.StatementBuffer;
+        while (static_cast<std::size_t>(length) >= buffer.size()) buffer.resize(buffer.size() + 100);
+    }
     Runtime.StatementStart = pc;
     pc = end;
     AutoBet.StatementLength = length;
@@ -364,11 +367,13 @@ void AutoBetRun()
     Runtime.NewSessionsThisRun = 0;
 
     const std::int32_t last = LastRecord();
+    // Nothing else resizes the buffer during a run.
+    const bool bufferFits = AutoBet.StatementBuffer.size() > static_cast<std::size_t>(Runtime.LongestStatement);
     bool running = true;
     while (running) {
         try {
             for (;;) {
-                Fetch(last);
+                Fetch(last, bufferFits);
                 if (AutoBet.StatementLength > 0 && !DispatchStatement()) {
                     running = false;
                     break;

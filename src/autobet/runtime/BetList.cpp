@@ -1,6 +1,7 @@
 // Bet-list actions and assignments: the list of a statement walked element by element, with
 // its filters, and the action or the assignment applied to each chosen element.
 
+#include <algorithm>
 #include <cmath>
 
 #include "autobet/runtime/AutoBetRun.h"
@@ -127,6 +128,20 @@ bool Chosen(const Walk& walk, std::int32_t k)
     return CompareNumbers(element.Value, walk.FilterOperator, comparand.Value);
 }
 
+// An assignment to one variable: the variable, its qualifier records, "=", the value. The
+// walk over it would choose the variable alone.
+bool IsSingleAssignment(std::int32_t reduceEnd)
+{
+    if (reduceEnd < 4) return false;
+    const std::int32_t last = std::min(reduceEnd - 3, AutoBet.StatementLength);
+    const TokenRecord* records = AutoBet.StatementBuffer.data();
+    for (std::int32_t k = 2; k <= last; ++k) {
+        const std::int32_t kind = records[static_cast<std::size_t>(k)].Kind;
+        if (kind < TkStatistic || kind > TkPlayer) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void ApplyToList()
@@ -134,6 +149,11 @@ void ApplyToList()
     Walk walk;
     const TokenRecord first = StatementRec(1);
     const std::int32_t reduceEnd = Runtime.ReduceEnd;
+    if (first.Kind == TkAssignedVariable && IsSingleAssignment(reduceEnd)) {
+        const TokenRecord& operand = StatementRec(reduceEnd - 1);
+        AssignValue(first.Value, operand.Kind, operand.Value, -1, 1);
+        return;
+    }
     if (first.Kind == TkAction && first.Value >= ActBet && first.Value <= ActRoundUpToNearest) {
         walk.ListStart = 3;
         walk.OperandPosition = 2;

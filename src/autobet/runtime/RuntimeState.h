@@ -70,6 +70,7 @@ struct RuntimeState {
     // run whose program differs from it makes them again.
     TokenProgram PlannedProgram;
     std::vector<StatementFacts> Facts;   // by program index
+    std::int32_t LongestStatement = 0;   // records in the longest statement
     std::vector<StatementPlan> Plans;
     std::vector<PlanStep> PlanSteps;
     std::vector<PlanRecord> PlanRecords;

@@ -7,6 +7,7 @@
 
 #include "autobet/runtime/StatementPlans.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "autobet/AutoBetState.h"
@@ -344,9 +345,11 @@ void RefreshStatementFacts()
     rt.PlannedProgram = program;
     rt.Facts.assign(program.size(), StatementFacts{});
     std::int32_t marker = 0;
+    rt.LongestStatement = 0;
     for (auto k = static_cast<std::int32_t>(program.size()) - 1; k >= 1; --k) {
         if (IsMarker(program[At(k)].Kind)) marker = k;
         rt.Facts[At(k)].End = marker;
+        if (marker != 0) rt.LongestStatement = std::max(rt.LongestStatement, marker - k);
     }
     rt.Plans.clear();
     rt.PlanSteps.clear();
