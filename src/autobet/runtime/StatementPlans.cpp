@@ -34,6 +34,17 @@ enum PlanStepCode : std::int32_t {
     StepListFunction,  // Dest = list function Op over Right items from PlanListItems[Left]
     StepArithmetic,    // Dest = Left Op Right, Op 60..66
     StepRelational,    // Dest = Left Op Right, Op 50..55, 71..73
+    StepAdd,           // the commonest operators by themselves: Dest = Left + Right, ...
+    StepSubtract,
+    StepMultiply,
+    StepEqual,
+    StepNotEqual,
+    StepLess,
+    StepGreater,
+    StepLessEqual,
+    StepGreaterEqual,
+    StepAnd,
+    StepOr,
     StepNegate,        // Dest = -Left
     StepNot,           // Dest = not Left
 };
@@ -85,6 +96,26 @@ struct PlanStore {
     {
         Runtime.PlanSlots.push_back(value);
         return static_cast<std::int32_t>(Runtime.PlanSlots.size()) - 1 - FirstSlot;
+    }
+    // A binary operator's step: the operator's own step where it has one.
+    std::int32_t AddOperatorStep(std::int32_t op, std::int32_t left, std::int32_t right)
+    {
+        std::int32_t code = op >= TkPower && op <= TkSubtract ? StepArithmetic : StepRelational;
+        switch (op) {
+        case TkAdd: code = StepAdd; break;
+        case TkSubtract: code = StepSubtract; break;
+        case TkMultiply: code = StepMultiply; break;
+        case TkEqual: code = StepEqual; break;
+        case TkNotEqual: code = StepNotEqual; break;
+        case TkLess: code = StepLess; break;
+        case TkGreater: code = StepGreater; break;
+        case TkLessEqual: code = StepLessEqual; break;
+        case TkGreaterEqual: code = StepGreaterEqual; break;
+        case TkAnd: code = StepAnd; break;
+        case TkOr: code = StepOr; break;
+        default: break;
+        }
+        return AddStep(code, left, op, right);
     }
     std::int32_t AddStep(std::int32_t code, std::int32_t left, std::int32_t op, std::int32_t right)
     {
@@ -213,8 +244,7 @@ struct PlanStore {
         const ShadowRecord left = At(j - 1);
         const std::int32_t op = Kind(j);
         const ShadowRecord right = At(j + 1);
-        const std::int32_t code = op >= TkPower && op <= TkSubtract ? StepArithmetic : StepRelational;
-        const std::int32_t dest = AddStep(code, left.Slot, op, right.Slot);
+        const std::int32_t dest = AddOperatorStep(op, left.Slot, right.Slot);
         Records[::At(j - 1)] = ShadowRecord{left.Kind, dest, -1};
         Delete(j, 2);
     }
@@ -233,7 +263,7 @@ struct PlanStore {
         const std::int32_t op = Kind(j);
         const ShadowRecord right = At(j + 1);
         if (left.Kind == TkString || right.Kind == TkString) throw NoPlan{};
-        const std::int32_t dest = AddStep(StepRelational, left.Slot, op, right.Slot);
+        const std::int32_t dest = AddOperatorStep(op, left.Slot, right.Slot);
         Records[::At(j - 1)] = ShadowRecord{TkNumber, dest, -1};
         Delete(j, 2);
     }
@@ -290,30 +320,7 @@ double BetAmountOf(std::int32_t playerCode, std::int32_t slot)
     return MoneyToDouble(Game.BetAmounts[At(SeatSlotIndex(seat, slot))]);
 }
 
-void Arithmetic(double& left, std::int32_t op, double right)
-{
-    switch (op) {
-    case TkAdd: left = Checked(left + right); break;
-    case TkSubtract: left = Checked(left - right); break;
-    case TkMultiply: left = Checked(left * right); break;
-    default: EvalArithmetic(left, op, right); break;
-    }
-}
-
-void Relational(double& left, std::int32_t op, double right)
-{
-    switch (op) {
-    case TkEqual: left = left == right ? -1.0 : 0.0; break;
-    case TkNotEqual: left = left != right ? -1.0 : 0.0; break;
-    case TkLess: left = left < right ? -1.0 : 0.0; break;
-    case TkGreater: left = left > right ? -1.0 : 0.0; break;
-    case TkLessEqual: left = left <= right ? -1.0 : 0.0; break;
-    case TkGreaterEqual: left = left >= right ? -1.0 : 0.0; break;
-    case TkAnd: left = static_cast<double>(ToInt32(left) & ToInt32(right)); break;
-    case TkOr: left = static_cast<double>(ToInt32(left) | ToInt32(right)); break;
-    default: EvalRelational(left, op, right); break;
-    }
-}
+double Truth(bool b) { return b ? -1.0 : 0.0; }
 
 double WonThisRoll(const PlanStep& step)
 {
@@ -392,16 +399,27 @@ void RunPlan(const StatementPlan& plan)
         case StepListFunction: dest = ListFunctionValue(*step, slots); break;
         case StepArithmetic: {
             double left = slots[step->Left];
-            Arithmetic(left, step->Op, slots[step->Right]);
+            EvalArithmetic(left, step->Op, slots[step->Right]);
             dest = left;
             break;
         }
         case StepRelational: {
             double left = slots[step->Left];
-            Relational(left, step->Op, slots[step->Right]);
+            EvalRelational(left, step->Op, slots[step->Right]);
             dest = left;
             break;
         }
+        case StepAdd: dest = Checked(slots[step->Left] + slots[step->Right]); break;
+        case StepSubtract: dest = Checked(slots[step->Left] - slots[step->Right]); break;
+        case StepMultiply: dest = Checked(slots[step->Left] * slots[step->Right]); break;
+        case StepEqual: dest = Truth(slots[step->Left] == slots[step->Right]); break;
+        case StepNotEqual: dest = Truth(slots[step->Left] != slots[step->Right]); break;
+        case StepLess: dest = Truth(slots[step->Left] < slots[step->Right]); break;
+        case StepGreater: dest = Truth(slots[step->Left] > slots[step->Right]); break;
+        case StepLessEqual: dest = Truth(slots[step->Left] <= slots[step->Right]); break;
+        case StepGreaterEqual: dest = Truth(slots[step->Left] >= slots[step->Right]); break;
+        case StepAnd: dest = static_cast<double>(ToInt32(slots[step->Left]) & ToInt32(slots[step->Right])); break;
+        case StepOr: dest = static_cast<double>(ToInt32(slots[step->Left]) | ToInt32(slots[step->Right])); break;
         case StepNegate: dest = -slots[step->Left]; break;
         case StepNot: {
             double value = 0;
