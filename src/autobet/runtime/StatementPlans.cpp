@@ -66,11 +66,15 @@ struct ShadowRecord {
     std::int32_t Origin = -1;
 };
 
-// A variable whose value the planner may read at any time: no clock, no random numbers, no
-// text, nothing worked out of the rules' tables.
-bool PlainVariable(std::int32_t v)
+// A variable whose value a plan may read and read again: no clock, no random numbers, no
+// text, nothing worked out by the advantage figures (which record their own failures).
+bool PlainVariable(std::int32_t v, const TokenRecord* records)
 {
     if (v >= VarFirstCheckStackName && v <= VarLastCheckStackName) return false;
+    if (v >= 1 && v <= 91) {
+        const double statistic = records[4].Value;   // rounds to the expected value's code
+        if (statistic >= StatExpectedValue - 0.5 && statistic <= StatExpectedValue + 0.5) return false;
+    }
     return v != VarComps && v != VarDateTime && v != VarTimer && v != VarRnd;
 }
 
@@ -174,12 +178,12 @@ struct PlanStore {
         } catch (const RunTimeError&) {
             throw NoPlan{};
         }
-        if (!PlainVariable(v)) throw NoPlan{};
         const std::int32_t n = QualifierRecordCount(v);
         if (j + n > StatementLength) throw NoPlan{};
         // The qualifiers are read from the program: they must be the ones that follow it there.
         for (std::int32_t q = 1; q <= n; ++q)
             if (At(j + q).Origin != r.Origin + q) throw NoPlan{};
+        if (!PlainVariable(v, records)) throw NoPlan{};
         std::int32_t dest = 0;
         std::int32_t column = 0;
         const auto whole = [&](int k) { return IsWhole(records[k].Value); };
