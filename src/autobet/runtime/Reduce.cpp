@@ -140,22 +140,18 @@ struct BufferStore {
     std::int32_t Kind(std::int32_t i) { return Rec(i).Kind; }
     void Delete(std::int32_t position, std::int32_t count) { DeleteRecords(position, count); }
 
-    void Function(std::int32_t j)
+    // The record at j to what evaluate makes of it, and the records it used removed.
+    template <class Evaluate>
+    void Replace(std::int32_t j, Evaluate evaluate)
     {
         std::int32_t kind = Rec(j).Kind;
         double value = Rec(j).Value;
-        const std::int32_t used = EvalFunction(kind, value, j);
+        const std::int32_t used = evaluate(kind, value, j);
         Rec(j) = TokenRecord{kind, value};
         DeleteRecords(j + 1, used);
     }
-    void Variable(std::int32_t j)
-    {
-        std::int32_t kind = Rec(j).Kind;
-        double value = Rec(j).Value;
-        const std::int32_t used = GetVariableValue(kind, value, j);
-        Rec(j) = TokenRecord{kind, value};
-        DeleteRecords(j + 1, used);
-    }
+    void Function(std::int32_t j) { Replace(j, EvalFunction); }
+    void Variable(std::int32_t j) { Replace(j, GetVariableValue); }
     void Fold(std::int32_t j) { FoldTwo(j); }
     void Concat(std::int32_t j) { ConcatFold(j); }
     void Negate(std::int32_t j)
