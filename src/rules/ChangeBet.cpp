@@ -226,7 +226,7 @@ void RefreshAfterChange(const Change& x)
     if (RulesHooks.ShowBetResults) RulesHooks.ShowBetResults();
 }
 
-void Finish(Change& x)
+[[gnu::always_inline]] inline void Finish(Change& x)
 {
     Apply(x);
     Rules.AllowedBetChange = x.c;

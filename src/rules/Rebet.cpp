@@ -1,6 +1,7 @@
 #include "rules/Rebet.h"
 
 #include <string>
+#include <string_view>
 
 #include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
@@ -21,7 +22,7 @@ Money AtRoll(SeatIndex seat) { return Game.BetAmountsAtRoll[SeatSlotIndex(seat, 
 bool HyperDrive() { return Game.HyperDriveActive != 0; }
 
 // The common end: the checks rebuilt and, when asked, the notice of the net effect.
-void Report(SeatIndex seat, const std::string& title, bool notice)
+void Report(SeatIndex seat, std::string_view title, bool notice)
 {
     if (HyperDrive()) return;
     UpdateBetChecks(seat, Rules.SettlingSlot);

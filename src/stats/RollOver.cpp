@@ -37,6 +37,17 @@ void CopyPeriod(ColumnTable<T, N> t, SeatIndex seat, StatPeriod from, StatPeriod
         t.Table[StatColumn(seat, to) + SeatPeriodCount * row] = t.Table[StatColumn(seat, from) + SeatPeriodCount * row];
 }
 
+// Column `to` of the seat takes column `from`, which starts again from zero.
+template <class T, std::size_t N>
+void MovePeriod(ColumnTable<T, N> t, SeatIndex seat, StatPeriod from, StatPeriod to)
+{
+    for (int row = t.FirstRow; row < t.FirstRow + t.RowCount; ++row) {
+        T& source = t.Table[StatColumn(seat, from) + SeatPeriodCount * row];
+        t.Table[StatColumn(seat, to) + SeatPeriodCount * row] = source;
+        source = T{};
+    }
+}
+
 template <class T, std::size_t N>
 void ClearPeriod(ColumnTable<T, N> t, SeatIndex seat, StatPeriod period)
 {
@@ -135,16 +146,12 @@ void RollOverHandStatistics()
 {
     // Step 1. Roll event counts of every seat, seated or not.
     for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
-        CopyPeriod(AllRows(Game.RollEventCounts), seat, 0, 1);
-        ClearPeriod(AllRows(Game.RollEventCounts), seat, 0);
+        MovePeriod(AllRows(Game.RollEventCounts), seat, 0, 1);
     }
 
     for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
         if (!IsSeatOccupied(seat)) continue;
-        auto moveToLastHand = [seat](auto t) {
-            CopyPeriod(t, seat, 0, 1);
-            ClearPeriod(t, seat, 0);
-        };
+        auto moveToLastHand = [seat](auto t) { MovePeriod(t, seat, 0, 1); };
         // Step 2. Bet decisions (bets 1..91, categories 1..6) and Come travel.
         RollOverSeatBetTables(seat);
         moveToLastHand(AllRows(Stats.ComeTravelTotals));
