@@ -48,6 +48,11 @@ Money RoundToMoney(double value)
 
 Money MoneyMul(Money a, Money b)
 {
+    // A whole factor (the usual payoff ratio, a count, a loss's -1): the product is exact.
+    if (b % MoneyScale == 0) {
+        Money whole;
+        if (!__builtin_mul_overflow(a, b / MoneyScale, &whole)) return whole;
+    }
     // The divisor is the money scale: in 64 bits the compiler divides by multiplying.
     const Wide product = static_cast<Wide>(a) * b;
     constexpr Wide Small = Wide{1} << 62;

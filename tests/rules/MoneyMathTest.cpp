@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "core/Errors.h"
+#include "rules/MoneyMath.h"
+
+namespace {
+
+struct ProductCase {
+    Money a, b, product;
+};
+
+TEST(MoneyMath, ProductsRoundToMoneyTiesToEven)
+{
+    const ProductCase cases[] = {
+        {Dollars(5), Dollars(3), Dollars(15)},              // whole factors
+        {Dollars(-5), Dollars(3), Dollars(-15)},
+        {Dollars(5), Dollars(-1), Dollars(-5)},             // a loss
+        {12345, Dollars(7), 86415},                          // 1.2345 x 7
+        {Dollars(7), 12345, 86415},
+        {Dollars(10), 15000, Dollars(15)},                   // 10 x 1.5
+        {5, 5000, 2},                                        // 0.00025 ties to 0.0002
+        {15, 5000, 8},                                       // 0.00075 ties to 0.0008
+        {-5, 5000, -2},
+        {-15, 5000, -8},
+        {1, 1, 0},
+        {0, Dollars(9), 0},
+        {std::numeric_limits<Money>::max() / 3, Dollars(3), std::numeric_limits<Money>::max() / 3 * 3},
+    };
+    for (const ProductCase& c : cases) EXPECT_EQ(MoneyMul(c.a, c.b), c.product) << c.a << " x " << c.b;
+}
+
+TEST(MoneyMath, AProductBeyondMoneyIsAnOverflow)
+{
+    EXPECT_THROW(MoneyMul(std::numeric_limits<Money>::max() / 2, Dollars(3)), RunTimeError);
+    EXPECT_THROW(MoneyMul(std::numeric_limits<Money>::min() / 2, Dollars(3)), RunTimeError);
+    EXPECT_THROW(MoneyMul(std::numeric_limits<Money>::max() / 2, 30001), RunTimeError);
+}
+
+// Whole and fractional factors alike give the product rounded once, against a plain 128-bit
+// reference.
+TEST(MoneyMath, ProductsMatchTheWideReference)
+{
+    const auto reference = [](Money a, Money b) {
+        const __int128 p = static_cast<__int128>(a) * b;
+        __int128 q = p / MoneyScale, r = p % MoneyScale;
+        if (r < 0) { r += MoneyScale; q -= 1; }
+        if (2 * r > MoneyScale || (2 * r == MoneyScale && (q & 1) != 0)) q += 1;
+        return static_cast<Money>(q);
+    };
+    std::uint64_t state = 88172645463325252ull;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Money a = static_cast<Money>(next() % 2000000001) - 1000000000;
+        Money b = static_cast<Money>(next() % 20000001) - 10000000;
+        if (i % 2 == 0) b -= b % MoneyScale;     // whole factors half the time
+        ASSERT_EQ(MoneyMul(a, b), reference(a, b)) << a << " x " << b;
+        ASSERT_EQ(MoneyMul(b, a), reference(a, b)) << b << " x " << a;
+    }
+}
+
+}  // namespace
