@@ -1,5 +1,6 @@
 #include "rules/BetOperations.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/BetNames.h"
@@ -188,17 +189,16 @@ void UpdateWorkingStates()
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
         std::int32_t* states = &Game.WorkingState[SeatSlotIndex(1, slot)];
         const std::int32_t* comeOut = &Game.WorksOnComeOut[SeatSlotIndex(1, slot)];
-        bool changed = false;
+        std::int32_t before[PlayerSeatCount];
+        std::memcpy(before, states, sizeof before);
         for (int k = 0; k < PlayerSeatCount; ++k) {
             std::int32_t& state = states[k];
-            const std::int32_t before = state;
             if (pointOn) {
                 if (state == 0) state = 1;
             } else if (state != 2 && state != -1) {
                 state = comeOut[k];
             }
-            changed |= state != before;
         }
-        if (changed) MarkWorkingStateChanged(slot);
+        if (std::memcmp(before, states, sizeof before) != 0) MarkWorkingStateChanged(slot);
     }
 }
