@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -63,6 +64,14 @@ void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot 
             std::copy(from.begin() + a, from.begin() + b, to.begin() + a);
         }
     }
+#ifndef NDEBUG
+    // A write that missed its mark would leave the copy behind for good: checked builds (the
+    // sanitizer test run among them) compare the seats' rows whole after every copy.
+    for (BetSlot slot = first; slot <= last; ++slot)
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            assert(to[Ix(SeatSlotIndex(seat, slot))] == from[Ix(SeatSlotIndex(seat, slot))] &&
+                   "a bet table was written without marking the slot for its copies");
+#endif
 }
 
 const std::string& NameOf(SeatIndex seat)
