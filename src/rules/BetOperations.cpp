@@ -183,22 +183,27 @@ void RestoreWorkingState(SeatIndex seat, BetSlot slot)
 
 void UpdateWorkingStates()
 {
-    // Each entry on its own; slot by slot, the eight seats of a slot lie side by side (a
-    // Hyper-Drive roll runs this at every new point and come-out).
+    // Four seats' entries at a time (the eight seats of a slot lie side by side), without
+    // branches: a Hyper-Drive roll runs this at every new point and come-out. Finding the
+    // slots that changed would cost more than the copy of the turn's start taking the whole
+    // table once.
+    using FourStates = std::int32_t __attribute__((vector_size(16)));
+    static_assert(PlayerSeatCount % 4 == 0);
     const bool pointOn = Game.Point != 0;
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-        std::int32_t* states = &Game.WorkingState[SeatSlotIndex(1, slot)];
-        const std::int32_t* comeOut = &Game.WorksOnComeOut[SeatSlotIndex(1, slot)];
-        std::int32_t before[PlayerSeatCount];
-        std::memcpy(before, states, sizeof before);
-        for (int k = 0; k < PlayerSeatCount; ++k) {
-            std::int32_t& state = states[k];
+        for (SeatIndex first = 1; first <= PlayerSeatCount; first += 4) {
+            std::int32_t* at = &Game.WorkingState[SeatSlotIndex(first, slot)];
+            FourStates states;
+            std::memcpy(&states, at, sizeof states);
             if (pointOn) {
-                if (state == 0) state = 1;
-            } else if (state != 2 && state != -1) {
-                state = comeOut[k];
+                states -= states == 0;      // a true comparison is -1: 0 becomes 1
+            } else {
+                FourStates comeOut;
+                std::memcpy(&comeOut, &Game.WorksOnComeOut[SeatSlotIndex(first, slot)], sizeof comeOut);
+                states = ((states == 2) | (states == -1)) ? states : comeOut;
             }
+            std::memcpy(at, &states, sizeof states);
         }
-        if (std::memcmp(before, states, sizeof before) != 0) MarkWorkingStateChanged(slot);
     }
+    Game.SlotsToCopy[CopyRoundStartWorking] = BetSlotSet{};     // every slot
 }

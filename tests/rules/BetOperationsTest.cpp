@@ -194,6 +194,40 @@ TEST_F(BetOps, WorkingStatesFollowThePoint)
     EXPECT_EQ(Game.WorkingState[SeatSlotIndex(0, SlotPlace4 + 2)], 0);   // the table row is left alone
 }
 
+// Every seat and table bet, every state with either come-out setting: at a new point only
+// the bets that were off start working; at a come-out only the bets called ON or OFF keep
+// their state, the rest take their come-out setting. The table row and slots past the table
+// bets stay as they were, and the copy of the turn's start takes every change.
+TEST_F(BetOps, WorkingStatesFollowThePointOnEverySeatAndBet)
+{
+    static constexpr std::int32_t States[] = {-1, 0, 1, 2};
+    auto stateOf = [](SeatIndex seat, BetSlot slot) { return States[(seat + slot) % 4]; };
+    auto comeOutOf = [](SeatIndex seat, BetSlot slot) { return (seat * 7 + slot) / 3 % 2; };
+    for (const bool pointOn : {true, false}) {
+        SCOPED_TRACE(pointOn ? "new point" : "come-out");
+        for (BetSlot slot = 0; slot <= 100; ++slot)
+            for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
+                Game.WorkingState[SeatSlotIndex(seat, slot)] = stateOf(seat, slot);
+                Game.WorksOnComeOut[SeatSlotIndex(seat, slot)] = comeOutOf(seat, slot);
+            }
+        Game.SlotsToCopy[CopyRoundStartWorking] = BetSlotSet{{0, 0, 0, 0}};
+        Game.Point = pointOn ? 6 : 0;
+        UpdateWorkingStates();
+        for (BetSlot slot = 0; slot <= 100; ++slot)
+            for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
+                const std::int32_t before = stateOf(seat, slot);
+                std::int32_t expected = before;
+                if (seat >= 1 && slot >= 1 && slot <= LastTableBet) {
+                    if (pointOn && before == 0) expected = 1;
+                    if (!pointOn && before != 2 && before != -1) expected = comeOutOf(seat, slot);
+                }
+                EXPECT_EQ(Game.WorkingState[SeatSlotIndex(seat, slot)], expected) << "seat " << seat << ", slot " << slot;
+                if (expected != before && (Game.SlotsToCopy[CopyRoundStartWorking].Words[slot / 64] >> (slot % 64) & 1) == 0)
+                    ADD_FAILURE() << "slot " << slot << " changed without its mark";
+            }
+    }
+}
+
 TEST_F(BetOps, RecheckBringsBetsIntoLine)
 {
     AutoPlay.AutoAdjustBetAmounts[1] = AdjustMinor;
