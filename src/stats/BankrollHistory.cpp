@@ -217,8 +217,10 @@ void RecordBankrollGraphPoint()
         Stats.BankrollGraphCount = 0;
     }
 
-    // Step 3. This roll's point for every seat, and the shown average's point.
-    const bool extremesKept = ExtremesMatch();
+    // Step 3. This roll's point for every seat, and the shown average's point. Only a
+    // scrolling graph keeps its running maxima and minima up: a page that starts scrolling
+    // builds them from its points at its first scroll.
+    const bool extremesKept = Stats.BankrollGraphPlotType == 1 && ExtremesMatch();
     const std::int32_t point = ++Stats.BankrollGraphCount;
     const bool averageShown = Stats.BankrollWindowOpen == FlagOn && Stats.ShowMovingAverage == FlagOn;
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {

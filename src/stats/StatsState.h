@@ -126,7 +126,7 @@ struct StatsState {
     std::array<Money, SeatCount> GraphLow{};
     std::string MovingAverageCaption;                 // "120 roll avg", "All rolls avg"
     // -1 while the running page maxima and minima behind a scrolling graph's marks match the
-    // history; any change of the history other than a roll's point clears it.
+    // history; any change of the history other than a scrolling graph's point clears it.
     std::int32_t GraphExtremesValid = 0;
 
     // Statistics windows (the print colours are the Configure dialog's, config/ConfigureState.h,

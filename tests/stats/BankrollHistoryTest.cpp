@@ -103,6 +103,43 @@ TEST_F(BankrollHistory, ScrollModeShiftsByOneRoll)
     EXPECT_EQ(BankrollHistoryEntry(1, 0), 1200 - 524);
 }
 
+// A page filled in page mode keeps no running marks; once it scrolls, its marks still come
+// from every point on it, the highest and lowest made before the switch included.
+TEST_F(BankrollHistory, APageFilledBeforeScrollingWidensTheMarksByItsPoints)
+{
+    auto bankroll = [](int n) {
+        if (n == 3) return Dollars(5000);
+        if (n == 4) return Dollars(10);
+        return Dollars(1000) + Dollars(n % 5);
+    };
+    auto rolls = [&](int from, int to) {
+        for (int n = from; n <= to; ++n) GraphRoll([&](SeatIndex seat) { return seat == 1 ? bankroll(n) : Money{0}; });
+    };
+    rolls(1, 525);
+    Stats.BankrollGraphPlotType = 1;
+    rolls(526, 526);
+    EXPECT_EQ(Stats.GraphHigh[1], Dollars(5000));
+    EXPECT_EQ(Stats.GraphLow[1], Dollars(10));
+    rolls(527, 528);                                     // point 3 has left the page
+    EXPECT_EQ(Stats.GraphHigh[1], Dollars(1004));
+    EXPECT_EQ(Stats.GraphLow[1], Dollars(10));
+    rolls(529, 529);
+    EXPECT_EQ(Stats.GraphLow[1], Dollars(1000));
+    // Back to pages and to scrolling again in the middle of a page.
+    Stats.BankrollGraphPlotType = 0;
+    rolls(530, 530);
+    EXPECT_EQ(Stats.BankrollGraphCount, 1);
+    rolls(531, 1000);
+    GraphRoll([](SeatIndex seat) { return seat == 1 ? Dollars(7000) : Money{0}; });
+    rolls(1002, 1010);
+    Stats.BankrollGraphPlotType = 1;
+    rolls(1011, 1054);
+    EXPECT_EQ(Stats.BankrollGraphCount, 525);
+    rolls(1055, 1055);
+    EXPECT_EQ(Stats.GraphHigh[1], Dollars(7000));
+    EXPECT_EQ(Stats.GraphLow[1], Dollars(1000));
+}
+
 TEST_F(BankrollHistory, AutoPrintOncePerPageOrEveryRollOnceScrolling)
 {
     Stats.AutoPrintGraph[0] = FlagOn;
