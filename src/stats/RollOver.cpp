@@ -144,9 +144,13 @@ void ClearSessionCounters()
 
 void RollOverHandStatistics()
 {
-    // Step 1. Roll event counts of every seat, seated or not.
-    for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
-        MovePeriod(AllRows(Game.RollEventCounts), seat, 0, 1);
+    // Step 1. Roll event counts of every seat, seated or not: the nine current-hand columns
+    // of an event lie side by side, followed by the nine last-hand columns.
+    static_assert(StatColumn(0, 1) == SeatCount);
+    for (RollEvent event = 0; event < RollEventCount; ++event) {
+        std::int32_t* hand = &Game.RollEventCounts[RollEventIndex(StatColumn(0, 0), event)];
+        std::copy_n(hand, SeatCount, hand + SeatCount);
+        std::fill_n(hand, SeatCount, 0);
     }
 
     for (SeatIndex seat = 0; seat < SeatCount; ++seat) {

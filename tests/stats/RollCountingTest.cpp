@@ -191,6 +191,25 @@ TEST_F(RollCounting, HandOfTwoRollsRollsOver)
     EXPECT_EQ(Stats.HandCount[36], 2);
 }
 
+// The end of a hand moves every seat's current-hand roll event counts, seated or not, to
+// its last-hand column and starts them from zero; the session columns stay.
+TEST_F(RollCounting, HandRollOverMovesEveryEventOfEverySeat)
+{
+    auto value = [](int column, int event) { return 1 + column + 45 * event; };
+    for (int event = 0; event < RollEventCount; ++event)
+        for (int column = 0; column < SeatPeriodCount; ++column)
+            Game.RollEventCounts[RollEventIndex(column, event)] = value(column, event);
+    RollOverHandStatistics();
+    for (int event = 0; event < RollEventCount; ++event)
+        for (SeatIndex seat = 0; seat < SeatCount; ++seat) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + ", event " + std::to_string(event));
+            EXPECT_EQ(Events(seat, event), 0);
+            EXPECT_EQ(Events(StatColumn(seat, 1), event), value(StatColumn(seat, 0), event));
+            for (StatPeriod period : {2, 3, 4})
+                EXPECT_EQ(Events(StatColumn(seat, period), event), value(StatColumn(seat, period), event));
+        }
+}
+
 TEST_F(RollCounting, BankrollMarksFollowTheBankrollAfterSettlement)
 {
     Seat(1, "Ann", Dollars(100));
