@@ -26,9 +26,17 @@ struct BetSlotSet {
 
 // The copies the roll cycle keeps of the bet tables: BetAmountsAtRoll, EstablishedBetAmounts
 // and RoundStartBets are taken from BetAmounts, the round-start working states from
-// WorkingState. Each copy lists the slots written on either side since it was last taken, so
+// WorkingState, the streaks before the roll (BetTrends, k = 0) from the current streaks
+// (k = 1). Each copy lists the slots written on either side since it was last taken, so
 // that taking it again rewrites only those rows.
-enum BetTableCopy : int { CopyAtRoll, CopyEstablished, CopyRoundStartBets, CopyRoundStartWorking, BetTableCopyCount };
+enum BetTableCopy : int {
+    CopyAtRoll,
+    CopyEstablished,
+    CopyRoundStartBets,
+    CopyRoundStartWorking,
+    CopyStreaksBeforeRoll,
+    BetTableCopyCount
+};
 
 struct GameState {
     // Seats. An empty name marks a vacant seat; seat 0 is "House".
@@ -122,8 +130,8 @@ struct GameState {
     std::string LastErrorText;
 
     // The slots each copy of the bet tables must take again (see BetTableCopy). Whoever writes
-    // BetAmounts, WorkingState or a copy marks the slot (MarkBetChanged and its siblings);
-    // bulk writers and code outside the engine call MarkAllBetTablesChanged().
+    // BetAmounts, WorkingState, BetTrends or a copy marks the slot (MarkBetChanged and its
+    // siblings); bulk writers and code outside the engine call MarkAllBetTablesChanged().
     std::array<BetSlotSet, BetTableCopyCount> SlotsToCopy{};
 };
 
@@ -142,6 +150,8 @@ inline void MarkBetChanged(BetSlot slot)
 }
 // A working state (WorkingState) of the slot was written.
 inline void MarkWorkingStateChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyRoundStartWorking], slot); }
+// A streak (BetTrends, either plane) of the slot was written.
+inline void MarkStreakChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyStreaksBeforeRoll], slot); }
 // An established amount (EstablishedBetAmounts) of the slot was written.
 inline void MarkEstablishedChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot); }
 // Any row of the bet tables or their copies may have been written.

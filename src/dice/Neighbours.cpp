@@ -53,4 +53,3 @@ Money& ComePointAmount(SeatIndex seat, BetSlot slot)
 {
     return Rules.ComePointAmounts[static_cast<std::size_t>(SeatNumberIndex(seat, slot - 19))];
 }
-std::int32_t& BetStreak(SeatIndex seat, BetSlot slot) { return Stats.BetTrends[static_cast<std::size_t>(BetTrendIndex(seat, slot, 1))]; }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/Types.h"
 #include "rules/Atm.h"
 #include "rules/BetOperations.h"
@@ -19,6 +20,7 @@
 #include "stats/BetStatistics.h"
 #include "stats/RollOver.h"
 #include "stats/RollStatistics.h"
+#include "stats/StatsState.h"
 
 // --- Statistics engine ------------------------------------------------------------------
 // The table's rolls in the current session: event 0, seat 0, period "Current session".
@@ -58,5 +60,10 @@ bool VigOnAllBets(BetSlot slot);
 Money VigRate(BetSlot slot);
 // The flat amount that travelled to a Come number (slots 19..24).
 Money& ComePointAmount(SeatIndex seat, BetSlot slot);
-// The current streak of a bet (BetTrends, k = 1).
-std::int32_t& BetStreak(SeatIndex seat, BetSlot slot);
+// The current streak of a bet (BetTrends, k = 1), to be written: the slot is marked for the
+// copy before the next roll.
+inline std::int32_t& BetStreak(SeatIndex seat, BetSlot slot)
+{
+    MarkStreakChanged(slot);
+    return Stats.BetTrends[static_cast<std::size_t>(BetTrendIndex(seat, slot, 1))];
+}

@@ -68,6 +68,7 @@ void UpdateBetTrend(SeatIndex seat, BetSlot slot, Money net)
 {
     if (!IsBetOfSeat(seat, slot)) return;
     std::int32_t& run = Stats.BetTrends[BetTrendIndex(seat, slot, 1)];
+    MarkStreakChanged(slot);
     if (net > 0) run = run >= 0 ? (run < std::numeric_limits<std::int32_t>::max() ? run + 1 : run) : 1;
     else if (net < 0) run = run <= 0 ? (run > std::numeric_limits<std::int32_t>::min() ? run - 1 : run) : -1;
 }
@@ -77,6 +78,7 @@ void ClearBetTrend(SeatIndex seat, BetSlot slot)
     if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= BetTrendSlotCount) return;
     Stats.BetTrends[BetTrendIndex(seat, slot, 0)] = 0;
     Stats.BetTrends[BetTrendIndex(seat, slot, 1)] = 0;
+    MarkStreakChanged(slot);
 }
 
 void SumBetStatistics(SeatIndex seat, StatPeriod period, BetSlot firstBet, BetSlot lastBet, bool clear)

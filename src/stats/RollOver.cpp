@@ -106,6 +106,9 @@ void ForBankrollMarks(Step step)
 
 bool IsPlayerSeat(SeatIndex seat) { return seat >= 1 && seat <= PlayerSeatCount; }
 
+// The copy of the streaks before the roll takes the whole table again.
+void MarkAllStreaksChanged() { Game.SlotsToCopy[CopyStreaksBeforeRoll] = BetSlotSet{}; }
+
 // Hand roll-over of the bet tables for one seat: only the slots that may hold values.
 void RollOverSeatBetTables(SeatIndex seat)
 {
@@ -134,6 +137,7 @@ void ClearSessionCounters()
     Stats.RollsSinceEvent.fill(0);
     Stats.RollGapHistogram.fill(0);
     Stats.BetTrends.fill(0);
+    MarkAllStreaksChanged();
     Rules.ComePointAmounts.fill(0);
     Stats.HandComeOutRolls = 0;
     Stats.HandPasses = 0;
@@ -239,6 +243,7 @@ void ResetSeatStatistics(SeatIndex seat)
     Stats.BetSlotsInLastHand[seat] = BetSlotMask{};
     for (BetSlot slot = 1; slot < BetTrendSlotCount; ++slot)
         for (int k = 0; k < 2; ++k) Stats.BetTrends[BetTrendIndex(seat, slot, k)] = 0;
+    MarkAllStreaksChanged();
     for (BetSlot slot = 19; slot <= 24; ++slot) Rules.ComePointAmounts[ComePointIndex(seat, slot)] = 0;
     Stats.BankrollSum[seat] = 0;
     Game.BankrollInvested[seat] = 0;
@@ -256,6 +261,7 @@ void SwapSeatStatistics(SeatIndex seatA, SeatIndex seatB)
     for (BetSlot slot = 0; slot < BetTrendSlotCount; ++slot)
         for (int k = 0; k < 2; ++k)
             std::swap(Stats.BetTrends[BetTrendIndex(seatA, slot, k)], Stats.BetTrends[BetTrendIndex(seatB, slot, k)]);
+    MarkAllStreaksChanged();
     for (BetSlot slot = 19; slot <= 24; ++slot)
         std::swap(Rules.ComePointAmounts[ComePointIndex(seatA, slot)], Rules.ComePointAmounts[ComePointIndex(seatB, slot)]);
     std::swap(Stats.BankrollSum[seatA], Stats.BankrollSum[seatB]);

@@ -1,6 +1,9 @@
 #include "stats/RollStatistics.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -110,9 +113,27 @@ void CountComeOutRoll(std::int32_t total)
 
 void CopyBetTrendsBeforeRoll()
 {
+    // Only the slots whose streaks were written since the last copy can differ: a roll
+    // decides a few bets.
+    BetSlotSet& marked = Game.SlotsToCopy[CopyStreaksBeforeRoll];
+    for (std::size_t word = 0; word < marked.Words.size(); ++word) {
+        for (std::uint64_t bits = marked.Words[word]; bits != 0; bits &= bits - 1) {
+            const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
+            if (slot > LastTableBet) break;
+            if (slot < 1) continue;
+            std::memcpy(&Stats.BetTrends[BetTrendIndex(1, slot, 0)], &Stats.BetTrends[BetTrendIndex(1, slot, 1)],
+                        PlayerSeatCount * sizeof(std::int32_t));
+        }
+        marked.Words[word] = 0;
+    }
+#ifndef NDEBUG
+    // A streak written without its mark would leave the copy behind for good: checked builds
+    // compare the planes whole after every copy.
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
         for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-            Stats.BetTrends[BetTrendIndex(seat, slot, 0)] = Stats.BetTrends[BetTrendIndex(seat, slot, 1)];
+            assert(Stats.BetTrends[BetTrendIndex(seat, slot, 0)] == Stats.BetTrends[BetTrendIndex(seat, slot, 1)] &&
+                   "a streak was written without marking the slot for the copy before the roll");
+#endif
 }
 
 bool CountRollEvent(RollEvent event)

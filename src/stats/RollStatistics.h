@@ -20,7 +20,8 @@
 #include "core/Types.h"
 
 // Before the dice are thrown: every current bet run (k = 1) of seats 1..8 and bets 1..91 is
-// copied into its before-the-roll value (k = 0).
+// copied into its before-the-roll value (k = 0). Only the slots marked since the last copy
+// (MarkStreakChanged, core/GameState.h) are copied: whoever writes BetTrends marks the slot.
 void CopyBetTrendsBeforeRoll();
 
 // After the dice are known (die1, die2 in 1..6): the hand count on a hand's first roll, event 0

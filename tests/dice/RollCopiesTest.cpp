@@ -1,6 +1,6 @@
 // The copies of the bet tables a roll takes (the bets at the throw, the established amounts,
-// the bets and working states at the start of the betting turn) rewrite only the slots
-// written since they were last taken. A run of Hyper-Drive must leave every copy exactly as a
+// the bets and working states at the start of the betting turn, the streaks before the roll)
+// rewrite only the slots written since they were last taken. A run of Hyper-Drive must leave every copy exactly as a
 // roll started afresh, which copies the tables whole, would.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "rules/BetOperations.h"
 #include "rules/ChangeBet.h"
 #include "rules/RulesState.h"
+#include "stats/StatsState.h"
 #include "support/ScriptedMessageBox.h"
 
 namespace {
@@ -28,13 +29,14 @@ struct Copies {
     std::array<Money, SeatCount * SlotCount> Bets{}, AtRoll{}, RoundStart{};
     std::array<Money, SeatCount * 100> Established{};
     std::array<std::int32_t, SeatCount * 101> Working{}, RoundStartWorking{};
+    std::array<std::int32_t, SeatCount * BetTrendSlotCount * 2> Streaks{};
     bool operator==(const Copies&) const = default;
 };
 
 Copies Take()
 {
     return {Game.BetAmounts, Game.BetAmountsAtRoll, Game.RoundStartBets, Game.EstablishedBetAmounts, Game.WorkingState,
-            Dice.RoundStartWorkingState};
+            Dice.RoundStartWorkingState, Stats.BetTrends};
 }
 
 void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
@@ -120,16 +122,18 @@ TEST(RollCopies, AHyperDriveRunLeavesTheCopiesAsFreshRollsWould)
     const std::vector<Copies> run = CopiesAfterEachRoll(Rolls, true);
     ASSERT_EQ(fresh.size(), static_cast<std::size_t>(Rolls));
     ASSERT_EQ(run.size(), fresh.size());
-    int betsChanged = 0;
+    int betsChanged = 0, streaksChanged = 0;
     for (std::size_t i = 0; i < run.size(); ++i) {
         ASSERT_TRUE(run[i] == fresh[i]) << "after roll " << i + 1;
         if (i > 0 && run[i].AtRoll != run[i - 1].AtRoll) ++betsChanged;
+        if (i > 0 && run[i].Streaks != run[i - 1].Streaks) ++streaksChanged;
     }
     EXPECT_GT(betsChanged, Rolls / 4);      // the table really moved
+    EXPECT_GT(streaksChanged, Rolls / 2);
     ResetAllState();
 }
 
-TEST(RollCopies, BetsWrittenStraightIntoTheTablesAreCopiedAtTheNextThrow)
+TEST(RollCopies, BetsAndStreaksWrittenStraightIntoTheTablesAreCopiedAtTheNextThrow)
 {
     ScriptedMessageBox box;
     SetUpBusyTable();
@@ -139,11 +143,15 @@ TEST(RollCopies, BetsWrittenStraightIntoTheTablesAreCopiedAtTheNextThrow)
     Game.BetAmounts[Ix(SeatSlotIndex(3, 160))] = Dollars(77);
     Game.BetAmountsAtRoll[Ix(SeatSlotIndex(4, 61))] = Dollars(9);
     Game.RoundStartBets[Ix(SeatSlotIndex(6, 170))] = Dollars(3);
+    Stats.BetTrends[Ix(BetTrendIndex(3, 80, 1))] = 5;
+    Stats.BetTrends[Ix(BetTrendIndex(4, 81, 0))] = -2;
     RollDice();
     EXPECT_EQ(Game.BetAmountsAtRoll[Ix(SeatSlotIndex(3, 160))], Dollars(77));
     EXPECT_EQ(Game.BetAmountsAtRoll[Ix(SeatSlotIndex(4, 61))], 0);
     EXPECT_EQ(Game.RoundStartBets[Ix(SeatSlotIndex(3, 160))], Dollars(77));
     EXPECT_EQ(Game.RoundStartBets[Ix(SeatSlotIndex(6, 170))], 0);
+    EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(3, 80, 0))], 5);
+    EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(4, 81, 0))], 0);
     ResetAllState();
 }
 
