@@ -33,10 +33,10 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot);
 void PassTheDice(std::int32_t mode);
 
 // The seat behind a settlement position.
+inline constexpr SeatIndex SeatsInSettlementOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 constexpr SeatIndex SeatOfPosition(std::int32_t position)
 {
-    constexpr SeatIndex seats[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-    return position >= 1 && position <= 8 ? seats[position] : 0;
+    return position >= 1 && position <= 8 ? SeatsInSettlementOrder[position] : 0;
 }
 
 // What the Winner dialog (frmSettleBet) shows for the bet being settled: SettleOneBet fills

@@ -123,16 +123,10 @@ void CopyWinnerTextsToDialog()
     }
 }
 
-} // namespace
-
-void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
+// Steps 3 to 15, for a seat with money on the bet. Kept out of line: most calls of a roll
+// are for seats without the bet, and their early return then sets up nothing.
+[[gnu::noinline]] void SettleBetOfSeat(SeatIndex seat, SettleResult result, BetSlot slot, std::size_t at, Money amount)
 {
-    // Steps 1 and 2. The seat, and its bet.
-    const SeatIndex seat = SeatOfPosition(position);
-    if (seat == 0 || slot < 1 || slot > LastTableBet) return;
-    const auto at = Ix(SeatSlotIndex(seat, slot));
-    const Money amount = Game.BetAmounts[at];
-    if (amount == 0) return;
     // Step 3.
     Rules.SettlingSlot = slot;
     // Step 4. A bet that is not working stays, or, as an odds bet decided with its flat
@@ -175,4 +169,16 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     // Step 15.
     FigurePressUnit(seat, slot);
     HandleWonBet(seat);
+}
+
+} // namespace
+
+void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
+{
+    // Steps 1 and 2. The seat, and its bet.
+    const SeatIndex seat = SeatOfPosition(position);
+    if (seat == 0 || slot < 1 || slot > LastTableBet) return;
+    const auto at = Ix(SeatSlotIndex(seat, slot));
+    const Money amount = Game.BetAmounts[at];
+    if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);
 }
