@@ -90,21 +90,23 @@ constexpr BetSlot NumberSlot(BetSlot groupFirst, int number)
 // The point number a number-group slot (1..42) stands for; 0 for any other slot.
 constexpr int NumberOfSlot(BetSlot slot) { return slot >= 1 && slot <= 42 ? PointNumberOfIndex((slot - 1) % 6) : 0; }
 
+// The slot is one of the six of the number group that starts at `first` (4, 5, 6, 8, 9, 10).
+constexpr bool InGroup(BetSlot slot, BetSlot first) { return slot >= first && slot <= first + 5; }
+
 constexpr bool IsTableBet(BetSlot slot) { return slot >= 1 && slot <= LastTableBet; }
 constexpr bool IsCheckStackSlot(BetSlot slot) { return slot >= SlotCheckStack0 && slot <= SlotCheckStackLast; }
 
 // Odds slots: the Don't Come and Come odds, Pass Line Odds and Don't Pass Odds.
 constexpr bool IsOddsSlot(BetSlot slot)
 {
-    return (slot >= SlotDontComeOdds4 && slot <= SlotDontComeOdds4 + 5) ||
-           (slot >= SlotComeOdds4 && slot <= SlotComeOdds4 + 5) || slot == SlotPassLineOdds ||
+    return InGroup(slot, SlotDontComeOdds4) || InGroup(slot, SlotComeOdds4) || slot == SlotPassLineOdds ||
            slot == SlotDontPassOdds;
 }
 
 // The odds slot of a flat bet that has one (7..12, 19..24, 43, 46); 0 otherwise.
 constexpr BetSlot OddsSlotOf(BetSlot flat)
 {
-    if ((flat >= SlotDontCome4 && flat <= SlotDontCome4 + 5) || (flat >= SlotCome4 && flat <= SlotCome4 + 5))
+    if (InGroup(flat, SlotDontCome4) || InGroup(flat, SlotCome4))
         return flat + 6;
     if (flat == SlotPassLine || flat == SlotDontPass) return flat + 1;
     return 0;
@@ -113,15 +115,15 @@ constexpr BetSlot OddsSlotOf(BetSlot flat)
 // The flat bet of an odds slot; 0 for a slot that is not an odds slot.
 constexpr BetSlot FlatSlotOf(BetSlot odds)
 {
-    if ((odds >= SlotDontComeOdds4 && odds <= SlotDontComeOdds4 + 5) || (odds >= SlotComeOdds4 && odds <= SlotComeOdds4 + 5))
+    if (InGroup(odds, SlotDontComeOdds4) || InGroup(odds, SlotComeOdds4))
         return odds - 6;
     if (odds == SlotPassLineOdds || odds == SlotDontPassOdds) return odds - 1;
     return 0;
 }
 
 // Place <-> Buy on the same number; 0 for other slots.
-constexpr BetSlot BuySlotOfPlace(BetSlot place) { return place >= SlotPlace4 && place <= SlotPlace4 + 5 ? place + 6 : 0; }
-constexpr BetSlot PlaceSlotOfBuy(BetSlot buy) { return buy >= SlotBuy4 && buy <= SlotBuy4 + 5 ? buy - 6 : 0; }
+constexpr BetSlot BuySlotOfPlace(BetSlot place) { return InGroup(place, SlotPlace4) ? place + 6 : 0; }
+constexpr BetSlot PlaceSlotOfBuy(BetSlot buy) { return InGroup(buy, SlotBuy4) ? buy - 6 : 0; }
 
 // The display name of a slot ("" for slots without one).
 const std::string& BetName(BetSlot slot);

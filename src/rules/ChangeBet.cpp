@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr bool InGroup(BetSlot slot, BetSlot first) { return slot >= first && slot <= first + 5; }
-
 const std::string PutTail = std::string(CR) + CR + "(Unless you check \"Allow Put Bets\" on the" + CR + "Configuration screen.)";
 
 // The outcome of the timing and contract rules.

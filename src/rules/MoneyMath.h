@@ -29,7 +29,6 @@ constexpr bool IsWholeMoney(Money amount) { return amount % MoneyScale == 0; }
 // Floor and ceiling of a / b for integers (b > 0).
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-
 // Rounds a double to the given number of decimals the way a display pattern does (half
 // away from zero); a result of -0 comes back as 0.
 double RoundForDisplay(double value, int decimals);

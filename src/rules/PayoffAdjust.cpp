@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr bool InGroup(BetSlot slot, BetSlot first) { return slot >= first && slot <= first + 5; }
-
 // The bias of the seat for the bet's kind; -1 for a bet without one.
 std::int32_t BiasOf(SeatIndex seat, BetSlot slot)
 {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr bool IsBuy(BetSlot slot) { return slot >= SlotBuy4 && slot <= SlotBuy4 + 5; }
-constexpr bool IsLay(BetSlot slot) { return slot >= SlotLay4 && slot <= SlotLay4 + 5; }
+constexpr bool IsBuy(BetSlot slot) { return InGroup(slot, SlotBuy4); }
+constexpr bool IsLay(BetSlot slot) { return InGroup(slot, SlotLay4); }
 
 Money RoundVig(Money v, std::int32_t rounding)
 {

@@ -15,8 +15,8 @@ void FigureLayVig(BetSlot slot, Money amount);
 // nullptr for other slots.
 inline Money* VigHeldOn(SeatIndex seat, BetSlot slot)
 {
-    if (slot >= SlotBuy4 && slot <= SlotBuy4 + 5) return &Rules.BuyVigPaid[SeatNumberIndex(seat, slot - SlotBuy4)];
-    if (slot >= SlotLay4 && slot <= SlotLay4 + 5) return &Rules.LayVigPaid[SeatNumberIndex(seat, slot - SlotLay4)];
+    if (InGroup(slot, SlotBuy4)) return &Rules.BuyVigPaid[SeatNumberIndex(seat, slot - SlotBuy4)];
+    if (InGroup(slot, SlotLay4)) return &Rules.LayVigPaid[SeatNumberIndex(seat, slot - SlotLay4)];
     return nullptr;
 }
 // Whether the slot's vig is paid up front and held on the layout.
