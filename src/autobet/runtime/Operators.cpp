@@ -27,14 +27,6 @@ std::int32_t RoundToInt32(double value)
     return static_cast<std::int32_t>(r);
 }
 
-Money RoundToMoney4(double value)
-{
-    if (!std::isfinite(value)) throw RunTimeError(ErrOverflow);
-    const double r = std::nearbyint(value * MoneyScale);
-    if (r < -9.2e18 || r > 9.2e18) throw RunTimeError(ErrOverflow);
-    return static_cast<Money>(r);
-}
-
 void ThrowOverflow() { throw RunTimeError(ErrOverflow); }
 
 bool CompareNumbers(double left, std::int32_t op, double right)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "rules/MoneyMath.h"
 
 // Appends a carriage return and the text to AutoBet.StepMessages while steps are shown and
 // Hyper-Drive is off.
@@ -28,7 +29,6 @@ inline std::int32_t ToInt32(double value)
 }
 // Money (four decimals, halves to even); NaN, infinities and values beyond the range are an
 // overflow error.
-Money RoundToMoney4(double value);
 inline Money ToMoney(double value)
 {
     // Amounts that are already whole ten-thousandths, the usual case, convert directly.
@@ -37,9 +37,8 @@ inline Money ToMoney(double value)
         const auto whole = static_cast<Money>(scaled);
         if (static_cast<double>(whole) == scaled) return whole;
     }
-    return RoundToMoney4(value);
+    return RoundToMoney(value);
 }
-inline double MoneyToDouble(Money amount) { return static_cast<double>(amount) / MoneyScale; }
 // A finite result or an overflow error.
 [[noreturn]] void ThrowOverflow();
 inline double Checked(double value)

@@ -324,8 +324,6 @@ double BetAmountOf(std::int32_t playerCode, std::int32_t slot)
     return MoneyToDouble(Game.BetAmounts[At(SeatSlotIndex(seat, slot))]);
 }
 
-double Truth(bool b) { return b ? -1.0 : 0.0; }
-
 double WonThisRoll(const PlanStep& step)
 {
     const double sessionRolls = Game.RollEventCounts[At(SeatPeriodIndex(0, 2))];
@@ -416,12 +414,12 @@ void RunPlan(const StatementPlan& plan)
         case StepAdd: dest = Checked(slots[step->Left] + slots[step->Right]); break;
         case StepSubtract: dest = Checked(slots[step->Left] - slots[step->Right]); break;
         case StepMultiply: dest = Checked(slots[step->Left] * slots[step->Right]); break;
-        case StepEqual: dest = Truth(slots[step->Left] == slots[step->Right]); break;
-        case StepNotEqual: dest = Truth(slots[step->Left] != slots[step->Right]); break;
-        case StepLess: dest = Truth(slots[step->Left] < slots[step->Right]); break;
-        case StepGreater: dest = Truth(slots[step->Left] > slots[step->Right]); break;
-        case StepLessEqual: dest = Truth(slots[step->Left] <= slots[step->Right]); break;
-        case StepGreaterEqual: dest = Truth(slots[step->Left] >= slots[step->Right]); break;
+        case StepEqual: dest = Flag(slots[step->Left] == slots[step->Right]); break;
+        case StepNotEqual: dest = Flag(slots[step->Left] != slots[step->Right]); break;
+        case StepLess: dest = Flag(slots[step->Left] < slots[step->Right]); break;
+        case StepGreater: dest = Flag(slots[step->Left] > slots[step->Right]); break;
+        case StepLessEqual: dest = Flag(slots[step->Left] <= slots[step->Right]); break;
+        case StepGreaterEqual: dest = Flag(slots[step->Left] >= slots[step->Right]); break;
         case StepAnd: dest = static_cast<double>(ToInt32(slots[step->Left]) & ToInt32(slots[step->Right])); break;
         case StepOr: dest = static_cast<double>(ToInt32(slots[step->Left]) | ToInt32(slots[step->Right])); break;
         case StepNegate: dest = -slots[step->Left]; break;

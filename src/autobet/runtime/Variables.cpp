@@ -20,8 +20,6 @@ namespace {
 
 std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
-double Flag(bool b) { return b ? -1.0 : 0.0; }
-
 std::int32_t SessionRolls() { return Game.RollEventCounts[At(SeatPeriodIndex(0, 2))]; }
 std::int32_t HandRolls() { return Game.RollEventCounts[At(SeatPeriodIndex(0, 0))]; }
 
@@ -149,8 +147,9 @@ double ComeOutSum(std::int32_t g, double statistic, int kind)
     return ScriptComeOutStat(g, stat, kind);
 }
 
+}  // namespace
 
-double GameStateFigure(std::int32_t v)
+double GameStateValue(std::int32_t v)
 {
     const bool fileOpen = !DiceFiles.DiceRollFilePath.empty();
     const auto roll_file = [&](double value) {
@@ -208,10 +207,6 @@ double GameStateFigure(std::int32_t v)
     default: return 0;
     }
 }
-
-}  // namespace
-
-double GameStateValue(std::int32_t v) { return GameStateFigure(v); }
 
 SeatIndex SeatOfPlayerCode(std::int32_t code)
 {
@@ -307,7 +302,7 @@ void ReadVariable(std::int32_t v, const TokenRecord* records, std::int32_t& kind
             }
         }
     } else if (v < 4000) {
-        value = GameStateFigure(v);
+        value = GameStateValue(v);
     } else if (v == VarPointCount || v == VarPercentOfPoints) {
         const std::int32_t g = ColumnOf(seat, ToInt32(qualifier(2)));
         const std::int32_t k = ToInt32(qualifier(3)) - QuantityEstablished;
