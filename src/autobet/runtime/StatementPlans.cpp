@@ -17,6 +17,7 @@
 #include "autobet/runtime/RuntimeNeighbours.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
+#include "stats/StatsState.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ double BetAmountOf(std::int32_t playerCode, std::int32_t slot)
 
 double WonThisRoll(const PlanStep& step)
 {
-    const double sessionRolls = Game.RollEventCounts[At(SeatPeriodIndex(0, 2))];
+    const double sessionRolls = TableSessionRolls();
     if (MoneyToDouble(ScriptBetStat(step.Right, step.Left, step.Op, 5)) != sessionRolls) return 0;
     return MoneyToDouble(ScriptBetStat(step.Right, step.Left, step.Op, 6));
 }

@@ -14,14 +14,13 @@
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "platform/Platform.h"
+#include "stats/StatsState.h"
 #include "table/LiveLayerRules.h"
 
 namespace {
 
 std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
-std::int32_t SessionRolls() { return Game.RollEventCounts[At(SeatPeriodIndex(0, 2))]; }
-std::int32_t HandRolls() { return Game.RollEventCounts[At(SeatPeriodIndex(0, 0))]; }
 
 // The statistics column of a seat and scope 1..5, both range-checked.
 std::int32_t ColumnOf(SeatIndex seat, std::int32_t scope)
@@ -46,7 +45,7 @@ double BetValue(SeatIndex seat, std::int32_t slot, std::int32_t scope, std::int3
     const int table = quantity == QuantityWins ? 1 : (quantity == QuantityLosses ? 2 : 0);
     const auto C = [&](int c) { return cell(table, c); };
     const bool simple = quantity >= QuantityWagers && quantity <= QuantityLosses;
-    const double sessionRolls = SessionRolls();
+    const double sessionRolls = TableSessionRolls();
     const auto decidedNow = [&](int t) { return cell(t, 5) == sessionRolls; };
     if (quantity >= QuantityEstablished) return 0;
     switch (statistic) {
@@ -161,8 +160,8 @@ double GameStateValue(std::int32_t v)
     const std::int32_t total = Game.DiceTotal;
     switch (v) {
     case VarInitializingScript: return Flag(LiveLayer.HotKeyRunning != 0 || AutoBet.AutoBetOneShotRun != 0);
-    case VarBeginningNewSession: return Flag(SessionRolls() == 0);
-    case VarBeginningNewHand: return Flag(HandRolls() == 0);
+    case VarBeginningNewSession: return Flag(TableSessionRolls() == 0);
+    case VarBeginningNewHand: return Flag(TableHandRolls() == 0);
     case VarDiceRollFileEndReached: return roll_file(Flag(DiceFiles.DiceRollFileNextRoll > DiceRollFileRollCount()));
     case VarDiceRollFileNextRoll: return roll_file(DiceFiles.DiceRollFileNextRoll);
     case VarDiceRollFileLength: return roll_file(DiceRollFileRollCount());
@@ -172,10 +171,10 @@ double GameStateValue(std::int32_t v)
     case VarBettorSeat: return Game.CurrentPlayer;
     case VarAutoBettorSeat: return Game.AutoBettor;
     case VarShooterPasses:
-        if (SessionRolls() == 0) return 0;
+        if (TableSessionRolls() == 0) return 0;
         return Flag((before == 0 && (total == 7 || total == 11)) || (before != 0 && before == total));
     case VarShooterMisses:
-        if (SessionRolls() == 0) return 0;
+        if (TableSessionRolls() == 0) return 0;
         return Flag((before == 0 && (total == 2 || total == 3 || total == 12)) || (total == 7 && before > 0));
     case VarPoint: return Game.Point;
     case VarLastPoint: return Dice.LastDecidedPoint;
@@ -198,7 +197,7 @@ double GameStateValue(std::int32_t v)
     }
     case VarNextRollIsComeOut: return Flag(Game.Point == 0);
     case VarNextRollIsNotComeOut: return Flag(Game.Point > 0);
-    case VarLastRollWasComeOut: return Flag(SessionRolls() >= 1 && before == 0);
+    case VarLastRollWasComeOut: return Flag(TableSessionRolls() >= 1 && before == 0);
     case VarLastRollWasNotComeOut: return Flag(before > 0);
     case VarSevenOut: return Flag(total == 7 && before > 0);
     case VarPointIsDecided: return Flag(Game.Point == 0 && before > 0);
