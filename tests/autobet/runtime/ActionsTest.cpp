@@ -75,17 +75,9 @@ TEST_F(Actions, OutputFileNamesWithAFolderAreRefused)
 
 TEST_F(Actions, OutputWithoutAnOpenFileIsAStepMessage)
 {
-    std::vector<std::string> steps;
-    AutoBet.AutoBetWindowOpen = -1;
-    AutoBet.AutoBetEditorPlayer = 3;
-    AutoBetRunHookSet hooks;
-    hooks.PresentStep = [&](const StepSelection&, const std::string& text, const std::string&) {
-        steps.push_back(ShownCr(text));
-        Runtime.StepWaiting = 0;
-    };
-    InstallAutoBetRunHooks(hooks);
+    GatherStepsOfSeat(3);
     Run({"output to file \"x\""});
-    EXPECT_EQ(steps, std::vector<std::string>{"No action taken.|Output file not open."});
+    EXPECT_EQ(Steps, std::vector<std::string>{"No action taken.|Output file not open."});
 }
 
 TEST_F(Actions, NewSessionNeedsPermissionAndRestartsTheProgramOnce)

@@ -93,5 +93,20 @@ protected:
         return Game.CheckStackNames[static_cast<std::size_t>(seat + 9 * reg)];
     }
 
+    // The seat's script is shown in the editor while it runs: each step's text is gathered
+    // into Steps (carriage returns shown as '|') and the step goes on at once.
+    void GatherStepsOfSeat(int seat)
+    {
+        AutoBet.AutoBetWindowOpen = -1;
+        AutoBet.AutoBetEditorPlayer = seat;
+        AutoBetRunHookSet hooks;
+        hooks.PresentStep = [this](const StepSelection&, const std::string& text, const std::string&) {
+            Steps.push_back(ShownCr(text));
+            Runtime.StepWaiting = 0;
+        };
+        InstallAutoBetRunHooks(hooks);
+    }
+
     std::int64_t Clock = 0;
+    std::vector<std::string> Steps;
 };

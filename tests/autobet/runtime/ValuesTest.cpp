@@ -191,19 +191,11 @@ TEST_F(Values, PermissionsAndEmptySeats)
 
 TEST_F(Values, PermissionRefusalsAreStepMessages)
 {
-    std::vector<std::string> steps;
-    AutoBet.AutoBetWindowOpen = -1;
-    AutoBet.AutoBetEditorPlayer = 3;
-    AutoBetRunHookSet hooks;
-    hooks.PresentStep = [&](const StepSelection&, const std::string& text, const std::string&) {
-        steps.push_back(ShownCr(text));
-        Runtime.StepWaiting = 0;
-    };
-    InstallAutoBetRunHooks(hooks);
+    GatherStepsOfSeat(3);
     Run({"player4 place6 = 12", "player5 place6 = 12"});
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0], "No action taken.|Cy is not allowed to perform actions for other players.|See Options - Permissions.");
-    EXPECT_EQ(steps[1], "No action taken.|There's not a player at position 5.");
+    ASSERT_EQ(Steps.size(), 2u);
+    EXPECT_EQ(Steps[0], "No action taken.|Cy is not allowed to perform actions for other players.|See Options - Permissions.");
+    EXPECT_EQ(Steps[1], "No action taken.|There's not a player at position 5.");
 }
 
 TEST_F(Values, BankrollOnlyAtTheStartOfASession)
