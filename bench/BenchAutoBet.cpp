@@ -12,10 +12,10 @@
 #include "autobet/runtime/AutoBetRun.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
-#include "dice/RollCycle.h"
+#include "game/RollCycle.h"
 #include "stats/RollOver.h"
 
 namespace {

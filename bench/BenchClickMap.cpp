@@ -8,7 +8,7 @@
 
 #include "BenchGuiApp.h"
 #include "BenchTableView.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/TableView.h"
 #include "table/draw/ClickMap.h"
 #include "table/draw/TablePictures.h"

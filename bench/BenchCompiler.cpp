@@ -10,7 +10,7 @@
 #include "autobet/compiler/Tokenizer.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "BenchGuiApp.h"
 #include "BenchTableView.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/draw/DrawTable.h"
 #include "table/draw/SpriteSheets.h"
 #include "table/draw/TablePictures.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "../tests/core/GameFileFixture.h"
+#include "../tests/game/GameFileFixture.h"
 #include "core/CoreState.h"
-#include "core/GameFile.h"
-#include "core/StateReset.h"
+#include "game/GameFile.h"
+#include "game/StateReset.h"
 
 namespace {
 

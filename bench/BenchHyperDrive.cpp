@@ -18,10 +18,10 @@
 #include "autoplay/AutoPlayState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
-#include "dice/RollCycle.h"
+#include "game/RollCycle.h"
 #include "logs/EventsLog.h"
 
 

@@ -11,7 +11,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/ChecksState.h"
 #include "table/TableState.h"
 #include "table/TableView.h"

@@ -4,7 +4,7 @@
 
 #include "core/BetNames.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "rules/Advantage.h"
 #include "rules/ChangeBet.h"

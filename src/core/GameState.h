@@ -1,7 +1,7 @@
 // The program-wide game state shared by every subsystem: players, bets, bankrolls, the
 // point and the dice, the roll-loop flags and the money register AmountArg.
 // Subsystem-specific settings and tables live in their own subsystem's state struct;
-// ResetAllState() (core/StateReset.h) puts every struct back to its built-in defaults.
+// ResetAllState() (game/StateReset.h) puts every struct back to its built-in defaults.
 #pragma once
 
 #include <array>

@@ -6,8 +6,8 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
-#include "dice/Neighbours.h"
-#include "dice/RollCycle.h"
+#include "game/RollNeighbours.h"
+#include "game/RollCycle.h"
 #include "dice/RollHooks.h"
 #include "logs/EventsLog.h"
 

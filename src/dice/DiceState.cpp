@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "dice/Generators.h"
-#include "dice/Neighbours.h"
+#include "game/RollNeighbours.h"
 #include "dice/Probability.h"
 
 DiceState Dice;

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 TEST(Errors, RecordErrorKeepsTheProgramsForm)
 {

@@ -4,7 +4,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/Refresh.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
 
 namespace {

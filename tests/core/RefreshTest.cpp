@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Refresh.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 namespace {
 

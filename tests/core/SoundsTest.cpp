@@ -4,7 +4,7 @@
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "platform/Platform.h"
 #include "support/TempFolder.h"
 

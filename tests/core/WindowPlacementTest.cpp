@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "core/WindowPlacement.h"
 #include "support/ScriptedMessageBox.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
 #include "platform/Mt19937.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/CoreState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/ProbabilityFile.h"
 #include "platform/SafeFile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Probability.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
 #include "dice/Seeding.h"
@@ -202,8 +202,8 @@ TEST_F(Seeding, AcceptedSeedsAreLogged)
 
 } // namespace
 
-#include "core/Startup.h"
-#include "dice/DiceServices.h"
+#include "game/Startup.h"
+#include "game/DiceServices.h"
 
 TEST(StartupSeeding, EveryKindIsSeededAndTheLastStaysCurrent)
 {

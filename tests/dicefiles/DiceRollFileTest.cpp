@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"

@@ -10,7 +10,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "logs/EventsLog.h"
 #include "support/TempFolder.h"
 

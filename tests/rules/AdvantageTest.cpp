@@ -10,7 +10,7 @@
 
 #include "core/BetNames.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "rules/Advantage.h"
 #include "rules/RulesState.h"

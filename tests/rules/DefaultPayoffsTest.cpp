@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/BetNames.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
 

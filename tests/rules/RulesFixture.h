@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "core/Types.h"
 #include "rules/RulesHooks.h"
 #include "support/ScriptedMessageBox.h"

@@ -3,7 +3,7 @@
 #include "autoplay/AutoPlayState.h"
 #include "core/BetNames.h"
 #include "core/CoreState.h"
-#include "dice/Neighbours.h"
+#include "game/RollNeighbours.h"
 #include "platform/Platform.h"
 #include "rules/ChangeBet.h"
 #include "rules/FigurePayoff.h"

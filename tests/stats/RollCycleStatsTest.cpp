@@ -2,10 +2,10 @@
 
 #include "autoplay/AutoPlayState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
-#include "dice/Neighbours.h"
-#include "dice/RollCycle.h"
+#include "game/RollNeighbours.h"
+#include "game/RollCycle.h"
 #include "stats/BankrollHistory.h"
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"

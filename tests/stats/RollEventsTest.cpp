@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "stats/RollEvents.h"
 #include "stats/RollStatistics.h"
 #include "stats/StatsState.h"

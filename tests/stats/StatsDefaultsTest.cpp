@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "stats/BankrollHistory.h"
 #include "stats/StatsState.h"
 

@@ -5,7 +5,7 @@
 
 #include "StatsTable.h"
 #include "core/CoreState.h"
-#include "core/GameFile.h"
+#include "game/GameFile.h"
 #include "stats/BetStatistics.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"

@@ -7,7 +7,7 @@
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "stats/BankrollHistory.h"
 #include "stats/RollOver.h"
 #include "stats/RollStatistics.h"

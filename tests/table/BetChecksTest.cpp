@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/BetChecks.h"
 #include "table/CheckDrops.h"
 #include "table/CheckPositions.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/CheckDrops.h"
 #include "table/ChecksState.h"
 

@@ -3,7 +3,7 @@
 #include "core/Errors.h"
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/ChecksState.h"
 #include "table/DiceMotion.h"
 #include "table/TableState.h"

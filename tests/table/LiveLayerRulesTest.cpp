@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/LiveLayerRules.h"
 
 namespace {

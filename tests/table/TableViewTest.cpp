@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "core/CoreState.h"
 #include "table/TableState.h"
 #include "table/TableView.h"

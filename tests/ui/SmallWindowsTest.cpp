@@ -10,7 +10,7 @@
 #include "autobet/AutoBetState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "logs/SessionsState.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/TableState.h"

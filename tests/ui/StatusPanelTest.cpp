@@ -9,7 +9,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "rules/RulesState.h"
 #include "table/TableState.h"
 #include "ui/main/StatusPanel.h"

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/RollHooks.h"
 #include "table/TableState.h"
 #include "table/draw/TablePictures.h"

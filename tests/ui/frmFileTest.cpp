@@ -4,7 +4,7 @@
 
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/main/frmFile.h"

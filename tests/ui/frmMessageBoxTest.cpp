@@ -5,7 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "ui/main/frmMessageBox.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "autoplay/AutoPlayState.h"
 #include "core/BetNames.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "rules/FigurePayoff.h"
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"

@@ -1,6 +1,6 @@
 #include "autobet/runtime/RuntimeNeighbours.h"
 
-#include "core/Seats.h"
+#include "game/Seats.h"
 
 #include "core/GameState.h"
 #include "rules/Advantage.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "dice/Neighbours.h"
+#include "game/RollNeighbours.h"
 #include "table/CheckPositions.h"
 #include "table/TableState.h"
 #include "table/TableView.h"

@@ -4,14 +4,14 @@
 #include <QScreen>
 
 #include "core/CoreState.h"
-#include "core/Startup.h"
-#include "platform/qt/QtPlatform.h"
+#include "game/Startup.h"
+#include "ui/QtPlatform.h"
 #include "table/TableView.h"
 #include "table/TableState.h"
 #include "core/WindowPlacement.h"
 #include "core/Sounds.h"
-#include "dice/DiceServices.h"
-#include "dice/Neighbours.h"
+#include "game/DiceServices.h"
+#include "game/RollNeighbours.h"
 #include "ui/FormPlacement.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/TableView.h"

@@ -13,7 +13,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/Refresh.h"
-#include "core/Seats.h"
+#include "game/Seats.h"
 #include "dice/RollHooks.h"
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"

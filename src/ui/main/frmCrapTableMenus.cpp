@@ -6,10 +6,10 @@
 
 #include "core/CoreState.h"
 #include "core/Errors.h"
-#include "core/FileDialog.h"
-#include "core/GameFile.h"
+#include "game/FileDialog.h"
+#include "game/GameFile.h"
 #include "core/GameState.h"
-#include "core/Seats.h"
+#include "game/Seats.h"
 #include "core/MessageBox.h"
 #include "core/Sounds.h"
 #include "dice/DiceState.h"

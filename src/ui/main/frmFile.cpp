@@ -17,7 +17,7 @@
 #include "core/WindowPlacement.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/QtPlatform.h"
 #include "ui/FormPlacement.h"
 
 namespace {

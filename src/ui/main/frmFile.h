@@ -1,5 +1,5 @@
 // The program's own file dialog window: folder list, drive line, name box, file list, file
-// types and OK / Help / Close. What OK checks and does lives in the engine (core/FileDialog).
+// types and OK / Help / Close. What OK checks and does lives in the engine (game/FileDialog).
 #pragma once
 
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "core/FileDialog.h"
+#include "game/FileDialog.h"
 
 class frmFile : public QDialog {
     Q_OBJECT

@@ -11,7 +11,7 @@
 
 #include "core/Amounts.h"
 #include "core/CoreState.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/QtPlatform.h"
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
 #include "ui/TextBoxes.h"

@@ -10,7 +10,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "core/CoreState.h"
-#include "core/GameFile.h"
+#include "game/GameFile.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "dice/DiceState.h"

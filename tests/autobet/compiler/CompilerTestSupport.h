@@ -11,7 +11,7 @@
 #include "autobet/compiler/Compiler.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 inline void SetScript(int seat, const std::vector<std::string>& lines)
 {

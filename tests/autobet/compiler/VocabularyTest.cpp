@@ -66,7 +66,7 @@ TEST(Vocabulary, NoTokenHoldsItsOwnPhrase)
 #include "autobet/compiler/CompilerCommon.h"
 #include "autobet/compiler/Tokenizer.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "autobet/runtime/RuntimeState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "platform/Platform.h"
 
 // A script line ends its statement with " :" (a line break alone lets a number run on into

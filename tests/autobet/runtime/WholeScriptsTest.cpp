@@ -8,7 +8,7 @@
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
 #include "dice/DiceState.h"
-#include "dice/RollCycle.h"
+#include "game/RollCycle.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "logs/SessionsLog.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "platform/Platform.h"
 #include "platform/qt/PrintJob.h"
-#include "platform/qt/QtPlatform.h"
+#include "ui/QtPlatform.h"
 #include "support/TempFolder.h"
 
 TEST(HelpViewer, PageForAContextIdElseTheIndexElseNone)

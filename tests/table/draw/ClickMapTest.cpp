@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dicefiles/DiceFilesState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"

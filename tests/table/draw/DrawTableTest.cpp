@@ -7,7 +7,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dicefiles/DiceFilesState.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"

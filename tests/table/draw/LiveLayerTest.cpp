@@ -8,7 +8,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "platform/Platform.h"
 #include "table/BetChecks.h"
 #include "table/CheckDrops.h"

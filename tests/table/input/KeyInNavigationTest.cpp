@@ -2,7 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "table/input/KeyInNavigation.h"
 #include "table/input/TableInput.h"
 

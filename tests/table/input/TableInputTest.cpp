@@ -5,7 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "rules/RulesState.h"
 #include "table/TableState.h"
 #include "table/input/TableInput.h"

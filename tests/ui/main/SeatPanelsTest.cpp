@@ -8,8 +8,8 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
-#include "core/Seats.h"
-#include "core/StateReset.h"
+#include "game/Seats.h"
+#include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/TableState.h"
 #include "ui/main/StatusPanel.h"

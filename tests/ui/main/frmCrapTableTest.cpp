@@ -11,10 +11,10 @@
 
 #include "autobet/AutoBetState.h"
 #include "core/CoreState.h"
-#include "core/FileDialog.h"
-#include "core/GameFile.h"
+#include "game/FileDialog.h"
+#include "game/GameFile.h"
 #include "core/GameState.h"
-#include "core/StateReset.h"
+#include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "platform/SafeFile.h"
 #include "rules/RulesState.h"

@@ -1,0 +1,254 @@
+#include "game/FileDialog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "core/Amounts.h"
+#include "core/CoreState.h"
+#include "core/Errors.h"
+#include "game/GameFile.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "platform/Files.h"
+#include "platform/SafeFile.h"
+
+namespace {
+FileDialogPresenter Presenter;
+std::map<std::string, FileDialogAction> Actions;
+std::vector<std::pair<std::string, std::function<void(const std::string&)>>> DeleteHooks;
+
+void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = helpId;
+    Messages.MessageFlags = flags;
+    ShowMessageBox();
+}
+
+bool AskBeforeWriting(const std::string& path, const std::string& question, const std::string& title, std::int32_t helpId)
+{
+    Tell(DoubleAmpersands(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
+    return Messages.MessageAnswer != AnswerNo;
+}
+
+SeatIndex SessionsSeat()
+{
+    return Sessions.SessionsLogPlayer >= 0 && Sessions.SessionsLogPlayer < SeatCount ? Sessions.SessionsLogPlayer : 0;
+}
+
+// Copies a log to a new name (atomically); a log that does not exist yet is passed over.
+// False when there was nothing to copy.
+bool CopyLogFile(const std::string& from, const std::string& to)
+{
+    if (from == to || !FileExists(from)) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(from, 1u << 30, bytes, error) || !WriteFileAtomically(to, bytes, error))
+        throw RunTimeError(ErrPathFileAccess);
+    return true;
+}
+
+// The actions of this subsystem's own captions.
+void RegisterBuiltInActions()
+{
+    if (!Actions.empty()) return;
+    auto none = [](const std::string&) { return true; };
+    auto overwriteThen = [](std::string title, std::int32_t helpId, std::function<void(const std::string&)> then) {
+        return [=](const std::string& path) {
+            if (FileExists(path) && !AskToOverwrite(path, title, helpId)) return false;
+            if (then) then(path);
+            return true;
+        };
+    };
+    Actions["Open Session File"] = {true, none};
+    Actions["Save Session File As"] = {false, overwriteThen("Save Session File As", 105, [](const std::string& path) {
+                                           GameFiles.GameFilePath = path;
+                                       })};
+    Actions["Open Auto-Bet File"] = {true, none};
+    Actions["Paste From Auto-Bet File"] = {true, none};
+    Actions["Save Auto-Bet File As"] = {false, overwriteThen("Save Auto-Bet File As", 600, nullptr)};
+    Actions["Copy Auto-Bets To File"] = {false, overwriteThen("Copy to Auto-Bet File", 600, nullptr)};
+    Actions["Open Events Log"] = {true, [](const std::string& path) {
+                                      Core.EventsLogPath = path;
+                                      return true;
+                                  }};
+
+    // Sessions Logs.
+    Actions["Open Sessions Log"] = {true, [](const std::string& path) {
+                                        std::vector<std::uint8_t> bytes;
+                                        std::string error;
+                                        ReadWholeFile(path, 1u << 30, bytes, error);
+                                        const std::string header(bytes.begin(), bytes.begin() + std::min<std::size_t>(200, bytes.size()));
+                                        if (header.find("Data Format 5.0") == std::string::npos) {
+                                            Tell(DoubleAmpersands(path) +
+                                                     "\ris either from an older version, has been corrupted, or is not a "
+                                                     "true Kolvarin Sessions Log.",
+                                                 "Unable to Open Kolvarin Sessions Log", 105, 513);
+                                            return false;
+                                        }
+                                        Sessions.SessionsLogPaths[SessionsSeat()] = path;
+                                        return true;
+                                    }};
+    Actions["Save Sessions Log As"] = {false, [](const std::string& path) {
+                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                           const SeatIndex seat = SessionsSeat();
+                                           CopyLogFile(Sessions.SessionsLogPaths[seat], path);
+                                           Sessions.SessionsLogPaths[seat] = path;
+                                           return true;
+                                       }};
+    Actions["Rename Sessions Log"] = {false, [](const std::string& path) {
+                                          if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                          const SeatIndex seat = Game.CurrentPlayer >= 0 && Game.CurrentPlayer < SeatCount ? Game.CurrentPlayer : 0;
+                                          const std::string old = Sessions.SessionsLogPaths[seat];
+                                          if (CopyLogFile(old, path) && old != path) std::filesystem::remove(old);
+                                          Sessions.SessionsLogPaths[seat] = path;
+                                          return true;
+                                      }};
+    DeleteHooks.emplace_back("Sessions", [](const std::string& path) {
+        const SeatIndex seat = SessionsSeat();
+        if (path == Sessions.SessionsLogPaths[seat])
+            Sessions.SessionsLogPaths[seat] = DefaultSessionsLogPath(Game.PlayerNames[seat]);
+    });
+}
+} // namespace
+
+void InstallFileDialogPresenter(FileDialogPresenter presenter) { Presenter = std::move(presenter); }
+
+std::int32_t ShowFileDialog(const FileDialogRequest& request)
+{
+    RegisterBuiltInActions();
+    Messages.MessageAnswer = AnswerCancel;
+    if (Presenter) Presenter(request);
+    return Messages.MessageAnswer;
+}
+
+void RegisterFileDialogAction(const std::string& caption, FileDialogAction action)
+{
+    RegisterBuiltInActions();
+    Actions[caption] = std::move(action);
+}
+
+void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string&)> hook)
+{
+    DeleteHooks.emplace_back(captionWord, std::move(hook));
+}
+
+std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text)
+{
+    std::vector<std::uint8_t> rolls;
+    int die1 = 0;
+    for (char c : text) {
+        if (c < '1' || c > '6') continue;
+        if (die1 == 0) {
+            die1 = c - '0';
+        } else {
+            rolls.push_back(static_cast<std::uint8_t>(die1 * 4 + (c - '0') * 32));
+            die1 = 0;
+        }
+    }
+    return rolls;
+}
+
+void ClearFileDialogRegistrations()
+{
+    Actions.clear();
+    DeleteHooks.clear();
+}
+
+std::string DefaultExtensionOf(const std::string& fileType)
+{
+    const std::size_t start = fileType.find("(*");
+    if (start == std::string::npos) return {};
+    const std::size_t end = fileType.find_first_of(";)", start + 2);
+    return fileType.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2);
+}
+
+std::string PatternOfFileType(const std::string& fileType)
+{
+    const std::size_t open = fileType.find('(');
+    if (open == std::string::npos || fileType.size() < open + 2) return fileType;
+    return fileType.substr(open + 1, fileType.size() - open - 2);
+}
+
+bool AskToOverwrite(const std::string& path, const std::string& title, std::int32_t helpId)
+{
+    return AskBeforeWriting(path, "Do you want to overwrite it?", title, helpId);
+}
+
+bool AskToCopyOver(const std::string& path, const std::string& title, std::int32_t helpId)
+{
+    return AskBeforeWriting(path, "Do you want to copy over it?", title, helpId);
+}
+
+bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName, const std::string& folder)
+{
+    RegisterBuiltInActions();
+    try {
+        // 1. The typed name, trimmed (paths keep their case).
+        std::string result = TrimBlanks(typedName);
+        Core.FileDialogResult = result;
+        // 2. A name is needed.
+        if (result.empty()) {
+            Tell("Please enter a file name.", "Missing Filename", Messages.MessageHelpId, 513);
+            return false;
+        }
+        // 3. A bare name goes into the file list's folder.
+        if (result.find('/') == std::string::npos) result = WithTrailingSlash(folder) + result;
+        // 4. A name without an extension gets the main file type's.
+        if (FileNameOfPath(result).find('.') == std::string::npos && !request.FileTypes.empty())
+            result += DefaultExtensionOf(request.FileTypes.front());
+        Core.FileDialogResult = result;
+        // 5. The caption's action.
+        const auto action = Actions.find(request.Caption);
+        if (action != Actions.end()) {
+            if (action->second.MustExist && !FileExists(result)) throw RunTimeError(ErrFileNotFound);
+            if (action->second.Run && !action->second.Run(result)) return false;
+        }
+        Messages.MessageAnswer = AnswerOk;
+        return true;
+    } catch (...) {
+        const ErrorInfo error = CurrentExceptionInfo();
+        RecordError(error.Description, error.Number, "Form File Command OK");
+        Tell(std::string(error.Number == ErrFileNotFound ? "File not found" : "Path, file, or device error.") +
+                 "\r\rCheck path and file name",
+             "Error", Messages.MessageHelpId, 513);
+        return false;
+    }
+}
+
+bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName)
+{
+    if (fileName.empty()) return false;
+    Tell("Are you sure you want to delete:\r" + DoubleAmpersands(fileName), "Delete File", 105, 9222);
+    if (Messages.MessageAnswer != AnswerYes) return false;
+    const std::string path = WithTrailingSlash(folder) + fileName;
+    // The caption's bookkeeping: the first hook whose word the caption holds.
+    for (const auto& [word, hook] : DeleteHooks)
+        if (request.Caption.find(word) != std::string::npos) {
+            if (hook) hook(path);
+            break;
+        }
+    std::error_code ec;
+    if (!std::filesystem::remove(path, ec)) {
+        RecordError(ErrorDescription(ErrPathFileAccess), ErrPathFileAccess, "Form File Delete");
+        Tell("Path, file, or device error.\r\rCheck path and file name", "Error", 105, 513);
+        return false;
+    }
+    return true;
+}
+
+void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                      const std::string& nameBoxText, const std::string& folder)
+{
+    Core.FileDialogLeft = left;
+    Core.FileDialogTop = top;
+    Core.FileDialogWidth = width;
+    Core.FileDialogHeight = height;
+    Core.FileDialogPresetName = nameBoxText;
+    Core.FileDialogFolder = WithTrailingSlash(folder);
+}

@@ -1,0 +1,41 @@
+// The game file's byte layout: one ordered description that encodes a GameFileImage and
+// decodes it back, range-checking every count, index and enum it reads.
+//
+//   1        path     header "Kolvarin Pro Game File, Data Format 1.0f"
+//   2, 3     single   window layout          4        long     saved table views
+//   5        long     table state            6..8     path     dice roll, probability, Events Log
+//   9        long     Events Log options     10..12   money    settings, rules, denominations
+//   13..27   money    payoff tables          28..30   colours, textures, come-out defaults
+//   31..410  long     statistics             411..417 window options, editor, graph, highlights
+//   418 + 466k        player block k (seats in ascending order)
+//   then     integer  check drops, 25 a record
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/GameFileImage.h"
+
+inline constexpr const char* GameFileHeader = "Kolvarin Pro Game File, Data Format 1.0f";
+inline constexpr int GameFileFixedRecords = 417;
+inline constexpr int PlayerBlockRecords = 466;
+inline constexpr int CheckDropsPerRecord = 25;
+// The largest file the format allows: every seat taken and every check-drop row in use.
+inline constexpr int GameFileMaxRecords =
+    GameFileFixedRecords + PlayerSeatCount * PlayerBlockRecords + (CheckDropLimit + 24) / 25;
+
+// Encodes the image. The player blocks follow the seats whose names are not empty and the
+// check drops follow image.CheckDropCount; image.PlayerCount is set to the blocks written.
+std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image);
+
+// Why a file is not a game file at all (checked on record 1 before anything else).
+enum class GameFileHeaderCheck { Good, NotKolvarin, OtherVersion };
+GameFileHeaderCheck CheckGameFileHeader(std::span<const std::uint8_t> bytes);
+
+// Decodes a whole file into image (which should start as a copy of the live game, so that
+// what the file does not hold stays as it was). False with a plain reason in error when the
+// file is short, damaged or holds a value out of its range; image is then half-written and
+// must be thrown away. The header must have been checked first.
+bool DecodeGameFile(std::span<const std::uint8_t> bytes, GameFileImage& image, std::string& error);

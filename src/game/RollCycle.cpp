@@ -1,0 +1,432 @@
+#include "game/RollCycle.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <type_traits>
+
+#include "autoplay/AutoPlayState.h"
+#include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
+#include "autobet/compiler/Compiler.h"
+#include "autobet/runtime/AutoBetRun.h"
+#include "core/Errors.h"
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "core/MessageBox.h"
+#include "core/Refresh.h"
+#include "dice/AutoRoll.h"
+#include "game/DiceOfRoll.h"
+#include "dice/DiceState.h"
+#include "game/RollNeighbours.h"
+#include "dice/RollHooks.h"
+#include "dice/RollStages.h"
+#include "dicefiles/DiceRollFile.h"
+#include "logs/EventsLog.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr Money BankrollLimit = Dollars(BankrollLimitWhole);
+
+inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Brings seats 1..8 of the slots first..last of a per-seat, per-slot table up to date with
+// another, the copy being the block from seat 1 of `first` to seat 8 of `last` (seat varies
+// fastest, so the block also holds seat 0's entries of the later slots). Only the slots marked
+// since the copy was last taken can differ: each run of marked slots is copied as one block,
+// and the marks go. A Hyper-Drive roll changes a few slots, so the copies of a throw, once
+// the largest fixed cost of a roll (38 KB), now write a few rows.
+template <class T, std::size_t N, std::size_t M>
+void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last, BetTableCopy copy)
+{
+    const std::size_t begin = Ix(SeatSlotIndex(1, first));
+    const std::size_t end = Ix(SeatSlotIndex(8, last)) + 1;
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (end > N || end > M) return;
+    BetSlotSet& marked = Game.SlotsToCopy[copy];
+    for (std::size_t word = 0; word < marked.Words.size(); ++word) {
+        std::uint64_t bits = marked.Words[word];
+        marked.Words[word] = 0;
+        while (bits != 0) {
+            const int low = __builtin_ctzll(bits);
+            const std::uint64_t above = ~(bits >> low);
+            const int run = above == 0 ? 64 - low : __builtin_ctzll(above);
+            bits &= run == 64 ? 0 : ~(((std::uint64_t{1} << run) - 1) << low);
+            const BetSlot from1 = std::max(static_cast<BetSlot>(64 * word) + low, first);
+            const BetSlot to1 = std::min(static_cast<BetSlot>(64 * word) + low + run - 1, last);
+            if (from1 > to1) continue;
+            const std::size_t a = std::max(Ix(SeatSlotIndex(0, from1)), begin);
+            const std::size_t b = std::min(Ix(SeatSlotIndex(SeatCount - 1, to1)) + 1, end);
+            std::copy(from.begin() + a, from.begin() + b, to.begin() + a);
+        }
+    }
+#ifndef NDEBUG
+    // A write that missed its mark would leave the copy behind for good: checked builds (the
+    // sanitizer test run among them) compare the seats' rows whole after every copy.
+    for (BetSlot slot = first; slot <= last; ++slot)
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            assert(to[Ix(SeatSlotIndex(seat, slot))] == from[Ix(SeatSlotIndex(seat, slot))] &&
+                   "a bet table was written without marking the slot for its copies");
+#endif
+}
+
+const std::string& NameOf(SeatIndex seat)
+{
+    static const std::string none;
+    return seat >= 0 && seat < SeatCount ? Game.PlayerNames[Ix(seat)] : none;
+}
+
+// The first seat 1..8 whose bankroll is beyond the limit, handed to its rule; true then.
+bool BankrollBeyondLimit()
+{
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        const Money b = Game.Bankroll[Ix(seat)];
+        if (b > BankrollLimit || b < -BankrollLimit) {
+            BankrollLimitReached(seat);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A stop before the throw: in Hyper-Drive the reason is kept for the end of the run,
+// otherwise it is shown now.
+void StopWith(const std::string& hyperDriveReason, const std::string& text, const char* title)
+{
+    if (Game.HyperDriveActive) {
+        Game.AutoRollStopReason = hyperDriveReason;
+        return;
+    }
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = 130;
+    Messages.MessageFlags = 513;
+    ShowMessageBox();
+}
+
+const char* const RequirementNote = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+const char* const ResetSentence = "Select \"New\" from the \"Game\" menu to reset the table.";
+
+// Step 6. The shooter rule; false when the roll must stop.
+bool ShooterMayRoll()
+{
+    const std::int32_t rule = TableBetNeededToShoot();
+    if (rule != 1 && rule != 2) return true;
+    const std::int32_t players = SeatedPlayerCount();
+    if (players == 0) {
+        StopWith("No players are available to bet.",
+                 "No players are available to bet.\r\rPlease enter a player or change the requirement to make a bet on the "
+                 "'Bets tab' of the configuration screen.",
+                 "Bet Required");
+        return false;
+    }
+    const SeatIndex shooter = Game.Shooter >= 0 && Game.Shooter < SeatCount ? Game.Shooter : 0;
+    if (rule == 1) {
+        if (Game.BetAmounts[Ix(SeatSlotIndex(shooter, 43))] > 0 || Game.BetAmounts[Ix(SeatSlotIndex(shooter, 46))] > 0)
+            return true;
+        const char* suffix = players == 1  ? " must make a Pass Line bet or a Don't Pass bet."
+                             : Game.Point ? " must make a Pass Line bet or pass the dice."
+                                          : " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";
+        StopWith("Shooter has no line bet.",
+                 "A line bet is required to shoot.\r\r" + NameOf(shooter) + suffix + "\r\r" + RequirementNote,
+                 "Line Bet Required");
+        return false;
+    }
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
+        if (Game.BetAmounts[Ix(SeatSlotIndex(shooter, slot))] > 0) return true;
+    StopWith("Shooter has no bet.",
+             "A bet is required to shoot.\r\r" + NameOf(shooter) + " must make any bet or pass the dice.\r\r" + RequirementNote,
+             "Any Bet Required");
+    return false;
+}
+
+// Step 7. The roll limit of a session; false when the roll must stop.
+bool WithinRollLimit()
+{
+    if (SessionRollCount() < SessionRollLimit) return true;
+    StopWith(std::string("Stopped due to reaching the maximum limit of 100,000,000 rolls.\r\r") + ResetSentence,
+             std::string("Sorry ... the maximum limit of 100,000,000 rolls has been reached.\r\r") + ResetSentence,
+             "Reached Maximum Roll Limit");
+    return false;
+}
+
+// Steps 8 to 11. The copies of the throw.
+void TakeThrowCopies()
+{
+    Dice.DiceShown = 0;
+    for (SeatIndex seat = 1; seat <= 8; ++seat)
+        Dice.RailAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)] - Game.CurrentBetsTotal[Ix(seat)];
+    if (Logs.EventsLogOn) NarrateBettingTurn();
+    for (SeatIndex seat = 1; seat <= 8; ++seat) Dice.BankrollAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)];
+    CopyPlayerRows(Game.BetAmountsAtRoll, Game.BetAmounts, 1, 200, CopyAtRoll);
+    CopyPlayerRows(Game.EstablishedBetAmounts, Game.BetAmounts, 1, LastTableBet, CopyEstablished);
+    ShiftBetStreaks();
+    Dice.PointBeforePreviousRoll = Game.PointBeforeRoll;
+    Game.PointBeforeRoll = Game.Point;
+}
+
+// Step 18. The bankroll marks of periods 0, 2 and 4.
+void MarkBankrolls()
+{
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        const Money b = Game.Bankroll[Ix(seat)];
+        AddToBankrollSum(seat, b);
+        for (int period : {0, 2, 4}) {
+            const auto i = Ix(SeatPeriodIndex(seat, period));
+            if (b > Game.HighBankroll[i]) Game.HighBankroll[i] = b;
+            if (b < Game.LowBankroll[i]) Game.LowBankroll[i] = b;
+        }
+    }
+}
+
+// Step 19. The end of a hand at a seven-out.
+void EndHand()
+{
+    RollOverHandStatistics();
+    Dice.LastShooter = Dice.OriginalShooter;
+    if (Game.Shooter == Dice.OriginalShooter) PassTheDice(0);
+    else Dice.OriginalShooter = Game.Shooter;
+}
+
+// Step 20. A new point or a new come-out: working states, line odds, Auto-Play actions.
+void FollowNewPoint()
+{
+    UpdateWorkingStates();
+    if (Game.Point == 0) return;
+    SetLineOddsPayoffs();
+    const std::int32_t p = Game.Point;
+    const BetSlot place = p + 27 - p / 7;
+    const BetSlot buy = p + 33 - p / 7;
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        if (Game.BetAmounts[Ix(SeatSlotIndex(seat, 43))] > 0) {
+            if (AutoPlay.AutoTakeFullOdds[Ix(seat)]) SetBetToMaximum(seat, 44);
+            if (AutoPlay.AutoDownPlaceBets[Ix(seat)]) {
+                TakeDownBet(seat, place);
+                TakeDownBet(seat, buy);
+            }
+        }
+        if (Game.BetAmounts[Ix(SeatSlotIndex(seat, 46))] > 0 && AutoPlay.AutoLayFullOdds[Ix(seat)]) {
+            if (!Game.HyperDriveActive) CallHook(RollHooks.UpdateBetChecks, seat, BetSlot{46});
+            SetBetToMaximum(seat, 47);
+        }
+    }
+}
+
+// Step 21. The bankroll changes of the roll and, at a seven-out, the next shooter.
+void LogRollResults(bool sevenOut)
+{
+    if (Logs.RecordBankrollChanges) {
+        Logs.EventsLogGroupHeader.clear();
+        for (SeatIndex seat = 1; seat <= 8; ++seat) {
+            const Money now = Game.Bankroll[Ix(seat)];
+            const Money then = Dice.BankrollAtThrow[Ix(seat)];
+            if (now == then) continue;
+            if (Logs.EventsLogGroupHeader != "    Bankroll:") {
+                Logs.EventsLogGroupHeader = "    Bankroll:";
+                AppendEventsLogLine(Logs.EventsLogGroupHeader);
+            }
+            if (now > then)
+                AppendEventsLogLine("      " + NameOf(seat) + " increased to $" + MoneyText(now) + " ($" + MoneyText(now - then) + " gain)");
+            else
+                AppendEventsLogLine("      " + NameOf(seat) + " decreased to $" + MoneyText(now) + " ($" + MoneyText(then - now) + " loss)");
+        }
+    }
+    if (Logs.RecordShooterChanges && sevenOut) {
+        if (Game.Shooter != Dice.LastShooter)
+            AppendEventsLogLine("----New shooter (" + NameOf(Game.Shooter) + ") coming out----------");
+        else if (Game.Shooter == 0)
+            AppendEventsLogLine("----New hand, come-out roll----------");
+        else
+            AppendEventsLogLine("----Same shooter (" + NameOf(Game.Shooter) + ") coming out----------");
+    }
+}
+
+// Steps 26 to 28. The copies of the next betting turn, around the scripts' run.
+void RunScriptsAndCopyTurn()
+{
+    CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet, CopyRoundStartWorking);
+    if (AutoBet.AutoBetActive[0]) {
+        AutoBetRun();
+        // The scripts may change any bet.
+        MarkAllBetTablesChanged();
+    }
+    CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200, CopyRoundStartBets);
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];
+        AutoBetEditor.PrevAutoBetActive[Ix(seat)] = AutoBet.AutoBetActive[Ix(seat)];
+    }
+}
+
+enum class RollEnd {
+    Bottom,         // go on to the bottom of the loop
+    StopPath,       // a stop before or during the dice: stop automatic rolling, then the bottom
+    Final,          // the bankroll limit after the roll: straight to the final step
+};
+
+// Steps 6 to 30: one roll.
+RollEnd OneRoll()
+{
+    if (!ShooterMayRoll() || !WithinRollLimit()) return RollEnd::StopPath;
+    TakeThrowCopies();
+    if (!TakeDiceOfRoll()) return RollEnd::StopPath;
+    if (!Game.HyperDriveActive) {
+        CallHook(RollHooks.AnimateDiceRoll);
+        PlayRollCalls();
+    }
+    CountRoll();
+    DecideOutcome();
+    SettleRoll();
+    MarkBankrolls();
+    const bool sevenOut = Game.DiceTotal == 7 && Game.PointBeforeRoll > 0;
+    if (sevenOut) EndHand();
+    if (Game.Point != Game.PointBeforeRoll) FollowNewPoint();
+    if (Logs.EventsLogOn) LogRollResults(sevenOut);
+    AddBankrollGraphPoint();
+    RunScriptsAndCopyTurn();
+    UpdateWindowsAfterRoll();
+    if (BankrollBeyondLimit()) return RollEnd::Final;
+    return RollEnd::Bottom;
+}
+
+// Auto-Stop: the session's roll count is a whole multiple of the interval.
+bool AutoStopDue()
+{
+    const Money interval = Dice.AutoStopInterval / MoneyScale;
+    const std::int32_t count = SessionRollCount();
+    return interval > 0 && count > 0 && count % interval == 0;
+}
+
+// Waits until the clock has passed the mark or automatic rolling has stopped, letting
+// window events run meanwhile. False when it stopped.
+bool WaitUntil(std::int64_t mark, bool (*stillRunning)())
+{
+    for (;;) {
+        const std::int64_t now = MillisecondClock();
+        if (now >= mark) return stillRunning();
+        WaitForEvents(mark - now);
+        if (!stillRunning()) return false;
+    }
+}
+
+bool HyperDriveStillOn() { return Game.AutoRollActive && Game.HyperDriveActive; }
+
+enum class BottomEnd { NextRoll, End };
+
+// The bottom of the loop (B).
+BottomEnd LoopBottom()
+{
+    if (Game.HyperDriveActive) {
+        YieldToEvents();
+        if (HyperDriveStillOn()) {
+            if (AutoStopDue()) {
+                if (Game.AutoRollStopReason.empty()) Game.AutoRollStopReason = "Stopped by Auto-Stop.";
+                ToggleAutoRoll();
+            } else {
+                // The throttle: about Throttle^2 x 10 ms between rolls, on the clock.
+                const std::int64_t wait = std::int64_t{Dice.Throttle} * Dice.Throttle * 10;
+                if (wait <= 0 || WaitUntil(MillisecondClock() + wait, HyperDriveStillOn)) return BottomEnd::NextRoll;
+            }
+        }
+        // A stop (or a switch to Auto-Roll) during the yield or the wait takes effect now,
+        // before another roll is drawn.
+    }
+    CallHook(RollHooks.RedrawLayout);
+    if (!Game.AutoRollActive) return BottomEnd::End;
+    if (AutoStopDue()) {
+        ToggleAutoRoll();
+        Messages.MessageText = "Stopped by Auto-Stop";
+        Messages.MessageTitle = "Auto-Roll Stopped";
+        Messages.MessageHelpId = 540;
+        Messages.MessageFlags = 513;
+        ShowMessageBox();
+        return BottomEnd::End;
+    }
+    // The delay, from the last mouse move or key press.
+    AutoPlay.LastActivityTime = MillisecondClock();
+    for (;;) {
+        const std::int64_t delay = Dice.AutoRollDelay * 1000 / MoneyScale;
+        const std::int64_t remaining = AutoPlay.LastActivityTime + delay - MillisecondClock();
+        WaitForEvents(remaining > 0 ? remaining : 0);
+        if (!Game.AutoRollActive) return BottomEnd::End;
+        if (MillisecondClock() - AutoPlay.LastActivityTime >= delay) break;
+    }
+    if (Game.HyperDriveActive) return BottomEnd::NextRoll;     // switched to Hyper-Drive meanwhile
+    if (Game.Point == 0) PlayComeOutCall();
+    return BottomEnd::NextRoll;
+}
+
+void RollLoop()
+{
+    for (;;) {
+        const RollEnd end = OneRoll();
+        if (end == RollEnd::Final) return;
+        if (end == RollEnd::StopPath && Game.AutoRollActive) ToggleAutoRoll();
+        if (LoopBottom() == BottomEnd::End) break;
+    }
+    // The end (E).
+    const bool minimised = RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized();
+    if (!minimised) {
+        if (Game.AutoRollStopReason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
+        Game.AutoRollStopReason.clear();
+    }
+    if (Game.Point == 0) PlayComeOutCall();
+}
+
+} // namespace
+
+void RollDice()
+{
+    // The guard: no roll starts inside another, nor inside a compile or an auto-bet run.
+    if (Dice.RollInProgress || Game.AutoBettingRunning || AutoBet.CompileInProgress) return;
+
+    // Entry step 1. Generators whose library is missing.
+    RemapMissingGenerators();
+    // Step 2. An amount still being keyed in.
+    if (RollHooks.EnteredBetPending && RollHooks.EnteredBetPending()) {
+        Messages.MessageText.clear();
+        CallHook(RollHooks.ApplyEnteredBet);
+    }
+    // A refusal here ends the call before the roll starts; a Hyper-Drive start had already
+    // stopped the table's timers, which come back as at the end of any roll.
+    auto refuse = [] {
+        if (SeatedPlayerCount() > 0) CallHook(RollHooks.SetTableTimersEnabled, true);
+    };
+    // Step 3. A bankroll beyond the limit stops the roll before anything changes.
+    if (BankrollBeyondLimit()) return refuse();
+    // Step 4. Scripts that need compiling.
+    if (AutoBet.AutoBetActive[0] && AutoBet.AutoBetsCompiled != FlagOn) {
+        CompileALLAutobets();
+        if (AutoBet.AutoBetsCompiled != FlagOn) {
+            if (Game.AutoRollActive) ToggleAutoRoll();
+            return refuse();
+        }
+    }
+    // Step 5.
+    Game.GameModified = FlagOn;
+    Game.AutoRollStopReason.clear();
+    Dice.RollInProgress = FlagOn;
+    Dice.SkewFallbackReported = 0;
+    // The tables may have been written in any way since the last roll: the first throw copies
+    // them whole.
+    MarkAllBetTablesChanged();
+    if (Game.HyperDriveActive) CallHook(RollHooks.SetTableTimersEnabled, false);
+    BeginEventsLogBatch();
+
+    try {
+        RollLoop();
+    } catch (...) {
+        // A failure inside a stage abandons the roll; the final step still runs.
+        RecordCurrentException("RollDice");
+        if (Game.AutoRollActive) TrapErrors("RollDice", [] { ToggleAutoRoll(); });
+    }
+
+    // The final step (F).
+    Dice.RollInProgress = 0;
+    EndEventsLogBatch();
+    SaveDiceRollFile();
+    if (SeatedPlayerCount() > 0) CallHook(RollHooks.SetTableTimersEnabled, true);
+}

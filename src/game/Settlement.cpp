@@ -1,0 +1,371 @@
+// The settlement order of a roll: the bets the roll loses, then the Field, the one-roll
+// propositions and the hop bets, then the bets it wins; each bet across the eight seats in
+// the settlement positions 1..8 before the next bet. The order is the order of the Events
+// Log lines, of the Winner dialogs and of the bankroll changes the rebet rules see.
+#include "core/GameState.h"
+#include "dice/DiceState.h"
+#include "game/RollNeighbours.h"
+#include "dice/RollStages.h"
+
+void (*SettleBetCall)(std::int32_t, SettleResult, BetSlot) = SettleOneBet;
+void (*MoveBetCall)(SeatIndex, BetSlot, BetSlot) = MoveBet;
+
+namespace {
+
+inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Whether any seat 1..8 has money on the slot; the entries of one slot lie side by side.
+inline bool SlotHasBets(BetSlot slot)
+{
+    const Money* row = &Game.BetAmounts[Ix(SeatSlotIndex(1, slot))];
+    Money any = 0;
+    for (int s = 0; s < 8; ++s) any |= row[s];
+    return any != 0;
+}
+
+// One bet for the eight positions.
+void Settle(BetSlot slot, SettleResult result)
+{
+    if (!SlotHasBets(slot)) return;
+    for (std::int32_t position = 1; position <= 8; ++position) SettleBetCall(position, result, slot);
+}
+
+// A flat bet with its odds, position by position.
+void SettlePair(BetSlot flat, SettleResult flatResult, BetSlot odds, SettleResult oddsResult)
+{
+    if (!SlotHasBets(flat) && !SlotHasBets(odds)) return;
+    for (std::int32_t position = 1; position <= 8; ++position) {
+        SettleBetCall(position, flatResult, flat);
+        SettleBetCall(position, oddsResult, odds);
+    }
+}
+
+// New Come and Don't Come bets to their number, seats 1..8 in plain order.
+void MoveToNumber(BetSlot from, BetSlot to)
+{
+    if (!SlotHasBets(from)) return;
+    for (SeatIndex seat = 1; seat <= 8; ++seat) MoveBetCall(seat, from, to);
+}
+
+bool DieShows(int face) { return Game.Die1 == face || Game.Die2 == face; }
+bool Hard() { return Game.Die1 == Game.Die2; }
+bool ShowsPair(int a, int b) { return (Game.Die1 == a && Game.Die2 == b) || (Game.Die1 == b && Game.Die2 == a); }
+
+// Stage 2. The losers of the rolled total.
+void SettleLosers(std::int32_t t, std::int32_t pointBefore)
+{
+    switch (t) {
+    case 2:
+    case 3:
+    case 12:
+        if (pointBefore == 0) Settle(43, -1);
+        Settle(45, -1);
+        break;
+    case 4:
+        SettlePair(7, -1, 13, -2);
+        Settle(1, -1);
+        if (!Hard()) Settle(52, -1);
+        break;
+    case 5:
+        SettlePair(8, -1, 14, -2);
+        Settle(2, -1);
+        break;
+    case 6:
+        SettlePair(9, -1, 15, -2);
+        Settle(3, -1);
+        if (!Hard()) Settle(53, -1);
+        break;
+    case 7:
+        if (pointBefore != 0) {
+            SettlePair(43, -1, 44, -2);
+            if (FirePays(Dice.FirePointsCount) < 0) Settle(91, -1);
+        } else {
+            Settle(46, -1);
+        }
+        for (BetSlot slot = 19; slot <= 24; ++slot) SettlePair(slot, -1, slot + 6, -2);
+        Settle(48, -1);
+        Settle(50, -1);
+        Settle(51, -1);
+        for (BetSlot slot = 52; slot <= 55; ++slot) Settle(slot, -1);
+        for (BetSlot slot = 31; slot <= 42; ++slot) Settle(slot, -1);
+        if (TableUseSpecialPropBets()) {
+            Dice.AllSmallTallHits = 0;
+            for (BetSlot slot = 84; slot <= 87; ++slot) Settle(slot, -1);
+        }
+        break;
+    case 8:
+        SettlePair(10, -1, 16, -2);
+        Settle(4, -1);
+        if (!Hard()) Settle(54, -1);
+        break;
+    case 9:
+        SettlePair(11, -1, 17, -2);
+        Settle(5, -1);
+        break;
+    case 10:
+        SettlePair(12, -1, 18, -2);
+        Settle(6, -1);
+        if (!Hard()) Settle(55, -1);
+        break;
+    case 11:
+        if (pointBefore == 0) Settle(46, -1);
+        Settle(48, -1);
+        break;
+    default:
+        break;
+    }
+}
+
+// Stage 5. The one-roll propositions.
+void SettlePropositions(std::int32_t t)
+{
+    if (t != 2) Settle(56, -1);
+    if (t != 3) Settle(57, -1);
+    if (t != 7) Settle(58, -1);
+    if (t != 11) Settle(59, -1);
+    if (t != 12) Settle(60, -1);
+    if (t >= 4 && t <= 11) Settle(61, -1);
+    if (t >= 4 && t <= 10) Settle(62, -1);
+    if (t >= 4 && t <= 10) Settle(63, -1);
+    if (t >= 4 && t <= 10 && t != 7) Settle(64, -1);
+    if (t < 8) Settle(65, -1);
+    if (t > 7) Settle(65, 1);
+    if (t > 6) Settle(66, -1);
+    if (t < 7) Settle(66, 1);
+}
+
+// Stage 6. The hop bets that the roll does not show, in their fixed order.
+void SettleHopLosers()
+{
+    struct Hop {
+        BetSlot Slot;
+        int A, B;
+    };
+    static constexpr Hop Hops[] = {
+        {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4}, {76, 3, 3}, {70, 1, 6}, {74, 2, 5},
+        {77, 3, 4}, {75, 2, 6}, {78, 3, 5}, {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
+    };
+    for (const Hop& h : Hops)
+        if (!ShowsPair(h.A, h.B)) Settle(h.Slot, -1);
+}
+
+// Stage 7. Point 7 and 7 Point 7 losses.
+void SettlePointSevenLosses(std::int32_t t, std::int32_t pointBefore)
+{
+    if (!TableUseSpecialPropBets()) return;
+    if (pointBefore == 0 && Game.Point == 0) {
+        Settle(88, -1);
+        if (t != 7) Settle(89, -1);
+    } else if (pointBefore != 0 && t != 7 && Dice.PointBeforePreviousRoll == 0) {
+        Settle(88, -1);
+        Settle(89, -1);
+    }
+}
+
+// The bit of a made point in FirePointsMade.
+std::int32_t FireBit(std::int32_t point)
+{
+    switch (point) {
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 4;
+    case 8: return 8;
+    case 9: return 16;
+    case 10: return 32;
+    default: return 0;
+    }
+}
+
+// The place, buy and come winners of a point number, then its hop and hard-way bets.
+void SettleNumberWinners(std::int32_t t)
+{
+    const BetSlot come = t + 15 - t / 7;            // 19..24
+    const BetSlot place = t + 27 - t / 7;           // 31..36
+    SettlePair(come, 1, come + 6, 2);
+    Settle(place, 1);
+    Settle(place + 6, 1);                           // Buy
+}
+
+// Stage 9. The winners of the rolled total.
+void SettleWinners(std::int32_t t, std::int32_t pointBefore)
+{
+    const std::int32_t barred = TableBarredNumber();
+    switch (t) {
+    case 2:
+        if (barred == 12 && pointBefore == 0) Settle(46, 1);
+        for (BetSlot slot : {56, 61, 62, 63, 64}) Settle(slot, 1);
+        if (barred == 12) Settle(48, 1);
+        break;
+    case 3:
+        if (pointBefore == 0) Settle(46, 1);
+        for (BetSlot slot : {57, 61, 62, 63, 64, 48}) Settle(slot, 1);
+        break;
+    case 4:
+        SettleNumberWinners(4);
+        if (Hard()) {
+            Settle(52, 1);
+            Settle(71, 1);
+        } else {
+            Settle(67, 1);
+        }
+        MoveToNumber(45, 19);
+        MoveToNumber(48, 7);
+        break;
+    case 5:
+        SettleNumberWinners(5);
+        Settle(DieShows(1) ? 68 : 72, 1);
+        MoveToNumber(45, 20);
+        MoveToNumber(48, 8);
+        break;
+    case 6:
+        SettleNumberWinners(6);
+        Settle(50, 1);
+        Settle(90, 1);
+        if (Hard()) {
+            Settle(53, 1);
+            Settle(76, 1);
+        }
+        if (DieShows(1)) Settle(69, 1);
+        if (DieShows(2)) Settle(73, 1);
+        MoveToNumber(45, 21);
+        MoveToNumber(48, 9);
+        break;
+    case 7:
+        if (pointBefore != 0) {
+            Settle(45, 1);
+            SettlePair(46, 1, 47, 2);
+        } else {
+            Settle(43, 1);
+        }
+        for (BetSlot slot = 7; slot <= 12; ++slot) SettlePair(slot, 1, slot + 6, 2);
+        for (BetSlot slot = 1; slot <= 6; ++slot) Settle(slot, 1);
+        Settle(90, 1);
+        Settle(58, 1);
+        Settle(64, 1);
+        if (DieShows(1)) Settle(70, 1);
+        if (DieShows(2)) Settle(74, 1);
+        if (DieShows(3)) Settle(77, 1);
+        if (TableUseSpecialPropBets()) {
+            if (pointBefore == 0) {
+                Settle(89, 1);
+            } else if (Dice.PointBeforePreviousRoll == 0) {
+                Settle(88, 1);
+                Settle(89, 2);
+            }
+        }
+        if (pointBefore >= 1) {
+            // A winning Fire bet is settled with the hand's roll count at 0, so that the
+            // rebet rules may make it again (no Fire bet is made once a hand has started);
+            // the count comes back afterwards, so the hand still rolls over with its length.
+            if (FirePays(Dice.FirePointsCount) > 0) {
+                std::int32_t& handRolls = Game.RollEventCounts[0];
+                const std::int32_t rolls = handRolls;
+                handRolls = 0;
+                Settle(91, 1);
+                handRolls = rolls;
+            }
+            Dice.FirePointsMade = 0;
+            Dice.FirePointsCount = 0;
+        }
+        break;
+    case 8:
+        SettleNumberWinners(8);
+        Settle(51, 1);
+        Settle(90, 1);
+        if (Hard()) {
+            Settle(54, 1);
+            Settle(80, 1);
+        }
+        if (DieShows(2)) Settle(75, 1);
+        if (DieShows(3)) Settle(78, 1);
+        MoveToNumber(45, 22);
+        MoveToNumber(48, 10);
+        break;
+    case 9:
+        SettleNumberWinners(9);
+        Settle(DieShows(3) ? 79 : 81, 1);
+        MoveToNumber(45, 23);
+        MoveToNumber(48, 11);
+        break;
+    case 10:
+        SettleNumberWinners(10);
+        if (Hard()) {
+            Settle(55, 1);
+            Settle(83, 1);
+        } else {
+            Settle(82, 1);
+        }
+        MoveToNumber(45, 24);
+        MoveToNumber(48, 12);
+        break;
+    case 11:
+        if (pointBefore == 0) Settle(43, 1);
+        for (BetSlot slot : {59, 62, 45, 63, 64}) Settle(slot, 1);
+        break;
+    case 12:
+        if (pointBefore == 0 && barred == 2) Settle(46, 1);
+        for (BetSlot slot : {60, 61, 62, 63, 64}) Settle(slot, 1);
+        if (barred == 2) Settle(48, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+// Stage 10. All Small, All Tall, Make All and 4 Rolls No 7.
+void SettleSpecialPropositions()
+{
+    if (!TableUseSpecialPropBets()) return;
+    std::int32_t& hits = Dice.AllSmallTallHits;
+    if ((hits & 0x1F7C) == 0x1F7C) {
+        hits = 0;
+        Settle(84, 1);
+        Settle(85, 1);
+        Settle(86, 1);
+    } else {
+        if ((hits & 0x7C) == 0x7C) {
+            if (!SlotHasBets(86)) hits &= ~0x7C;
+            Settle(84, 1);
+        }
+        if ((hits & 0x1F00) == 0x1F00) {
+            if (!SlotHasBets(86)) hits &= ~0x1F00;
+            Settle(85, 1);
+        }
+    }
+    if (Dice.RollsWithoutSeven == 4) {
+        Settle(87, 1);
+        Dice.RollsWithoutSeven = 0;
+    }
+}
+
+} // namespace
+
+void SettleRoll()
+{
+    const std::int32_t t = Game.DiceTotal;
+    const std::int32_t pointBefore = Game.PointBeforeRoll;
+    // Stage 1. The point made: the Don't Pass loses first.
+    if (t == pointBefore) SettlePair(46, -1, 47, -2);
+    // Stage 2.
+    SettleLosers(t, pointBefore);
+    // Stage 3. The Field, decided by its payoff table.
+    Settle(49, 1);
+    // Stage 4.
+    if (t < 6 || t > 8) Settle(90, -1);
+    // Stages 5 to 7.
+    SettlePropositions(t);
+    SettleHopLosers();
+    SettlePointSevenLosses(t, pointBefore);
+    // Stage 8. The point made: the Pass Line wins, and the point counts for the Fire bet.
+    if (t == pointBefore) {
+        SettlePair(43, 1, 44, 2);
+        const std::int32_t made = Dice.FirePointsMade | FireBit(pointBefore);
+        if (made != Dice.FirePointsMade) {
+            Dice.FirePointsMade = made;
+            ++Dice.FirePointsCount;
+        }
+    }
+    // Stages 9 and 10.
+    SettleWinners(t, pointBefore);
+    SettleSpecialPropositions();
+}

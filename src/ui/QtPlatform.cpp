@@ -1,0 +1,160 @@
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef KOLVARIN_HAVE_QTMULTIMEDIA
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#endif
+
+#include "core/Amounts.h"
+#include "core/CoreState.h"
+#include "core/MessageBox.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+QString ToQt(const std::string& text)
+{
+    QString q = QString::fromStdString(text);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return q;
+}
+
+std::string FromQt(const QString& text) { return text.toStdString(); }
+
+namespace {
+
+#ifdef KOLVARIN_HAVE_QTMULTIMEDIA
+// One sound at a time, as the program's sounds are played.
+QSoundEffect* CurrentSound = nullptr;
+
+void StopCurrentSound()
+{
+    if (CurrentSound) {
+        CurrentSound->stop();
+        CurrentSound->deleteLater();
+        CurrentSound = nullptr;
+    }
+}
+
+void PlayWithQtMultimedia(const std::string& path, bool synchronous)
+{
+    if (!FileExists(path)) return;                  // a missing file plays nothing
+    StopCurrentSound();
+    CurrentSound = new QSoundEffect(qApp);
+    CurrentSound->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    CurrentSound->play();
+    if (!synchronous) return;
+    // Wait for the end, keeping the windows alive; a sound that cannot load ends the wait.
+    QSoundEffect* sound = CurrentSound;
+    QEventLoop loop;
+    QObject::connect(sound, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!sound->isPlaying()) loop.quit();
+    });
+    QObject::connect(sound, &QSoundEffect::statusChanged, &loop, [&] {
+        if (sound->status() == QSoundEffect::Error) loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    if (sound->status() != QSoundEffect::Error) loop.exec();
+}
+#endif
+
+bool AudioAvailable()
+{
+    if (qEnvironmentVariableIsSet("KOLVARIN_NO_SOUND")) return false;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
+#ifdef KOLVARIN_HAVE_QTMULTIMEDIA
+    return !QMediaDevices::audioOutputs().isEmpty();
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+std::string HelpPageFor(int contextId)
+{
+    const std::string folder = WithTrailingSlash(Core.HelpFilePath.empty() ? Core.ProgramFolder + "help" : Core.HelpFilePath);
+    for (const std::string& name : {std::to_string(contextId) + ".html", std::string("index.html")})
+        if (FileExists(folder + name)) return folder + name;
+    return {};
+}
+
+void ShowHelpPage(int contextId)
+{
+    const std::string page = HelpPageFor(contextId);
+    if (!page.empty() && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)))) return;
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Help"),
+                             page.empty() ? QStringLiteral("No help is installed with this copy of Kolvarin.")
+                                          : QStringLiteral("The help page could not be opened:\n%1").arg(QString::fromStdString(page)));
+}
+
+bool AddPrivateFontFile(const std::string& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    return id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty();
+}
+
+void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY)
+{
+    unitsX = unitsY = 15;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (screen->logicalDotsPerInchX() > 0) unitsX = 1440.0 / screen->logicalDotsPerInchX();
+        if (screen->logicalDotsPerInchY() > 0) unitsY = 1440.0 / screen->logicalDotsPerInchY();
+    }
+}
+
+int AskStandardYesNo(const std::string& text, const std::string& title)
+{
+    const auto answer = QMessageBox::question(QApplication::activeWindow(), ToQt(title), ToQt(text),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes ? AnswerYes : AnswerNo;
+}
+
+void InstallQtPlatform()
+{
+    InstallYieldHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+
+#ifdef KOLVARIN_HAVE_QTMULTIMEDIA
+    if (AudioAvailable())
+        InstallSoundBackend({PlayWithQtMultimedia, StopCurrentSound});
+    else
+        InstallSoundBackend({});
+#else
+    InstallSoundBackend({});
+#endif
+
+    InstallHelpViewer([](std::int32_t contextId) { ShowHelpPage(contextId); });
+
+    InstallClipboard({[] { return QGuiApplication::clipboard()->text().toStdString(); },
+                      [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }});
+
+    InstallWorkAreaQuery([] {
+        WorkArea area;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect r = screen->availableGeometry();
+            area = {r.left(), r.top(), r.width(), r.height()};
+        }
+        return area;
+    });
+
+    InstallTextWidthMeasurer([](const std::string& text, int pointSize) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(pointSize);
+        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
+    });
+
+    InstallSystemQuestion(AskStandardYesNo);
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "game/FileDialog.h"
+#include "game/GameFile.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "game/StateReset.h"
+#include "logs/SessionsState.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        dir = folder.Path().string();
+    }
+    void TearDown() override
+    {
+        ClearFileDialogRegistrations();
+    }
+    void Touch(const std::string& name) { folder.Touch(name); }
+    FileDialogRequest Request(const std::string& caption)
+    {
+        return {caption, {"Session files (*.crp)", "All files (*.*)"}, 105};
+    }
+
+    TempFolder folder{"filedialog"};
+    std::string dir;
+    ScriptedMessageBox box;
+};
+
+TEST_F(FileDialogTest, FileTypes)
+{
+    EXPECT_EQ(DefaultExtensionOf("Roll files (*.rol)"), ".rol");
+    EXPECT_EQ(DefaultExtensionOf("Auto-bet & text files (*.bet;*.txt)"), ".bet");
+    EXPECT_EQ(PatternOfFileType("Roll files (*.rol)"), "*.rol");
+    EXPECT_EQ(PatternOfFileType("Auto-bet & text files (*.bet;*.txt)"), "*.bet;*.txt");
+}
+
+TEST_F(FileDialogTest, EmptyNameKeepsTheDialogOpen)
+{
+    EXPECT_FALSE(FileDialogOk(Request("Save Session File As"), "   ", dir));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "Please enter a file name.");
+    EXPECT_EQ(box.Shown[0].Title, "Missing Filename");
+    EXPECT_EQ(box.Shown[0].Flags, 513);
+}
+
+TEST_F(FileDialogTest, NamesAreCompleted)
+{
+    const struct {
+        const char* Typed;
+        std::string Expected;
+    } rows[] = {
+        {" Game1 ", dir + "/Game1.crp"},
+        {"night.v2", dir + "/night.v2"},
+        {"ends.", dir + "/ends."},
+        {"/tmp/Other/Best", "/tmp/Other/Best.crp"},
+        {"/tmp/a.b/plain", "/tmp/a.b/plain.crp"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(FileDialogOk(Request("Some Other Caption"), row.Typed, dir));
+        EXPECT_EQ(Core.FileDialogResult, row.Expected);
+        EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+    }
+}
+
+TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
+{
+    Touch("game1.crp");
+    box.Answer(AnswerNo);
+    EXPECT_FALSE(FileDialogOk(Request("Save Session File As"), "game1", dir));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, dir + "/game1.crp\ris already on file.\r\rDo you want to overwrite it?");
+    EXPECT_EQ(box.Shown[0].Title, "Save Session File As");
+    EXPECT_EQ(box.Shown[0].Flags, 9222);
+    EXPECT_EQ(GameFiles.GameFilePath, "");
+    box.Answer(AnswerYes);
+    EXPECT_TRUE(FileDialogOk(Request("Save Session File As"), "game1", dir));
+    EXPECT_EQ(GameFiles.GameFilePath, dir + "/game1.crp");
+}
+
+TEST_F(FileDialogTest, MissingFileThatMustExist)
+{
+    EXPECT_FALSE(FileDialogOk(Request("Open Session File"), "nothing", dir));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "File not found\r\rCheck path and file name");
+    EXPECT_EQ(box.Shown[0].Title, "Error");
+    EXPECT_EQ(Game.LastErrorText, "File not found, Error #53\r occurred, at: Form File Command OK");
+}
+
+TEST_F(FileDialogTest, RegisteredActionsRunAndMayStay)
+{
+    std::vector<std::string> ran;
+    RegisterFileDialogAction("Open Probability File", {true, [&](const std::string& path) {
+                                                            ran.push_back(path);
+                                                            return false;
+                                                        }});
+    Touch("skew.prb");
+    FileDialogRequest request{"Open Probability File", {"Probability files (*.prb)"}, 600};
+    EXPECT_FALSE(FileDialogOk(request, "skew", dir));
+    EXPECT_EQ(ran, std::vector<std::string>{dir + "/skew.prb"});
+}
+
+TEST_F(FileDialogTest, DeleteAsksAndDoesTheCaptionsBookkeeping)
+{
+    Touch("old.rol");
+    std::string closed;
+    RegisterFileDialogDeleteHook("Roll", [&](const std::string& path) { closed = path; });
+    FileDialogRequest request{"Open Dice Roll File  or  Enter Name For A New File", {"Roll files (*.rol)"}, 210};
+    box.Answer(AnswerNo);
+    EXPECT_FALSE(FileDialogDelete(request, dir, "old.rol"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "old.rol"));
+    box.Answer(AnswerYes);
+    EXPECT_TRUE(FileDialogDelete(request, dir, "old.rol"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "old.rol"));
+    EXPECT_EQ(closed, dir + "/old.rol");
+    EXPECT_EQ(box.Shown[0].Text, "Are you sure you want to delete:\rold.rol");
+    EXPECT_EQ(box.Shown[0].Title, "Delete File");
+    EXPECT_EQ(box.Shown[0].Flags, 9222);
+}
+
+TEST_F(FileDialogTest, ClosingKeepsPlaceNameAndFolder)
+{
+    FileDialogClosed(100, 200, 7000, 4000, "night", dir);
+    EXPECT_EQ(Core.FileDialogWidth, 7000);
+    EXPECT_EQ(Core.FileDialogPresetName, "night");
+    EXPECT_EQ(Core.FileDialogFolder, dir + "/");
+}
+
+TEST_F(FileDialogTest, SessionsLogs)
+{
+    Sessions.SessionsLogPlayer = 2;
+    FileDialogRequest open{"Open Sessions Log", {"Sessions Logs (*.slg)"}, 105};
+    folder.Touch("old.slg", "Kolvarin Sessions Log, Data Format 4.0");
+    EXPECT_FALSE(FileDialogOk(open, "old", dir));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, dir + "/old.slg\ris either from an older version, has been corrupted, or is not a true "
+                                       "Kolvarin Sessions Log.");
+    EXPECT_EQ(box.Shown[0].Title, "Unable to Open Kolvarin Sessions Log");
+    folder.Touch("bob.slg", "Kolvarin Sessions Log, Data Format 5.0");
+    EXPECT_TRUE(FileDialogOk(open, "bob", dir));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/bob.slg");
+
+    // Save As copies the log and follows the copy.
+    FileDialogRequest saveAs{"Save Sessions Log As", {"Sessions Logs (*.slg)"}, 105};
+    EXPECT_TRUE(FileDialogOk(saveAs, "bob2", dir));
+    EXPECT_TRUE(fs::exists(folder.Path() / "bob2.slg"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "bob.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/bob2.slg");
+    // A player whose log does not exist yet: only the path changes.
+    Sessions.SessionsLogPlayer = 3;
+    Sessions.SessionsLogPaths[3] = dir + "/nobody.slg";
+    EXPECT_TRUE(FileDialogOk(saveAs, "carol", dir));
+    EXPECT_FALSE(fs::exists(folder.Path() / "carol.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[3], dir + "/carol.slg");
+
+    // Rename moves the current player's log.
+    Game.CurrentPlayer = 2;
+    EXPECT_TRUE(FileDialogOk({"Rename Sessions Log", {"Sessions Logs (*.slg)"}, 105}, "renamed", dir));
+    EXPECT_FALSE(fs::exists(folder.Path() / "bob2.slg"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "renamed.slg"));
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
+}
+
+TEST_F(FileDialogTest, DiceFromText)
+{
+    const std::vector<std::uint8_t> rolls = DiceRollBytesFromText("1 2,347 5");
+    EXPECT_EQ(rolls, (std::vector<std::uint8_t>{1 * 4 + 2 * 32, 3 * 4 + 4 * 32}));
+    EXPECT_TRUE(DiceRollBytesFromText("0789").empty());
+}
+
+TEST_F(FileDialogTest, WithoutAPresenterNothingIsChosen)
+{
+    EXPECT_EQ(ShowFileDialog(Request("Open Session File")), AnswerCancel);
+}
+
+} // namespace

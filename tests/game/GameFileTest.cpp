@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "GameFileFixture.h"
+#include "core/CoreState.h"
+#include "core/Errors.h"
+#include "game/GameFile.h"
+#include "game/GameFileFormat.h"
+#include "core/GameState.h"
+#include "game/StateReset.h"
+#include "dice/DiceState.h"
+#include "dice/ProbabilityFile.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
+#include "game/Startup.h"
+#include "logs/SessionsState.h"
+#include "platform/SafeFile.h"
+#include "support/ScriptedMessageBox.h"
+#include "table/ChecksState.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class GameFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Folder = fs::temp_directory_path() / ("kolvarin-gamefile-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        Core.DataFolder = Folder.string() + "/";
+        Core.ProgramFolder = Core.DataFolder;
+    }
+    void TearDown() override
+    {
+        InstallWriteFaultHook(nullptr);
+        InstallGameFileHooks({});
+        fs::remove_all(Folder);
+        ResetAllState();
+    }
+    std::string PathOf(const std::string& name) const { return (Folder / name).string(); }
+    static Bytes Read(const std::string& path)
+    {
+        Bytes bytes;
+        std::string error;
+        EXPECT_TRUE(ReadWholeFile(path, 1 << 22, bytes, error)) << error;
+        return bytes;
+    }
+    static void Write(const std::string& path, const Bytes& bytes)
+    {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
+    }
+    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    static Bytes LiveBytes()
+    {
+        GameFileImage image;
+        CaptureGameImage(image);
+        return EncodeGameFile(image);
+    }
+    // The live game as the file sees it, and a change made through that view.
+    static std::unique_ptr<GameFileImage> Live()
+    {
+        auto image = std::make_unique<GameFileImage>();
+        CaptureGameImage(*image);
+        return image;
+    }
+    template <class Change>
+    static void Edit(Change change)
+    {
+        auto image = Live();
+        change(*image);
+        CommitGameImage(*image);
+    }
+    // A busy game in the live tables.
+    static void SeatBusyGame()
+    {
+        GameFileImage busy = BusyImage();
+        busy.PlayerNames[0] = "House";
+        for (int s = 1; s <= PlayerSeatCount; ++s)   // their logs at the default place, not yet written
+            busy.SessionsLogPaths[s] = Core.DataFolder + "player & " + std::to_string(s) + ".slg";
+        CommitGameImage(busy);
+    }
+
+    // Where two files first differ, as "record r byte b", for a readable failure.
+    static std::string FirstDifference(const Bytes& a, const Bytes& b)
+    {
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) return "record " + std::to_string(i / 256 + 1) + " byte " + std::to_string(i % 256);
+        return a.size() == b.size() ? "none" : "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    }
+
+    fs::path Folder;
+    ScriptedMessageBox Box;
+};
+
+TEST_F(GameFileTest, DefaultGameSavesOpensAndSavesAgainByteForByte)
+{
+    std::string path = PathOf("default.crp");
+    Game.GameModified = FlagOn;
+    ASSERT_TRUE(SaveGame(path));
+    EXPECT_EQ(Game.GameModified, 0);
+    EXPECT_EQ(GameFiles.MainCaption, "Kolvarin");
+    EXPECT_EQ(GameFiles.GameFilePath, "");
+    const Bytes first = Read(path);
+    EXPECT_EQ(first.size(), 417u * 256);
+
+    ResetAllState();
+    Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+    ASSERT_EQ(OpenGame(path), -1) << (Box.Shown.empty() ? "" : Box.Shown.back().Text);
+    EXPECT_TRUE(Box.Shown.empty());
+    ASSERT_TRUE(SaveGame(path));
+    EXPECT_EQ(FirstDifference(Read(path), first), "none");
+}
+
+TEST_F(GameFileTest, BusyGameRoundTripsThroughTheLiveTables)
+{
+    SeatBusyGame();
+    std::string path = PathOf("default.crp");   // the default game brings its window layout too
+    ASSERT_TRUE(SaveGame(path));
+    const Bytes first = Read(path);
+    EXPECT_EQ(first.size(), (417u + 8 * 466 + 80) * 256);
+    const GameState saved = Game;
+
+    ResetAllState();
+    Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(Game.PlayerNames, saved.PlayerNames);
+    EXPECT_EQ(Game.BetAmounts, saved.BetAmounts);
+    EXPECT_EQ(Game.Bankroll, saved.Bankroll);
+    EXPECT_EQ(Game.Point, 6);
+    EXPECT_EQ(Game.DiceTotal, 7);
+    EXPECT_EQ(Checks.CheckDropCount, 2000);
+    EXPECT_EQ(Checks.CheckDrops[2000].X, 2000 % 1248);
+    EXPECT_EQ(Live()->BetDecisionStats, BusyImage().BetDecisionStats);
+    ASSERT_TRUE(SaveGame(path));
+    EXPECT_EQ(FirstDifference(Read(path), first), "none");
+}
+
+TEST_F(GameFileTest, CaptionAndGameFilePathFollowTheFileName)
+{
+    fs::create_directories(Folder / "Sub");
+    std::string named = PathOf("Sub/Mine & Yours.CRP");
+    ASSERT_TRUE(SaveGame(named));
+    EXPECT_EQ(GameFiles.MainCaption, "Kolvarin (mine & yours.crp)");
+    EXPECT_EQ(GameFiles.GameFilePath, named);   // the path keeps its case
+    std::string otherDefault = "  " + PathOf("Sub/Default.CRP") + " ";
+    ASSERT_TRUE(SaveGame(otherDefault));
+    EXPECT_EQ(otherDefault, PathOf("Sub/Default.CRP"));
+    EXPECT_EQ(GameFiles.MainCaption, "Kolvarin");
+    EXPECT_EQ(GameFiles.GameFilePath, "");
+    EXPECT_TRUE(fs::exists(Folder / "Sub" / "Default.CRP"));
+}
+
+TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndTheModifiedMark)
+{
+    std::string path = PathOf("keep.crp");
+    ASSERT_TRUE(SaveGame(path));
+    const Bytes old = Read(path);
+    Game.PlayerNames[3] = "Newcomer";
+    Game.GameModified = FlagOn;
+    InstallWriteFaultHook([](const std::string&) { return true; });
+    EXPECT_FALSE(SaveGame(path));
+    EXPECT_TRUE(Read(path) == old);
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Save Kolvarin Game File");
+    EXPECT_NE(Box.Shown[0].Text.find("is unchanged"), std::string::npos);
+    EXPECT_NE(Game.LastErrorText.find("occurred, at: Save Game"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
+{
+    SeatBusyGame();
+    std::string good = PathOf("good.crp");
+    ASSERT_TRUE(SaveGame(good));
+    Game.GameModified = FlagOn;
+    const Bytes before = LiveBytes();
+    const Bytes file = Read(good);
+
+    struct Row {
+        const char* name;
+        Bytes bytes;
+        const char* title;
+        const char* text;
+    };
+    Bytes notOurs = file;
+    std::memcpy(notOurs.data(), "Some Other Program Data File            ", 40);
+    Bytes otherVersion = file;
+    std::memcpy(otherVersion.data() + 36, "0.9z", 4);
+    Bytes badPoint = file;
+    std::int32_t seven = 7;
+    std::memcpy(badPoint.data() + 4 * 256 + 5 * 4, &seven, 4);
+    Bytes truncated(file.begin(), file.begin() + 2000 * 256);
+    const std::vector<Row> rows = {
+        {"not a game file", notOurs, "Unable to Open Kolvarin Game File", "This is not a Kolvarin game file."},
+        {"other version", otherVersion, "Unable to Open Kolvarin Game File", "from an incompatible version"},
+        {"point 7", badPoint, "Unable to Open Kolvarin Game File", "record 5: the point is not a point number (7)"},
+        {"truncated", truncated, "Unable to Open Kolvarin Game File", "truncated"},
+        {"empty", Bytes{}, "Unable to Open Kolvarin Game File", "This is not a Kolvarin game file."},
+    };
+    for (const Row& row : rows) {
+        std::string path = PathOf(std::string(row.name) + ".crp");
+        Write(path, row.bytes);
+        Box.Shown.clear();
+        EXPECT_EQ(OpenGame(path), 0) << row.name;
+        ASSERT_EQ(Box.Shown.size(), 1u) << row.name;
+        EXPECT_EQ(Box.Shown[0].Title, row.title) << row.name;
+        EXPECT_NE(Box.Shown[0].Text.find(row.text), std::string::npos) << row.name << ": " << Box.Shown[0].Text;
+        EXPECT_NE(Box.Shown[0].Text.find(path), std::string::npos) << row.name;
+        EXPECT_EQ(Box.Shown[0].Flags, 513);
+        EXPECT_EQ(Box.Shown[0].HelpId, 105);
+        EXPECT_TRUE(LiveBytes() == before) << row.name;
+        EXPECT_EQ(Game.GameModified, FlagOn) << row.name;
+        EXPECT_EQ(GameFiles.GameFilePath, good);
+    }
+    Box.Shown.clear();
+    EXPECT_EQ(OpenGame(PathOf("nowhere.crp")), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Game File Not Found");
+    EXPECT_EQ(Box.Shown[0].Text, PathOf("nowhere.crp") + "\r\rFile not found.\r\rCheck path, filename, or device.");
+    EXPECT_TRUE(LiveBytes() == before);
+}
+
+TEST_F(GameFileTest, HeaderMessageTextsAreExact)
+{
+    std::string path = PathOf("R&D.crp");
+    Write(path, Bytes(256, ' '));
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, PathOf("R&&D.crp") + "\r\rThis is not a Kolvarin game file.");
+}
+
+TEST_F(GameFileTest, UnreadableGameMessageTextsAreExact)
+{
+    std::string path = PathOf("R&D.crp");
+    ASSERT_TRUE(SaveGame(path));
+    Bytes b = Read(path);
+    b.resize(300 * 256);
+    Write(path, b);
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "An error occurred while attempting to open:\r\r" + PathOf("R&&D.crp") +
+                                     "\r\rIt may be corrupted or not a true Kolvarin game file. \r\r"
+                                     "Reason: the file ends before record 301 (a long record); it is truncated.\r\r"
+                                     "Check path, filename, or device.");
+
+    // A failing service names no reason.
+    ASSERT_TRUE(SaveGame(path));
+    GameFileHooks hooks;
+    hooks.AfterOpen = [] { throw RunTimeError(ErrDeviceIo); };
+    InstallGameFileHooks(hooks);
+    Box.Shown.clear();
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "An error occurred while attempting to open:\r\r" + PathOf("R&&D.crp") +
+                                     "\r\rIt may be corrupted or not a true Kolvarin game file. \r\r"
+                                     "Check path, filename, or device.");
+}
+
+TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
+{
+    SeatBusyGame();
+    for (int s = 2; s <= 8; ++s) Game.PlayerNames[s].clear();
+    Game.PlayerNames[1] = "Ann";
+    std::string rolls = PathOf("run.rol"), probability = PathOf("loaded.prb"), script = PathOf("ann.bet");
+    std::string events = PathOf("Events.txt");
+    Write(rolls, Bytes{140, 36, 200});   // 3-4, 1-1, 2-6
+    std::string error;
+    ASSERT_TRUE(SaveProbabilityFile(probability, error)) << error;
+    WriteText(script, "Bet $5 on the Pass Line\n");
+    WriteText(events, "log\n");
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    Dice.ProbabilityFilePath = probability;
+    Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
+    Sessions.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
+    Core.EventsLogPath = events;
+    int opened = 0, cleared = 0;
+    GameFileHooks hooks;
+    hooks.OpenAutoBets = [&](std::int32_t seat, const std::string& path) { ++opened; return seat == 1 && path == script; };
+    hooks.ClearSeatScript = [&](std::int32_t) { ++cleared; };
+    InstallGameFileHooks(hooks);
+    std::string path = PathOf("files.crp");
+    ASSERT_TRUE(SaveGame(path));
+
+    // Unchanged files open without a word; the custom Sessions Log is missing.
+    ASSERT_EQ(OpenGame(path), -1);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Sessions Log Not Found");
+    EXPECT_EQ(Box.Shown[0].Text, "The following Sessions Log for Ann was not found: \r\r" + PathOf("Custom/ann.slg") +
+                                     "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Core.DataFolder +
+                                     "ann.slg");
+    // The replacement is the player's usual log, the one a new session would write.
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "ann.slg");
+    EXPECT_EQ(opened, 1);
+
+    // Files removed or changed since.
+    fs::remove(rolls);
+    fs::remove(probability);
+    fs::remove(script);
+    fs::remove(events);
+    Box.Shown.clear();
+    Edit([&](GameFileImage& g) { g.DiceRollFileNextRoll = 40; });
+    ASSERT_EQ(OpenGame(path), -1);
+    std::vector<std::string> titles;
+    for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+    const std::vector<std::string> expected = {"Missing Dice Roll File", "Missing Probability File", "Missing Events Log",
+                                               "Auto-Bet File Not Found", "Sessions Log Not Found"};
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(Box.Shown[0].Text, "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r" + rolls);
+    EXPECT_EQ(Box.Shown[3].Text, "Ann's auto-bet file was not found:\r\r" + script);
+    EXPECT_EQ(Live()->DiceRollFilePath, "");
+    EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
+    EXPECT_EQ(Live()->ProbabilityFilePath, probability);   // the table in memory is kept
+    EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
+    EXPECT_GE(cleared, 1);
+}
+
+TEST_F(GameFileTest, EverySeatWithoutAnOpenedScriptHasItsScriptCleared)
+{
+    SeatBusyGame();
+    for (int s = 5; s <= 8; ++s) Game.PlayerNames[s].clear();
+    for (int s = 1; s <= 4; ++s) Game.PlayerNames[s] = "P" + std::to_string(s);
+    const std::string refused = PathOf("refused.bet"), good = PathOf("good.bet");
+    WriteText(refused, "Bet $5 on the Pass Line\n");
+    WriteText(good, "Bet $5 on the Pass Line\n");
+    WriteText(PathOf("missing.bet"), "Bet $5 on the Pass Line\n");   // removed once the game is saved
+    Edit([&](GameFileImage& g) {
+        g.AutoBetFileNames = {};
+        g.AutoBetFileNames[2] = PathOf("missing.bet");   // seat 1 has none
+        g.AutoBetFileNames[3] = refused;
+        g.AutoBetFileNames[4] = good;
+    });
+    std::vector<std::int32_t> cleared;
+    GameFileHooks hooks;
+    hooks.OpenAutoBets = [&](std::int32_t seat, const std::string&) { return seat == 4; };
+    hooks.ClearSeatScript = [&](std::int32_t seat) { cleared.push_back(seat); };
+    InstallGameFileHooks(hooks);
+    std::string path = PathOf("scripts.crp");
+    ASSERT_TRUE(SaveGame(path));
+    fs::remove(PathOf("missing.bet"));
+
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(cleared, (std::vector<std::int32_t>{1, 2, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(Live()->AutoBetFileNames[2], "");
+    EXPECT_EQ(Live()->AutoBetFileNames[3], "");
+    EXPECT_EQ(Live()->AutoBetFileNames[4], good);
+    std::vector<std::string> titles;
+    for (const auto& shown : Box.Shown)
+        if (shown.Title.find("Auto-Bet") != std::string::npos) titles.push_back(shown.Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Auto-Bet File Not Found", "Unable To Open Auto-Bet File"}));
+}
+
+TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
+{
+    std::string rolls = PathOf("run.rol");
+    Write(rolls, Bytes{140, 36});
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 2;
+    std::string path = PathOf("recording.crp");
+    ASSERT_TRUE(SaveGame(path));
+    auto later = fs::last_write_time(rolls) + std::chrono::seconds(5);
+    fs::last_write_time(rolls, later);
+    ASSERT_EQ(OpenGame(path), -1);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Altered Dice Roll File");
+    EXPECT_EQ(Live()->DiceRollFilePath, rolls);
+    EXPECT_EQ(Live()->DiceRollFileMode, 0);
+    EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
+}
+
+TEST_F(GameFileTest, OnlyTheDefaultGameBringsItsWindowLayout)
+{
+    Edit([&](GameFileImage& g) { g.BankrollWindow = {-1, 100, 200, 3000, 4000}; });
+    Edit([&](GameFileImage& g) { g.SavedTableViews[0] = {800, 30, 10, 20}; });
+    Edit([&](GameFileImage& g) { g.MainWindow.KeyInBetAmountsChecked = FlagOn; });
+    std::string named = PathOf("named.crp"), fallback = PathOf("default.crp");
+    ASSERT_TRUE(SaveGame(named));
+    ASSERT_TRUE(SaveGame(fallback));
+    Edit([&](GameFileImage& g) { g.BankrollWindow = {}; });
+    Edit([&](GameFileImage& g) { g.SavedTableViews[0] = {}; });
+    Edit([&](GameFileImage& g) { g.MainWindow.KeyInBetAmountsChecked = FlagOff; });
+    int restored = 0, applied = 0;
+    GameFileHooks hooks;
+    hooks.RestoreWindowLayout = [&](const GameFileImage&) { ++restored; };
+    hooks.ApplyMainWindowOptions = [&](const GameFileImage&) { ++applied; };
+    InstallGameFileHooks(hooks);
+
+    ASSERT_EQ(OpenGame(named), -1);
+    EXPECT_EQ(restored, 0);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(Live()->BankrollWindow.Open, 0);
+    EXPECT_EQ(Live()->SavedTableViews[0].TableSize, 0);
+    EXPECT_EQ(Live()->MainWindow.KeyInBetAmountsChecked, FlagOn);   // record 413 always comes
+
+    ASSERT_EQ(OpenGame(fallback), -1);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(Live()->BankrollWindow.Width, 4000);
+    EXPECT_EQ(Live()->SavedTableViews[0].TableSize, 800);
+}
+
+TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
+{
+    std::string named = PathOf("Friday Game.crp");
+    Game.PlayerNames[2] = "Bo";
+    ASSERT_TRUE(SaveGame(named));
+    Game.PlayerNames[2] = "Cy";
+    ASSERT_TRUE(SaveDefaultGame());
+    EXPECT_TRUE(fs::exists(Folder / "default.crp"));
+
+    int fresh = 0;
+    Game.PlayerNames[2].clear();
+    EXPECT_TRUE(OpenStartupGame("  \"" + named + "\" ", [&] { ++fresh; }));
+    EXPECT_EQ(Game.PlayerNames[2], "Bo");
+    EXPECT_TRUE(Box.Shown.empty());
+
+    // A damaged game named on the command line: its own message, then start-up's, then the default game.
+    std::string damaged = PathOf("damaged.crp");
+    Write(damaged, Bytes(300, 'K'));
+    EXPECT_TRUE(OpenStartupGame(damaged, [&] { ++fresh; }));
+    ASSERT_EQ(Box.Shown.size(), 2u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_NE(Box.Shown[1].Text.find("This is not recognized as a Kolvarin game filename."), std::string::npos);
+    EXPECT_EQ(Game.PlayerNames[2], "Cy");
+    EXPECT_EQ(fresh, 0);
+}
+
+TEST_F(GameFileTest, ChangedProbabilityTableTravelsOnlyWithTheDefaultGame)
+{
+    Dice.ProbabilityModified = FlagOn;
+    Dice.ProbabilityTable[3][1].Value = 4321;
+    std::string named = PathOf("named.crp");
+    ASSERT_TRUE(SaveGame(named));
+    EXPECT_FALSE(fs::exists(Folder / "default.prb"));
+    Bytes b = Read(named);
+    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 7 * 256), std::string(256, ' '));   // record 7 empty
+
+    std::string fallback = PathOf("default.crp");
+    ASSERT_TRUE(SaveGame(fallback));
+    const std::string written = Core.DataFolder + "default.prb";
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_EQ(Dice.ProbabilityModified, 0);
+    EXPECT_EQ(Dice.ProbabilityFilePath, written);
+    b = Read(fallback);
+    EXPECT_EQ(std::string(b.begin() + 6 * 256, b.begin() + 6 * 256 + written.size()), written);
+    EXPECT_NE(b[6 * 256 + 200], ' ');   // with its file date
+
+    // Opening the default game brings the table back from its file.
+    Dice.ProbabilityTable[3][1].Value = 1;
+    Dice.ProbabilityFilePath.clear();
+    ASSERT_EQ(OpenGame(fallback), -1);
+    EXPECT_TRUE(Box.Shown.empty());
+    EXPECT_EQ(Dice.ProbabilityTable[3][1].Value, 4321);
+    EXPECT_EQ(Dice.ProbabilityFilePath, written);
+}
+
+TEST_F(GameFileTest, SaveIntoAMissingFolderIsReportedAndChangesNothing)
+{
+    std::string path = PathOf("gone/game.crp");
+    GameFiles.GameFilePath = "/somewhere/else.crp";
+    Game.GameModified = FlagOn;
+    EXPECT_FALSE(SaveGame(path));
+    EXPECT_EQ(Game.GameModified, FlagOn);
+    EXPECT_EQ(GameFiles.GameFilePath, "/somewhere/else.crp");
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Flags, 513);
+    EXPECT_NE(Box.Shown[0].Text.find(path), std::string::npos);
+}
+
+TEST_F(GameFileTest, RefusedOpenRecordsTheReasonAsARunTimeError)
+{
+    std::string path = PathOf("short.crp");
+    ASSERT_TRUE(SaveGame(path));
+    Bytes b = Read(path);
+    b.resize(300 * 256);
+    Write(path, b);
+    EXPECT_EQ(OpenGame(path), 0);
+    EXPECT_EQ(Game.LastErrorText,
+              "the file ends before record 301 (a long record); it is truncated, Error #321\r occurred, at: Open Game");
+}
+
+TEST_F(GameFileTest, AFailingServiceDuringTheOpeningIsRecordedAndReported)
+{
+    std::string path = PathOf("game.crp");
+    ASSERT_TRUE(SaveGame(path));
+    GameFileHooks hooks;
+    hooks.AfterOpen = [] { throw RunTimeError(ErrDeviceIo); };
+    InstallGameFileHooks(hooks);
+    EXPECT_EQ(OpenGame(path), 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_EQ(Game.LastErrorText, "Device I/O error, Error #57\r occurred, at: Open Game");
+}

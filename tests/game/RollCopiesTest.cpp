@@ -1,0 +1,158 @@
+// The copies of the bet tables a roll takes (the bets at the throw, the established amounts,
+// the bets and working states at the start of the betting turn, the streaks before the roll)
+// rewrite only the slots written since they were last taken. A run of Hyper-Drive must leave every copy exactly as a
+// roll started afresh, which copies the tables whole, would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "autoplay/AutoPlayState.h"
+#include "core/GameState.h"
+#include "core/Refresh.h"
+#include "game/StateReset.h"
+#include "dice/DiceState.h"
+#include "dice/Generators.h"
+#include "game/RollCycle.h"
+#include "rules/BetOperations.h"
+#include "rules/ChangeBet.h"
+#include "rules/RulesState.h"
+#include "stats/StatsState.h"
+#include "support/ScriptedMessageBox.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+struct Copies {
+    std::array<Money, SeatCount * SlotCount> Bets{}, AtRoll{}, RoundStart{};
+    std::array<Money, SeatCount * 100> Established{};
+    std::array<std::int32_t, SeatCount * 101> Working{}, RoundStartWorking{};
+    std::array<std::int32_t, SeatCount * BetTrendSlotCount * 2> Streaks{};
+    bool operator==(const Copies&) const = default;
+};
+
+Copies Take()
+{
+    return {Game.BetAmounts, Game.BetAmountsAtRoll, Game.RoundStartBets, Game.EstablishedBetAmounts, Game.WorkingState,
+            Dice.RoundStartWorkingState, Stats.BetTrends};
+}
+
+void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
+{
+    Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(dollars);
+    if (slot <= LastTableBet) {
+        Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))] ? 1 : 0;
+        Game.CurrentBetsTotal[Ix(seat)] += Dollars(dollars);
+    }
+}
+
+// Eight seats with line, odds, Come, Place, Buy, Lay, Field and proposition bets and CheckStack
+// registers; every seat with its own rules for won and lost bets and its own Auto-Play choices,
+// so that bets come down, are pressed, doubled, parlayed, moved and taken to full odds.
+void SetUpBusyTable()
+{
+    ResetAllState();
+    Dice.RngChoice = 3;
+    Ran2(-4242);
+    Dice.Throttle = 0;
+    Game.Shooter = 1;
+    Rules.AllowPutBets = FlagOn;
+    Rules.BetNeededToShoot = 0;      // any seat shoots, with or without a bet
+    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 32, 33, 34, 35, 36, 37, 2, 49, 50, 52, 56, 58, 62, 64, 71, 91, 101, 150};
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
+        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(5000 + 700 * seat);
+        for (BetSlot slot = 1; slot <= 100; ++slot)
+            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        AutoPlay.WinningBetRule[Ix(seat)] = 1 + seat % 5;           // take down, same, press, double, parlay
+        AutoPlay.LosingBetRule[Ix(seat)] = 1 + (seat + 2) % 5;      // take down, same, remainder, press, double
+        AutoPlay.AutoTakeFullOdds[Ix(seat)] = seat % 2 ? FlagOn : 0;
+        AutoPlay.AutoLayFullOdds[Ix(seat)] = seat % 3 ? FlagOn : 0;
+        AutoPlay.AutoDownPlaceBets[Ix(seat)] = seat % 4 == 1 ? FlagOn : 0;
+        AutoPlay.AutoAdjustBetAmounts[Ix(seat)] = seat % 3;
+        int k = 0;
+        for (BetSlot slot : Slots)
+            if ((slot + seat + k++) % 3 != 0) Bet(seat, slot, slot == 44 ? 10 : 5 + seat);
+    }
+    // A few bets called off and on.
+    Game.WorkingState[Ix(SeatSlotIndex(2, 33))] = -1;
+    Game.WorkingState[Ix(SeatSlotIndex(5, 52))] = 2;
+}
+
+// Seats put bets back as the table empties (through the bet rules, as a window would), and
+// call bets on and off now and then.
+void BetAgainAfterRoll()
+{
+    const std::int32_t rolls = Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))];
+    const SeatIndex seat = 1 + rolls % 8;
+    if (rolls % 3 == 0 && Game.BetAmounts[Ix(SeatSlotIndex(seat, 45))] == 0 && Game.Point != 0) ChangeBet(seat, 45, Dollars(5));
+    if (rolls % 5 == 0 && Game.BetAmounts[Ix(SeatSlotIndex(seat, 34))] == 0) ChangeBet(seat, 34, Dollars(6));
+    if (rolls % 7 == 0) CallBetOnOff(seat, 35, rolls % 2 ? CommandCallOff : CommandCallOn);
+    if (rolls % 11 == 0) ChangeBet(seat, 120 + seat, Dollars(rolls % 13));
+}
+
+// The copies after each of `rolls` rolls: in one Hyper-Drive run, or one roll per call.
+std::vector<Copies> CopiesAfterEachRoll(int rolls, bool oneRun)
+{
+    SetUpBusyTable();
+    std::vector<Copies> after;
+    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
+                                                        BetAgainAfterRoll();
+                                                        after.push_back(Take());
+                                                    }});
+    Game.HyperDriveActive = FlagOn;
+    if (oneRun) {
+        Dice.AutoStopInterval = Dollars(rolls);
+        Game.AutoRollActive = FlagOn;
+        RollDice();
+    } else {
+        for (int i = 0; i < rolls; ++i) RollDice();
+    }
+    ClearWindowRefreshes();
+    return after;
+}
+
+TEST(RollCopies, AHyperDriveRunLeavesTheCopiesAsFreshRollsWould)
+{
+    ScriptedMessageBox box;
+    constexpr int Rolls = 600;
+    const std::vector<Copies> fresh = CopiesAfterEachRoll(Rolls, false);
+    const std::vector<Copies> run = CopiesAfterEachRoll(Rolls, true);
+    ASSERT_EQ(fresh.size(), static_cast<std::size_t>(Rolls));
+    ASSERT_EQ(run.size(), fresh.size());
+    int betsChanged = 0, streaksChanged = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        ASSERT_TRUE(run[i] == fresh[i]) << "after roll " << i + 1;
+        if (i > 0 && run[i].AtRoll != run[i - 1].AtRoll) ++betsChanged;
+        if (i > 0 && run[i].Streaks != run[i - 1].Streaks) ++streaksChanged;
+    }
+    EXPECT_GT(betsChanged, Rolls / 4);      // the table really moved
+    EXPECT_GT(streaksChanged, Rolls / 2);
+    ResetAllState();
+}
+
+TEST(RollCopies, BetsAndStreaksWrittenStraightIntoTheTablesAreCopiedAtTheNextThrow)
+{
+    ScriptedMessageBox box;
+    SetUpBusyTable();
+    Game.HyperDriveActive = FlagOn;
+    RollDice();
+    // Written directly, past every procedure that marks a change.
+    Game.BetAmounts[Ix(SeatSlotIndex(3, 160))] = Dollars(77);
+    Game.BetAmountsAtRoll[Ix(SeatSlotIndex(4, 61))] = Dollars(9);
+    Game.RoundStartBets[Ix(SeatSlotIndex(6, 170))] = Dollars(3);
+    Stats.BetTrends[Ix(BetTrendIndex(3, 80, 1))] = 5;
+    Stats.BetTrends[Ix(BetTrendIndex(4, 81, 0))] = -2;
+    RollDice();
+    EXPECT_EQ(Game.BetAmountsAtRoll[Ix(SeatSlotIndex(3, 160))], Dollars(77));
+    EXPECT_EQ(Game.BetAmountsAtRoll[Ix(SeatSlotIndex(4, 61))], 0);
+    EXPECT_EQ(Game.RoundStartBets[Ix(SeatSlotIndex(3, 160))], Dollars(77));
+    EXPECT_EQ(Game.RoundStartBets[Ix(SeatSlotIndex(6, 170))], 0);
+    EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(3, 80, 0))], 5);
+    EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(4, 81, 0))], 0);
+    ResetAllState();
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "core/Errors.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "game/StateReset.h"
+#include "game/Startup.h"
+#include "platform/Mt19937.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NotRecognized = "\r\rThis is not recognized as a Kolvarin game filename.";
+const std::string OpeningDefault = "\rThe last default game file will be opened instead.";
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Core.DataFolder = folder.Slashed();
+        InstallGameOpener([this](const std::string& path) {
+            opened.push_back(path);
+            return openSucceeds;
+        });
+    }
+    void TearDown() override
+    {
+        InstallGameOpener(nullptr);
+        InstallGeneratorSeeder(nullptr);
+        InstallRngLibraryPresence(nullptr);
+    }
+    void Touch(const std::string& name) { folder.Touch(name); }
+    bool OpenWith(const std::string& commandLine)
+    {
+        return OpenStartupGame(commandLine, [this] { ++freshTables; });
+    }
+
+    TempFolder folder{"startup"};
+    std::vector<std::string> opened;
+    bool openSucceeds = true;
+    int freshTables = 0;
+    ScriptedMessageBox box;
+};
+
+TEST_F(StartupTest, ProgramFolderKeepsItsCaseAndGetsOneSlash)
+{
+    fs::create_directories(folder.Path() / "Mixed Case");
+    SetStartupFolders((folder.Path() / "Mixed Case").string());
+    EXPECT_EQ(Core.ProgramFolder, (folder.Path() / "Mixed Case").string() + "/");
+    SetStartupFolders((folder.Path() / "Mixed Case").string() + "/");
+    EXPECT_EQ(Core.ProgramFolder, (folder.Path() / "Mixed Case").string() + "/");
+    EXPECT_EQ(Core.DataFolder, Core.ProgramFolder);
+    EXPECT_EQ(Core.FileDialogFolder, Core.ProgramFolder);
+    EXPECT_EQ(Core.EventsLogPath, Core.ProgramFolder + "Events Log.txt");
+}
+
+TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
+{
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    SetStartupFolders((folder.Path() / "no such folder").string());
+    EXPECT_EQ(Core.DataFolder, (folder.Path() / "xdg" / "kolvarin").string() + "/");
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "xdg" / "kolvarin"));
+    EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
+    if (previous)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(StartupTest, TextFileOnTheCommandLineIsNotRecognized)
+{
+    EXPECT_FALSE(OpenWith("notes.txt "));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "notes.txt " + NotRecognized);
+    EXPECT_EQ(box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_EQ(box.Shown[0].HelpId, 105);
+    EXPECT_EQ(box.Shown[0].Flags, 513);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(freshTables, 1);
+}
+
+TEST_F(StartupTest, NotRecognizedThenTheDefaultGame)
+{
+    Touch("default.crp");
+    EXPECT_TRUE(OpenWith("\"my notes.txt\""));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "\"my notes.txt\"" + NotRecognized + OpeningDefault);
+    EXPECT_EQ(opened, std::vector<std::string>{Core.DataFolder + "default.crp"});
+    EXPECT_EQ(freshTables, 0);
+}
+
+TEST_F(StartupTest, GameFileNamesOpen)
+{
+    EXPECT_TRUE(OpenWith("  \" /home/Games/Night.CRP \"  "));
+    EXPECT_EQ(opened, std::vector<std::string>{"/home/Games/Night.CRP"});
+    EXPECT_TRUE(box.Shown.empty());
+}
+
+TEST_F(StartupTest, FailedOpenOfAGameFileIsAlsoReported)
+{
+    openSucceeds = false;
+    EXPECT_FALSE(OpenWith("/x/broken.crp"));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "/x/broken.crp" + NotRecognized);
+    EXPECT_EQ(opened, std::vector<std::string>{"/x/broken.crp"});
+    EXPECT_EQ(freshTables, 1);
+}
+
+TEST_F(StartupTest, NoArgumentAndNoDefaultGameStartsAFreshTable)
+{
+    EXPECT_FALSE(OpenWith(""));
+    EXPECT_TRUE(box.Shown.empty());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(freshTables, 1);
+}
+
+TEST_F(StartupTest, SupportFilesPresent)
+{
+    TestSupportFiles();
+    EXPECT_EQ(Core.MissingRngDlls, 0);
+    EXPECT_TRUE(box.Shown.empty());
+}
+
+TEST_F(StartupTest, BothLibrariesMissing)
+{
+    InstallRngLibraryPresence([](const std::string&) { return false; });
+    TestSupportFiles();
+    EXPECT_EQ(Core.MissingRngDlls, 3);
+    ASSERT_EQ(box.Shown.size(), 1u);
+    const std::string& text = box.Shown[0].Text;
+    EXPECT_EQ(text.rfind("Unable to locate a support file called MT19937AR.DLL\r"
+                         "This file is needed to operate random number generators #1, #6, and #8.\r\r"
+                         "Unable to locate a support file called COKUS.DLL\r"
+                         "This file is needed to operate random number generators #2 and #7.\r\r"
+                         "This problem usually happens when a user drags Kolvarin' main game file out of its installed",
+                         0),
+              0u);
+    EXPECT_EQ(box.Shown[0].Title, "Missing Support File");
+    EXPECT_EQ(box.Shown[0].Flags, 1);
+    EXPECT_EQ(box.Shown[0].HelpId, 0);
+}
+
+TEST_F(StartupTest, OnlyTheVariantLibraryMissing)
+{
+    InstallRngLibraryPresence([](const std::string& name) { return name != "cokus.dll"; });
+    TestSupportFiles();
+    EXPECT_EQ(Core.MissingRngDlls, 2);
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text.rfind("Unable to locate a support file called COKUS.DLL\r", 0), 0u);
+}
+
+TEST_F(StartupTest, SeedingOrder)
+{
+    std::vector<RngKind> seeded;
+    InstallGeneratorSeeder([&](RngKind kind) { seeded.push_back(kind); });
+    SeedGeneratorsAtStartup();
+    EXPECT_EQ(seeded, (std::vector<RngKind>{2, 4, 3, 0, 1}));
+    EXPECT_EQ(LastSeededGenerator(), 1);
+    seeded.clear();
+    InstallRngLibraryPresence([](const std::string&) { return false; });
+    SeedGeneratorsAtStartup();
+    EXPECT_EQ(seeded, (std::vector<RngKind>{2, 4, 3}));
+    EXPECT_EQ(LastSeededGenerator(), 3);
+}
+
+TEST_F(StartupTest, SpeedUnitIsATenthOfThePasses)
+{
+    EXPECT_GT(MeasureLoopsPer10Ms(), 0);
+}
+
+// The whole sequence with a failing step: the question, then No ends at once / Yes goes on.
+class StartupSequenceTest : public StartupTest {
+protected:
+    StartupHooks HooksFailingAtMainWindow()
+    {
+        StartupHooks hooks;
+        hooks.ProgramFolder = folder.Path().string();
+        hooks.CreateMainWindow = [] { throw RunTimeError(ErrDeviceIo); };
+        hooks.StartFreshTable = [this] { ++freshTables; };
+        hooks.ShowMainWindow = [this] { ++mainShown; };
+        hooks.ShowAboutWindow = [this] { ++aboutShown; };
+        hooks.EndProgram = [this] { ++ended; };
+        return hooks;
+    }
+    int mainShown = 0;
+    int aboutShown = 0;
+    int ended = 0;
+};
+
+TEST_F(StartupSequenceTest, NoToTheErrorQuestionEndsTheProgram)
+{
+    box.Answer(AnswerNo);
+    EXPECT_FALSE(RunStartupSequence(HooksFailingAtMainWindow()));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text,
+              "The following error occurred while initilizing Kolvarin.\r\r"
+              "Device I/O error, Error #57 occurred, at: Sub Main\r\r"
+              "Would you like to continue initialization?\r");
+    EXPECT_EQ(box.Shown[0].Title, "Warning");
+    EXPECT_EQ(box.Shown[0].Flags, 518);
+    EXPECT_EQ(Game.LastErrorText, "Device I/O error, Error #57 occurred, at: Sub Main");
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(freshTables, 0);
+    EXPECT_EQ(mainShown, 0);
+}
+
+TEST_F(StartupSequenceTest, YesGoesOnWithTheNextStep)
+{
+    box.Answer(AnswerYes);
+    EXPECT_TRUE(RunStartupSequence(HooksFailingAtMainWindow()));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(freshTables, 1);
+    EXPECT_EQ(mainShown, 1);
+    EXPECT_EQ(aboutShown, 1);
+    // The defaults are in place and the fonts fell back to Arial.
+    EXPECT_EQ(Game.PlayerNames[0], "House");
+    EXPECT_EQ(Core.NoticeMask, 15);
+    EXPECT_EQ(Core.LayoutFontName, "Arial");
+    EXPECT_EQ(Core.UnitsPerPixelX, 15);
+    EXPECT_EQ(Core.RotationCos, 1.0);
+    EXPECT_GT(Core.LoopsPer10Ms, 0);
+}
+
+} // namespace
