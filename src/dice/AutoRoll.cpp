@@ -6,21 +6,18 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
-#include "game/RollNeighbours.h"
-#include "game/RollCycle.h"
 #include "dice/RollHooks.h"
 #include "logs/EventsLog.h"
 
-namespace {
+void ShowAutoRollCaptions() { CallHook(RollHooks.SetAutoRollCaptions, std::string(AutoRollButtonCaption())); }
 
-void ShowCaptions() { CallHook(RollHooks.SetAutoRollCaptions, std::string(AutoRollButtonCaption())); }
-
-// Hyper-Drive's display: the plain table with its banner, the pointer timers off.
 void EnterHyperDriveDisplay()
 {
     CallHook(RollHooks.SetTableTimersEnabled, false);
     CallHook(RollHooks.ShowHyperDriveBanner);
 }
+
+namespace {
 
 void StopRunningRoll()
 {
@@ -28,7 +25,7 @@ void StopRunningRoll()
     Game.AutoRollActive = 0;
     if (!Game.HyperDriveActive) {
         // Step 1.3. Stopping Auto-Roll.
-        ShowCaptions();
+        ShowAutoRollCaptions();
         return;
     }
     // Step 1.2. Stopping Hyper-Drive.
@@ -44,7 +41,7 @@ void StopRunningRoll()
         Messages.MessageFlags = 513;
         ShowMessageBox();
     }
-    ShowCaptions();
+    ShowAutoRollCaptions();
     if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
     // Hyper-Drive kept no check stacks: rebuild every seat's.
     if (RollHooks.UpdateBetChecks) {
@@ -55,8 +52,6 @@ void StopRunningRoll()
     }
     CallHook(RollHooks.RedrawLayout);
 }
-
-void ToggleAutomaticRolling();
 
 // Money rounded down to a whole number (7.9 gives 7).
 Money WholePart(Money m) { return m / MoneyScale * MoneyScale; }
@@ -69,44 +64,10 @@ const char* AutoRollButtonCaption()
     return Dice.Throttle == 12 ? "Start &Auto-Roll" : "Start &Hyper-Drive";
 }
 
-void ToggleAutoRoll()
+void StopAutoRoll()
 {
-    TrapErrors("sub ToggleAutoRoll", [] { ToggleAutomaticRolling(); });
+    if (Game.AutoRollActive) TrapErrors("sub ToggleAutoRoll", [] { StopRunningRoll(); });
 }
-
-namespace {
-
-void ToggleAutomaticRolling()
-{
-    // Case 1. Running: stop.
-    if (Game.AutoRollActive) {
-        StopRunningRoll();
-        return;
-    }
-    // Case 2. A script is running: offer to interrupt it; rolling is not started.
-    if (Game.AutoBettingRunning) {
-        const SeatIndex bettor = Game.AutoBettor;
-        Messages.MessageText = (bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string()) +
-                               "'s script processing.\r\rDo you want to interrupt auto-betting?";
-        Messages.MessageTitle = "Auto-Bet Active";
-        Messages.MessageHelpId = 640;
-        Messages.MessageFlags = 9222;
-        if (ShowMessageBox() == AnswerYes) Game.AutoBettingRunning = 0;
-        return;
-    }
-    // Case 3. A roll is in progress: nothing.
-    if (Dice.RollInProgress) return;
-    // Case 4. Start.
-    Game.AutoRollActive = FlagOn;
-    if (Dice.Throttle != 12) {
-        Game.HyperDriveActive = FlagOn;
-        EnterHyperDriveDisplay();
-    }
-    ShowCaptions();
-    RollDice();
-}
-
-} // namespace
 
 void ChangeThrottle(std::int32_t throttle)
 {
@@ -121,7 +82,7 @@ void ChangeThrottle(std::int32_t throttle)
             EnterHyperDriveDisplay();
         }
     }
-    ShowCaptions();
+    ShowAutoRollCaptions();
 }
 
 void PromptAutoStop()

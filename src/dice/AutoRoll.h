@@ -1,13 +1,19 @@
 // Automatic rolling: Auto-Roll (drawn, with a delay between rolls) and Hyper-Drive (nothing
-// drawn, no sound, no message until it stops). ToggleAutoRoll is the one switch for both.
+// drawn, no sound, no message until it stops). ToggleAutoRoll (game/RollCycle.h) is the one
+// switch for both; what lives here is what the subsystems below the roll cycle need: the stop,
+// the throttle, the prompts and the captions.
 #pragma once
 
 #include <cstdint>
 
-// Stops automatic rolling when it runs; otherwise, unless a script is running (it then asks
-// whether to interrupt it) or a roll is in progress, starts it in the form Throttle chooses
-// (12 Auto-Roll, 0..11 Hyper-Drive) and runs the roll loop until it stops.
-void ToggleAutoRoll();
+// Stops Auto-Roll or Hyper-Drive when it runs (the stopping half of ToggleAutoRoll, with its
+// message, captions and redraw); does nothing otherwise.
+void StopAutoRoll();
+
+// Hyper-Drive's display: the plain table with its banner, the pointer timers off.
+void EnterHyperDriveDisplay();
+// Hands AutoRollButtonCaption to the Bankroll window and the dice pad.
+void ShowAutoRollCaptions();
 
 // Moves the throttle bars' value (clamped to 0..12); while automatic rolling runs, crossing
 // 12 switches it between Auto-Roll and Hyper-Drive.

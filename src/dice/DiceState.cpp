@@ -2,7 +2,6 @@
 
 #include "core/GameState.h"
 #include "dice/Generators.h"
-#include "game/RollNeighbours.h"
 #include "dice/Probability.h"
 
 DiceState Dice;

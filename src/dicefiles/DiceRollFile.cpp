@@ -185,7 +185,7 @@ void CloseDiceRollFile()
 
 void StopDiceRollRecorder()
 {
-    if (Game.AutoRollActive) ToggleAutoRoll();
+    StopAutoRoll();
     SaveDiceRollFile();
     Messages.MessageText = std::string(DiceFiles.DiceRollFileMode == RecorderPlay ? "Playback stopped." : "Recording stopped.") +
                            "\rRewind for playback?";

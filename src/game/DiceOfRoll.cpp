@@ -226,7 +226,7 @@ bool TakeDiceOfRoll()
             Game.AutoRollStopReason = played == PlaybackResult::EndOfFile
                                           ? "Stopped due to end of Dice Roll File reached."
                                           : "Stopped due to Dice Roll File value out of limits.";
-            if (Game.AutoRollActive) ToggleAutoRoll();
+            StopAutoRoll();
             return false;
         }
         SetFaces(d1, d2);

@@ -18,7 +18,7 @@ void InstallDiceServices()
         SeedRandomGenerator(mode);
     });
     InstallAutoRollStopper([] {
-        if (Game.AutoRollActive) ToggleAutoRoll();
+        StopAutoRoll();
     });
     // A game file that names another Events Log closes the one in use first.
     InstalledGameFileHooks().CloseEventsLog = [] { CloseEventsLog(); };

@@ -11,7 +11,7 @@
 #include "game/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
-#include "logs/SessionsLog.h"
+#include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"

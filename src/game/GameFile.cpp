@@ -24,7 +24,7 @@
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/EventsLog.h"
-#include "logs/SessionsLog.h"
+#include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "rules/PayoffTables.h"

@@ -8,6 +8,11 @@
 // roll, a compile or an auto-bet run is already in progress.
 void RollDice();
 
+// Stops automatic rolling when it runs; otherwise, unless a script is running (it then asks
+// whether to interrupt it) or a roll is in progress, starts it in the form Throttle chooses
+// (12 Auto-Roll, 0..11 Hyper-Drive) and runs the roll loop until it stops.
+void ToggleAutoRoll();
+
 // The largest bankroll, up or down, with which a roll may start.
 inline constexpr std::int64_t BankrollLimitWhole = 9999999;
 // The rolls a session may have.

@@ -15,7 +15,7 @@
 #include "dice/DiceState.h"
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
-#include "logs/SessionsLog.h"
+#include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "rules/RulesState.h"
 #include "stats/StatsState.h"

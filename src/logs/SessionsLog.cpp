@@ -1,32 +1,13 @@
 #include "logs/SessionsLog.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 
-#include "autobet/AutoBetState.h"
-#include "autobet/EditorState.h"
-#include "autobet/runtime/RuntimeNeighbours.h"
-#include "config/ConfigureState.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
-#include "core/GameState.h"
-#include "core/MessageBox.h"
-#include "core/Refresh.h"
-#include "dice/DiceState.h"
-#include "dice/RollHooks.h"
-#include "dice/RollStages.h"
-#include "dice/Seeding.h"
-#include "dicefiles/DiceFilesState.h"
-#include "dicefiles/DiceRollFile.h"
-#include "dicefiles/DiceRollWindowState.h"
-#include "logs/EventsLog.h"
-#include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
-#include "table/ChecksState.h"
 
 namespace {
 
@@ -57,8 +38,6 @@ std::int64_t ReadInt64(const std::uint8_t* p)
     return static_cast<std::int64_t>(v);
 }
 
-bool Seated(SeatIndex seat) { return !Game.PlayerNames[At(seat)].empty(); }
-
 // A name as a file name: folder separators and leading dots made harmless.
 std::string SafeFileName(std::string name)
 {
@@ -68,95 +47,11 @@ std::string SafeFileName(std::string name)
     return name;
 }
 
-std::string DateTimeText()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d/%d/%d @ %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, hour, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
-    return buffer;
-}
-
-void WriteSessionHeader()
-{
-    if (Logs.EventsLogOn != 0) {
-        if (FileExists(Core.EventsLogPath)) AppendEventsLogLine(std::string(44, '='));
-        AppendEventsLogLine(" New session started " + DateTimeText());
-        bool heading = false;
-        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-            if (!Seated(seat)) continue;
-            if (!heading) AppendEventsLogLine("    Players:");
-            heading = true;
-            const std::string side = seat <= 4 ? std::to_string(5 - seat) + "-left" : std::to_string(seat - 4) + "-right";
-            AppendEventsLogLine("      " + Game.PlayerNames[At(seat)] + " at stick " + side + " with $" +
-                                MoneyText(Game.BeginningBankroll[At(seat)]));
-        }
-    }
-    if (Dice.ReseedNewSessions != 0) {
-        std::int32_t mode = 0;
-        SeedRandomGenerator(mode);
-    }
-    if (Logs.EventsLogOn == 0) return;
-    if (DiceFiles.DiceRollFileMode == RecorderPlay)
-        AppendEventsLogLine("    Dice roll file playback active (" + DiceFiles.DiceRollFilePath + ")");
-    Logs.EventsLogGroupHeader.clear();
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        if (AutoBet.AutoBetActive[At(seat)] == 0) continue;
-        if (Logs.EventsLogGroupHeader.empty()) {
-            Logs.EventsLogGroupHeader = "    AutoBets:";
-            AppendEventsLogLine(Logs.EventsLogGroupHeader);
-        }
-        const std::string& file = AutoBet.AutoBetFileNames[At(seat)];
-        AppendEventsLogLine("      " + Game.PlayerNames[At(seat)] +
-                            (file.empty() ? " activated untitled auto-bets" : " activated (" + file + ")"));
-        AutoBetEditor.PrevAutoBetActive[At(seat)] = AutoBet.AutoBetActive[At(seat)];
-    }
-    if (Game.Shooter == 0)
-        AppendEventsLogLine("----New hand, come-out roll----------");
-    else if (Logs.RecordShooterChanges != 0)
-        AppendEventsLogLine("----New shooter (" + Game.PlayerNames[At(Game.Shooter)] + ") coming out----------");
-}
-
 }  // namespace
 
 std::string DefaultSessionsLogPath(const std::string& playerName)
 {
     return Core.DataFolder + SafeFileName(LowerCase(playerName)) + ".slg";
-}
-
-SessionRecord BuildSessionRecord(SeatIndex seat)
-{
-    SessionRecord r{};
-    const std::int32_t column = SeatPeriodIndex(seat, 2);
-    Money decided = 0, won = 0, lost = 0, handle = 0, wonAmount = 0, lostAmount = 0;
-    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-        decided += ScriptBetStat(0, column, slot, 1);
-        won += ScriptBetStat(1, column, slot, 1);
-        lost += ScriptBetStat(2, column, slot, 1);
-        handle += ScriptBetStat(0, column, slot, 2);
-        wonAmount += ScriptBetStat(1, column, slot, 2);
-        lostAmount += ScriptBetStat(2, column, slot, 2);
-    }
-    // Counts are whole Money amounts, as the decision tables keep them.
-    r[0] = Dollars(Game.RollsPlayed[At(column)]);
-    r[1] = decided;
-    r[2] = won;
-    r[3] = lost;
-    r[4] = r[2] - r[3];
-    r[5] = handle;
-    r[6] = wonAmount;
-    r[7] = lostAmount;
-    r[8] = r[6] - r[7];
-    r[9] = handle == 0 ? 0
-                       : static_cast<Money>(std::nearbyint(100.0 * static_cast<double>(r[8]) / static_cast<double>(r[5]) *
-                                                           MoneyScale));
-    r[10] = Game.BankrollInvested[At(seat)];
-    r[11] = Game.Bankroll[At(seat)];
-    for (int k = 0; k < 20; ++k) r[At(12 + k)] = Game.BetAmounts[At(SeatSlotIndex(seat, 100 + k))];
-    return r;
 }
 
 bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<SessionRecord>& sessions)
@@ -174,12 +69,8 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
     return true;
 }
 
-bool WriteSessionRecord(SeatIndex seat)
+bool AppendSessionRecord(const std::string& path, const SessionRecord& record)
 {
-    if (seat < 1 || seat > PlayerSeatCount) return false;
-    if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return true;
-    std::string& path = Sessions.SessionsLogPaths[At(seat)];
-    if (path.empty()) path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::int32_t n = 0;
@@ -195,7 +86,6 @@ bool WriteSessionRecord(SeatIndex seat)
             return false;
         }
     }
-    const SessionRecord record = BuildSessionRecord(seat);
     ++n;
     const std::size_t needed = 256u * (static_cast<std::size_t>(n) + 1);
     if (bytes.size() < needed) bytes.resize(needed, 0);
@@ -209,119 +99,4 @@ bool WriteSessionRecord(SeatIndex seat)
         return false;
     }
     return true;
-}
-
-void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
-                     std::int32_t diceRollMode)
-{
-    // 1. Contract bets left on the layout are lost, unless the table returns them.
-    if (Configure.ReturnAbandonedBets != -1) {
-        if (Game.Point != 0) {
-            for (std::int32_t position = 1; position <= 8; ++position) {
-                SettleOneBet(position, -1, 43);
-                SettleOneBet(position, -1, 89);
-            }
-        }
-        for (BetSlot slot = 19; slot <= 24; ++slot)
-            for (std::int32_t position = 1; position <= 8; ++position) SettleOneBet(position, -1, slot);
-    }
-    // 2. Every seated player's session into his log.
-    std::array<Money, SeatCount> endingBankroll{};
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        if (Seated(seat)) WriteSessionRecord(seat);
-        endingBankroll[At(seat)] = Game.Bankroll[At(seat)];
-    }
-    // 3. Fresh default logs.
-    if (preserveSessionsLogs != -1) {
-        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-            if (!Seated(seat)) continue;
-            std::string& path = Sessions.SessionsLogPaths[At(seat)];
-            path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
-            std::error_code ec;
-            std::filesystem::remove(path, ec);
-        }
-    }
-    // 4, 5. Statistics, and what every session starts without.
-    ScriptRollOverSessionStatistics(preserveStats != 0);
-    AutoBetEditor.PrevAutoBetActive.fill(0);
-    Checks.CheckDropCount = 0;
-    Dice.AllSmallTallHits = 0;
-    Dice.RollsWithoutSeven = 0;
-    Dice.FirePointsMade = 0;
-    Dice.FirePointsCount = 0;
-    // 6, 7. Bets and working states.
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        for (BetSlot slot = 0; slot <= LastTableBet; ++slot) {
-            const auto i = At(SeatSlotIndex(seat, slot));
-            Game.BetAmounts[i] = Game.BetAmountsAtRoll[i] = Game.RoundStartBets[i] = 0;
-            Game.EstablishedBetAmounts[i] = 0;
-        }
-        for (BetSlot slot = 100; slot <= 199; ++slot) {
-            const auto i = At(SeatSlotIndex(seat, slot));
-            if (preserveCheckStacks == 0) {
-                Game.BetAmounts[i] = Game.BetAmountsAtRoll[i] = Game.RoundStartBets[i] = 0;
-                Game.CheckStackNames[At(seat + SeatCount * (slot - 100))].clear();
-            } else if (Game.HyperDriveActive == 0 && Game.BetAmounts[i] != 0) {
-                CallHook(RollHooks.UpdateBetChecks, seat, slot);
-            }
-        }
-        Game.CurrentBetsTotal[At(seat)] = 0;
-        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-            const auto i = At(SeatSlotIndex(seat, slot));
-            Game.WorkingState[i] = Game.WorksOnComeOut[i];
-            Dice.RoundStartWorkingState[i] = Game.WorkingState[i];
-        }
-    }
-    MarkAllBetTablesChanged();
-    // 8. Beginning bankrolls.
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        const auto k = At(seat - 1);
-        switch (Configure.BankrollInitMode[k]) {
-        case 0: ScriptSetSeatBankroll(seat, Configure.BankrollInitAmount[k]); break;
-        case 1:
-            // Hyper-Drive shows no box: the offered amount is taken, as it is when the box is
-            // closed without OK.
-            if (Game.HyperDriveActive == 0) {
-                Messages.PresetText1 = FormatNumberWithCommas(Configure.BankrollInitAmount[k]);
-                Messages.MessageText = "Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:";
-                Messages.MessageTitle = "Beginning Bankroll";
-                Messages.MessageHelpId = 310;
-                Messages.MessageFlags = 97;
-                if (ShowMessageBox() == AnswerOk) Configure.BankrollInitAmount[k] = Game.AmountArg;
-            }
-            ScriptSetSeatBankroll(seat, Configure.BankrollInitAmount[k]);
-            break;
-        case 2: ScriptSetSeatBankroll(seat, endingBankroll[At(seat)]); break;
-        default: break;
-        }
-    }
-    // 9. The bankroll graph starts again.
-    ScriptRestartBankrollGraph();
-    Game.AutoRollStopReason.clear();
-    // 10. The Events Log starts afresh when asked.
-    if (Logs.ClearEventsLogOnNewSession != 0) {
-        std::error_code ec;
-        std::filesystem::remove(EventsLogIndexFile(), ec);
-        std::filesystem::remove(Core.EventsLogPath, ec);
-        Logs.EventsLogTopLine = 1;
-    }
-    // 11. The shooter keeps the dice; the session starts on a come-out roll.
-    Dice.OriginalShooter = Game.Shooter;
-    Game.Point = 0;
-    Game.PointBeforeRoll = 0;
-    Dice.PointBeforePreviousRoll = 0;
-    Dice.LastDecidedPoint = 0;
-    // 12. The dice roll file.
-    if (diceRollMode == 1) {
-        DiceFiles.DiceRollFileMode = RecorderPlay;
-        DiceFiles.DiceRollFileNextRoll = 1;
-        DiceRollWindow.DiceRollFileSelEnd = 1;
-    } else if (diceRollMode != 2) {
-        CloseDiceRollFile();
-        DiceFiles.DiceRollFileMode = RecorderOff;
-    }
-    // 13, 14. The new session's header; every window brought up to date.
-    WriteSessionHeader();
-    RefreshAllWindows();
-    if (Game.HyperDriveActive == 0) CallHook(RollHooks.DrawTable);
 }

@@ -15,15 +15,6 @@ inline constexpr const char* SessionsLogHeader = "Kolvarin Sessions Log, Data Fo
 inline constexpr int SessionStatCount = 32;
 using SessionRecord = std::array<Money, SessionStatCount>;
 
-// The 32 figures of the seat's ending session.
-SessionRecord BuildSessionRecord(SeatIndex seat);
-
-// Ends the seat's session in its Sessions Log: one record appended and the count raised
-// (written whole and atomically). Nothing when the table has no roll in the session. A log
-// that cannot be read as one, or a failed write, is reported in LastErrorText (label
-// "WriteSessionRecord") and false returned; the file is then unchanged.
-bool WriteSessionRecord(SeatIndex seat);
-
 // Reads a log's session count and sessions; false when the file is missing or is not a
 // Sessions Log of consistent size.
 bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<SessionRecord>& sessions);
@@ -32,8 +23,8 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
 // made harmless) and ".slg".
 std::string DefaultSessionsLogPath(const std::string& playerName);
 
-// Ends the session for every seated player and starts the next. preserveStats and
-// preserveCheckStacks non-zero keep them; preserveSessionsLogs -1 keeps the logs;
-// diceRollMode 0 closes the dice roll file, 1 rewinds it for playback, 2 leaves it.
-void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
-                     std::int32_t diceRollMode);
+// Appends one session to the log at path, raising its count (the whole log written again,
+// atomically; a missing file becomes a new log). A file that cannot be read as a Sessions Log,
+// or a failed write, is reported in LastErrorText (label "WriteSessionRecord") and false
+// returned; the file is then unchanged.
+bool AppendSessionRecord(const std::string& path, const SessionRecord& record);

@@ -15,8 +15,6 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
-#include "stats/BankrollHistory.h"
-#include "stats/StatsState.h"
 
 namespace {
 
@@ -104,8 +102,7 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
             Game.LowBankroll[SeatPeriodIndex(seat, period)] = bankroll;
         }
     }
-    WidenGraphMarks(seat, bankroll);
-    if (Stats.BankrollWindowOpen == FlagOn) ResetBankrollGraph(FlagOn);
+    FollowBankrollOnGraph(seat, bankroll);
 }
 
 void BankrollLimitReached(SeatIndex seat)
@@ -139,5 +136,5 @@ void BankrollLimitReached(SeatIndex seat)
         ShowKolvarinMessage(std::string("Sorry ... ") + CR + CR + Game.PlayerNames[seat] + " has exceeded the min bankroll limit of $" +
                             LimitText + CR + CR + ResetSentence);
     }
-    if (Game.AutoRollActive != 0) ToggleAutoRoll();
+    StopAutoRoll();
 }

@@ -1,4 +1,6 @@
-// What the bet rules read of the dice and statistics subsystems, in one place.
+// What the bet rules need of the subsystems beside and above them (the statistics engine), in
+// one place. The rules declare it here in their own terms; the game layer, which ties the
+// subsystems together, supplies it (game/RulesBindings.cpp).
 #pragma once
 
 #include <cstdint>
@@ -23,3 +25,7 @@ std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot);
 Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category);
 // The dice probability table when weighted dice are on, else nullptr (fair dice).
 const ProbabilityTable* WeightedDiceTable();
+
+// A bankroll changed outside a roll (the ATM): the bankroll graph's marks widen to take it, and
+// an open Bankroll window draws its graph again.
+void FollowBankrollOnGraph(SeatIndex seat, Money bankroll);

@@ -22,7 +22,6 @@
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
-#include "logs/SessionsLog.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -198,7 +197,7 @@ void TakeAction(std::int32_t code)
         ++Runtime.NewSessionsThisRun;
         const bool keepStacks = code == ActStartNewSessionKeepCheckStacks || code == ActStartNewSessionKeepBoth;
         const bool keepFile = code == ActStartNewSessionKeepDiceRollFile || code == ActStartNewSessionKeepBoth;
-        StartNewSession(-1, keepStacks ? -1 : 0, -1, keepFile ? 2 : 0);
+        ScriptStartNewSession(-1, keepStacks ? -1 : 0, -1, keepFile ? 2 : 0);
         Runtime.ProgramCounter = 0;
         return;
     }
@@ -211,7 +210,7 @@ void TakeAction(std::int32_t code)
         return;
     case ActStopAutoRoll:
         if (Game.HyperDriveActive != 0) Game.AutoRollStopReason = "Stopped by Auto-Bet command.";
-        if (Game.AutoRollActive != 0) ToggleAutoRoll();
+        StopAutoRoll();
         return;
     case ActShowSteps:
         AutoBet.ShowStepsDuringPlay = -1;

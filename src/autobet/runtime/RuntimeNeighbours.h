@@ -1,5 +1,6 @@
-// What the auto-bet run-time uses of the bet rules and the statistics engine. Every call the
-// scripts make into those subsystems passes through here, so that binding them is one file.
+// What the auto-bet run-time uses of the bet rules, the statistics engine and the game as a
+// whole. Every call the scripts make into those passes through here, so that binding them is
+// one file; the game layer supplies it (game/RuntimeBindings.cpp).
 #pragma once
 
 #include <cstdint>
@@ -50,3 +51,7 @@ Money ScriptBankrollMovingAverage(SeatIndex seat, std::int32_t rolls);
 void ScriptRollOverSessionStatistics(bool keepPrevious);
 void ScriptRestartBankrollGraph();
 
+// --- The game as a whole -------------------------------------------------------------------
+// A script's "start new session" (StartNewSession with the same arguments).
+void ScriptStartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
+                           std::int32_t diceRollMode);

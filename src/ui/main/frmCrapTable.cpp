@@ -16,6 +16,7 @@
 #include "game/Seats.h"
 #include "core/MessageBox.h"
 #include "dice/AutoRoll.h"
+#include "game/RollCycle.h"
 #include "dice/DiceState.h"
 #include "dice/ProbabilityFile.h"
 #include "dice/RollHooks.h"

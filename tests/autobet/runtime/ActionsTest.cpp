@@ -9,7 +9,7 @@
 #include "dice/DiceState.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
-#include "logs/SessionsLog.h"
+#include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "stats/RollOver.h"
 #include "support/ScriptedMessageBox.h"

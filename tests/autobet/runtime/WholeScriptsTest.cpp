@@ -11,7 +11,7 @@
 #include "game/RollCycle.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
-#include "logs/SessionsLog.h"
+#include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "rules/RulesState.h"
 #include "stats/RollOver.h"

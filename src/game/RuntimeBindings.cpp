@@ -1,6 +1,7 @@
 #include "autobet/runtime/RuntimeNeighbours.h"
 
 #include "game/Seats.h"
+#include "game/Sessions.h"
 
 #include "core/GameState.h"
 #include "rules/Advantage.h"
@@ -87,3 +88,9 @@ void ScriptRollOverSessionStatistics(bool keepPrevious)
     Rules.LayVigPaid.fill(0);
 }
 void ScriptRestartBankrollGraph() { RestartBankrollGraph(); }
+
+void ScriptStartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
+                           std::int32_t diceRollMode)
+{
+    StartNewSession(preserveStats, preserveCheckStacks, preserveSessionsLogs, diceRollMode);
+}

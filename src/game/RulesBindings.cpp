@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
+#include "stats/BankrollHistory.h"
 #include "stats/StatsState.h"
 
 std::int32_t TableRollsThisHand() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
@@ -24,4 +25,10 @@ Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category)
 {
     if (column < 0 || column >= SeatPeriodCount || slot < 0 || slot >= BetStatSlotCount) return 0;
     return Stats.BetDecisionStats[BetStatIndex(column, slot, category)];
+}
+
+void FollowBankrollOnGraph(SeatIndex seat, Money bankroll)
+{
+    WidenGraphMarks(seat, bankroll);
+    if (Stats.BankrollWindowOpen == FlagOn) ResetBankrollGraph(FlagOn);
 }

@@ -1,0 +1,23 @@
+// The end and start of a session: each seated player's session closed into his Sessions Log
+// (logs/SessionsLog holds the file itself), the statistics rolled over, the bets, bankrolls,
+// graph, Events Log and dice roll file made ready for the next session.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Types.h"
+#include "logs/SessionsLog.h"
+
+// The 32 figures of the seat's ending session.
+SessionRecord BuildSessionRecord(SeatIndex seat);
+
+// Ends the seat's session in its Sessions Log (the default log of the player when none is
+// named yet). Nothing when the table has no roll in the session. False, with LastErrorText
+// set, when the log could not be read or written; it is then unchanged.
+bool WriteSessionRecord(SeatIndex seat);
+
+// Ends the session for every seated player and starts the next. preserveStats and
+// preserveCheckStacks non-zero keep them; preserveSessionsLogs -1 keeps the logs;
+// diceRollMode 0 closes the dice roll file, 1 rewinds it for playback, 2 leaves it.
+void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
+                     std::int32_t diceRollMode);
