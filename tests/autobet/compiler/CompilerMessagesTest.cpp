@@ -16,7 +16,7 @@ struct GoldenCase {
 
 std::vector<GoldenCase> ReadGoldenCases()
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "messages.golden";
+    const auto path = std::filesystem::path(KOLVARIN_TESTS_DIR) / "autobet" / "compiler" / "data" / "messages.golden";
     std::ifstream in(path);
     std::vector<GoldenCase> cases;
     std::string line;
