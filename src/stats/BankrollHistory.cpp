@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/GameState.h"
+#include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
 
 namespace {
@@ -231,8 +232,15 @@ void RecordBankrollGraphPoint()
     if (extremesKept) Extremes.Count = point;
     else Stats.GraphExtremesValid = 0;
 
-    // Step 4. A full page prints itself when asked to.
-    if (point == GraphPagePoints && Stats.AutoPrintGraph[0] != 0) PrintBankrollGraph(Stats.BankrollGraphPlayer);
+    // Step 4. A full page prints itself when asked to: a new page once it is full, a scrolling
+    // graph once per page of new rolls (not after every roll once the page is full).
+    if (point == GraphPagePoints && Stats.AutoPrintGraph[0] != 0) {
+        const std::int32_t lastPrinted = Stats.AutoPrintGraph[1] <= sessionRolls ? Stats.AutoPrintGraph[1] : 0;
+        if (Stats.BankrollGraphPlotType != 1 || sessionRolls - lastPrinted >= GraphPagePoints) {
+            PrintBankrollGraph(Stats.BankrollGraphPlayer);
+            Stats.AutoPrintGraph[1] = sessionRolls;
+        }
+    }
 }
 
 Money SessionAverageBankroll(SeatIndex seat)
@@ -376,6 +384,7 @@ void ResetBankrollGraph(std::int32_t rescale)
 void PrintBankrollGraph(SeatIndex seat)
 {
     if (PrintGraphHook) PrintGraphHook(seat);
+    else PrintBankrollGraphBlock(seat);
 }
 
 void InstallBankrollGraphHooks(std::function<void(std::int32_t)> resetGraph, std::function<void(SeatIndex)> printGraph)

@@ -1,5 +1,9 @@
 #include "stats/StatsState.h"
 
+#include "stats/BankrollGraph.h"
+#include "stats/RollTotals.h"
+#include "stats/StatisticsReports.h"
+
 #include <cmath>
 
 #include "core/GameState.h"
@@ -11,6 +15,10 @@ void ResetStatsState()
     // The store is close to a megabyte: copy from a static zero image, not a temporary.
     static const StatsState zero{};
     Stats = zero;
+    // The windows' figure tables and the reference lines and printing state beside it.
+    ResetRollTotalsTables();
+    RefLines = RefLineState{};
+    Reports = ReportState{};
 }
 
 void SetStatisticsWindowDefaults()
@@ -25,7 +33,8 @@ std::int32_t BankrollGraphsPerPageFor(double printableHeight)
 {
     const double height = std::nearbyint(printableHeight);      // halves to even
     const auto blocks = static_cast<std::int64_t>(height) - 660;
-    return blocks < 0 ? 0 : static_cast<std::int32_t>(blocks / 4700);
+    // At least one graph per page, so that a full page is always sent.
+    return blocks < 4700 ? 1 : static_cast<std::int32_t>(blocks / 4700);
 }
 
 void SetBankrollGraphDefaults()

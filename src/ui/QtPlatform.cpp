@@ -23,6 +23,8 @@
 #include "core/MessageBox.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
+#include "platform/qt/QtPrintDevice.h"
 
 QString ToQt(const std::string& text)
 {
@@ -126,6 +128,7 @@ int AskStandardYesNo(const std::string& text, const std::string& title)
 void InstallQtPlatform()
 {
     InstallYieldHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+    InstallPrintDevice(MakeQtPrintDevice());
 
 #ifdef KOLVARIN_HAVE_QTMULTIMEDIA
     if (AudioAvailable())

@@ -140,7 +140,7 @@ TEST_F(BankrollHistory, APageFilledBeforeScrollingWidensTheMarksByItsPoints)
     EXPECT_EQ(Stats.GraphLow[1], Dollars(1000));
 }
 
-TEST_F(BankrollHistory, AutoPrintOncePerPageOrEveryRollOnceScrolling)
+TEST_F(BankrollHistory, AutoPrintOncePerPageOfNewRolls)
 {
     Stats.AutoPrintGraph[0] = FlagOn;
     RollsOfTrack(1, 1050);
@@ -150,8 +150,10 @@ TEST_F(BankrollHistory, AutoPrintOncePerPageOrEveryRollOnceScrolling)
     Stats.BankrollGraphPlotType = 1;
     RollsOfTrack(1101, 1575);     // the page fills at roll 1575
     EXPECT_EQ(calls.Prints, 3);
-    RollsOfTrack(1576, 1581);     // and scrolls from then on
-    EXPECT_EQ(calls.Prints, 3 + 6);
+    RollsOfTrack(1576, 2099);     // and scrolls from then on, printing once per 525 new rolls
+    EXPECT_EQ(calls.Prints, 3);
+    RollsOfTrack(2100, 2100);
+    EXPECT_EQ(calls.Prints, 4);
 }
 
 TEST_F(BankrollHistory, MovingAverageOverTheFirstPageAndAcrossPages)

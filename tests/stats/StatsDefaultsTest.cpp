@@ -32,9 +32,10 @@ TEST(StatsDefaults, FirstStartSettings)
     EXPECT_EQ(Stats.BankrollGraphsPerPage, 3);
 }
 
+// A page too low for one block still takes one, so that a full page is always sent.
 TEST(StatsDefaults, GraphBlocksPerPrintedPage)
 {
     struct Row { double Height; std::int32_t Blocks; };
-    const Row rows[] = {{660, 0}, {5359.4, 0}, {5360, 1}, {10058.5, 1}, {10059.5, 2}, {10060.5, 2}, {15360, 3}, {100, 0}};
+    const Row rows[] = {{660, 1}, {5359.4, 1}, {5360, 1}, {10058.5, 1}, {10059.5, 2}, {10060.5, 2}, {15360, 3}, {100, 1}};
     for (const Row& row : rows) EXPECT_EQ(BankrollGraphsPerPageFor(row.Height), row.Blocks) << row.Height;
 }

@@ -12,6 +12,13 @@ std::string PdfPath;
 
 void PrintToPdfFile(const std::string& path) { PdfPath = path; }
 
+std::string PdfOutputPath()
+{
+    if (!PdfPath.empty()) return PdfPath;
+    if (qEnvironmentVariableIsSet("KOLVARIN_PRINT_TO_PDF")) return qEnvironmentVariable("KOLVARIN_PRINT_TO_PDF").toStdString();
+    return {};
+}
+
 PrintJob::PrintJob(const std::string& windowName) : windowName_(windowName) {}
 
 PrintJob::~PrintJob()

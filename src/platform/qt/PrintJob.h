@@ -12,6 +12,8 @@ class QPrinter;
 
 // Sends every following job to this PDF file (empty: back to the printer).
 void PrintToPdfFile(const std::string& path);
+// The PDF file jobs go to (the call above, else KOLVARIN_PRINT_TO_PDF); empty for the printer.
+std::string PdfOutputPath();
 
 class PrintJob {
 public:

@@ -1,0 +1,117 @@
+#include "platform/Printer.h"
+
+#include <cmath>
+
+PrinterState Printer;
+
+namespace {
+std::unique_ptr<PrintDevice> Device;
+
+constexpr PrintColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr PrintColor Palette[16] = {
+    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
+    Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
+    Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
+    Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
+};
+
+PrintColor ColorOr(PrintColor color) { return color < 0 ? Printer.ForeColor : color; }
+}  // namespace
+
+void InstallPrintDevice(std::unique_ptr<PrintDevice> device)
+{
+    Device = std::move(device);
+    Printer.DocumentOpen = false;
+}
+
+PrintDevice* InstalledPrintDevice() { return Device.get(); }
+
+PrintColor PaletteColor(std::int32_t index) { return index >= 0 && index < 16 ? Palette[index] : Palette[0]; }
+
+bool EnsurePrinterDocument(const std::string& name)
+{
+    if (Printer.DocumentOpen) return true;
+    Printer.Failed = Device == nullptr || !Device->StartDocument(name);
+    if (Printer.Failed) return false;
+    Printer.DocumentOpen = true;
+    Printer.CurrentX = 0;
+    Printer.CurrentY = 0;
+    return true;
+}
+
+bool EndPrinterDocument()
+{
+    if (!Printer.DocumentOpen) return true;
+    Printer.DocumentOpen = false;
+    Printer.CurrentX = 0;
+    Printer.CurrentY = 0;
+    const bool sent = Device != nullptr && Device->EndDocument();
+    Printer.Failed = !sent;
+    return sent;
+}
+
+bool PrinterDocumentOpen() { return Printer.DocumentOpen; }
+
+double PrinterPageWidth() { return Device ? Device->PageWidth() : 0; }
+double PrinterPageHeight() { return Device ? Device->PageHeight() : 0; }
+
+double PrinterTextWidth(const std::string& text)
+{
+    return Device ? Device->TextWidth(Printer.FontName, Printer.FontSize, text) : 0;
+}
+
+double PrinterTextHeight() { return Device ? Device->TextHeight(Printer.FontName, Printer.FontSize) : 0; }
+
+void PrinterPrint(const std::string& text, bool endLine)
+{
+    if (Device && Printer.DocumentOpen && !text.empty())
+        Device->DrawText(Printer.CurrentX, Printer.CurrentY, text, Printer.FontName, Printer.FontSize, Printer.ForeColor);
+    if (endLine) {
+        Printer.CurrentX = 0;
+        Printer.CurrentY += PrinterTextHeight();
+    } else {
+        Printer.CurrentX += PrinterTextWidth(text);
+    }
+}
+
+void PrinterEmptyLine() { PrinterPrint(std::string(), true); }
+
+void PrinterPrintCentredOnPage(const std::string& text, bool endLine)
+{
+    Printer.CurrentX = std::trunc(std::nearbyint(PrinterPageWidth() - PrinterTextWidth(text)) / 2);
+    PrinterPrint(text, endLine);
+}
+
+void PrinterPrintCentredOn(double centre, const std::string& text, bool endLine)
+{
+    Printer.CurrentX = centre - PrinterTextWidth(text) / 2;
+    PrinterPrint(text, endLine);
+}
+
+void PrinterLine(double x1, double y1, double x2, double y2, PrintColor color)
+{
+    if (Device && Printer.DocumentOpen) Device->DrawLine(x1, y1, x2, y2, ColorOr(color), Printer.DrawWidth, Printer.Dotted);
+    Printer.CurrentX = x2;
+    Printer.CurrentY = y2;
+}
+
+void PrinterBox(double x1, double y1, double x2, double y2, PrintColor color)
+{
+    if (Device && Printer.DocumentOpen)
+        Device->DrawBox(x1, y1, x2, y2, ColorOr(color), Printer.DrawWidth, Printer.Dotted, false);
+    Printer.CurrentX = x2;
+    Printer.CurrentY = y2;
+}
+
+void PrinterFilledBox(double x1, double y1, double x2, double y2, PrintColor color)
+{
+    if (Device && Printer.DocumentOpen)
+        Device->DrawBox(x1, y1, x2, y2, ColorOr(color), Printer.DrawWidth, Printer.Dotted, true);
+    Printer.CurrentX = x2;
+    Printer.CurrentY = y2;
+}
+
+void ResetPrinter()
+{
+    Printer = PrinterState{};
+}

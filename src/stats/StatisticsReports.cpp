@@ -1,0 +1,643 @@
+#include "stats/StatisticsReports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include "config/ConfigureState.h"
+#include "core/Amounts.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "core/NumberFormat.h"
+#include "core/WindowPlacement.h"
+#include "platform/Platform.h"
+#include "platform/Printer.h"
+#include "rules/MoneyMath.h"
+#include "rules/RulesState.h"
+#include "dice/DiceState.h"
+#include "stats/BankrollGraph.h"
+#include "stats/BankrollHistory.h"
+#include "stats/RollFrequencies.h"
+#include "stats/RollTotals.h"
+#include "stats/StatsState.h"
+
+ReportState Reports;
+
+namespace {
+
+ReportHooks Hooks;
+
+constexpr const char* Whole = "#,#;-#,#;0";
+constexpr std::int32_t DarkGrey = 8;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+void SetPointer(bool busy)
+{
+    if (Hooks.SetBusyPointer) Hooks.SetBusyPointer(busy);
+}
+
+std::string GameFileName()
+{
+    return Hooks.GameFilePath ? FileNameOfPath(Hooks.GameFilePath()) : std::string();
+}
+
+void Font(double points) { Printer.FontSize = points; }
+void Color(std::int32_t paletteIndex) { Printer.ForeColor = PaletteColor(paletteIndex); }
+
+void TellPrinterFailure(const std::string& what)
+{
+    Messages.MessageText = what;
+    Messages.MessageTitle = "Print";
+    Messages.MessageHelpId = 130;
+    Messages.MessageFlags = MbOk | MbPictureAlert;
+    ShowMessageBox();
+}
+
+// A progress notice without buttons; none during Hyper-Drive, whose stop reason it would take.
+void Notice(const std::string& text)
+{
+    if (Game.HyperDriveActive != 0) return;
+    Messages.MessageText = text;
+    Messages.MessageTitle = "Bankroll Graph";
+    Messages.MessageHelpId = 310;
+    Messages.MessageFlags = 0;
+    ShowMessageBox(false);
+    YieldToEvents();
+}
+
+// The graph's vertical unit of a value: 0..299, 10 units of paper each.
+int GraphUnit(Money value)
+{
+    const Money scale = Stats.BankrollGraphScale > 0 ? Stats.BankrollGraphScale : Dollars(1);
+    const double u = std::nearbyint(static_cast<double>(Stats.BankrollGraphTop - value) / static_cast<double>(scale));
+    return static_cast<int>(std::clamp(u, 0.0, 299.0));
+}
+
+// Sign-rule colour of a caption that begins with a number.
+std::int32_t SignColorOf(const std::string& text)
+{
+    const double value = LeadingNumber(text);
+    if (value < 0) return Configure.PrintLossColor;
+    if (value > 0) return Configure.PrintColors[0];
+    return 0;
+}
+
+}  // namespace
+
+void InstallReportHooks(ReportHooks hooks) { Hooks = std::move(hooks); }
+
+std::string ReportDateLine()
+{
+    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
+                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------------------
+// The report frame.
+
+bool BeginStatisticsReport(const std::string& title, const std::string& gameFileCaption)
+{
+    // Step 1. No printing starts inside another.
+    if (Reports.Printing) return false;
+    if (!ConfirmReadyToPrint()) return false;
+    Reports.Printing = true;
+    SetPointer(true);
+
+    // Step 3. A page of bankroll graphs that waits for more goes out first; the graphs start
+    // their next page afresh.
+    if (PrinterDocumentOpen()) {
+        EndPrinterDocument();
+        Reports.BankrollGraphsOnPage = 0;
+    }
+    if (!EnsurePrinterDocument(title)) {
+        SetPointer(false);
+        Reports.Printing = false;
+        TellPrinterFailure("The printer could not be started, so nothing was printed.");
+        return false;
+    }
+
+    // Steps 4 to 8.
+    Printer.FontName = "Arial";
+    Printer.DrawWidth = 1;
+    Printer.Dotted = false;
+    Color(0);
+    Font(15);
+    PrinterEmptyLine();
+    PrinterPrintCentredOnPage(title);
+    Font(10);
+    PrinterPrintCentredOnPage(ReportDateLine());
+    Font(9);
+    const std::string file = GameFileName();
+    PrinterPrintCentredOnPage(file.empty() ? std::string() : gameFileCaption + file);
+    PrinterEmptyLine();
+    return true;
+}
+
+void PrintPlayerListBlock(std::int32_t playerMask, double centre, double boxLeft, double boxRight, const std::string& heading)
+{
+    const double top = Printer.CurrentY;
+    if (!heading.empty()) PrinterPrintCentredOn(centre, heading);
+    if (playerMask == 0) {
+        PrinterPrintCentredOn(centre, "Data for all players");
+    } else {
+        PrinterPrintCentredOn(centre, "Data for the following players:");
+        PrinterEmptyLine();
+        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+            if ((playerMask & (1 << seat)) != 0) PrinterPrintCentredOn(centre, Game.PlayerNames[Ix(seat)]);
+    }
+    const double bottom = Printer.CurrentY;
+    PrinterBox(boxLeft, top, boxRight, bottom);
+    Printer.CurrentX = 0;
+    Printer.CurrentY = bottom;
+}
+
+void EndStatisticsReport()
+{
+    const bool sent = EndPrinterDocument();
+    SetPointer(false);
+    Reports.Printing = false;
+    if (!sent) TellPrinterFailure("The printer reported a failure; the report may not have been printed.");
+}
+
+// ---------------------------------------------------------------------------------------
+// Roll Totals.
+
+void PrintRollTotalsReport(const std::string& periodName, const std::string& totalRollsCaption)
+{
+    if (!BeginStatisticsReport("Kolvarin Roll Totals")) return;
+    // Step 1.
+    Font(10);
+    const double L = PrinterTextWidth("B 2000000  ");
+    Font(9);
+    const int n = std::clamp(RollTotals.RowMap[0], 0, RollTotalsMaxRows);
+    const bool colour = Configure.PrintColors[0] != 0;
+
+    // Step 3.
+    PrintPlayerListBlock(SeatedPlayersOf(Stats.RollTotalsPlayerMask), L + 1680, L, L + 3360, periodName);
+    // Step 4.
+    PrinterEmptyLine();
+    PrinterEmptyLine();
+    const double T = std::nearbyint(Printer.CurrentY);
+    const double B = T + 200.0 * n;
+
+    // Step 5. The vertical caption.
+    struct Caption {
+        const char* Letters;
+        double Offset;
+    };
+    const int mode = Stats.RollTotalsMode >= 0 && Stats.RollTotalsMode <= 3 ? Stats.RollTotalsMode : 0;
+    const Caption captions[4] = {{"NUMBER", 400}, {"COMBINATIONS", 800}, {"COMBINATIONS", 2200}, {"DIE1  DIE2", 100}};
+    Printer.CurrentY = T + captions[mode].Offset;
+    for (const char* p = captions[mode].Letters; *p != 0; ++p) {
+        Printer.CurrentX = 0;
+        if (*p == ' ') PrinterEmptyLine();
+        else PrinterPrint(std::string(1, *p));
+    }
+
+    // Step 6. The rows.
+    const Money scale = RollTotals.ScaleMax;
+    auto barEnd = [&](float percent) {
+        return scale > 0 ? std::nearbyint(static_cast<double>(percent) * 3345.0 * MoneyScale / static_cast<double>(scale)) : 0.0;
+    };
+    for (int r = 1; r <= n; ++r) {
+        const auto i = Ix(r);
+        const double y = T + 200.0 * (r - 1);
+        Printer.ForeColor = PaletteColor(0);
+        PrinterLine(L, y, L + 3360, y);
+        PrinterLine(L + 3860, y, L + 8660, y);
+        Printer.CurrentY = y;
+        Printer.CurrentX = L - PrinterTextWidth(RollTotals.RowCaptions[i]) - 100;
+        PrinterPrint(RollTotals.RowCaptions[i], false);
+        Color(DarkGrey);
+        PrinterPrintCentredOn(L + 4460, FormatNumber(RollTotals.TruePercent[i], "#,#.00;-#,#;0"), false);
+        Printer.ForeColor = colour ? RollTotals.RowColors[i] : PaletteColor(0);
+        PrinterPrintCentredOn(L + 5660, FormatNumber(RollTotals.ActualPercent[i], "#,#.00;-#,#;0"), false);
+        PrinterPrintCentredOn(L + 6860, FormatNumber(RollTotals.RowCounts[i], Whole), false);
+        const RollEvent e = RollTotals.RowMap[i];
+        const std::int32_t since = e >= 0 && e < RollEventCount ? Stats.RollsSinceEvent[Ix(e)] : 0;
+        PrinterPrintCentredOn(L + 8060, FormatNumber(since, Whole));
+        const PrintColor rowColour = Printer.ForeColor;
+        PrinterFilledBox(L + 10, y + 30, L + barEnd(RollTotals.TruePercent[i]), y + 100, PaletteColor(DarkGrey));
+        PrinterFilledBox(L + 10, y + 100, L + barEnd(RollTotals.ActualPercent[i]), y + 170, rowColour);
+    }
+
+    // Steps 7 to 9.
+    Color(0);
+    PrinterLine(L, B, L + 3360, B);
+    PrinterLine(L + 3860, B, L + 8660, B);
+    const std::array<std::string, 5> axis = RollTotalsAxisLabels(scale);
+    for (int k = 0; k <= 4; ++k) {
+        PrinterLine(L + 840 * k, T, L + 840 * k, B);
+        Printer.CurrentY = B;
+        PrinterPrintCentredOn(L + 840 * k, axis[Ix(k)]);
+    }
+    for (int k = 0; k <= 4; ++k) PrinterLine(L + 3860 + 1200 * k, T, L + 3860 + 1200 * k, B);
+
+    // Step 10. Column captions and the legend.
+    Printer.CurrentY = B;
+    PrinterPrintCentredOn(L + 4460, "Probable %", false);
+    PrinterPrintCentredOn(L + 5660, "Actual %", false);
+    PrinterPrintCentredOn(L + 6860, "# of times", false);
+    PrinterPrintCentredOn(L + 8060, "# of rolls");
+    if (Dice.UseSkewedProbabilities != 0 && Stats.RollTotalsVsSkewed != 0) PrinterPrintCentredOn(L + 4460, "(skewed)", false);
+    PrinterPrintCentredOn(L + 6860, "rolled", false);
+    PrinterPrintCentredOn(L + 8060, "since last");
+    PrinterPrintCentredOn(L + 1680, "PERCENT", false);
+    PrinterPrintCentredOn(L + 8060, "appeared");
+    PrinterPrintCentredOn(L + 840, "probable", false);
+    PrinterPrintCentredOn(L + 2520, "actual", false);
+    PrinterPrintCentredOn(L + 6860, totalRollsCaption);
+    const double y5 = Printer.CurrentY;
+    PrinterBox(L + 6260, y5 - 210, L + 7460, y5);
+    Printer.CurrentY = y5;
+    PrinterPrintCentredOn(L + 6860, "Total rolls", false);
+    PrinterFilledBox(L + 420, y5 + 100, L + 1260, y5, PaletteColor(DarkGrey));
+    PrinterFilledBox(L + 2100, y5 + 100, L + 2940, y5, PaletteColor(Configure.PrintColors[0]));
+
+    // Step 11.
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
+// Roll Frequencies.
+
+void PrintRollFrequenciesReport(int entry, const std::array<std::string, 6>& captions, const std::array<std::string, 6>& values)
+{
+    const RollEvent e = RollFrequencyEvent(entry);
+    if (!BeginStatisticsReport("Kolvarin Roll Frequencies")) return;
+    // Steps 1 and 2.
+    PrinterEmptyLine();
+    Printer.CurrentX = 0;
+    PrinterPrint(std::string("Roll Frequencies for ") + RollFrequencyCaption(entry));
+    PrinterEmptyLine();
+
+    // Step 3. Captions right-aligned on D, values two blanks after.
+    const double D = PrinterTextWidth("Average # of Rolls to achieve:    ");
+    for (int k = 0; k < 6; ++k) {
+        Printer.CurrentX = D - PrinterTextWidth(captions[Ix(k)]);
+        PrinterPrint(captions[Ix(k)] + "  " + values[Ix(k)]);
+    }
+
+    // Steps 4 and 5. The gap table in eight columns of 25.
+    PrinterEmptyLine();
+    const double Y0 = std::nearbyint(Printer.CurrentY);
+    Printer.CurrentY = Y0;
+    const double W = std::trunc(std::nearbyint(PrinterPageWidth() - 100) / 8);
+    double x0 = 50;
+    for (int g = 1; g <= 200; ++g) {
+        Printer.CurrentX = x0;
+        Color(DarkGrey);
+        PrinterPrint(PrintedNumber(std::int64_t{g}), false);
+        if (g == 200) {
+            Printer.CurrentX -= 50;
+            PrinterPrint("+", false);
+        }
+        const std::int32_t count = e >= 2 ? Stats.RollGapHistogram[Ix(RollGapIndex(e, g))] : 0;
+        if (count < 1) {
+            PrinterEmptyLine();
+        } else {
+            Color(Configure.PrintColors[0]);
+            Printer.CurrentX = x0 + (g < 100 ? 300 : g < 200 ? 350 : 450);
+            PrinterPrint(PrintedNumber(std::int64_t{count}));
+        }
+        Color(0);
+        if (g % 25 == 0 && g < 200) {
+            x0 += W;
+            const double y = Printer.CurrentY;
+            PrinterLine(x0 - 30, Y0, x0 - 30, y);
+            PrinterBox(0, Y0, PrinterPageWidth() - 50, y);
+            Printer.CurrentY = Y0;
+        }
+    }
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
+// Summary.
+
+void PrintSummaryReport(const SummaryReportTexts& t)
+{
+    if (!BeginStatisticsReport("Kolvarin Summary")) return;
+    constexpr double L = 500;
+    const double u = std::trunc(std::nearbyint(PrinterPageWidth() - 1000) / 6);
+    auto at = [&](double f) { return std::nearbyint(L + f * u); };
+    const double c0_5 = at(0.5), c0_75 = at(0.75), c1_5 = at(1.5), c2_5 = at(2.5), c3_5 = at(3.5), c3_75 = at(3.75),
+                 c4_5 = at(4.5), c5 = at(5), c5_5 = at(5.5), c5_75 = L + 5.75 * u;
+    auto line = [] { return std::nearbyint(Printer.CurrentY); };
+    auto box = [](double x1, double y1, double x2, double y2) { PrinterBox(x1, y1, x2, y2, PaletteColor(0)); };
+    const std::int32_t win = Configure.PrintColors[0];
+
+    // Step 0.
+    PrinterEmptyLine();
+    // Step 1. The player block.
+    const double T0 = line();
+    Color(0);
+    PrinterPrintCentredOn(c0_75, t.PlayerCaption);
+    box(L, T0, L + 1.5 * u, Printer.CurrentY);
+    const std::int32_t mask = SeatedPlayersOf(Stats.SummaryPlayerMask);
+    if (mask != 0) {
+        Printer.CurrentY = Printer.CurrentY;
+        PrinterEmptyLine();
+        const double T1 = line();
+        for (SeatIndex s = 1; s <= PlayerSeatCount; ++s)
+            if ((mask & (1 << s)) != 0) PrinterPrintCentredOn(c0_75, Game.PlayerNames[Ix(s)]);
+        box(L, T1, L + 1.5 * u, Printer.CurrentY);
+    }
+    // Step 2. The period.
+    Printer.CurrentY = T0;
+    PrinterPrintCentredOn(c3_75, t.PeriodName);
+    box(L + 3 * u, T0, L + 4.5 * u, Printer.CurrentY);
+    Printer.CurrentY = T0 + PrinterTextHeight();
+    // Step 3.
+    const double T2 = line();
+    PrinterPrintCentredOn(c2_5, t.TableTitle);
+    Printer.CurrentY = T2;
+    PrinterPrintCentredOn(c5, t.PlayerTitle);
+
+    // Step 4. Rolls: values in the win colour whatever their sign.
+    const double T3 = line();
+    Color(win);
+    for (const std::string& v : t.TableRolls) PrinterPrintCentredOn(c2_5, v);
+    Printer.CurrentY = T3;
+    Color(0);
+    for (const char* caption : {"Total rolls", "Rolls/hour", "Sim hours", "Total hands"}) PrinterPrintCentredOn(c3_75, caption);
+    Printer.CurrentY = T3;
+    Color(win);
+    PrinterPrintCentredOn(c5, t.PlayerRolls[0], false);
+    PrinterPrintCentredOn(c5_75, t.Percent);
+    for (int k = 1; k < 4; ++k) PrinterPrintCentredOn(c5, t.PlayerRolls[Ix(k)]);
+    Color(0);
+    box(L + 2 * u, T3, L + 5.5 * u, Printer.CurrentY);
+    box(L + 3 * u, T3, L + 4.5 * u, Printer.CurrentY);
+    PrinterEmptyLine();
+
+    // Steps 5 and 6. Captions, then the values by the sign rule.
+    auto section = [&](const std::vector<std::string>& captionTexts, const std::vector<std::string>& valueTexts) {
+        const double top = line();
+        Color(0);
+        for (const std::string& c : captionTexts) PrinterPrintCentredOn(c3_75, c);
+        Printer.CurrentY = top;
+        for (const std::string& v : valueTexts) {
+            Color(SignColorOf(v));
+            PrinterPrintCentredOn(c5, v);
+        }
+        Color(0);
+        box(L + 3 * u, top, L + 5.5 * u, Printer.CurrentY);
+        box(L + 3 * u, top, L + 4.5 * u, Printer.CurrentY);
+        PrinterEmptyLine();
+    };
+    section({"Beginning bankroll", "High bankroll", "Low bankroll", "Average bankroll", t.LastBankrollCaption},
+            {t.Bankroll.begin(), t.Bankroll.end()});
+    section({"Total comp action $", "Total # comp bets", "Avg comp action $", "Avg action x time $", t.TheoreticalVigCaption,
+             "Comp rate %", "Total comp value $"},
+            {t.Comps.begin(), t.Comps.end()});
+
+    // Step 7. The decisions grid.
+    const double T6 = line();
+    Color(0);
+    PrinterPrintCentredOn(c0_5, t.DecisionCaptions[0]);
+    box(L, T6, L + 6 * u, Printer.CurrentY);
+    PrinterPrintCentredOn(c0_5, t.DecisionCaptions[1]);
+    PrinterPrintCentredOn(c0_5, t.DecisionCaptions[2]);
+    const double centres[5] = {c1_5, c2_5, c3_5, c4_5, c5_5};
+    for (int j = 0; j < 5; ++j) {
+        Printer.CurrentY = T6;
+        Color(0);
+        PrinterPrintCentredOn(centres[j], t.DecisionHeadings[Ix(j)]);
+        Color(SignColorOf(t.CountRow[Ix(j)]));
+        PrinterPrintCentredOn(centres[j], t.CountRow[Ix(j)]);
+        Color(SignColorOf(t.AmountRow[Ix(j)]));
+        PrinterPrintCentredOn(centres[j], t.AmountRow[Ix(j)]);
+    }
+    Color(0);
+    const double bottom = Printer.CurrentY;
+    for (int j = 0; j <= 5; ++j) box(L + j * u, T6, L + (j + 1) * u, bottom);
+
+    // Step 8.
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
+// The bankroll graph.
+
+void PrintBankrollGraphBlock(SeatIndex seat)
+{
+    if (Reports.Printing || seat < 0 || seat >= SeatCount) return;
+    Reports.Printing = true;
+    // Step 1.
+    const int active = Hooks.ActiveWindow ? Hooks.ActiveWindow() : 0;
+    // Step 2.
+    Notice("Preparing output for printer.");
+    if (!EnsurePrinterDocument("Kolvarin Bankroll Graph")) {
+        CloseModelessMessageBox();
+        Reports.Printing = false;
+        if (Game.HyperDriveActive == 0) TellPrinterFailure("The printer could not be started, so the bankroll graph was not printed.");
+        return;
+    }
+    if (Stats.BankrollGraphScale <= 0) Stats.BankrollGraphScale = Dollars(1);
+
+    // Step 3.
+    Printer.FontName = "Arial";
+    Color(0);
+    Font(9);
+    const double L = PrinterTextWidth("B -10,000,000  ");
+    // Step 4.
+    if (Reports.BankrollGraphsOnPage == 0) {
+        Printer.CurrentX = 0;
+        Printer.CurrentY = 0;
+        Font(15);
+        PrinterEmptyLine();
+        PrinterPrintCentredOnPage("Kolvarin");
+        Font(10);
+        PrinterPrintCentredOnPage(ReportDateLine());
+        PrinterEmptyLine();
+    }
+    // Step 5.
+    Font(9);
+    PrinterEmptyLine();
+    Printer.CurrentX = L;
+    PrinterPrint("Player:  " + Game.PlayerNames[Ix(seat)] + "      ", false);
+    const std::string file = GameFileName();
+    const std::string fileText = file.empty() ? std::string() : "Game file:  " + file;
+    Printer.CurrentX = L + 9450 - PrinterTextWidth(fileText);
+    PrinterPrint(fileText);
+
+    // Step 6.
+    const char* marks = "#,#.##;-#,#.##;0";
+    Printer.CurrentX = L;
+    auto mark = [&](const char* caption, Money value) {
+        Color(0);
+        PrinterPrint(caption, false);
+        Color(value < 0 ? Configure.PrintLossColor : Configure.PrintColors[0]);
+        PrinterPrint(FormatMoney(value, marks), false);
+    };
+    mark("High:  ", Game.HighBankroll[Ix(StatColumn(seat, 2))]);
+    mark("  Current:  ", Game.Bankroll[Ix(seat)]);
+    mark("  Low:  ", Game.LowBankroll[Ix(StatColumn(seat, 2))]);
+    Color(0);
+    const std::int32_t rolls = TableSessionRolls();
+    const double rate = Rules.RollsPerHour > 0 ? MoneyToDouble(Rules.RollsPerHour) : 0;
+    const std::string rollText = FormatNumber(rolls, Whole) + " rolls @ " + GeneralMoney(Rules.RollsPerHour) + " rolls/hr = " +
+                                 FormatNumber(rate > 0 ? rolls / rate : 0, "#,#.0###;-#;0") + " sim hrs";
+    Printer.CurrentX = L + 9450 - PrinterTextWidth(rollText);
+    PrinterPrint(rollText);
+
+    // Step 7. The graph box.
+    const double G = std::nearbyint(Printer.CurrentY + std::trunc(std::nearbyint(PrinterTextHeight()) / 2));
+    PrinterBox(L, G, L + 9450, G + 3000);
+    // Step 8. The scale.
+    Font(7);
+    const double half7 = PrinterTextHeight() / 2;
+    for (int i = 0; i <= 6; ++i) {
+        const double y = G + 500.0 * i;
+        if (Stats.BankrollGridLines != 0 || i == 0 || i == 6) PrinterLine(L, y, L + 9450, y);
+        const std::string label = FormatMoney(Stats.BankrollGraphTop - 50 * i * Stats.BankrollGraphScale, Whole);
+        Printer.CurrentX = L - 100 - PrinterTextWidth(label);
+        Printer.CurrentY = y - half7;
+        PrinterPrint(label);
+    }
+    // Step 9.
+    Font(9);
+    Printer.CurrentY = G + 1500 - 4 * PrinterTextHeight();
+    for (const char* p = "BANKROLL"; *p != 0; ++p) {
+        Printer.CurrentX = 0;
+        PrinterPrint(std::string(1, *p));
+    }
+    // Step 10.
+    Printer.CurrentY = G + 3100;
+    Printer.CurrentX = L + 4725 - std::trunc(PrinterTextWidth("ROLLS") / 2);
+    PrinterPrint("ROLLS", false);
+    Font(7);
+    Printer.CurrentX = L;
+    PrinterPrint(FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0)), Whole), false);
+    const std::string last = FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0) + GraphPagePoints - 1), Whole);
+    Printer.CurrentX = L + 9450 - PrinterTextWidth(last);
+    PrinterPrint(last);
+    // Step 11.
+    Font(9);
+    double N = std::nearbyint(Printer.CurrentY + 400);
+
+    // Step 12. The area against the reference level.
+    const int count = std::clamp(Stats.BankrollGraphCount, 0, GraphPagePoints);
+    Printer.DrawWidth = 3;
+    for (int j = 1; j <= count; ++j) {
+        const int p = GraphUnit(BankrollHistoryEntry(seat, j));
+        const int r = GraphUnit(Stats.ShowMovingAverage != 0 ? MovingAverageSeriesPoint(seat, j) : Game.BankrollInvested[Ix(seat)]);
+        const int e = Stats.BankrollGraphStyle == 0 ? r : p;
+        if (Stats.BankrollGraphStyle == 1 && j % 2 == 1) continue;
+        PrinterFilledBox(L + 18.0 * j, G + 10.0 * r, L + 18.0 * j, G + 10.0 * e,
+                         PaletteColor(r > p ? Configure.PrintColors[0] : Configure.PrintLossColor));
+    }
+    // Step 13. The bankroll line.
+    Printer.DrawWidth = 5;
+    Color(Configure.PrintColors[0]);
+    if (count >= 1) {
+        double px = L, py = G + 10.0 * GraphUnit(BankrollHistoryEntry(seat, 1));
+        PrinterLine(px, py, px, py);
+        for (int j = 2; j <= count; ++j) {
+            const double x = L + 18.0 * j, y = G + 10.0 * GraphUnit(BankrollHistoryEntry(seat, j));
+            PrinterLine(px, py, x, y);
+            px = x;
+            py = y;
+        }
+    }
+    // Step 14.
+    Printer.DrawWidth = 1;
+
+    // Step 15. The reference lines; a line on the newest point is drawn as on the screen.
+    if (Stats.ShowReferenceLines != 0) {
+        Printer.Dotted = true;
+        Font(7);
+        auto refLine = [&](int roll, Money value, double labelTop, double numberCentre) {
+            if (roll <= count) {
+                const double y = G + 10.0 * GraphUnit(value);
+                PrinterLine(L, y, L + 9432, y);
+                Printer.CurrentX = 0;
+                Printer.CurrentY = G + labelTop - PrinterTextHeight() / 2;
+                PrinterPrint(FormatMoney(BankrollHistoryEntry(seat, roll), Whole));
+            }
+            PrinterLine(L + 18.0 * roll, G, L + 18.0 * roll, G + 3000);
+            Printer.CurrentY = G + 3100;
+            PrinterPrintCentredOn(numberCentre, FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0) + roll - 1), Whole));
+        };
+        const int roll1 = std::clamp(Stats.RefLine1Roll, 1, GraphPagePoints);
+        const int roll2 = std::clamp(Stats.RefLine2Roll, 1, GraphPagePoints);
+        refLine(roll1, RefLines.Value[0], 250, L + 2362);
+        PrinterEmptyLine();
+        Printer.CurrentX = 0;
+        PrinterPrint("Reference line differences:  ", false);
+        PrinterPrint("Rolls:  " + std::to_string(std::abs(roll1 - roll2)) + "    ", false);
+        if (roll1 <= count && roll2 <= count) {
+            const Money a = BankrollHistoryEntry(seat, roll1), b = BankrollHistoryEntry(seat, roll2);
+            PrinterPrint("Bankroll:  " + FormatMoney(a > b ? a - b : b - a, Whole));
+        } else {
+            PrinterEmptyLine();
+        }
+        N = std::nearbyint(Printer.CurrentY + 400);
+        Color(Configure.PrintLossColor);
+        refLine(roll2, RefLines.Value[1], 2750, L + 7087);
+        Font(9);
+        Printer.Dotted = false;
+    }
+    // Step 16.
+    Color(0);
+    Printer.CurrentX = 0;
+    Printer.CurrentY = N;
+
+    // Step 17.
+    ++Reports.BankrollGraphsOnPage;
+    if (Reports.BankrollGraphsOnPage >= std::max(1, Stats.BankrollGraphsPerPage)) {
+        Notice("Sending output to printer.\r\rStandby . . .");
+        const bool sent = EndPrinterDocument();
+        Reports.BankrollGraphsOnPage = 0;
+        if (!sent && Game.HyperDriveActive == 0) TellPrinterFailure("The printer reported a failure; the bankroll graphs may not have been printed.");
+    }
+    // Step 18.
+    CloseModelessMessageBox();
+    if (active != 0 && Hooks.ShowWindowAgain) Hooks.ShowWindowAgain(active);
+    // Step 19.
+    Stats.AutoPrintGraph[1] = TableSessionRolls();
+    Reports.Printing = false;
+}
+
+void SendBankrollGraphPage()
+{
+    Notice("Sending output to printer.");
+    EndPrinterDocument();
+    Reports.BankrollGraphsOnPage = 0;
+    CloseModelessMessageBox();
+}
+
+void FinishBankrollAutoPrint()
+{
+    if (Stats.AutoPrintGraph[0] == 0) return;
+    if (Stats.AutoPrintGraph[1] != TableSessionRolls()) {
+        Messages.MessageText = "Would you like to print the last graph now?";
+        Messages.MessageTitle = "Bankroll Graph Auto-Print Active";
+        Messages.MessageHelpId = 310;
+        Messages.MessageFlags = 0x1406;
+        if (ShowMessageBox() == AnswerYes) {
+            SetPointer(true);
+            PrintBankrollGraphBlock(Stats.BankrollGraphPlayer);
+            SetPointer(false);
+        }
+    }
+    if (Reports.BankrollGraphsOnPage == 0) return;
+    Messages.MessageText = std::to_string(Stats.BankrollGraphsPerPage) + " graphs will fit on a page.\rSo far you've sent " +
+                           std::to_string(Reports.BankrollGraphsOnPage) + " to the current page.\r\rWould you like to finish printing now?";
+    Messages.MessageTitle = "Bankroll Graph";
+    Messages.MessageHelpId = 310;
+    Messages.MessageFlags = 0x2406;
+    if (ShowMessageBox() != AnswerYes) return;
+    SetPointer(true);
+    SendBankrollGraphPage();
+    SetPointer(false);
+}
