@@ -32,6 +32,28 @@ void RefreshWindow()
     if (DiceRollWindow.DiceRollFilesWindowOpen) CallHook(RollHooks.RefreshDiceRollFilesWindow);
 }
 
+const char* NotTrueFileText = "is either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.";
+
+// The open file is gone from the disk (removed or renamed by someone else): say so, stop
+// automatic rolling and close it without writing it again. False then.
+bool OpenFileStillThere()
+{
+    if (DiceFiles.DiceRollFilePath.empty() || RegularFileExists(DiceFiles.DiceRollFilePath)) return true;
+    const std::string path = DiceFiles.DiceRollFilePath;
+    StopAutoRoll();
+    DiceFiles.DiceRollFileDirty = 0;
+    Game.LastErrorText = "The dice roll file \"" + path + "\" was not found\r occurred, at: Dice Roll File";
+    Messages.MessageText = "The dice roll file\r" + path +
+                           "\rhas been removed or renamed since it was opened. It has been closed and the recorder "
+                           "switched off.";
+    Messages.MessageTitle = "Dice Roll File";
+    Messages.MessageHelpId = 210;
+    Messages.MessageFlags = 513;
+    ShowMessageBox();
+    CloseDiceRollFile();
+    return false;
+}
+
 } // namespace
 
 
@@ -92,9 +114,12 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
     DiceRollWindow.DiceRollFileSelEnd = next + 1;
 }
 
+std::int32_t MaximumDiceRolls() { return static_cast<std::int32_t>(MaximumRolls); }
+
 bool SaveDiceRollFile()
 {
     if (DiceFiles.DiceRollFilePath.empty() || !DiceFiles.DiceRollFileDirty) return true;
+    if (!OpenFileStillThere()) return false;
     std::string error;
     if (!WriteFileAtomically(DiceFiles.DiceRollFilePath, DiceFiles.DiceRollBytes, error)) {
         Game.LastErrorText = "The dice roll file \"" + DiceFiles.DiceRollFilePath + "\" could not be written (" + error +
@@ -121,8 +146,7 @@ bool OpenDiceRollFile(const std::string& path)
     if (fs::exists(path, ec)) {
         if (!RegularFileExists(path)) return refuse("is not a file.");
         if (!ReadWholeFile(path, MaximumRolls, bytes, error)) return refuse("could not be read: " + error);
-        if (!IsValidDiceRollFile(bytes))
-            return refuse("is either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.");
+        if (!IsValidDiceRollFile(bytes)) return refuse(NotTrueFileText);
     } else if (!WriteFileAtomically(path, bytes, error)) {
         return refuse("could not be created: " + error);
     }
@@ -140,9 +164,10 @@ bool OpenDiceRollFile(const std::string& path)
     return true;
 }
 
-bool ReloadDiceRollFile()
+bool UpdateDiceRollFile()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return false;
+    if (!SaveDiceRollFile() || !OpenFileStillThere()) return false;
     const std::string path = DiceFiles.DiceRollFilePath;
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -151,12 +176,17 @@ bool ReloadDiceRollFile()
         return false;
     }
     if (!IsValidDiceRollFile(bytes)) {
-        ShowStop(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
-                 "Unable to Open Dice Roll File");
+        ShowStop(path + "\r" + NotTrueFileText, "Unable to Open Dice Roll File");
         return false;
     }
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
+    return true;
+}
+
+bool ReloadDiceRollFile()
+{
+    if (!UpdateDiceRollFile()) return false;
     const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
     std::int32_t& next = DiceFiles.DiceRollFileNextRoll;
     if (count == 0) next = 0;

@@ -57,11 +57,23 @@ bool OpenDiceRollFile(const std::string& path);
 // refused as on opening and the rolls in memory stay.
 bool ReloadDiceRollFile();
 
+// The refresh's look at the open file (before the copy and paste dialogs, on a full refresh
+// of the window and when it closes): writes the rolls it still owes, then reads its length
+// and rolls again from the disk; the pointers are not touched. A file that vanished is
+// reported and closed (never created again); one that now fails the checks is refused as on
+// opening and the rolls in memory stay. True while the file is open and current.
+bool UpdateDiceRollFile();
+
+// The largest number of rolls a dice roll file may hold here.
+std::int32_t MaximumDiceRolls();
+
 // Writes pending changes, then closes: no path, pointers 0, recorder OFF.
 void CloseDiceRollFile();
 
 // Writes the rolls back to the open file when they changed; false (with LastErrorText
-// and a message outside Hyper-Drive) when the write fails, the old file then unchanged.
+// and a message outside Hyper-Drive) when the write fails, the old file then unchanged. A
+// file that was removed since it was opened is not made again: that is reported, automatic
+// rolling stops and the file is closed (the recorder OFF).
 bool SaveDiceRollFile();
 
 // Stops automatic rolling and asks whether to rewind for playback: Yes PLAY from roll 1,

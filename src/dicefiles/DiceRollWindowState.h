@@ -19,12 +19,16 @@ struct DiceRollWindowState {
     std::int32_t DiceRollColumns = 1;
     std::int32_t DiceRollListFontSize = 0;
     std::int32_t DiceRollPrintFontSize = 0;
-    std::int32_t DiceRollHighlightColor = 0;  // 0xRRGGBB
+    std::int32_t DiceRollHighlightColor = 0;  // 0 Multi-color, 1 Red .. 7 Gray
     // Element 7 x die2 + die1 flags a highlighted pair; element 0: any pair highlighted.
     std::array<std::int32_t, 49> DiceRollHighlights{};
     std::string DiceRollOutputFormat = "Roll# (Die1.Die2) Total";
     // The end of the selection in the roll list (its start is the next roll).
     std::int32_t DiceRollFileSelEnd = 1;
+
+    // Not kept: the roll in the list's first cell and the whole rows that fit the list.
+    std::int32_t DiceRollFirstShown = 1;
+    std::int32_t DiceRollVisibleRows = 1;
 };
 
 extern DiceRollWindowState DiceRollWindow;

@@ -11,6 +11,7 @@
 #include "game/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dicefiles/DiceRollText.h"
 #include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
@@ -138,21 +139,7 @@ void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<
     DeleteHooks.emplace_back(captionWord, std::move(hook));
 }
 
-std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text)
-{
-    std::vector<std::uint8_t> rolls;
-    int die1 = 0;
-    for (char c : text) {
-        if (c < '1' || c > '6') continue;
-        if (die1 == 0) {
-            die1 = c - '0';
-        } else {
-            rolls.push_back(static_cast<std::uint8_t>(die1 * 4 + (c - '0') * 32));
-            die1 = 0;
-        }
-    }
-    return rolls;
-}
+std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text) { return DiceRollsFromText(text); }
 
 void ClearFileDialogRegistrations()
 {

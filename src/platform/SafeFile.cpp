@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,58 +27,90 @@ std::string Reason(int err) { return std::strerror(err); }
 
 void InstallWriteFaultHook(std::function<bool(const std::string&)> hook) { WriteFault = std::move(hook); }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard()
 {
-    std::string temp = path + ".XXXXXX";
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool AtomicFileWriter::Open(std::string& error)
+{
+    Discard();
+    std::string temp = path_ + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = "cannot create a file in " + FolderOf(path) + " (" + Reason(errno) + ")";
+    fd_ = mkstemp(name.data());
+    if (fd_ < 0) {
+        error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(errno) + ")";
         return false;
     }
-    auto fail = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(name.data());
-        error = what + " (" + Reason(err) + ")";
+    temp_ = name.data();
+    return true;
+}
+
+bool AtomicFileWriter::Write(const std::uint8_t* data, std::size_t size, std::string& error)
+{
+    if (fd_ < 0) {
+        error = "the file is not open for writing";
         return false;
-    };
+    }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        ssize_t n = ::write(fd_, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail("cannot write the file", errno);
+            error = "cannot write the file (" + Reason(errno) + ")";
+            Discard();
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    if (WriteFault && WriteFault(path)) return fail("cannot write the file", ENOSPC);
-    if (::fsync(fd) != 0) return fail("cannot flush the file to disk", errno);
+    return true;
+}
+
+bool AtomicFileWriter::Commit(std::string& error)
+{
+    auto fail = [&](const std::string& what, int err) {
+        error = what + " (" + Reason(err) + ")";
+        Discard();
+        return false;
+    };
+    if (fd_ < 0) {
+        error = "the file is not open for writing";
+        return false;
+    }
+    if (WriteFault && WriteFault(path_)) return fail("cannot write the file", ENOSPC);
+    if (::fsync(fd_) != 0) return fail("cannot flush the file to disk", errno);
     // New files get the usual permissions (the temporary file is created private).
     mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat old {};
-    mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-    ::fchmod(fd, mode);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(name.data());
-        error = "cannot close the file (" + Reason(err) + ")";
-        return false;
-    }
-    if (::rename(name.data(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(name.data());
-        error = "cannot replace " + path + " (" + Reason(err) + ")";
-        return false;
-    }
+    mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
+    ::fchmod(fd_, mode);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return fail("cannot close the file", errno);
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("cannot replace " + path_, errno);
+    temp_.clear();
     // Make the rename itself durable.
-    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    AtomicFileWriter writer(path);
+    return writer.Open(error) && writer.Write(bytes.data(), bytes.size(), error) && writer.Commit(error);
 }
 
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,

@@ -8,6 +8,28 @@
 #include <string>
 #include <vector>
 
+// A file written in pieces and put in place whole: the pieces go to a temporary file in the
+// same folder, and Commit flushes it and renames it over the target. A writer dropped
+// without a successful Commit removes its temporary file and leaves the target as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Each returns false with a plain reason in error; after a failure the writer is done.
+    bool Open(std::string& error);
+    bool Write(const std::uint8_t* data, std::size_t size, std::string& error);
+    bool Commit(std::string& error);
+
+private:
+    void Discard();
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 // Writes bytes to path atomically. On failure returns false with a plain reason in error;
 // the file at path (if any) is untouched and no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
