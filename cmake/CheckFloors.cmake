@@ -20,6 +20,7 @@ set(KOLVARIN_FLOORS
   "rules=7"             # bets, payoffs, house advantage
   "stats=8"             # the statistics engine
   "table/input=9"       # pointer and keyboard on the table
+  "config/pages=9"      # the Configure dialog's rules: validation, closing, the pages' decisions
   "autobet/compiler=10"
   "autobet/runtime=11"
   "game=12"             # ties the subsystems together: game file, reset, seats, start-up, roll cycle

@@ -17,6 +17,10 @@ struct ConfigureState {
     std::array<std::int32_t, 2> PrintColors{9, 13};   // indexes into the 16-colour palette
     std::int32_t PrintLossColor = 12;
     std::int32_t ReturnAbandonedBets = 0;     // flag: bets of a player who leaves go back to the player
+    // Raised while the dialog loads its controls: change handlers with side effects return.
+    std::int32_t FillingControls = 0;
+    // The payoff editor's left and top on the Payoffs page (pixels), so it reopens on its cell.
+    std::array<std::int32_t, 2> PayoffEditorPosition{};
 
     // Per seat 1..8 at index seat - 1: how a new session starts the seat's bankroll (0 the
     // amount, 1 ask, 2 carry forward) and the amount.
