@@ -69,18 +69,19 @@ Money PromptForSeed(std::int64_t maximum)
     const std::string range = WithThousands(maximum);
     Messages.MessageText = "Please enter a whole number between 1 and " + range +
                            " to seed the random number generator:\r";
-    Messages.MessageFlags = 97;
-    // The box cannot be cancelled; the bound only keeps a presenter that never answers with
-    // a valid number from hanging the program.
+    Messages.MessageFlags = 105;   // OK and Cancel, one numeric box
+    // Cancel abandons the seeding (0 is out of range); the bound only keeps a presenter that
+    // never answers with a valid number from hanging the program.
     for (int attempt = 0; attempt < 1000; ++attempt) {
         Messages.PresetText1 = std::to_string(Dice.RngSeed[1]);
         Messages.MessageTitle = "RNG Seed";
         Messages.MessageHelpId = 130;
         ShowMessageBox();
+        if (Messages.MessageAnswer == AnswerCancel) return 0;
         if (InRange(Game.AmountArg, maximum)) break;
         Messages.MessageText = "Your seed value is out of limits.\r\rPlease enter a value between 1 and " + range +
                                " to seed the random number generator:\r";
-        Messages.MessageFlags = 609;
+        Messages.MessageFlags = 617;
     }
     return Game.AmountArg;
 }

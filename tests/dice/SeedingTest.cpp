@@ -165,10 +165,10 @@ TEST_F(Seeding, TheUserIsAskedUntilTheSeedIsInRange)
     EXPECT_EQ(box.Shown[0].Text, "Please enter a whole number between 1 and 999,999 to seed the random number generator:\r");
     EXPECT_EQ(box.Shown[0].Title, "RNG Seed");
     EXPECT_EQ(box.Shown[0].HelpId, 130);
-    EXPECT_EQ(box.Shown[0].Flags, 97);
+    EXPECT_EQ(box.Shown[0].Flags, 105);
     EXPECT_EQ(box.Shown[1].Text, "Your seed value is out of limits.\r\rPlease enter a value between 1 and 999,999 to "
                                  "seed the random number generator:\r");
-    EXPECT_EQ(box.Shown[1].Flags, 609);
+    EXPECT_EQ(box.Shown[1].Flags, 617);
     EXPECT_EQ(mode, 0 + 0);
     EXPECT_EQ(Dice.RngSeed[1], 6);
 
@@ -178,6 +178,21 @@ TEST_F(Seeding, TheUserIsAskedUntilTheSeedIsInRange)
     SeedRandomGenerator(mode);
     EXPECT_EQ(box.Shown.back().Text, "Please enter a whole number between 1 and 2,147,483,647 to seed the random number generator:\r");
     EXPECT_EQ(Dice.RngSeed[1], 6);
+}
+
+TEST_F(Seeding, CancellingThePromptAbandonsTheSeeding)
+{
+    ScriptedMessageBox box;
+    Dice.UseUserSeed = FlagOn;
+    Dice.RngChoice = 3;
+    Dice.RngSeed = {77, 77};
+    box.Answer(AnswerOk, "", Dollars(5000000000LL));   // out of range: asked again
+    box.Answer(AnswerCancel);
+    std::int32_t mode = 0;
+    SeedRandomGenerator(mode);
+    EXPECT_EQ(box.Shown.size(), 2u);
+    EXPECT_EQ(Dice.RngSeed[0], 77);
+    EXPECT_EQ(Dice.RngSeed[1], 77);
 }
 
 TEST_F(Seeding, AcceptedSeedsAreLogged)
