@@ -8,7 +8,7 @@
 #include <string>
 
 // The dialog's pages, by ConfigTab.
-enum ConfigPage : std::int32_t {
+enum ConfigTabPage : std::int32_t {
     PageChecksDice = 0, PageColors = 1, PageComps = 2, PageSound = 3, PageMisc = 4,
     PageBankroll = 5, PageBets = 6, PagePayoffs = 7, PageProbability = 8, PageAdvantage = 9,
     ConfigPageCount = 10,

@@ -25,6 +25,7 @@
 #include "table/draw/DrawTable.h"
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
+#include "ui/config/frmConfigure.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmAbout.h"
@@ -109,7 +110,8 @@ void frmCrapTable::CreateMenus()
         mnuRestoreView[n] = restoreViews->addAction(QStringLiteral("View &%1\tCtrl+%1").arg(n));
         connect(mnuRestoreView[n], &QAction::triggered, this, [this, n] { mnuRestoreView_Click(n); });
     }
-    mnuConfigure = AddPendingEntry(mnuGame, "&Configure ...");
+    mnuConfigure = AddEntry(mnuGame, "&Configure ...");
+    connect(mnuConfigure, &QAction::triggered, this, [this] { RunWhenIdle([this] { ShowConfigureDialog(this); }); });
     mnuGame->addSeparator();
     mnuExit = AddEntry(mnuGame, "E&xit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);

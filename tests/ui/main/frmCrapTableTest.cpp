@@ -103,9 +103,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuSaveView[3]->text(), QStringLiteral("View &3\tShift+3"));
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
     for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
-                          window->mnuAutoSize, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents})
+                          window->mnuAutoSize, window->mnuConfigure, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
-    for (QAction* pending : {window->mnuHotKeys, window->mnuConfigure,
+    for (QAction* pending : {window->mnuHotKeys,
                              window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
                              window->mnuRollYourOwnNumbers})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();

@@ -1,0 +1,3 @@
+#include "ui/config/BankrollPage.h"
+
+BankrollPage::BankrollPage(frmConfigure* dialog) : ConfigPage(dialog, PageBankroll) {}

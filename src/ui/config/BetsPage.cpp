@@ -1,0 +1,3 @@
+#include "ui/config/BetsPage.h"
+
+BetsPage::BetsPage(frmConfigure* dialog) : ConfigPage(dialog, PageBets) {}

@@ -1,0 +1,3 @@
+#include "ui/config/CompsPage.h"
+
+CompsPage::CompsPage(frmConfigure* dialog) : ConfigPage(dialog, PageComps) {}
