@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "HyperDriveRun.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -85,15 +86,6 @@ void SetUpTable(Table table)
     }
 }
 
-// Runs exactly `rolls` rolls of Hyper-Drive through RollDice (Auto-Stop ends the run).
-void RunHyperDrive(std::int64_t rolls)
-{
-    Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))] = 0;
-    Dice.AutoStopInterval = Dollars(rolls);
-    Game.AutoRollActive = FlagOn;
-    Game.HyperDriveActive = FlagOn;
-    RollDice();
-}
 
 double BankrollChecksum()
 {

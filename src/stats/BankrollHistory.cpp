@@ -38,6 +38,19 @@ Money& Series(SeatIndex seat, int point) { return Stats.MovingAverageStore[seat 
 bool ValidSeat(SeatIndex seat) { return seat >= 0 && seat < SeatCount; }
 
 // Sum / count rounded to the nearest ten-thousandth, halves to even (count above 0).
+Money DivideHalfEven(std::int64_t sum, std::int64_t count)
+{
+    std::int64_t quotient = sum / count;
+    std::int64_t remainder = sum % count;
+    if (remainder < 0) {
+        remainder += count;
+        --quotient;
+    }
+    const std::int64_t twice = 2 * remainder;
+    if (twice > count || (twice == count && (quotient & 1) != 0)) ++quotient;
+    return quotient;
+}
+
 Money DivideHalfEven(__int128 sum, std::int64_t count)
 {
     __int128 quotient = sum / count;
@@ -227,8 +240,12 @@ void RecordBankrollGraphPoint()
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         History(seat, point) = Game.Bankroll[seat];
         if (extremesKept) Extremes.Push(seat, Game.Bankroll[seat], Extremes.PageBase + point - 1);
-        if (averageShown) Series(seat, point) = BankrollMovingAverage(seat, point, Stats.MovingAverageRolls);
     }
+    // Only the shown player's series is ever drawn or printed; choosing another player
+    // rebuilds that one's whole series (FillMovingAverageSeries).
+    const SeatIndex shown = Stats.BankrollGraphPlayer;
+    if (averageShown && shown >= 1 && shown <= PlayerSeatCount)
+        Series(shown, point) = BankrollMovingAverage(shown, point, Stats.MovingAverageRolls);
     if (extremesKept) Extremes.Count = point;
     else Stats.GraphExtremesValid = 0;
 
@@ -273,11 +290,22 @@ Money BankrollMovingAverage(SeatIndex seat, int position, std::int32_t rolls)
     }
     if (limit <= 0) return SessionAverageBankroll(seat);
 
-    // Step 4. Walk back, from the page into the older points when the session has them.
-    __int128 sum = 0;
+    // Step 4. Walk back, from the page into the older points when the session has them. The
+    // sum is kept in 64 bits while it fits (every bankroll a roll allows does), else in 128.
+    std::int64_t sum = 0;
+    __int128 wide = 0;
+    bool overflowed = false;
     std::int64_t taken = 0;
     while (taken < limit) {
-        sum += History(seat, p);
+        const Money value = History(seat, p);
+        std::int64_t next = 0;
+        if (!overflowed && !__builtin_add_overflow(sum, value, &next)) {
+            sum = next;
+        } else {
+            if (!overflowed) wide = sum;
+            overflowed = true;
+            wide += value;
+        }
         ++taken;
         if (--p == 0) {
             if (sessionRolls < GraphPagePoints + 1) break;
@@ -285,7 +313,7 @@ Money BankrollMovingAverage(SeatIndex seat, int position, std::int32_t rolls)
         }
     }
     // Step 5.
-    return DivideHalfEven(sum, taken);
+    return overflowed ? DivideHalfEven(wide, taken) : DivideHalfEven(sum, taken);
 }
 
 void RecomputeGraphHighLow(SeatIndex seat)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -125,9 +126,19 @@ int AskStandardYesNo(const std::string& text, const std::string& title)
     return answer == QMessageBox::Yes ? AnswerYes : AnswerNo;
 }
 
+void YieldToWindowEvents()
+{
+    // Hyper-Drive yields after every roll: the event queue is looked at every 2 ms at most,
+    // so a click still takes effect at once and the rolls between pay nothing for it.
+    static QElapsedTimer since;
+    if (since.isValid() && since.nsecsElapsed() < 2000000) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    since.start();
+}
+
 void InstallQtPlatform()
 {
-    InstallYieldHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+    InstallYieldHook(YieldToWindowEvents);
     InstallPrintDevice(MakeQtPrintDevice());
 
 #ifdef KOLVARIN_HAVE_QTMULTIMEDIA

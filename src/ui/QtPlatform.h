@@ -10,6 +10,9 @@ class QWidget;
 
 void InstallQtPlatform();
 
+// The yield of long loops: lets pending window events run, at most every 2 ms.
+void YieldToWindowEvents();
+
 // The help viewer: opens the page for a context id from the program's help folder
 // (Core.HelpFilePath: "<id>.html", else "index.html"); says plainly when no help is installed.
 void ShowHelpPage(int contextId);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -241,10 +242,12 @@ TEST_F(BankrollHistory, SeriesPointsOnlyWhileTheWindowShowsTheAverage)
     RollsOfTrack(1, 10);
     EXPECT_EQ(MovingAverageSeriesPoint(1, 10), 0);
     Stats.BankrollWindowOpen = FlagOn;
+    Stats.BankrollGraphPlayer = 1;
+    Game.PlayerNames[2] = "Bob";
     RollsOfTrack(11, 11);
     EXPECT_EQ(MovingAverageSeriesPoint(1, 11), BankrollMovingAverage(1, 11, 120));
     EXPECT_EQ(MovingAverageSeriesPoint(1, 10), 0);
-    Stats.BankrollGraphPlayer = 1;
+    EXPECT_EQ(MovingAverageSeriesPoint(2, 11), 0);     // only the shown player's series
     FillMovingAverageSeries();
     EXPECT_EQ(MovingAverageSeriesPoint(1, 10), BankrollMovingAverage(1, 10, 120));
 }
@@ -330,7 +333,8 @@ struct PlainGraph {
         ++Count;
         for (int s = 1; s <= 8; ++s) {
             h(s, Count) = bankroll[s];
-            if (series) S[s + 9 * Count] = Average(s, Count, rolls, session, own[s]);
+            // Only the shown player's series follows the rolls.
+            if (series && s == Stats.BankrollGraphPlayer) S[s + 9 * Count] = Average(s, Count, rolls, session, own[s]);
         }
     }
 };
@@ -348,6 +352,7 @@ TEST_F(BankrollHistory, ReadsLikeThePlainShiftingGraphThroughPagesScrollsAndSeat
         plain.High[s] = plain.Low[s] = bankroll[s];
     }
     Stats.BankrollWindowOpen = FlagOn;
+    Stats.BankrollGraphPlayer = 3;
     Stats.MovingAverageRolls = 60;
     int session = 0;
     int own[9] = {};
@@ -396,4 +401,17 @@ TEST_F(BankrollHistory, ReadsLikeThePlainShiftingGraphThroughPagesScrollsAndSeat
             }
         }
     }
+}
+
+// Values a damaged game file can hold: the sum passes 64 bits and the mean stays exact.
+TEST_F(BankrollHistory, MovingAverageOfHugeValuesIsExact)
+{
+    const Money huge = std::numeric_limits<Money>::max() / 2 + 1;
+    Stats.BankrollGraphCount = 3;
+    Game.RollEventCounts[18] = 3;
+    Game.RollsPlayed[StatColumn(1, 2)] = 3;
+    for (int k = 1; k <= 3; ++k) SetBankrollHistoryEntry(1, k, huge);
+    EXPECT_EQ(BankrollMovingAverage(1, 3, 3), huge);
+    SetBankrollHistoryEntry(1, 2, -huge);
+    EXPECT_EQ(BankrollMovingAverage(1, 3, 2), 0);
 }

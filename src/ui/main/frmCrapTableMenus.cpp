@@ -1,5 +1,6 @@
 // The main window's menu tree and the commands of its Game and Action menus.
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "ui/main/frmMove.h"
 #include "ui/main/frmPath.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/stats/StatsWindows.h"
 
 namespace {
 QAction* AddEntry(QMenu* menu, const char* caption, const char* key = nullptr)
@@ -212,18 +214,25 @@ void frmCrapTable::CreateMenus()
     mnuDisplayPropBets = AddEntry(mnuAction, "Display &center prop bets", "C");
     connect(mnuDisplayPropBets, &QAction::triggered, this, [this] { mnuDisplayPropBets_Click(); });
 
-    // Statistics: every window of its own is still to come.
+    // Statistics.
     mnuStatistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     connect(mnuStatistics, &QMenu::aboutToShow, this, [this] { mnuStatistics_Open(); });
     AddPendingEntry(mnuStatistics, "&Sessions Log ...");
     AddPendingEntry(mnuStatistics, "E&vents Log ...");
     mnuStatistics->addSeparator();
-    AddPendingEntry(mnuStatistics, "&Summary ...");
+    // A statistics window opens modeless; with Ctrl held it is owned by the main window.
+    auto addStatistics = [this](const char* caption, StatsWindowKind kind) {
+        QAction* entry = AddEntry(mnuStatistics, caption);
+        connect(entry, &QAction::triggered, this, [this, kind] {
+            ShowStatisticsWindow(kind, (QApplication::keyboardModifiers() & Qt::ControlModifier) ? this : nullptr);
+        });
+    };
+    addStatistics("&Summary ...", StatsWindowKind::Summary);
     AddPendingEntry(mnuStatistics, "&Hands ...");
-    AddPendingEntry(mnuStatistics, "&Bankroll ...");
+    addStatistics("&Bankroll ...", StatsWindowKind::Bankroll);
     mnuStatistics->addSeparator();
-    AddPendingEntry(mnuStatistics, "Roll &Totals ...");
-    AddPendingEntry(mnuStatistics, "Roll &Frequencies ...");
+    addStatistics("Roll &Totals ...", StatsWindowKind::RollTotals);
+    addStatistics("Roll &Frequencies ...", StatsWindowKind::RollFrequencies);
     mnuStatistics->addSeparator();
     AddPendingEntry(mnuStatistics, "Bet R&esults ...");
     AddPendingEntry(mnuStatistics, "Bet T&rends ...");

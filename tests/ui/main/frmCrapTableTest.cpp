@@ -109,9 +109,10 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
                              window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
                              window->mnuRollYourOwnNumbers})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
+    const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) {
-            EXPECT_FALSE(entry->isEnabled());
+            EXPECT_EQ(entry->isEnabled(), liveStatistics.contains(entry->text())) << entry->text().toStdString();
         }
     }
 }

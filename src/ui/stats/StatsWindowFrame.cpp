@@ -1,0 +1,324 @@
+#include "ui/stats/StatsWindowFrame.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "platform/Platform.h"
+#include "ui/FormPlacement.h"
+
+namespace {
+
+// The per-roll refresh during Hyper-Drive: about ten times a second.
+constexpr int HyperDriveRefreshMs = 100;
+
+const QColor WindowGrey(192, 192, 192);
+const QColor SelectorBlue(0, 0, 255);
+
+void SetColors(QWidget* w, QColor text, QColor back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Button, back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+// Double clicks on the caption and key releases in the list reach the selector.
+class SelectorEvents : public QObject {
+public:
+    explicit SelectorEvents(PlayerSelector* s) : QObject(s->lblPlayer), s_(s) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == s_->lblPlayer && event->type() == QEvent::MouseButtonDblClick) {
+            s_->lstPlayer->selectAll();
+            s_->RebuildMask();
+            return true;
+        }
+        if (watched == s_->lstPlayer && event->type() == QEvent::KeyRelease) s_->RebuildMask();
+        if (watched == s_->lstPlayer->viewport() && event->type() == QEvent::MouseButtonRelease) s_->RebuildMask();
+        if (watched == s_->cmbHand && event->type() == QEvent::FocusOut) SetColors(s_->cmbHand, Qt::white, SelectorBlue);
+        return false;
+    }
+
+private:
+    PlayerSelector* s_;
+};
+
+}  // namespace
+
+QColor ColorOf(std::int32_t stored) { return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF); }
+
+void SetLabelColor(QLabel* label, QColor color)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QColor textColor, QColor back, Qt::Alignment align,
+                  bool border)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setAlignment(align);
+    SetColors(label, textColor, back);
+    if (border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
+StatsClient::StatsClient(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, WindowGrey);
+    setPalette(pal);
+}
+
+void StatsClient::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (Paint) Paint(painter);
+}
+
+StatsWindow::StatsWindow(const QString& title, std::int32_t helpId, RefreshWindow slot, StatsWindowPlace place,
+                         QSize designSize, bool resizable, QWidget* owner)
+    : QWidget(owner, Qt::Window), helpId_(helpId), slot_(slot), place_(place), resizable_(resizable)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint;
+    setWindowFlags(flags);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    client = new StatsClient(this);
+    layout->addWidget(client);
+    SetClientSize(designSize);
+
+    pendingTimer_.setInterval(HyperDriveRefreshMs);
+    connect(&pendingTimer_, &QTimer::timeout, this, [this] { FlushPendingRefresh(); });
+}
+
+StatsWindow::~StatsWindow() { UnregisterWindowRefresh(slot_); }
+
+void StatsWindow::SetClientSize(QSize size)
+{
+    const int bar = std::max(menuBar->sizeHint().height(), QFontMetrics(menuBar->font()).height() + 8);
+    const QSize outer(size.width(), size.height() + bar);
+    if (resizable_) resize(outer);
+    else setFixedSize(outer);
+}
+
+void StatsWindow::AddHelpMenu()
+{
+    mnuHelp = menuBar->addAction(QStringLiteral("&Help"));
+    connect(mnuHelp, &QAction::triggered, this, [this] { ShowHelpTopic(helpId_); });
+}
+
+void StatsWindow::Load()
+{
+    // Step 1. The remembered place; a fixed window keeps its designed size.
+    double left = 0, top = 0, width = 0, height = 0;
+    FormRectInUnits(this, left, top, width, height);
+    const double l = place_.Left ? *place_.Left : 0, t = place_.Top ? *place_.Top : 0;
+    if (resizable_ && place_.Width && place_.Height) {
+        width = *place_.Width;
+        height = *place_.Height;
+    }
+    PlaceForm(this, 0, this, l, t, width, height);
+
+    // Step 2. The refresh dispatchers, then the full refresh.
+    WindowRefresh refresh;
+    refresh.IsOpen = [this] { return place_.Open && *place_.Open == FlagOn; };
+    refresh.SetUp = [this] { SetUpWindow(); };
+    refresh.AfterRoll = [this] { AfterRoll(); };
+    RegisterWindowRefresh(slot_, refresh);
+    SetUpWindow();
+
+    // Step 3.
+    if (place_.Open) *place_.Open = FlagOn;
+    Game.GameModified = FlagOn;
+    loaded_ = true;
+}
+
+void StatsWindow::AfterRoll()
+{
+    if (Game.HyperDriveActive == 0) {
+        pending_ = false;
+        pendingTimer_.stop();
+        ShowFigures();
+        return;
+    }
+    // Hyper-Drive: the figures are shown by the timer, whose ticks run in the loop's yields.
+    if (!pending_) {
+        pending_ = true;
+        if (!pendingTimer_.isActive()) pendingTimer_.start();
+    }
+}
+
+void StatsWindow::FlushPendingRefresh()
+{
+    if (!pending_) {
+        pendingTimer_.stop();
+        return;
+    }
+    pending_ = false;
+    gathered_ = true;
+    ShowFigures();
+    gathered_ = false;
+}
+
+void StatsWindow::StoreRectangle()
+{
+    if (isMinimized()) return;
+    double left = 0, top = 0, width = 0, height = 0;
+    FormRectInUnits(this, left, top, width, height);
+    bool changed = false;
+    auto store = [&changed](std::int32_t* slot, double value) {
+        if (!slot) return;
+        const auto v = static_cast<std::int32_t>(value);
+        if (*slot != v) changed = true;
+        *slot = v;
+    };
+    store(place_.Left, left);
+    store(place_.Top, top);
+    if (resizable_) {
+        store(place_.Width, width);
+        store(place_.Height, height);
+    }
+    if (changed) Game.GameModified = FlagOn;
+    Deactivating();
+}
+
+void StatsWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_) StoreRectangle();
+}
+
+void StatsWindow::closeEvent(QCloseEvent* event)
+{
+    // The Unload steps.
+    StoreRectangle();
+    if (place_.Open) *place_.Open = 0;
+    Game.GameModified = FlagOn;
+    UnregisterWindowRefresh(slot_);
+    pendingTimer_.stop();
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+
+QString SelectedPlayersCaption(int selected)
+{
+    const int seated = SeatedPlayerCount();
+    if (seated == 0) return QStringLiteral("No players present");
+    if (selected == 0) return QStringLiteral("No players selected");
+    if (selected == 1) return QStringLiteral("1 player selected");
+    if (selected == seated && seated == 2) return QStringLiteral("Both players selected");
+    if (selected == seated) return QStringLiteral("All players selected");
+    return QString::number(selected) + QStringLiteral(" players selected");
+}
+
+void PlayerSelector::Create(QWidget* client, QRect caption, QRect list, QRect period)
+{
+    lblPlayer = MakeLabel(client, QStringLiteral("No players selected"), caption, Qt::white, SelectorBlue, Qt::AlignCenter, true);
+    lstPlayer = new QListWidget(client);
+    lstPlayer->setGeometry(list);
+    lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPlayer->setFrameStyle(QFrame::NoFrame);
+    lstPlayer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cmbHand = new QComboBox(client);
+    cmbHand->setGeometry(period);
+    SetColors(cmbHand, Qt::white, SelectorBlue);
+    for (int p = 0; p < 5; ++p) cmbHand->addItem(QString::fromLatin1(PeriodNames[p]), p);
+    auto* events = new SelectorEvents(this);
+    lblPlayer->installEventFilter(events);
+    lstPlayer->installEventFilter(events);
+    lstPlayer->viewport()->installEventFilter(events);
+    cmbHand->installEventFilter(events);
+    QObject::connect(cmbHand, qOverload<int>(&QComboBox::activated), cmbHand, [this](int index) {
+        if (Filling) return;
+        SetColors(cmbHand, Qt::white, SelectorBlue);
+        if (Period) *Period = index;
+        if (PeriodChosen) PeriodChosen();
+    });
+}
+
+void PlayerSelector::FillPlayerList()
+{
+    Filling = true;
+    lstPlayer->clear();
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        const std::string& name = Game.PlayerNames[static_cast<std::size_t>(seat)];
+        if (name.empty()) continue;
+        auto* item = new QListWidgetItem(QString::fromStdString(name), lstPlayer);
+        item->setData(Qt::UserRole, seat);
+    }
+    const int h = QFontMetrics(lstPlayer->font()).height() + 2;
+    lstPlayer->resize(lstPlayer->width(), h * lstPlayer->count());
+    for (int i = 0; i < lstPlayer->count(); ++i) {
+        const int seat = lstPlayer->item(i)->data(Qt::UserRole).toInt();
+        lstPlayer->item(i)->setSelected(Mask && (*Mask & (1 << seat)) != 0);
+    }
+    Filling = false;
+    SetSelectedPlayersLabel();
+}
+
+void PlayerSelector::SetSelectedPlayersLabel()
+{
+    lblPlayer->setText(SelectedPlayersCaption(static_cast<int>(lstPlayer->selectedItems().size())));
+    lstPlayer->setVisible(SeatedPlayerCount() > 0);
+}
+
+void PlayerSelector::SelectPeriod()
+{
+    if (Period && (*Period < 0 || *Period > 4)) *Period = 2;
+    const int p = Period ? *Period : 2;
+    Filling = true;
+    cmbHand->setCurrentIndex(p);
+    Filling = false;
+    SetColors(cmbHand, Qt::white, SelectorBlue);
+    if (PeriodChosen) PeriodChosen();
+}
+
+std::int32_t PlayerSelector::SelectedSeats() const
+{
+    std::int32_t mask = 0;
+    for (QListWidgetItem* item : lstPlayer->selectedItems()) mask |= 1 << item->data(Qt::UserRole).toInt();
+    return mask;
+}
+
+void PlayerSelector::RebuildMask()
+{
+    if (Filling) return;
+    if (Mask) *Mask = SelectedSeats();
+    SetSelectedPlayersLabel();
+    if (PlayersChanged) PlayersChanged();
+}
+
+void PlayerSelector::PaintBevels(QPainter& painter) const
+{
+    DrawFormBevel(painter, false, 2, lblPlayer->x(), lblPlayer->width(), lblPlayer->y(), lblPlayer->height());
+    if (lstPlayer->isVisible() && lstPlayer->height() > 0)
+        DrawFormBevel(painter, false, 2, lstPlayer->x(), lstPlayer->width(), lstPlayer->y(), lstPlayer->height());
+}

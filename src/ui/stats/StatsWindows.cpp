@@ -1,0 +1,60 @@
+#include "ui/stats/StatsWindows.h"
+
+#include <QPointer>
+
+#include "stats/StatsState.h"
+#include "ui/stats/frmBankroll.h"
+#include "ui/stats/frmRollFreqs.h"
+#include "ui/stats/frmRollTotals.h"
+#include "ui/stats/frmSummary.h"
+
+namespace {
+
+QPointer<QWidget> Windows[4];
+
+QWidget* Create(StatsWindowKind kind, QWidget* owner)
+{
+    switch (kind) {
+    case StatsWindowKind::Summary: return new frmSummary(owner);
+    case StatsWindowKind::Bankroll: return new frmBankroll(owner);
+    case StatsWindowKind::RollTotals: return new frmRollTotals(owner);
+    case StatsWindowKind::RollFrequencies: return new frmRollFreqs(owner);
+    }
+    return nullptr;
+}
+
+std::int32_t OpenFlag(StatsWindowKind kind)
+{
+    switch (kind) {
+    case StatsWindowKind::Summary: return Stats.SummaryWindowOpen;
+    case StatsWindowKind::Bankroll: return Stats.BankrollWindowOpen;
+    case StatsWindowKind::RollTotals: return Stats.RollTotalsWindowOpen;
+    case StatsWindowKind::RollFrequencies: return Stats.RollFreqsWindowOpen;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QWidget* StatisticsWindow(StatsWindowKind kind) { return Windows[static_cast<int>(kind)]; }
+
+QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner)
+{
+    QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
+    if (!slot) slot = Create(kind, owner);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void SyncStatisticsWindows()
+{
+    for (StatsWindowKind kind : {StatsWindowKind::Bankroll, StatsWindowKind::RollTotals, StatsWindowKind::RollFrequencies,
+                                 StatsWindowKind::Summary}) {
+        QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
+        const bool open = OpenFlag(kind) == -1;
+        if (open && !slot) ShowStatisticsWindow(kind);
+        else if (!open && slot) slot->close();
+    }
+}

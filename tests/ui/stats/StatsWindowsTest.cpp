@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "autoplay/AutoPlayState.h"
+#include "core/GameState.h"
+#include "core/Refresh.h"
+#include "dice/DiceState.h"
+#include "dice/Generators.h"
+#include "game/RollCycle.h"
+#include "game/StateReset.h"
+#include "platform/Platform.h"
+#include "platform/Printer.h"
+#include "platform/qt/PrintJob.h"
+#include "platform/qt/QtPrintDevice.h"
+#include "rules/RulesState.h"
+#include "stats/RollOver.h"
+#include "stats/RollTotals.h"
+#include "stats/StatisticsReports.h"
+#include "stats/StatsState.h"
+#include "support/ScriptedMessageBox.h"
+#include "ui/stats/frmBankroll.h"
+#include "ui/stats/frmRollFreqs.h"
+#include "ui/stats/frmRollTotals.h"
+#include "ui/stats/frmSummary.h"
+#include "ui/stats/StatsWindows.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+void PlaceBet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
+{
+    Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(dollars);
+    Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = 1;
+    Game.CurrentBetsTotal[Ix(seat)] += Dollars(dollars);
+}
+
+// Two seated players with bets that are made again when decided.
+void SetUpTable()
+{
+    ResetAllState();
+    Dice.RngChoice = 3;
+    Ran2(-4242);
+    for (SeatIndex seat : {1, 2}) {
+        Game.PlayerNames[Ix(seat)] = seat == 1 ? "Ann" : "Bob";
+        AddPlayerStatistics(seat, Dollars(1000));
+        Game.Bankroll[Ix(seat)] = Dollars(1000);
+        for (BetSlot slot = 1; slot <= 100; ++slot)
+            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        AutoPlay.WinningBetRule[Ix(seat)] = 2;
+        AutoPlay.LosingBetRule[Ix(seat)] = 2;
+    }
+    Game.Shooter = 1;
+    Dice.OriginalShooter = 1;
+    PlaceBet(1, 43, 10);
+    PlaceBet(1, 33, 12);
+    PlaceBet(2, 46, 10);
+    Stats.BankrollGraphPlayer = 1;
+}
+
+class StatsWindows : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpTable();
+        InstallYieldHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<StatsWindow*>(w)) w->close();
+        QCoreApplication::processEvents();
+        InstallYieldHook(nullptr);
+        ClearWindowRefreshes();
+        InstallPrintDevice(nullptr);
+        PrintToPdfFile("");
+    }
+    // A few rolls through the real roll cycle, the windows following.
+    static void RollSome(int rolls)
+    {
+        Dice.Throttle = 0;
+        Dice.AutoStopInterval = Dollars(rolls);
+        Game.AutoRollActive = FlagOn;
+        Game.HyperDriveActive = FlagOn;
+        RollDice();
+        Game.AutoRollActive = 0;
+        Game.HyperDriveActive = 0;
+        // The windows show what they gathered during the run at their next refresh tick.
+        QTest::qWait(150);
+    }
+};
+
+TEST_F(StatsWindows, BankrollButtonStartsAndStopsHyperDriveAtOnce)
+{
+    auto* window = new frmBankroll();
+    window->show();
+    Dice.Throttle = 0;
+    window->SetUpWindow();
+    EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Hyper-Drive"));
+    std::int32_t rollsAtStop = -1;
+    QString captionWhileRunning;
+    QTimer::singleShot(150, window, [&] {
+        captionWhileRunning = window->cmdHyperDriveActive->text();
+        rollsAtStop = TableSessionRolls();
+        window->cmdHyperDriveActive->click();
+    });
+    window->cmdHyperDriveActive->click();      // returns when the run has stopped
+    EXPECT_EQ(captionWhileRunning, QStringLiteral("Stop &Hyper-Drive"));
+    EXPECT_EQ(Game.AutoRollActive, 0);
+    EXPECT_EQ(Game.HyperDriveActive, 0);
+    EXPECT_GT(rollsAtStop, 0);
+    EXPECT_EQ(TableSessionRolls(), rollsAtStop);   // not one roll after the stop
+    EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Hyper-Drive"));
+    // The window caught up with the run once it ended.
+    QCoreApplication::processEvents();
+    QTest::qWait(150);
+    EXPECT_EQ(window->lblNumRolls->text().remove(','), QString::number(rollsAtStop));
+}
+
+TEST_F(StatsWindows, ThrottleAtTwelveIsAutoRoll)
+{
+    auto* window = new frmBankroll();
+    window->show();
+    window->hsbThrottle->setValue(12);
+    EXPECT_EQ(Dice.Throttle, 12);
+    EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Auto-Roll"));
+    window->hsbThrottle->setValue(11);
+    EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Hyper-Drive"));
+}
+
+TEST_F(StatsWindows, BankrollGraphFollowsTheRolls)
+{
+    auto* window = new frmBankroll();
+    window->resize(700, 480);
+    window->show();
+    QCoreApplication::processEvents();
+    RollSome(60);
+    EXPECT_EQ(Stats.BankrollGraphCount, 60);
+    EXPECT_EQ(window->lblNumRolls->text(), QStringLiteral("60"));
+    // Seated after the page began: point 1 reads roll 0 until the next page.
+    EXPECT_EQ(window->lblRollsLeft->text(), QStringLiteral("0"));
+    // The line colour of the black scheme is on the picture.
+    const QImage picture = window->picBankrollGraph->Visible;
+    bool line = false;
+    for (int x = 0; x < picture.width() && !line; ++x)
+        for (int y = 0; y < picture.height() && !line; ++y) line = picture.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_TRUE(line);
+    window->close();
+    EXPECT_EQ(Stats.BankrollWindowOpen, 0);
+}
+
+TEST_F(StatsWindows, RollTotalsShowsTheRowsOfItsMode)
+{
+    auto* window = new frmRollTotals();
+    window->show();
+    RollSome(40);
+    EXPECT_EQ(RollTotals.RowMap[0], 11);
+    EXPECT_EQ(window->lblTotalRolls->text(), QStringLiteral("40"));
+    window->mnuDisplayTotals[2]->trigger();
+    EXPECT_EQ(Stats.RollTotalsMode, 2);
+    EXPECT_EQ(RollTotals.RowMap[0], 36);
+    int checked = 0;
+    for (QAction* a : window->mnuDisplayTotals) checked += a->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+    // The players and the period: Bob alone, his hands only.
+    window->selector.lstPlayer->item(1)->setSelected(true);
+    window->selector.RebuildMask();
+    EXPECT_EQ(Stats.RollTotalsPlayerMask, 1 << 2);
+    EXPECT_EQ(window->selector.lblPlayer->text(), QStringLiteral("1 player selected"));
+    window->selector.lstPlayer->selectAll();
+    window->selector.RebuildMask();
+    EXPECT_EQ(window->selector.lblPlayer->text(), QStringLiteral("Both players selected"));
+}
+
+TEST_F(StatsWindows, SummaryShowsThePlayersFigures)
+{
+    Stats.SummaryPlayerMask = 1 << 1;
+    Rules.RollsPerHour = Dollars(120);
+    auto* window = new frmSummary();
+    window->show();
+    RollSome(120);
+    EXPECT_EQ(window->lblTotalRollsTable->text(), QStringLiteral("120"));
+    EXPECT_EQ(window->lblSimHoursTable->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->selector.lblPlayer->text(), QStringLiteral("1 player selected"));
+    EXPECT_EQ(window->lblPlayerTitle->text(), QStringLiteral("Player"));
+    EXPECT_FALSE(window->lblNumBetsDecided->text().isEmpty());
+    EXPECT_EQ(window->lblSummary[6]->text(), QStringLiteral("Current bankroll"));
+}
+
+TEST_F(StatsWindows, RollFrequenciesOfTheChosenEvent)
+{
+    auto* window = new frmRollFreqs();
+    window->show();
+    RollSome(30);
+    window->cmbFreqNum->setCurrentIndex(33);
+    emit window->cmbFreqNum->activated(33);
+    EXPECT_EQ(Stats.RollFreqsItem, 33);
+    EXPECT_EQ(window->lblIdealPercent->text(), QStringLiteral("16.67"));
+    EXPECT_EQ(window->lblTotalRollsAll->text(), QStringLiteral("30"));
+    EXPECT_TRUE(window->cmdProbable->isHidden());
+}
+
+// The reports go through the platform's print service; here into a PDF file.
+TEST_F(StatsWindows, ReportsPrintOnePageEach)
+{
+    QTemporaryDir folder;
+    ScriptedMessageBox box;
+    InstallPrintDevice(MakeQtPrintDevice());
+    RollSome(50);
+    auto* totals = new frmRollTotals();
+    auto* summary = new frmSummary();
+    auto* freqs = new frmRollFreqs();
+    const std::pair<QString, std::function<void()>> reports[] = {
+        {QStringLiteral("totals.pdf"), [totals] { totals->mnuPrint_Click(); }},
+        {QStringLiteral("summary.pdf"), [summary] { summary->mnuPrint_Click(); }},
+        {QStringLiteral("freqs.pdf"), [freqs] { freqs->mnuPrint_Click(); }},
+        {QStringLiteral("graph.pdf"), [] {
+             PrintBankrollGraphBlock(1);
+             SendBankrollGraphPage();
+         }},
+    };
+    for (const auto& [name, print] : reports) {
+        const QString path = folder.filePath(name);
+        PrintToPdfFile(path.toStdString());
+        print();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << name.toStdString();
+        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1) << name.toStdString();
+    }
+    EXPECT_FALSE(Reports.Printing);
+}
+
+}  // namespace
+
+namespace {
+
+// With KOLVARIN_SNAPSHOTS naming a folder, each window after a short game is saved there as
+// a picture, to be looked at.
+TEST_F(StatsWindows, Snapshots)
+{
+    const QByteArray folder = qgetenv("KOLVARIN_SNAPSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "KOLVARIN_SNAPSHOTS not set";
+    Stats.SummaryPlayerMask = (1 << 1) | (1 << 2);
+    Stats.RollTotalsPlayerMask = 0;
+    Rules.RollsPerHour = Dollars(120);
+    Stats.ShowReferenceLines = FlagOn;
+    std::vector<QWidget*> windows = {new frmBankroll(), new frmRollTotals(), new frmSummary(), new frmRollFreqs()};
+    for (QWidget* w : windows) w->show();
+    RollSome(300);
+    QTest::qWait(300);
+    for (QWidget* w : windows) {
+        w->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Statistics menu opens the window, and a second choice only brings it forward.
+TEST_F(StatsWindows, TheMenuOpensEachWindowOnce)
+{
+    QWidget* first = ShowStatisticsWindow(StatsWindowKind::RollTotals);
+    EXPECT_EQ(Stats.RollTotalsWindowOpen, FlagOn);
+    EXPECT_EQ(ShowStatisticsWindow(StatsWindowKind::RollTotals), first);
+    first->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stats.RollTotalsWindowOpen, 0);
+    EXPECT_EQ(StatisticsWindow(StatsWindowKind::RollTotals), nullptr);
+    Stats.SummaryWindowOpen = FlagOn;       // as a game file opened with the window open
+    SyncStatisticsWindows();
+    EXPECT_NE(StatisticsWindow(StatsWindowKind::Summary), nullptr);
+}
+
+}  // namespace
