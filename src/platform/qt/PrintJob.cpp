@@ -1,6 +1,7 @@
 #include "platform/qt/PrintJob.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -60,6 +61,17 @@ int PrintJob::DrawReportHeader(const std::string& gameFileName)
 }
 
 void PrintJob::NewPage() { printer_->newPage(); }
+
+void PrintJob::Discard()
+{
+    if (!printer_) return;
+    printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        QFile::remove(printer_->outputFileName());
+    painter_.reset();
+    printer_.reset();
+}
 
 bool PrintJob::End()
 {

@@ -28,6 +28,8 @@ public:
     void NewPage();
     // Ends the job; false when the printer reported a failure.
     bool End();
+    // Drops the job: nothing of it goes to the printer (a PDF output file is removed).
+    void Discard();
 
 private:
     std::string windowName_;

@@ -19,6 +19,7 @@
 #include "table/input/KeyInNavigation.h"
 #include "table/input/TableInput.h"
 #include "table/input/TableKeys.h"
+#include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmMove.h"
@@ -146,9 +147,9 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
         case C::TableMove: mnuTableMove_Click(); break;
         case C::FlashBets: mnuFlashBets_Click(); break;
         case C::CentreDisplay: mnuDisplayPropBets_Click(); break;
+        case C::DiceRollFiles: OpenDiceRollFilesWindow(this); break;
         case C::AutoPlay:
         case C::AutoBet:
-        case C::DiceRollFiles:
         case C::DicePad:
         case C::HotKey:
             break;   // their windows and the hot-key table are still to come

@@ -27,6 +27,7 @@
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
 #include "ui/config/frmConfigure.h"
+#include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmAbout.h"
@@ -170,7 +171,8 @@ void frmCrapTable::CreateMenus()
     connect(mnuRollDice, &QAction::triggered, this, [this] { mnuRollDice_Click(); });
     mnuPassDice = AddEntry(mnuAction, "&Pass the dice", "P");
     connect(mnuPassDice, &QAction::triggered, this, [this] { mnuPassDice_Click(); });
-    mnuDiceRollFiles = AddPendingEntry(mnuAction, "&Dice Roll Files ...", "F8");
+    mnuDiceRollFiles = AddEntry(mnuAction, "&Dice Roll Files ...", "F8");
+    connect(mnuDiceRollFiles, &QAction::triggered, this, [this] { OpenDiceRollFilesWindow(this); });
     mnuAutoPlay = AddPendingEntry(mnuAction, "Auto-&Play ...", "F3");
     mnuAutoBet = AddPendingEntry(mnuAction, "Auto-&Bet ...", "F4");
     mnuAction->addSeparator();

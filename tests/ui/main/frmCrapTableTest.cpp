@@ -103,10 +103,11 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuSaveView[3]->text(), QStringLiteral("View &3\tShift+3"));
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
     for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
-                          window->mnuAutoSize, window->mnuConfigure, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents})
+                          window->mnuAutoSize, window->mnuConfigure, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents,
+                          window->mnuDiceRollFiles})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
     for (QAction* pending : {window->mnuHotKeys,
-                             window->mnuDiceRollFiles, window->mnuAutoPlay, window->mnuAutoBet,
+                             window->mnuAutoPlay, window->mnuAutoBet,
                              window->mnuRollYourOwnNumbers})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ..."};
