@@ -58,4 +58,15 @@ QLineEdit* MakeSettingBox(QWidget* parent, int left, int top, int width, int dec
     return box;
 }
 
+QWidget* MakeCyanBox(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* box = new QWidget(parent);
+    box->setGeometry(left, top, width, height);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, QColor(0, 255, 255));
+    box->setPalette(palette);
+    return box;
+}
+
 QString PlainText(long long money) { return QString::fromStdString(PlainMoneyText(money)); }

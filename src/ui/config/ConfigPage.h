@@ -60,5 +60,7 @@ private:
 // The dialog's setting text boxes: the whole text selected on focus, every key through the
 // numeric key filter (decimals, minus, maximum length), the text coloured by its sign.
 QLineEdit* MakeSettingBox(QWidget* parent, int left, int top, int width, int decimals, bool allowMinus, int maxLength);
+// A cyan box grouping controls on a page (the page paints a sunken bevel round it).
+QWidget* MakeCyanBox(QWidget* parent, int left, int top, int width, int height);
 // The plain decimal text of an amount ("2.5", "1000").
 QString PlainText(long long money);
