@@ -37,9 +37,9 @@ const std::vector<std::string>& ScriptBlock()
     return block;
 }
 
-std::vector<std::string> MakeScript(std::size_t lines)
+ScriptText MakeScript(std::size_t lines)
 {
-    std::vector<std::string> script{std::string()};
+    ScriptText script = EmptyScriptText();
     while (script.size() <= lines)
         for (const std::string& line : ScriptBlock()) script.push_back(line);
     return script;

@@ -15,6 +15,7 @@ set(KOLVARIN_FLOORS
   "autobet=2"           # the auto-bet state tables and the token program
   "logs=3"              # Events Log and Sessions Log files
   "table=4"             # the table's model: geometry, check stacks, live-layer rules
+  "autobet/scripts=4"   # seat scripts, the editor buffer, script files and legacy conversion
   "dice=5"              # generators, dice state, probabilities, seeding, auto-roll controls
   "dicefiles=6"         # dice roll files
   "rules=7"             # bets, payoffs, house advantage

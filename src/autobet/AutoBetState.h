@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "autobet/ScriptText.h"
 #include "autobet/TokenProgram.h"
 #include "core/Types.h"
 
 struct AutoBetState {
     // Seat 0 is the hot-key script, 1..8 the players' scripts; lines are elements 1..n
     // (element 0 is not a line). Written by the file reader and the editor.
-    std::array<std::vector<std::string>, SeatCount> ScriptLines{};
+    std::array<ScriptText, SeatCount> ScriptLines{};
+    // Where the Auto-Bet window last stood in each seat's script (memory only).
+    std::array<ScriptViewState, SeatCount> ScriptViews{};
     // -1 when the seat's script is active; element 0 is -1 when any seat 1..8 is.
     std::array<std::int32_t, SeatCount> AutoBetActive{};
     std::array<std::string, SeatCount> AutoBetFileNames{};

@@ -144,6 +144,12 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+void TrimTrailingBlanks(std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
 std::string LowerCase(std::string text)
 {
     for (char& c : text)

@@ -59,6 +59,8 @@ std::string FileNameOfPath(const std::string& path);
 
 // Trimmed of blanks at both ends / lower-cased (ASCII).
 std::string TrimBlanks(const std::string& text);
+// Trailing blanks removed in place.
+void TrimTrailingBlanks(std::string& text);
 std::string LowerCase(std::string text);
 
 // Lower-cased ASCII comparison of a file extension (".crp" and ".CRP" alike).

@@ -33,10 +33,7 @@ struct CoreState {
     std::vector<std::string> CheckSoundFiles{"0"};
     std::int32_t CheckSound = 0;
 
-    // The auto-bet editor's start-up state: room for one line (indexes 0 and 1).
-    std::vector<std::string> EditorLines;
-    std::vector<std::int32_t> EditorLineDepths;
-    std::vector<std::int32_t> EditorLineBands;
+    // The auto-bet editor's options (its buffer is AutoBetEditor.EditorLines).
     std::int32_t AutoIndent = 0;
     std::int32_t HighlightBlocks = 0;
     std::int32_t ShowSyntaxLists = 0;

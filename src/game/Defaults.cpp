@@ -1,5 +1,6 @@
 #include "game/Defaults.h"
 
+#include "autobet/EditorState.h"
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
@@ -22,9 +23,7 @@ void SetCoreScalarDefaults()
 
 void SetEditorDefaults()
 {
-    Core.EditorLines.assign(2, std::string());
-    Core.EditorLineDepths.assign(2, 0);
-    Core.EditorLineBands.assign(2, 0);
+    AutoBetEditor.EditorLines = OneEmptyLine();
     Core.AutoIndent = FlagOn;
     Core.HighlightBlocks = FlagOn;
     Core.ShowSyntaxLists = FlagOn;

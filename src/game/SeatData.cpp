@@ -82,16 +82,6 @@ void CallSeatHook(const std::function<void()>& hook)
 
 }  // namespace
 
-void ClearSeatScript(SeatIndex seat)
-{
-    if (!IsSeat(seat)) return;
-    AutoBet.ScriptLines[At(seat)].clear();
-    AutoBet.AutoBetFileNames[At(seat)].clear();
-    AutoBet.AutoBetActive[At(seat)] = 0;
-    AutoBetEditor.AutoBetOutputFile[At(seat)].clear();
-    if (SeatHooks.EditorSeatCleared) SeatHooks.EditorSeatCleared(seat);
-}
-
 void SwapSeats(SeatIndex from, SeatIndex to)
 {
     if (!IsSeat(from) || !IsSeat(to)) return;
@@ -167,8 +157,9 @@ void SwapSeats(SeatIndex from, SeatIndex to)
             SwapMaskBits(Stats.HandsPlayerMask, from, to);
             SwapMaskBits(Stats.RollTotalsPlayerMask, from, to);
 
-            // Step 8. The scripts.
+            // Step 8. The scripts and their modified flags (the view state stays with the seat).
             SwapElements(AutoBet.ScriptLines, from, to);
+            SwapElements(AutoBet.ScriptModified, from, to);
         }
 
         // Step 9. The mover is the current player; a seat left vacant carries no script.
@@ -205,8 +196,9 @@ void ResetSeat(SeatIndex seat)
         Configure.BankrollInitMode[At(seat - 1)] = 0;
         Rules.AllowNegativeBankroll[At(seat - 1)] = 0;
 
-        // Step 2. The script.
+        // Step 2. The script, no longer active.
         ClearSeatScript(seat);
+        AutoBet.AutoBetActive[At(seat)] = 0;
 
         // Step 3. CheckStack names; step 4 the rail spots at their defaults.
         for (int reg = 0; reg < 100; ++reg) Game.CheckStackNames[At(SeatSlotIndex(seat, reg))].clear();

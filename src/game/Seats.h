@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "autobet/scripts/SeatScripts.h"
 #include "core/Types.h"
 
 struct SeatHookSet {
@@ -23,8 +24,6 @@ struct SeatHookSet {
     // Offers to save the seat's unsaved script; returns 6 Yes, 7 No or 2 Cancel
     // (7 when the seat has nothing to save). Left empty: nothing to save.
     std::function<std::int32_t(SeatIndex)> PromptSaveAutoBetScript;
-    // The Auto-Bet editor's part of emptying a seat's script (its working copy and view).
-    std::function<void(SeatIndex)> EditorSeatCleared;
     // In place of the file dialog captioned "Rename Sessions Log" (ShowFileDialog).
     std::function<void()> RenameSessionsLog;
 };
@@ -43,8 +42,6 @@ void ResetSeat(SeatIndex seat);
 // Sets every bankroll figure of the seat to the amount (negative allowed: it switches the
 // seat's negative-bankroll option on).
 void SetSeatBankroll(SeatIndex seat, Money amount);
-// Empties a seat's script, its file names and its active flag.
-void ClearSeatScript(SeatIndex seat);
 
 // --- The Players commands ----------------------------------------------------------------
 

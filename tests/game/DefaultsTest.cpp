@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "autobet/EditorState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "game/StateReset.h"
@@ -15,9 +16,7 @@ TEST(BuiltInDefaults, CoreSettingsOfAFirstStart)
     EXPECT_EQ(Core.SnapMouse, -1);
     EXPECT_EQ(Core.DisableAllSounds, 0);
     EXPECT_EQ(Core.DisableAutoBetSounds, 0);
-    EXPECT_EQ(Core.EditorLines.size(), 2u);
-    EXPECT_EQ(Core.EditorLineDepths.size(), 2u);
-    EXPECT_EQ(Core.EditorLineBands.size(), 2u);
+    EXPECT_EQ(AutoBetEditor.EditorLines.size(), 2u);
     EXPECT_EQ(Core.AutoIndent, -1);
     EXPECT_EQ(Core.HighlightBlocks, -1);
     EXPECT_EQ(Core.ShowSyntaxLists, -1);

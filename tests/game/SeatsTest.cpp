@@ -407,6 +407,7 @@ SeatSnapshot Snapshot()
         TakeColumns(s, *t, SeatCount);
     TakeColumns(s, AutoBet.AutoBetFileNames, SeatCount);
     TakeColumns(s, AutoBet.AutoBetActive, SeatCount);
+    TakeColumns(s, AutoBet.ScriptModified, SeatCount);
     TakeColumns(s, AutoBetEditor.AutoBetOutputFile, SeatCount);
     TakeColumns(s, AutoBetEditor.AutoBetAllowNewSessions, SeatCount);
     TakeColumns(s, AutoBetEditor.AutoBetAllowProbRollFiles, SeatCount);
@@ -425,7 +426,7 @@ SeatSnapshot Snapshot()
     TakeColumns(s, Stats.BankrollHistoryStore, SeatCount);
     TakeColumns(s, Stats.MovingAverageStore, SeatCount);
     for (SeatIndex seat = 1; seat < SeatCount; ++seat)
-        for (const std::string& line : AutoBet.ScriptLines[seat]) s.Texts.push_back(std::to_string(seat) + line);
+        for (const ScriptLine& line : AutoBet.ScriptLines[seat]) s.Texts.push_back(std::to_string(seat) + line.Text);
     for (std::int64_t v : {std::int64_t{Game.Shooter}, std::int64_t{Dice.OriginalShooter}, std::int64_t{Dice.LastShooter},
                            std::int64_t{AutoBet.AutoBetEditorPlayer}, std::int64_t{Stats.BankrollGraphPlayer},
                            std::int64_t{Stats.CheckStacksPlayer}, std::int64_t{Sessions.SessionsLogPlayer},
@@ -488,6 +489,7 @@ void ScrambleEverySeat(std::mt19937& rng)
         Scramble(*t, rng);
     Scramble(AutoBet.AutoBetFileNames, rng);
     Scramble(AutoBet.AutoBetActive, rng);
+    Scramble(AutoBet.ScriptModified, rng);
     Scramble(AutoBetEditor.AutoBetOutputFile, rng);
     Scramble(AutoBetEditor.AutoBetAllowNewSessions, rng);
     Scramble(AutoBetEditor.AutoBetAllowProbRollFiles, rng);
@@ -578,7 +580,7 @@ TEST_F(SeatsTest, MovingToAVacantSeatCarriesEverythingAndLeavesNoChecks)
     EXPECT_EQ(Game.Shooter, 7);
     EXPECT_EQ(Sessions.SessionsLogPaths[7], Folder.Slashed() + "ann.slg");
     EXPECT_EQ(AutoBet.ScriptLines[7].size(), 2u);
-    EXPECT_TRUE(AutoBet.ScriptLines[3].empty());
+    EXPECT_EQ(LineCount(AutoBet.ScriptLines[3]), 0);
     for (int i = 1; i <= Checks.CheckDropCount; ++i)
         if (Checks.CheckDrops[i].Slot != 0) {
             EXPECT_EQ(Checks.CheckDrops[i].Seat, 7);
@@ -607,7 +609,11 @@ TEST_F(SeatsTest, ResetSeatGivesTheTableDefaultsOfWorkingStates)
     Rules.SettleAmounts[SettleRowIndex(4, 3)] = Dollars(3);
     Rules.WonSettleChoice[4] = 4;
     Game.CheckStackNames[SeatSlotIndex(4, 12)] = "rainy day";
+    AutoBet.AutoBetActive[4] = FlagOn;
+    AutoBet.ScriptModified[4] = FlagOn;
     ResetSeat(4);
+    EXPECT_EQ(AutoBet.AutoBetActive[4], 0);
+    EXPECT_EQ(AutoBet.ScriptModified[4], 0);
     EXPECT_EQ(Game.WorkingState[SeatSlotIndex(4, 31)], 0);
     EXPECT_EQ(Game.WorkingState[SeatSlotIndex(4, 43)], 1);
     EXPECT_EQ(Bet(4, 31), 0);

@@ -39,26 +39,25 @@ std::string Trimmed(const std::string& s)
 void ApplyLineRule(std::int32_t line, std::int32_t level)
 {
     const ScriptEditorLink& link = EditorLink();
-    auto& depths = *link.EditorLineDepths;
     auto& lines = *link.EditorLines;
     const auto L = static_cast<std::size_t>(line);
-    if (line < 0 || L >= depths.size()) return;
-    const std::int32_t d = depths[L];
+    if (line < 0 || L >= lines.size()) return;
+    const std::int32_t d = lines[L].Depth;
     if (!(d < 0 || d > level)) return;
-    if (link.AutoIndent != nullptr && *link.AutoIndent != 0 && L < lines.size()) {
-        const std::string text = Trimmed(lines[L]);
+    if (link.AutoIndent != nullptr && *link.AutoIndent != 0) {
+        const std::string text = Trimmed(lines[L].Text);
         if (level >= 1) {
             const std::string probe = LowerCased(text) + " ";
             bool keyword = false;
             for (const char* word : {"then ", "if ", "endif ", "else ", "elseif ", "do ", "loop "})
                 if (probe.rfind(word, 0) == 0) keyword = true;
             const std::int32_t indent = 3 * (keyword ? level - 1 : level);
-            lines[L] = std::string(static_cast<std::size_t>(indent), ' ') + text;
+            lines[L].Text = std::string(static_cast<std::size_t>(indent), ' ') + text;
         } else {
-            lines[L] = text;
+            lines[L].Text = text;
         }
     }
-    depths[L] = level;
+    lines[L].Depth = level;
 }
 
 struct LogicWalk {
@@ -121,12 +120,10 @@ struct LogicWalk {
         }
         // 2. Editor depths unknown again.
         const ScriptEditorLink& link = EditorLink();
-        const std::int32_t lineCount = Shown ? *link.EditorLineCount : 0;
+        const std::int32_t lineCount = Shown ? LineCount(*link.EditorLines) : 0;
         if (Shown) {
-            auto& depths = *link.EditorLineDepths;
-            if (depths.size() < static_cast<std::size_t>(lineCount) + 1)
-                depths.resize(static_cast<std::size_t>(lineCount) + 1, -1);
-            for (std::int32_t L = 1; L <= lineCount; ++L) depths[static_cast<std::size_t>(L)] = -1;
+            ScriptText& lines = *link.EditorLines;
+            for (std::size_t L = 1; L < lines.size(); ++L) lines[L].Depth = -1;
         }
         // 3. The working lists.
         IndexStack ifs, elses, dos, exits;

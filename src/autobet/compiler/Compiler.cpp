@@ -36,13 +36,12 @@ void PointAtEndOfText(SeatIndex seat, CompileErrorSpan& span)
     std::int32_t line = 0;
     std::int32_t column = 0;
     if (EditorLinesAvailable()) {
-        line = *link.EditorLineCount;
-        if (line >= 0 && static_cast<std::size_t>(line) < link.EditorLines->size())
-            column = CharacterColumn((*link.EditorLines)[static_cast<std::size_t>(line)], std::string::npos);
+        line = LineCount(*link.EditorLines);
+        if (line > 0) column = CharacterColumn((*link.EditorLines)[static_cast<std::size_t>(line)].Text, std::string::npos);
     } else if (seat >= 0 && seat < SeatCount) {
         const auto& lines = AutoBet.ScriptLines[static_cast<std::size_t>(seat)];
-        line = lines.empty() ? 0 : static_cast<std::int32_t>(lines.size()) - 1;
-        if (line > 0) column = CharacterColumn(lines.back(), std::string::npos);
+        line = LineCount(lines);
+        if (line > 0) column = CharacterColumn(lines.back().Text, std::string::npos);
     }
     span.FirstLine = span.LastLine = line < 1 ? 1 : line;
     span.FirstColumn = span.LastColumn = column;

@@ -10,5 +10,5 @@ const ScriptEditorLink& EditorLink() { return Link; }
 
 bool EditorLinesAvailable()
 {
-    return Link.EditorLines != nullptr && Link.EditorLineDepths != nullptr && Link.EditorLineCount != nullptr;
+    return Link.EditorLines != nullptr;
 }

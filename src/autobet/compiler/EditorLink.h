@@ -4,15 +4,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "autobet/ScriptText.h"
 
 struct ScriptEditorLink {
     // Copies the editor's working lines into the shown seat's script (StoreEditorScript).
     std::function<void()> StoreEditorScript;
-    std::vector<std::string>* EditorLines = nullptr;        // elements 1..EditorLineCount
-    std::vector<std::int32_t>* EditorLineDepths = nullptr;  // block depth per line, -1 unknown
-    std::int32_t* EditorLineCount = nullptr;
+    // The editor's lines 1..LineCount; the block pass writes each line's Depth (-1 unknown).
+    ScriptText* EditorLines = nullptr;
     const std::int32_t* AutoIndent = nullptr;               // -1: re-indent by block depth
 };
 

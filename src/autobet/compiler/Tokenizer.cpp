@@ -443,17 +443,16 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
 
     const std::vector<PhraseRow> playerRows = PlayerRows();
 
-    const std::vector<std::string> empty{std::string()};
-    const std::vector<std::string>& source =
-        seat >= 0 && seat < SeatCount ? AutoBet.ScriptLines[static_cast<std::size_t>(seat)] : empty;
-    const std::int32_t n = source.empty() ? 0 : static_cast<std::int32_t>(source.size()) - 1;
+    const ScriptText empty = EmptyScriptText();
+    const ScriptText& source = seat >= 0 && seat < SeatCount ? AutoBet.ScriptLines[static_cast<std::size_t>(seat)] : empty;
+    const std::int32_t n = LineCount(source);
 
     // Line pass: every line rewritten into token words.
     std::vector<std::string> tokenLines(static_cast<std::size_t>(n) + 1);
     std::vector<std::string> columnLines(static_cast<std::size_t>(n) + 1);
     for (std::int32_t L = 1; L <= n; ++L) {
         AutoBet.SourceLineIndex = L;
-        const std::string& raw = source[static_cast<std::size_t>(L)];
+        const std::string& raw = source[static_cast<std::size_t>(L)].Text;
         std::string line = raw;
         NormalizeScriptLine(line);
         line = CodePartOf(line);
@@ -473,7 +472,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
     out.push_back({TkMarker, 0});
     for (std::int32_t L = 1; L <= n; ++L) {
         AutoBet.SourceLineIndex = L;
-        const std::string& raw = source[static_cast<std::size_t>(L)];
+        const std::string& raw = source[static_cast<std::size_t>(L)].Text;
         const std::string& line = tokenLines[static_cast<std::size_t>(L)];
         std::string& columns = columnLines[static_cast<std::size_t>(L)];
         if (!IsBlank(line) && IsMarker(out.back().Kind)) out.back() = {MarkerKind(L), 0};

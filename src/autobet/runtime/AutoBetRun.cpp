@@ -283,10 +283,10 @@ bool ShowStep()
     if (AutoBet.AutoBetEditorPlayer != seat || !AutoBetRunHooks.PresentStep) return true;
     const auto& program = AutoBet.LinkedProgram;
     const auto& lines = AutoBet.ScriptLines[static_cast<std::size_t>(seat)];
-    const std::int32_t lineCount = static_cast<std::int32_t>(lines.size()) - 1;
+    const std::int32_t lineCount = LineCount(lines);
     const auto lineAt = [&](std::int32_t y) -> const std::string& {
         if (y < 1 || y > lineCount) throw RunTimeError(ErrSubscript);
-        return lines[static_cast<std::size_t>(y)];
+        return lines[static_cast<std::size_t>(y)].Text;
     };
     StepSelection sel;
     const std::int32_t pc = Runtime.ProgramCounter;

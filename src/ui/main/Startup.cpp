@@ -11,6 +11,7 @@
 #include "core/WindowPlacement.h"
 #include "core/Sounds.h"
 #include "game/DiceServices.h"
+#include "game/ScriptServices.h"
 #include "game/RollNeighbours.h"
 #include "ui/FormPlacement.h"
 #include "ui/main/frmAbout.h"
@@ -40,6 +41,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
 {
     InstallQtPlatform();
     InstallDiceServices();
+    InstallScriptServices();
     InstallBetNeededToShootQuery([] { return TableBetNeededToShoot() != 0; });
     InstallMessageBoxPresenter();
     InstallFileDialogWindow();

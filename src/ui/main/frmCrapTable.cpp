@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "autobet/AutoBetState.h"
+#include "autobet/scripts/ScriptFiles.h"
 #include "core/CoreState.h"
 #include "core/Amounts.h"
 #include "core/Errors.h"
@@ -54,21 +55,13 @@ std::string InterruptScriptText()
     return Game.PlayerNames[seat] + "'s script processing." + CR + CR + "Do you want to interrupt auto-betting?";
 }
 
-// The seat's script as a text file at its file name, written whole or not at all.
-bool SaveAutoBets(SeatIndex seat)
+// The seat's script saved to its file name, written whole or not at all; a failure is shown.
+bool SaveSeatScript(SeatIndex seat)
 {
-    std::string text;
-    const auto& lines = AutoBet.ScriptLines[seat];
-    for (std::size_t i = 1; i < lines.size(); ++i) text += lines[i] + "\r\n";
     std::string error;
-    if (!WriteFileAtomically(AutoBet.AutoBetFileNames[seat], std::vector<std::uint8_t>(text.begin(), text.end()), error)) {
-        RecordError(error, ErrDeviceIo, "SaveAutoBets");
-        Ask("The Auto-Bet file could not be saved:" + std::string(1, CR) + CR + AutoBet.AutoBetFileNames[seat] + CR + CR +
-                error,
-            "Save Auto-Bets", 600, 513);
-        return false;
-    }
-    return true;
+    if (SaveAutoBets(seat, &error)) return true;
+    Ask(ScriptSaveFailureText(seat, error), "Save Auto-Bets", 600, 513);
+    return false;
 }
 } // namespace
 
@@ -383,7 +376,7 @@ void frmCrapTable::PromptSaveAutoBetScript(SeatIndex seat)
         AutoBet.AutoBetFileNames[seat] = Core.FileDialogResult;
     }
     // A script that could not be written stays unsaved, and the caller is stopped.
-    if (!SaveAutoBets(seat)) {
+    if (!SaveSeatScript(seat)) {
         Messages.MessageAnswer = AnswerCancel;
         return;
     }

@@ -222,13 +222,9 @@ TEST_F(CompilerTest, CompilingIsRefusedInsideAnotherCompilation)
 
 TEST_F(CompilerTest, AFaultPointsAtTheEndOfTheEditorText)
 {
-    std::vector<std::string> lines{"", "bankroll = 1 :", "date$", "' last line"};
-    std::vector<std::int32_t> depths(4, -1);
-    std::int32_t count = 3;
+    ScriptText lines = ScriptTextOf({"bankroll = 1 :", "date$", "' last line"});
     ScriptEditorLink link;
     link.EditorLines = &lines;
-    link.EditorLineDepths = &depths;
-    link.EditorLineCount = &count;
     InstallScriptEditorLink(link);
     const auto result = CompileScript({"bankroll = 1 :", "date$", "' last line"});
     InstallScriptEditorLink({});

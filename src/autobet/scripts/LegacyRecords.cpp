@@ -1,0 +1,113 @@
+#include "autobet/scripts/LegacyRecords.h"
+
+#include <algorithm>
+
+#include "autobet/scripts/LegacyPhrases.h"
+#include "autobet/scripts/LegacyRewrite.h"
+#include "core/Amounts.h"
+
+namespace {
+
+// A single-byte character of the old files as UTF-8 (its code page's letters keep their
+// place in Latin-1).
+void AppendCharacter(std::string& text, std::uint8_t byte)
+{
+    if (byte < 0x80) {
+        text += static_cast<char>(byte);
+    } else {
+        text += static_cast<char>(0xC0 | (byte >> 6));
+        text += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+}
+
+bool OpensBlock(std::int16_t code) { return code == LegacyCodeIf || code == LegacyCodeElseIf; }
+
+// One record's line (step 3 and 4 of the loop).
+bool LineOfRecord(const LegacyRecord& record, std::string& line, std::string& reason)
+{
+    switch (record.Code) {
+    case LegacyCodeMessage:
+        line = " :\"" + TrimBlanks(record.Text) + "\":";
+        if (!ReplaceLegacyPhrase(line, LegacyPhraseEntry(MessageRepairEntry), reason)) return false;
+        break;
+    case LegacyCodeVerbatim:
+        line = record.Text;
+        TrimTrailingBlanks(line);
+        break;
+    default:
+        line = record.Text;
+        TrimTrailingBlanks(line);
+        line += ' ';
+        if (!TranslateLegacyText(line, reason)) return false;
+        break;
+    }
+    TrimTrailingBlanks(line);
+    if (record.Code == LegacyCodeAnd) line += " and";
+    if (record.Code == LegacyCodeStatement) line += " :";
+    return true;
+}
+
+}  // namespace
+
+bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
+{
+    const std::string_view first(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), LegacyTextSize));
+    for (std::string_view header : LegacyHeaders)
+        if (first.starts_with(header)) return true;
+    return false;
+}
+
+std::vector<LegacyRecord> ReadLegacyRecords(const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<LegacyRecord> records;
+    for (std::size_t at = LegacyRecordSize; at < bytes.size(); at += LegacyRecordSize) {
+        const std::size_t available = bytes.size() - at;
+        if (bytes[at] == 0) continue;
+        LegacyRecord record;
+        const std::size_t textBytes = std::min(available, LegacyTextSize);
+        record.Text.reserve(textBytes);
+        const auto* text = bytes.data() + at;
+        if (std::all_of(text, text + textBytes, [](std::uint8_t b) { return b < 0x80; }))
+            record.Text.assign(reinterpret_cast<const char*>(text), textBytes);
+        else
+            for (std::size_t i = 0; i < textBytes; ++i) AppendCharacter(record.Text, text[i]);
+        const auto byteAt = [&](std::size_t offset) -> std::uint16_t {
+            return offset < available ? bytes[at + offset] : 0;
+        };
+        record.Code = static_cast<std::int16_t>(byteAt(LegacyCodeOffset) | (byteAt(LegacyCodeOffset + 1) << 8));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+bool ConvertLegacyRecords(const std::vector<LegacyRecord>& records, std::vector<std::string>& lines, std::string& reason)
+{
+    std::vector<std::string> converted;
+    converted.reserve(records.size() + records.size() / 4 + 1);
+    bool block = false;
+    std::size_t statement = 0;
+    for (const LegacyRecord& record : records) {
+        ++statement;
+        if (block && (OpensBlock(record.Code) || record.Code == LegacyCodeEndBlock)) {
+            converted.emplace_back(" EndIf");
+            block = false;
+        }
+        if (OpensBlock(record.Code)) block = true;
+        if (record.Code == LegacyCodeEndBlock) continue;
+        std::string line;
+        if (!LineOfRecord(record, line, reason)) {
+            reason = "Statement " + std::to_string(statement) + " of the older script cannot be converted. " + reason;
+            return false;
+        }
+        converted.push_back(std::move(line));
+    }
+    if (block) converted.emplace_back(" EndIf");
+    RunLegacyRewritePasses(converted);
+    lines = std::move(converted);
+    return true;
+}
+
+bool ConvertLegacyScript(const std::vector<std::uint8_t>& bytes, std::vector<std::string>& lines, std::string& reason)
+{
+    return ConvertLegacyRecords(ReadLegacyRecords(bytes), lines, reason);
+}
