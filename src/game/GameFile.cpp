@@ -449,12 +449,11 @@ void ShowGameFileMessage(const std::string& text, const std::string& title, std:
     ShowMessageBox();
 }
 
-// The refusal of a file that could not be read as a game; `reason`, when known, is named.
-void ShowUnreadableGameMessage(const std::string& path, const std::string* reason)
+// The refusal of a file that could not be read as a game (the reason is in LastErrorText).
+void ShowUnreadableGameMessage(const std::string& path)
 {
     ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
                             "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
-                            (reason != nullptr ? "Reason: " + *reason + "." + CR + CR : std::string()) +
                             "Check path, filename, or device.",
                         "Unable to Open Kolvarin Game File", FlagsOkStop);
 }
@@ -602,7 +601,7 @@ std::int32_t OpenGame(const std::string& requested)
     } catch (...) {
         // A failure of a service the opening calls: recorded, reported, and the opening ends.
         RecordCurrentException(OpenLabel);
-        ShowUnreadableGameMessage(path, nullptr);
+        ShowUnreadableGameMessage(path);
         return 0;
     }
 }
@@ -622,7 +621,7 @@ std::int32_t ReadGameFile(const std::string& path)
             ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "File not found." + CR + CR + "Check path, filename, or device.",
                                 "Game File Not Found", FlagsOkStop);
         else
-            ShowUnreadableGameMessage(path, &error);
+            ShowUnreadableGameMessage(path);
         return 0;
     }
     switch (CheckGameFileHeader(bytes)) {
@@ -647,7 +646,7 @@ std::int32_t ReadGameFile(const std::string& path)
     GameFileImage& image = *staged;
     if (!DecodeGameFile(bytes, image, error)) {
         RecordError(error, ErrBadFileFormat, OpenLabel);
-        ShowUnreadableGameMessage(path, &error);
+        ShowUnreadableGameMessage(path);
         return 0;
     }
 
@@ -758,7 +757,8 @@ std::int32_t ReadGameFile(const std::string& path)
         if (stored.empty()) {
             image.SessionsLogPaths[s] = usual;
         } else if (!RegularFileExists(stored) && stored != usual) {
-            const std::string& replacement = usual;
+            // The replacement keeps the name as the player typed it.
+            const std::string replacement = SessionsLogPathAsTyped(name);
             ShowGameFileMessage("The following Sessions Log for " + name + " was not found: " + CR + CR + stored + CR + CR +
                                     (RegularFileExists(replacement) ? "The following existing Sessions Log will be opened instead:"
                                                                     : "The following new Sessions Log will be created and opened instead:") +

@@ -7,6 +7,7 @@
 #include "rules/Advantage.h"
 #include "rules/Atm.h"
 #include "rules/BetOperations.h"
+#include "rules/ChangeBet.h"
 #include "rules/Comps.h"
 #include "rules/PlaceBet.h"
 #include "rules/RulesState.h"
@@ -23,6 +24,7 @@ void ScriptPlaceBet(SeatIndex seat, BetSlot slot, Money change, std::int32_t x, 
 {
     PlaceBet(seat, slot, change, x, y);
 }
+bool ScriptBetIsHeldContract(SeatIndex seat, BetSlot slot) { return IsHeldContractBet(seat, slot); }
 void ScriptTakeDownBet(SeatIndex seat, BetSlot slot) { TakeDownBet(seat, slot); }
 void ScriptTakeFullOdds(SeatIndex seat) { TakeFullOdds(seat); }
 void ScriptLayFullOdds(SeatIndex seat) { LayFullOdds(seat); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
@@ -27,6 +28,7 @@
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
+#include "stats/StatsState.h"
 #include "table/ChecksState.h"
 
 namespace {
@@ -34,6 +36,14 @@ namespace {
 std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 bool Seated(SeatIndex seat) { return !Game.PlayerNames[At(seat)].empty(); }
+
+// a - b, held at the Money limits.
+Money Difference(Money a, Money b)
+{
+    Money d;
+    if (__builtin_sub_overflow(a, b, &d)) d = b < 0 ? std::numeric_limits<Money>::max() : std::numeric_limits<Money>::min();
+    return d;
+}
 
 std::string DateTimeText()
 {
@@ -95,23 +105,23 @@ SessionRecord BuildSessionRecord(SeatIndex seat)
     const std::int32_t column = SeatPeriodIndex(seat, 2);
     Money decided = 0, won = 0, lost = 0, handle = 0, wonAmount = 0, lostAmount = 0;
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-        decided += ScriptBetStat(0, column, slot, 1);
-        won += ScriptBetStat(1, column, slot, 1);
-        lost += ScriptBetStat(2, column, slot, 1);
-        handle += ScriptBetStat(0, column, slot, 2);
-        wonAmount += ScriptBetStat(1, column, slot, 2);
-        lostAmount += ScriptBetStat(2, column, slot, 2);
+        AddSaturated(decided, ScriptBetStat(0, column, slot, 1));
+        AddSaturated(won, ScriptBetStat(1, column, slot, 1));
+        AddSaturated(lost, ScriptBetStat(2, column, slot, 1));
+        AddSaturated(handle, ScriptBetStat(0, column, slot, 2));
+        AddSaturated(wonAmount, ScriptBetStat(1, column, slot, 2));
+        AddSaturated(lostAmount, ScriptBetStat(2, column, slot, 2));
     }
     // Counts are whole Money amounts, as the decision tables keep them.
     r[0] = Dollars(Game.RollsPlayed[At(column)]);
     r[1] = decided;
     r[2] = won;
     r[3] = lost;
-    r[4] = r[2] - r[3];
+    r[4] = Difference(r[2], r[3]);
     r[5] = handle;
     r[6] = wonAmount;
     r[7] = lostAmount;
-    r[8] = r[6] - r[7];
+    r[8] = Difference(r[6], r[7]);
     r[9] = handle == 0 ? 0
                        : static_cast<Money>(std::nearbyint(100.0 * static_cast<double>(r[8]) / static_cast<double>(r[5]) *
                                                            MoneyScale));
@@ -127,7 +137,18 @@ bool WriteSessionRecord(SeatIndex seat)
     if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return true;
     std::string& path = Sessions.SessionsLogPaths[At(seat)];
     if (path.empty()) path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
-    return AppendSessionRecord(path, BuildSessionRecord(seat));
+    const SessionsLogWrite written = AppendSessionRecord(path, BuildSessionRecord(seat));
+    if (written == SessionsLogWrite::NotASessionsLog) {
+        // A file that is not a Sessions Log is never written over.
+        Messages.MessageText = DoubleAmpersands(path) + "\ris not a Kolvarin Sessions Log, so " +
+                               DoubleAmpersands(Game.PlayerNames[At(seat)]) +
+                               "'s session was not written to it.\r\rThe file is unchanged.";
+        Messages.MessageTitle = "Unable to Write Kolvarin Sessions Log";
+        Messages.MessageHelpId = 105;
+        Messages.MessageFlags = MbOk | MbPictureStop;
+        ShowMessageBox();
+    }
+    return written == SessionsLogWrite::Written;
 }
 
 void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,

@@ -54,6 +54,11 @@ std::string DefaultSessionsLogPath(const std::string& playerName)
     return Core.DataFolder + SafeFileName(LowerCase(playerName)) + ".slg";
 }
 
+std::string SessionsLogPathAsTyped(const std::string& playerName)
+{
+    return Core.DataFolder + SafeFileName(playerName) + ".slg";
+}
+
 bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<SessionRecord>& sessions)
 {
     std::vector<std::uint8_t> bytes;
@@ -69,7 +74,13 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
     return true;
 }
 
-bool AppendSessionRecord(const std::string& path, const SessionRecord& record)
+bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes)
+{
+    const std::size_t length = std::strlen(SessionsLogHeader);
+    return bytes.size() >= 256 && std::memcmp(bytes.data(), SessionsLogHeader, length) == 0;
+}
+
+SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record)
 {
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -77,13 +88,13 @@ bool AppendSessionRecord(const std::string& path, const SessionRecord& record)
     if (FileExists(path)) {
         if (!ReadWholeFile(path, MaxSessionsLogBytes, bytes, error)) {
             RecordError(error, ErrPathFileAccess, "WriteSessionRecord");
-            return false;
+            return SessionsLogWrite::Failed;
         }
-        if (bytes.size() >= 256) n = ReadInt32(bytes.data() + 92);
-        // A count the file cannot hold is not taken: the log stays as it is.
-        if (n < 0 || static_cast<std::size_t>(n) + 1 > std::max<std::size_t>(1, bytes.size() / 256)) {
+        // Any other file, or a count the file cannot hold, is left as it is.
+        if (HoldsSessionsLogHeader(bytes)) n = ReadInt32(bytes.data() + 92);
+        if (!HoldsSessionsLogHeader(bytes) || n < 0 || static_cast<std::size_t>(n) + 1 > bytes.size() / 256) {
             RecordError(path + " is not a Sessions Log.", ErrBadFileFormat, "WriteSessionRecord");
-            return false;
+            return SessionsLogWrite::NotASessionsLog;
         }
     }
     ++n;
@@ -96,7 +107,7 @@ bool AppendSessionRecord(const std::string& path, const SessionRecord& record)
     WriteInt32(bytes.data() + 92, n);
     if (!WriteFileAtomically(path, bytes, error)) {
         RecordError(error, ErrDeviceIo, "WriteSessionRecord");
-        return false;
+        return SessionsLogWrite::Failed;
     }
-    return true;
+    return SessionsLogWrite::Written;
 }

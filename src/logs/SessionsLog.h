@@ -22,9 +22,17 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
 // The default log of a player: the data folder, the lower-cased name (folder separators
 // made harmless) and ".slg".
 std::string DefaultSessionsLogPath(const std::string& playerName);
+// The data folder, the name as typed (folder separators made harmless) and ".slg": the log
+// that replaces one that went missing from a path of the player's choosing.
+std::string SessionsLogPathAsTyped(const std::string& playerName);
 
+// Whether a file's bytes are a Sessions Log: at least its first record, which begins with
+// the header text.
+bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes);
+
+enum class SessionsLogWrite { Written, NotASessionsLog, Failed };
 // Appends one session to the log at path, raising its count (the whole log written again,
-// atomically; a missing file becomes a new log). A file that cannot be read as a Sessions Log,
-// or a failed write, is reported in LastErrorText (label "WriteSessionRecord") and false
-// returned; the file is then unchanged.
-bool AppendSessionRecord(const std::string& path, const SessionRecord& record);
+// atomically; a missing file becomes a new log). Only a Sessions Log (header checked) or a
+// missing file is written: any other file, a count the file cannot hold, or a failed write
+// is reported in LastErrorText (label "WriteSessionRecord"), and the file is then unchanged.
+SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record);

@@ -283,6 +283,14 @@ void RunPayoffAdjustment(Change& x)
 
 }  // namespace
 
+bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot > LastTableBet) return false;
+    if (Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)] <= 0) return false;
+    if (slot == SlotPassLine) return PointOn();
+    return (InGroup(slot, SlotCome4) && !MoveUnderWay()) || slot == SlotSevenPoint7;
+}
+
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);

@@ -14,3 +14,8 @@ inline constexpr Money MaxCheckStackValue = 999'999'999'999'999'999;
 // The change made is left in Rules.AllowedBetChange (0 after a refusal); MessageText keeps
 // the text of the last notice, shown or not.
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested);
+
+// Whether the seat's bet on the slot is a contract that the rules refuse to lower or take
+// down now: a Pass Line bet while its point is on, a Come bet established on its number, a
+// 7 Point 7 bet on its point; each once it has an established amount.
+bool IsHeldContractBet(SeatIndex seat, BetSlot slot);

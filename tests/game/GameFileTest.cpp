@@ -190,7 +190,7 @@ TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
         const char* name;
         Bytes bytes;
         const char* title;
-        const char* text;
+        const char* text;       // in the message, or in LastErrorText for the reason of a damaged file
     };
     Bytes notOurs = file;
     std::memcpy(notOurs.data(), "Some Other Program Data File            ", 40);
@@ -214,7 +214,9 @@ TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
         EXPECT_EQ(OpenGame(path), 0) << row.name;
         ASSERT_EQ(Box.Shown.size(), 1u) << row.name;
         EXPECT_EQ(Box.Shown[0].Title, row.title) << row.name;
-        EXPECT_NE(Box.Shown[0].Text.find(row.text), std::string::npos) << row.name << ": " << Box.Shown[0].Text;
+        const bool damaged = Box.Shown[0].Text.find("It may be corrupted") != std::string::npos;
+        const std::string& told = damaged ? Game.LastErrorText : Box.Shown[0].Text;
+        EXPECT_NE(told.find(row.text), std::string::npos) << row.name << ": " << told;
         EXPECT_NE(Box.Shown[0].Text.find(path), std::string::npos) << row.name;
         EXPECT_EQ(Box.Shown[0].Flags, 513);
         EXPECT_EQ(Box.Shown[0].HelpId, 105);
@@ -250,10 +252,13 @@ TEST_F(GameFileTest, UnreadableGameMessageTextsAreExact)
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Text, "An error occurred while attempting to open:\r\r" + PathOf("R&&D.crp") +
                                      "\r\rIt may be corrupted or not a true Kolvarin game file. \r\r"
-                                     "Reason: the file ends before record 301 (a long record); it is truncated.\r\r"
                                      "Check path, filename, or device.");
+    // The reason is kept for the About window's last error, not added to the message.
+    EXPECT_NE(Game.LastErrorText.find("the file ends before record 301 (a long record); it is truncated"), std::string::npos)
+        << Game.LastErrorText;
+    EXPECT_NE(Game.LastErrorText.find(" occurred, at: Open Game"), std::string::npos) << Game.LastErrorText;
 
-    // A failing service names no reason.
+    // A failing service: the same message.
     ASSERT_TRUE(SaveGame(path));
     GameFileHooks hooks;
     hooks.AfterOpen = [] { throw RunTimeError(ErrDeviceIo); };
@@ -297,9 +302,9 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_EQ(Box.Shown[0].Title, "Sessions Log Not Found");
     EXPECT_EQ(Box.Shown[0].Text, "The following Sessions Log for Ann was not found: \r\r" + PathOf("Custom/ann.slg") +
                                      "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Core.DataFolder +
-                                     "ann.slg");
-    // The replacement is the player's usual log, the one a new session would write.
-    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "ann.slg");
+                                     "Ann.slg");
+    // The replacement keeps the name as typed.
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], Core.DataFolder + "Ann.slg");
     EXPECT_EQ(opened, 1);
 
     // Files removed or changed since.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
@@ -12,6 +13,8 @@
 #include "rules/RulesState.h"
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
+#include "platform/Platform.h"
+#include "stats/StatsState.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -92,6 +95,56 @@ TEST_F(Outcome, LinesNeedTheirOption)
     Logs.RecordPassesMisses = FlagOn;
     Logs.EventsLogOn = 0;
     EXPECT_EQ(Decide(3, 4, 0), "");
+}
+
+// The tallies of each outcome, and the stick-person's call. A made point and a seven-out
+// count at the point in the passes and misses by total, as the Hands window and the
+// scripts' point counts read them; only come-out rolls count as come-out rolls.
+TEST_F(Outcome, TalliesAndTheCallOfEachOutcome)
+{
+    struct Row {
+        int D1, D2;
+        std::int32_t Point, Barred;
+        std::int32_t ComeOutAt, PassAt, MissAt;   // the total counted for each kind, 0 none
+        int Call;                                  // 13 pass, 14 miss, 15 barred craps, 0 none
+    };
+    const Row rows[] = {
+        {3, 4, 0, 12, 7, 7, 0, 13},   {5, 6, 0, 12, 11, 11, 0, 13}, {1, 2, 0, 12, 3, 0, 3, 14},
+        {1, 1, 0, 12, 2, 0, 2, 14},   {6, 6, 0, 12, 12, 0, 12, 15}, {1, 1, 0, 2, 2, 0, 2, 15},
+        {6, 6, 0, 2, 12, 0, 12, 14},  {1, 3, 0, 12, 4, 0, 0, 0},    {3, 3, 6, 12, 0, 6, 0, 13},
+        {3, 4, 9, 12, 0, 0, 9, 14},   {2, 4, 9, 12, 0, 0, 0, 0},
+    };
+    std::vector<int> calls;
+    InstallSoundBackend({[&](const std::string& path, bool) { calls.push_back(std::stoi(path)); }, [] {}});
+    Core.StickCallSet = 1;
+    for (int k = 1; k <= 18; ++k) Core.StickCallPaths[k] = std::to_string(k);
+    Dice.OriginalShooter = 3;
+    const int columns[] = {0, 18, 36, 3, 21, 39};   // the table and seat 3, periods 0, 2 and 4
+    for (const Row& row : rows) {
+        Stats.ComeOutStats.fill(0);
+        Stats.HandPasses = Stats.HandMisses = Stats.HandComeOutRolls = 0;
+        calls.clear();
+        Rules.BarredNumber = row.Barred;
+        Decide(row.D1, row.D2, row.Point);
+        const std::int32_t at[] = {row.ComeOutAt, row.PassAt, row.MissAt};
+        long long total = 0;
+        for (std::int32_t v : Stats.ComeOutStats) total += v;
+        long long expected = 0;
+        for (int kind = 0; kind < 3; ++kind) {
+            if (at[kind] == 0) continue;
+            expected += 6;
+            for (int column : columns)
+                EXPECT_EQ(Stats.ComeOutStats[ComeOutIndex(column, at[kind], kind)], 1)
+                    << row.D1 << row.D2 << " point " << row.Point << " kind " << kind << " column " << column;
+        }
+        EXPECT_EQ(total, expected) << row.D1 << row.D2 << " point " << row.Point;
+        EXPECT_EQ(Stats.HandComeOutRolls, row.ComeOutAt != 0 ? 1 : 0);
+        EXPECT_EQ(Stats.HandPasses, row.PassAt != 0 ? 1 : 0);
+        EXPECT_EQ(Stats.HandMisses, row.MissAt != 0 ? 1 : 0);
+        EXPECT_EQ(calls, row.Call != 0 ? std::vector<int>{row.Call} : std::vector<int>{})
+            << row.D1 << row.D2 << " point " << row.Point << " barred " << row.Barred;
+    }
+    InstallSoundBackend({});
 }
 
 } // namespace

@@ -129,13 +129,24 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
     const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
 
     if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {
-        // One change, the difference, so that the table rules see the whole move at once.
         const Money wanted = ToMoney(number);
-        const Money current = Game.BetAmounts[At(SeatSlotIndex(seat, t))];
-        const Money change = mode == 0 ? wanted : wanted - current;
         std::int32_t x = 0, y = 0;
         if (t <= LastTableBet) ScriptBetSpot(seat, t, x, y);
-        ScriptPlaceBet(seat, t, change, x, y);
+        if (mode != 0) {
+            Money& amount = Game.BetAmounts[At(SeatSlotIndex(seat, t))];
+            if (t <= LastTableBet && wanted < amount && ScriptBetIsHeldContract(seat, t)) {
+                // A contract bet the table never lets the player take down: the lowering goes
+                // to the rules as one change, and they keep the contract.
+                ScriptPlaceBet(seat, t, wanted - amount, x, y);
+                return;
+            }
+            // Set: the bet is taken down silently, then the new amount is placed, so that the
+            // table rules see it as a new bet.
+            if (t <= LastTableBet) Game.CurrentBetsTotal[At(seat)] -= amount;
+            amount = 0;
+            MarkBetChanged(t);
+        }
+        ScriptPlaceBet(seat, t, wanted, x, y);
         return;
     }
     AssignSetting(t, seat, valueKind, value, number);

@@ -62,7 +62,8 @@ std::optional<double> CombineList(std::int32_t head, bool all, Test test)
         if (r.Kind != TkNumber && r.Kind != TkString) continue;
         if (filterOp != 0) {
             const TokenRecord& c = Rec(comparand);
-            const bool passes = r.Kind == TkString || c.Kind == TkString
+            // Texts are compared only for a text item; a number item is compared by value.
+            const bool passes = r.Kind == TkString
                                     ? CompareTextsExactly(OperandString(r.Kind, r.Value), filterOp,
                                                           OperandString(c.Kind, c.Value))
                                     : CompareNumbers(r.Value, filterOp, c.Value);

@@ -18,6 +18,9 @@ void ScriptCallBetOnOff(SeatIndex seat, BetSlot slot, std::int32_t command);   /
 void ScriptRestoreWorkingState(SeatIndex seat, BetSlot slot);
 void ScriptAtmTransaction(SeatIndex seat, int deposit, Money amount);
 void ScriptSetSeatBankroll(SeatIndex seat, Money amount);
+// Whether the table rules hold the seat's bet on the slot as a contract that may not be
+// lowered or taken down now (a Pass Line bet once its point is on, an established Come bet).
+bool ScriptBetIsHeldContract(SeatIndex seat, BetSlot slot);
 // Design point of a seat's checks on a bet.
 void ScriptBetSpot(SeatIndex seat, BetSlot slot, std::int32_t& x, std::int32_t& y);
 

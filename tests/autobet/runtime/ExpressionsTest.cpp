@@ -100,6 +100,15 @@ TEST_F(RuntimeTest, AnyAndAllListsWithFiltersAndTrailingComparisons)
     EXPECT_EQ(CheckStack(3, 5), 0);   // every item filtered out: false
 }
 
+TEST_F(RuntimeTest, ListFiltersCompareTextsOnlyForTextItems)
+{
+    // A text item meets its filter as text; a number item by its value, so the number 7
+    // does not pass the filter = "7" (the text record's value is no 7).
+    Run({"if any(= 5, \"5\") = \"5\" then cs1 = 1 endif", "if any(= \"7\", 7) then cs2 = 1 endif"});
+    EXPECT_EQ(CheckStack(3, 1), 1);
+    EXPECT_EQ(CheckStack(3, 2), 0);
+}
+
 TEST_F(RuntimeTest, ConcatenationMakesTextOfNumbersWithADot)
 {
     Run({"csn1 = 2 & 3", "csn2 = \"x\" & 5", "csn3 = 0.1 + 0.2 & \"\"", "csn4 = 2.50 & \"\"", "csn5 = 1 / 4 & \"\""});

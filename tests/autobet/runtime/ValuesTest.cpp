@@ -170,6 +170,45 @@ TEST_F(Values, BetAssignmentsSetTheAmountThroughTheTableRules)
     EXPECT_EQ(Bet(3, 33), 0);
 }
 
+// Setting a bet takes the old amount down silently and places the new one under the table
+// rules; adding changes by the difference. A contract the table holds keeps its amount.
+TEST_F(Values, BetAssignmentTakesDownThenPlaces)
+{
+    struct Row {
+        const char* Script;
+        BetSlot Slot;
+        std::int64_t Before;
+        std::int32_t Point;
+        std::int32_t Adjust;
+        std::int64_t After;
+    };
+    const Row rows[] = {
+        {"place6 = 7", 33, 6, 0, AdjustMinor, 6},        // $7 afresh pays whole as $6
+        {"add 1 to place6", 33, 6, 0, AdjustMinor, 12},  // $6 + $1 pays whole as $12
+        {"place6 = 12", 33, 6, 0, AdjustManual, 12},
+        {"add 6 to place6", 33, 6, 0, AdjustManual, 12},
+        {"place6 = 0", 33, 6, 0, AdjustManual, 0},
+        {"place6 = 7", 33, 6, 0, AdjustManual, 7},
+        {"passline = 5", 43, 10, 0, AdjustManual, 5},    // no point: an ordinary bet
+        {"passline = 5", 43, 10, 6, AdjustManual, 10},   // the point is on: the contract stands
+        {"passline = 0", 43, 10, 6, AdjustManual, 10},
+        {"passline = 20", 43, 10, 6, AdjustManual, 10},  // no Put bets at this table
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        Rules.AllowPutBets = 0;
+        AutoPlay.AutoAdjustBetAmounts[3] = row.Adjust;
+        AutoPlay.PlaceBetsBias[3] = BiasNearest;
+        Game.Point = row.Point;
+        Game.BetAmounts[SeatSlotIndex(3, row.Slot)] = Dollars(row.Before);
+        Game.EstablishedBetAmounts[SeatSlotIndex(3, row.Slot)] = Dollars(row.Before);
+        Game.CurrentBetsTotal[3] = Dollars(row.Before);
+        Run({row.Script});
+        EXPECT_EQ(Bet(3, row.Slot), Dollars(row.After)) << row.Script << " with the point " << row.Point;
+        EXPECT_EQ(Game.CurrentBetsTotal[3], Dollars(row.After)) << row.Script << " with the point " << row.Point;
+    }
+}
+
 TEST_F(Values, ARefusedBetChangeKeepsTheBetThatWasThere)
 {
     Run({"place6 = 12"});

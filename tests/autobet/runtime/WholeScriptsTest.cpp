@@ -168,6 +168,29 @@ TEST_F(SessionsLogFile, ALogWhoseCountItCannotHoldIsLeftAlone)
     EXPECT_NE(Game.LastErrorText.find("WriteSessionRecord"), std::string::npos);
 }
 
+TEST_F(SessionsLogFile, AFileThatIsNoSessionsLogIsNeverWrittenOver)
+{
+    ScriptedMessageBox box;
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 3;
+    const std::string notes = Temp->Slashed() + "notes.txt";
+    std::ofstream(notes, std::ios::binary) << "Buy milk.\nCall the bank.";   // a short text file
+    Sessions.SessionsLogPaths[3] = notes;
+    EXPECT_FALSE(WriteSessionRecord(3));
+    std::ifstream in(notes, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Buy milk.\nCall the bank.");
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Title, "Unable to Write Kolvarin Sessions Log");
+    EXPECT_EQ(box.Shown[0].Text, notes + "\ris not a Kolvarin Sessions Log, so Cy's session was not written to it.\r\r"
+                                         "The file is unchanged.");
+    // A file of a whole record without the header is no log either; a missing file becomes one.
+    std::ofstream(notes, std::ios::binary) << std::string(512, 'x');
+    EXPECT_FALSE(WriteSessionRecord(3));
+    EXPECT_EQ(fs::file_size(notes), 512u);
+    Sessions.SessionsLogPaths[3] = Temp->Slashed() + "new.slg";
+    EXPECT_TRUE(WriteSessionRecord(3));
+    EXPECT_EQ(fs::file_size(Temp->Path() / "new.slg"), 512u);
+}
+
 TEST_F(SessionsLogFile, ANameWithAFolderPartStaysInTheDataFolder)
 {
     Game.PlayerNames[3] = "../Up";
