@@ -694,5 +694,5 @@ bool DecodeGameFile(std::span<const std::uint8_t> bytes, GameFileImage& image, s
     }
     for (int s = 1; s <= PlayerSeatCount; ++s)
         if (!seated[s]) ResetVacantSeat(image, s);
-    return true;
+    return CheckGameFileValues(image, error);
 }

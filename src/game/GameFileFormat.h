@@ -39,3 +39,8 @@ GameFileHeaderCheck CheckGameFileHeader(std::span<const std::uint8_t> bytes);
 // file is short, damaged or holds a value out of its range; image is then half-written and
 // must be thrown away. The header must have been checked first.
 bool DecodeGameFile(std::span<const std::uint8_t> bytes, GameFileImage& image, std::string& error);
+
+// Whether every value of a decoded game lies within what the program itself can bring about
+// (the Configure dialog's limits, the largest bet they allow, a session's roll limit); false
+// with the first value outside in error. DecodeGameFile calls it last.
+bool CheckGameFileValues(const GameFileImage& image, std::string& error);

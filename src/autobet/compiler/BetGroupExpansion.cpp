@@ -46,7 +46,7 @@ void ExpandBetGroups(SeatIndex /*seat*/, CompileErrorSpan& /*span*/)
     bool anyGroup = false;
     for (std::size_t i = 1; i < t.size() && !anyGroup; ++i)
         anyGroup = t[i].Kind == TkVariable && t[i].Value == std::floor(t[i].Value) &&
-                   !BetGroupMembers(static_cast<std::int32_t>(t[i].Value)).empty();
+                   !BetGroupMembers(CodeOf(t[i].Value)).empty();
     if (!anyGroup) return;
 
     // One pass into a new program: each group written out in full where it stood.
@@ -58,7 +58,7 @@ void ExpandBetGroups(SeatIndex /*seat*/, CompileErrorSpan& /*span*/)
         const TokenRecord& rec = t[i];
         std::vector<std::int32_t> members;
         if (rec.Kind == TkVariable && rec.Value == std::floor(rec.Value))
-            members = BetGroupMembers(static_cast<std::int32_t>(rec.Value));
+            members = BetGroupMembers(CodeOf(rec.Value));
         if (members.empty()) {
             out.push_back(rec);
             ++i;

@@ -158,7 +158,7 @@ struct LogicWalk {
                     } while (L < markerLine);
                 }
                 CurrentLine = markerLine;
-                currentColumn = static_cast<std::int32_t>(rec.Value);
+                currentColumn = CodeOf(rec.Value);
                 continue;
             }
             switch (kind) {

@@ -27,6 +27,14 @@ inline constexpr char CR = '\r';
 // optional exponent (1, 2.5, .5, 5., 1e3, 2.5E-2), and the value is finite.
 std::optional<double> ReadNumber(std::string_view word);
 
+// A record's value as a whole code (an action, function or variable number, a column). A
+// value beyond the 32-bit range, or not a number, is no code: it gives INT32_MIN, which
+// matches none, so a script number is never converted out of range.
+constexpr std::int32_t CodeOf(double value)
+{
+    return value >= -2147483648.0 && value < 2147483648.0 ? static_cast<std::int32_t>(value) : INT32_MIN;
+}
+
 // The language's general number form: no leading zeros, no trailing zeros after the
 // point, no point for a whole number, never an exponent (10, 2.5, 0.25, -3).
 std::string FormatGeneralNumber(double value);

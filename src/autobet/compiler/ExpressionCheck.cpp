@@ -87,7 +87,7 @@ private:
         for (int p = open + 1; p <= close - 2; ++p) {
             const std::int32_t kind = S.KindAt(p);
             if (kind != TkFunction && kind != TkAssignedFunction) continue;
-            const auto code = static_cast<std::int32_t>(S[p].Value);
+            const auto code = CodeOf(S[p].Value);
             const bool assigned = kind == TkAssignedFunction;
             int collapsed = 1;
             std::int32_t result = TkNumber;
@@ -298,7 +298,7 @@ void CheckAssignmentTargets(const CheckedStatement& s)
     int first = 0;
     int last = s.Length;
     const TokenRecord head = s.At(1);
-    const auto code = static_cast<std::int32_t>(head.Value);
+    const auto code = CodeOf(head.Value);
     if (head.Kind == TkAction && code >= ActBet && code <= ActRoundUpToNearest) {
         if (s.Length < 4 || s.KindAt(3) != TkEqual) Refuse(improper, true);
         if (!IsValueKind(s.KindAt(2))) Refuse(improper, true);
@@ -330,7 +330,7 @@ void CheckAssignmentTargets(const CheckedStatement& s)
 
 void CheckAction(const CheckedStatement& s)
 {
-    const auto code = static_cast<std::int32_t>(s.At(1).Value);
+    const auto code = CodeOf(s.At(1).Value);
     const std::string unresolved = WithCr("Unable to resolve elements.");
     const std::string improper = WithCr("Improper argument.");
     if (code >= 100 && code <= 199) {

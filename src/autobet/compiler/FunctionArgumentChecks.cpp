@@ -45,7 +45,7 @@ void CountArguments(int n, int wanted, const std::string& name)
 
 void CheckFunctionArguments(const CheckedStatement& s, int open, int close)
 {
-    const auto code = static_cast<std::int32_t>(s.At(open - 1).Value);
+    const auto code = CodeOf(s.At(open - 1).Value);
     const int n = close - open - 1;
     const std::string name = FunctionCodeName(code);
 

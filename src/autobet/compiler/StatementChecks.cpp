@@ -106,7 +106,7 @@ void CheckScriptStatements(SeatIndex /*seat*/, CompileErrorSpan& span)
         if (kind == TkIf || kind == TkElseIf) { inCondition = true; continue; }
         if (kind == TkThen) { inCondition = false; continue; }
         if (kind == TkAction) {
-            actionCode = static_cast<std::int32_t>(rec.Value);
+            actionCode = CodeOf(rec.Value);
             if (actionCode >= ActBet && actionCode <= ActRoundUpToNearest) skippingToSign = true;
             else if ((actionCode >= 450 && actionCode <= 480) || actionCode == ActSwap) {
             } else pastSign = true;
@@ -120,7 +120,7 @@ void CheckScriptStatements(SeatIndex /*seat*/, CompileErrorSpan& span)
         if (kind == TkFunction) {
             targetTaken = true;
             ++targetCount;
-            const auto code = static_cast<std::int32_t>(rec.Value);
+            const auto code = CodeOf(rec.Value);
             if (code >= 100 && code != FnCheckStackName) {
                 fail(FunctionCodeName(code) + " is a read-only function and cannot be assigned a value.", r);
                 return;
@@ -137,7 +137,7 @@ void CheckScriptStatements(SeatIndex /*seat*/, CompileErrorSpan& span)
             }
             const double code = rec.Value;
             if (!Assignable(code)) {
-                fail(VariableCodeName(static_cast<std::int32_t>(code)) +
+                fail(VariableCodeName(CodeOf(code)) +
                          " is a read-only variable and cannot be assigned a value.",
                      r);
                 return;

@@ -113,7 +113,7 @@ bool CheckBracketedTokens(CompileErrorSpan& span, std::int32_t kind, EndsWithEmp
     return true;
 }
 
-std::int32_t FunctionCode(const TokenRecord& token) { return static_cast<std::int32_t>(token.Value); }
+std::int32_t FunctionCode(const TokenRecord& token) { return CodeOf(token.Value); }
 
 bool CheckFunctions(CompileErrorSpan& span)
 {

@@ -513,7 +513,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
             double value = 0;
             if (ok) value = NumberAfter(word, 1, letter == 'F' || letter == 'V', ok);
             if (ok && letter == 'L') {
-                const int k = static_cast<int>(value);
+                const int k = CodeOf(value);
                 ok = value == k && ((k >= 1 && k < 20 && KeywordWord(k)[0] != '\0') || k == 20 || k == 21 ||
                                     (k >= 50 && k <= 55) || (k >= 60 && k <= 66) || (k >= 70 && k <= 75) ||
                                     k == 100);
@@ -533,7 +533,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
             }
             if (letter != 'L') { out.push_back({kind, value}); continue; }
 
-            const int k = static_cast<int>(value);
+            const int k = CodeOf(value);
             if (k == 100) {
                 const std::size_t p = columns.find(':');
                 double column = lastMarkerColumn();
