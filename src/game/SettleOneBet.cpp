@@ -12,6 +12,7 @@
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
 #include "rules/RulesState.h"
+#include "stats/StatsState.h"
 
 WinnerDialogTexts WinnerTexts;
 
@@ -145,7 +146,7 @@ void CopyWinnerTextsToDialog()
     // Step 9. A push by the payoff table leaves everything as it is.
     if (Game.Payoffs[0].Pays == 0 && net == 0) return;
     // Steps 10 and 11.
-    Game.Bankroll[Ix(seat)] += net;
+    AddSaturated(Game.Bankroll[Ix(seat)], net);
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 2))] = Game.Bankroll[Ix(seat)];
     Game.Bankroll[Ix(SeatPeriodIndex(seat, 4))] = Game.Bankroll[Ix(seat)];
     Game.EstablishedBetAmounts[at] = 0;
@@ -155,9 +156,11 @@ void CopyWinnerTextsToDialog()
     // Step 13. The streak; a loss goes to the losing-bet rule.
     std::int32_t& streak = BetStreak(seat, slot);
     if (net > 0) {
-        streak = streak < 0 ? 1 : streak + 1;
+        if (streak < 0) streak = 1;
+        else CountUp(streak);
     } else if (net < 0) {
-        streak = streak > 0 ? -1 : streak - 1;
+        if (streak > 0) streak = -1;
+        else CountDown(streak);
         HandleLostBet(seat);
         return;
     }

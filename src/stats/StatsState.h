@@ -205,12 +205,10 @@ std::int32_t BankrollGraphsPerPageFor(double printableHeight);
 // writing the bet decision tables from outside (opening a game file).
 void MarkBetStatisticsChanged();
 
-// Counter arithmetic that never overflows: all-sessions counts stop at the 32-bit limit and
-// money sums at the 64-bit limit.
-inline void CountUp(std::int32_t& count)
-{
-    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
-}
+// Counter arithmetic that never overflows: a count stops at the 32-bit limit (and a losing
+// streak at its lowest value), a money sum at the 64-bit limit.
+inline void CountUp(std::int32_t& count) { count += count != std::numeric_limits<std::int32_t>::max(); }
+inline void CountDown(std::int32_t& count) { count -= count != std::numeric_limits<std::int32_t>::min(); }
 inline void AddSaturated(std::int32_t& total, std::int32_t amount)
 {
     std::int32_t sum;

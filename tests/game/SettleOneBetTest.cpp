@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -173,6 +174,23 @@ TEST_F(SettleOne, StreaksTurnAround)
     Bet(43, 10);
     SettleOneBet(Position, -1, 43);
     EXPECT_EQ(BetStreak(3, 43), -1);
+}
+
+TEST_F(SettleOne, StreaksAndTheBankrollStopAtTheirLimits)
+{
+    constexpr auto most = std::numeric_limits<std::int32_t>::max();
+    constexpr auto least = std::numeric_limits<std::int32_t>::min();
+    Bet(43, 10);
+    BetStreak(3, 43) = most;
+    Game.Bankroll[3] = std::numeric_limits<Money>::max() - Dollars(1);
+    Roll(3, 4);
+    SettleOneBet(Position, 1, 43);
+    EXPECT_EQ(BetStreak(3, 43), most);
+    EXPECT_EQ(Game.Bankroll[3], std::numeric_limits<Money>::max());
+    Bet(43, 10);
+    BetStreak(3, 43) = least;
+    SettleOneBet(Position, -1, 43);
+    EXPECT_EQ(BetStreak(3, 43), least);
 }
 
 TEST_F(SettleOne, RebetIsRefusedWhereTheBetMustComeDown)
