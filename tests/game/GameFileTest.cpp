@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "game/Startup.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
+#include "rules/ChangeBet.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
 
@@ -230,6 +232,64 @@ TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
     EXPECT_EQ(Box.Shown[0].Title, "Game File Not Found");
     EXPECT_EQ(Box.Shown[0].Text, PathOf("nowhere.crp") + "\r\rFile not found.\r\rCheck path, filename, or device.");
     EXPECT_TRUE(LiveBytes() == before);
+}
+
+// Values the program itself never produces are refused, whatever their field can hold; the
+// largest values it does produce open.
+TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
+{
+    SeatBusyGame();
+    const std::unique_ptr<GameFileImage> original = Live();
+    using Change = std::function<void(GameFileImage&)>;
+    struct Row {
+        const char* name;
+        Change change;
+        bool refused;
+    };
+    const Money largestBet = Dollars(999'999'999'999);
+    const std::vector<Row> rows = {
+        {"maximum bet", [](GameFileImage& g) { g.MaxBet = Dollars(10'000'000); }, true},
+        {"largest maximum bet", [](GameFileImage& g) { g.MaxBet = Dollars(9'999'999); }, false},
+        {"odds multiple", [](GameFileImage& g) { g.OddsAllowed68 = Dollars(10'000); }, true},
+        {"largest odds multiple", [](GameFileImage& g) { g.OddsAllowed68 = Dollars(9'999); }, false},
+        {"ATM amount", [](GameFileImage& g) { g.AtmAmount = Dollars(10'000'000); }, true},
+        {"payoff", [](GameFileImage& g) { g.Payoffs[33].Pays = Dollars(100'000); }, true},
+        {"a loss of a Fire payoff", [](GameFileImage& g) { g.FirePayoffTable[1] = {0, Dollars(-9'999), 0, Dollars(9'999)}; }, false},
+        {"pays-to of a part", [](GameFileImage& g) { g.Payoffs[33].PaysTo = Dollars(6) + 1; }, true},
+        {"negative bet", [](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = -Dollars(1); }, true},
+        {"bet beyond every limit", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet + 1; }, true},
+        {"largest bet", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet; }, false},
+        {"CheckStack", [](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 105)] = -MaxCheckStackValue - 1; }, true},
+        {"session roll count", [](GameFileImage& g) { g.RollEventCounts[18] = 100'000'001; }, true},
+        {"all-sessions roll count", [](GameFileImage& g) { g.RollEventCounts[36] = INT32_MAX; }, false},
+        {"streak", [](GameFileImage& g) { g.BetTrends[SeatSlotIndex(2, 33)] = -100'000'001; }, true},
+        {"Events Log option", [](GameFileImage& g) { g.RecordRolls = 1; }, true},
+        {"Sessions Log statistic", [](GameFileImage& g) { g.SessionsLogStatistic = 32; }, true},
+        {"Roll Frequencies item", [](GameFileImage& g) { g.RollFreqsItem = 88; }, true},
+        {"last Roll Frequencies item", [](GameFileImage& g) { g.RollFreqsItem = 87; }, false},
+        {"dice pad options", [](GameFileImage& g) { g.DicePadOptions = 128; }, true},
+        {"dice roll highlight", [](GameFileImage& g) { g.DiceRollHighlights[7 * 2 + 1] = 2; }, true},
+        {"Hands units", [](GameFileImage& g) { g.HandsUnits = 5; }, true},
+        {"Roll Totals scroll", [](GameFileImage& g) { g.RollTotalsScrollX = 661; }, true},
+    };
+    std::string path = PathOf("values.crp");
+    for (const Row& row : rows) {
+        CommitGameImage(*original);
+        Edit(row.change);
+        ASSERT_TRUE(SaveGame(path)) << row.name;
+        CommitGameImage(*original);
+        const Bytes before = LiveBytes();
+        Box.Shown.clear();
+        if (!row.refused) {
+            EXPECT_EQ(OpenGame(path), -1) << row.name << ": " << Game.LastErrorText;
+            continue;
+        }
+        EXPECT_EQ(OpenGame(path), 0) << row.name;
+        ASSERT_EQ(Box.Shown.size(), 1u) << row.name;
+        EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File") << row.name;
+        EXPECT_NE(Game.LastErrorText.find(" occurred, at: Open Game"), std::string::npos) << row.name;
+        EXPECT_TRUE(LiveBytes() == before) << row.name;
+    }
 }
 
 TEST_F(GameFileTest, HeaderMessageTextsAreExact)
