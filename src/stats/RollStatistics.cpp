@@ -28,8 +28,8 @@ SeatIndex CreditedSeat()
 template <class Table>
 void CountInPeriods(Table& table, int index0)
 {
-    CountUp(table[index0]);
-    CountUp(table[index0 + Session]);
+    ++table[index0];
+    ++table[index0 + Session];
     CountUp(table[index0 + AllSessions]);
 }
 
@@ -46,9 +46,9 @@ inline void CountEvent(RollEvent event, SeatIndex os)
     //         more with the sum of those gaps in bucket 0.
     const std::int32_t gap = Stats.RollsSinceEvent[event];
     if (gap < 200) {
-        CountUp(Stats.RollGapHistogram[RollGapIndex(event, std::max(gap, 0))]);
+        ++Stats.RollGapHistogram[RollGapIndex(event, std::max(gap, 0))];
     } else {
-        CountUp(Stats.RollGapHistogram[RollGapIndex(event, 200)]);
+        ++Stats.RollGapHistogram[RollGapIndex(event, 200)];
         AddSaturated(Stats.RollGapHistogram[RollGapIndex(event, 0)], gap);
     }
     // Step 4.
@@ -67,7 +67,7 @@ void ForHandColumns(SeatIndex os, Step step)
 
 void CountPassBlock(std::int32_t at, SeatIndex os)
 {
-    CountUp(Stats.HandPasses);
+    ++Stats.HandPasses;
     ForHandColumns(os, [&](int col) {
         RaiseTo(Stats.MostPassesInHand[col], Stats.HandPasses);
         CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 1)]);
@@ -76,7 +76,7 @@ void CountPassBlock(std::int32_t at, SeatIndex os)
 
 void CountMissBlock(std::int32_t at, SeatIndex os)
 {
-    CountUp(Stats.HandMisses);
+    ++Stats.HandMisses;
     ForHandColumns(os, [&](int col) {
         RaiseTo(Stats.MostMissesInHand[col], Stats.HandMisses);
         CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 2)]);
@@ -85,7 +85,7 @@ void CountMissBlock(std::int32_t at, SeatIndex os)
 
 void CountComeOutBlock(std::int32_t total, SeatIndex os)
 {
-    CountUp(Stats.HandComeOutRolls);
+    ++Stats.HandComeOutRolls;
     ForHandColumns(os, [&](int col) {
         CountUp(Stats.ComeOutStats[ComeOutIndex(col, total, 0)]);
         RaiseTo(Stats.MostComeOutRollsInHand[col], Stats.HandComeOutRolls);
@@ -153,11 +153,11 @@ void CountRollCounters()
     // Step 1. The first roll of a hand starts a hand for the table and the credited seat.
     if (TableHandRolls() == 0) {
         Stats.HandCount[0] = 1;
-        CountUp(Stats.HandCount[Session]);
+        ++Stats.HandCount[Session];
         CountUp(Stats.HandCount[AllSessions]);
         if (os > 0) {
             Stats.HandCount[os] = 1;
-            CountUp(Stats.HandCount[os + Session]);
+            ++Stats.HandCount[os + Session];
             CountUp(Stats.HandCount[os + AllSessions]);
         }
     }
@@ -181,7 +181,7 @@ void CountRollCounters()
     for (SeatIndex seat = 0; seat < SeatCount; ++seat) CountInPeriods(Game.RollsPlayed, seat);
 
     // Step 6. One more roll since every event.
-    for (std::int32_t& since : Stats.RollsSinceEvent) CountUp(since);
+    for (std::int32_t& since : Stats.RollsSinceEvent) ++since;
 }
 
 bool CountRollStatistics(std::int32_t die1, std::int32_t die2)

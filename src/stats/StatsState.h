@@ -206,9 +206,18 @@ std::int32_t BankrollGraphsPerPageFor(double printableHeight);
 void MarkBetStatisticsChanged();
 
 // Counter arithmetic that never overflows: a count stops at the 32-bit limit (and a losing
-// streak at its lowest value), a money sum at the 64-bit limit.
-inline void CountUp(std::int32_t& count) { count += count != std::numeric_limits<std::int32_t>::max(); }
-inline void CountDown(std::int32_t& count) { count -= count != std::numeric_limits<std::int32_t>::min(); }
+// streak at its lowest value), a money sum at the 64-bit limit. The counts of a hand or a
+// session need none of it: the roll limit of a session (100,000,000) keeps them far below,
+// and a game file that brings more is refused; the all-sessions counts and the money sums
+// grow without end and use these.
+inline void CountUp(std::int32_t& count)
+{
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+}
+inline void CountDown(std::int32_t& count)
+{
+    if (count > std::numeric_limits<std::int32_t>::min()) --count;
+}
 inline void AddSaturated(std::int32_t& total, std::int32_t amount)
 {
     std::int32_t sum;

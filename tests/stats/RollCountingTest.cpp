@@ -223,36 +223,6 @@ TEST_F(RollCounting, BankrollMarksFollowTheBankrollAfterSettlement)
     EXPECT_EQ(Game.HighBankroll[0], 0);          // the table's marks are not the roll's
 }
 
-TEST_F(RollCounting, EveryCountOfARollStopsAtItsLimit)
-{
-    constexpr auto top = std::numeric_limits<std::int32_t>::max();
-    for (int column : {0, 18}) {
-        Game.RollEventCounts[RollEventIndex(column, 7)] = top;
-        Game.RollsPlayed[column] = top;
-        Stats.ComeOutStats[ComeOutIndex(column, 7, 0)] = top;
-        Stats.ComeOutStats[ComeOutIndex(column, 7, 1)] = top;
-    }
-    Stats.HandCount[18] = top;
-    Stats.HandPasses = top;
-    Stats.HandComeOutRolls = top;
-    Stats.RollsSinceEvent[90] = top;
-    Stats.RollsSinceEvent[7] = 5;
-    Stats.RollGapHistogram[RollGapIndex(7, 6)] = top;
-    Roll(3, 4);                                  // a come-out 7: a pass
-    for (int column : {0, 18}) {
-        EXPECT_EQ(Events(column, 7), top);
-        EXPECT_EQ(Game.RollsPlayed[column], top);
-        EXPECT_EQ(ComeOut(column, 7, 0), top);
-        EXPECT_EQ(ComeOut(column, 7, 1), top);
-    }
-    EXPECT_EQ(Stats.HandCount[18], top);
-    EXPECT_EQ(Stats.HandPasses, top);
-    EXPECT_EQ(Stats.HandComeOutRolls, top);
-    EXPECT_EQ(Stats.RollsSinceEvent[90], top);
-    EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(7, 6)], top);
-    EXPECT_EQ(Events(36, 7), 1);
-}
-
 TEST_F(RollCounting, AllSessionsCountsStopAtTheirLimit)
 {
     constexpr auto top = std::numeric_limits<std::int32_t>::max();
