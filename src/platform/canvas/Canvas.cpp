@@ -318,7 +318,10 @@ void DrawLine(Canvas& canvas, double x1, double y1, double x2, double y2)
     QPainterPath line(QPointF(x1, y1));
     line.lineTo(x2, y2);
     if (x1 == x2 && y1 == y2) {
-        SetPixelColor(canvas, int(std::floor(x1)), int(std::floor(y1)), canvas.ForeColor);
+        // A point beyond the int range lies outside every picture: nothing to set.
+        const double px = std::floor(x1), py = std::floor(y1);
+        if (px >= 0 && py >= 0 && px < canvas.Image.width() && py < canvas.Image.height())
+            SetPixelColor(canvas, int(px), int(py), canvas.ForeColor);
     } else {
         StrokeWith(canvas, line, pen);
     }
