@@ -125,6 +125,10 @@ bool PasteFromTextFileAction(const std::string& path)
 
 void RegisterDiceRollFileActions()
 {
+    // Deleting the open dice roll file in the dialog's file list closes it first.
+    RegisterFileDialogDeleteHook("Roll", [](const std::string& path) {
+        if (IsOpenDiceRollFile(path)) CloseDiceRollFile();
+    });
     RegisterFileDialogAction(OpenDiceRollFileCaption, {false, OpenDiceRollFileFromDialog});
     RegisterFileDialogAction(CopyToRollFileCaption, {false, CopyToRollFileAction});
     RegisterFileDialogAction(PasteFromRollFileCaption, {true, PasteFromRollFileAction});

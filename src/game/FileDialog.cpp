@@ -136,6 +136,12 @@ void RegisterFileDialogAction(const std::string& caption, FileDialogAction actio
 
 void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string&)> hook)
 {
+    // A word registered again takes the new hook.
+    for (auto& [word, registered] : DeleteHooks)
+        if (word == captionWord) {
+            registered = std::move(hook);
+            return;
+        }
     DeleteHooks.emplace_back(captionWord, std::move(hook));
 }
 

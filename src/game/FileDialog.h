@@ -33,7 +33,8 @@ struct FileDialogAction {
 };
 void RegisterFileDialogAction(const std::string& caption, FileDialogAction action);
 // What the Delete key does before the file goes, for captions containing the given word
-// ("Roll", "Auto-Bet", "Probability", "Sessions"): the hook gets the full path.
+// ("Roll", "Auto-Bet", "Probability", "Sessions"): the hook gets the full path. A word
+// registered again replaces its hook.
 void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string& path)> hook);
 
 // The default extension of a file type: what follows "(*" up to the first ';' or ')';

@@ -187,4 +187,17 @@ TEST_F(DiceRollFileCommands, RecorderButtons)
     EXPECT_EQ(Box.Shown.size(), shown);
 }
 
+TEST_F(DiceRollFileCommands, DeletingTheOpenFileInTheDialogClosesItFirst)
+{
+    RegisterDiceRollFileActions();
+    DiceFiles.DiceRollFileMode = RecorderPlay;
+    FileDialogRequest request;
+    request.Caption = OpenDiceRollFileCaption;
+    Box.Answer(AnswerYes);   // "Are you sure you want to delete:"
+    EXPECT_TRUE(FileDialogDelete(request, Temp->Slashed(), "open.rol"));
+    EXPECT_TRUE(DiceFiles.DiceRollFilePath.empty());
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
 } // namespace

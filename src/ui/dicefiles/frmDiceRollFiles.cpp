@@ -384,6 +384,7 @@ void frmDiceRollFiles::CreateMenus()
     }
     mnuFormatOutput = entry(mnuDisplay, "&Format output");
     mnuFormatOutput->setVisible(false);
+    connect(mnuFormatOutput, &QAction::triggered, this, [this] { mnuFormatOutput_Click(); });
 
     // Highlight.
     mnuHighlight = menuBar()->addMenu(QStringLiteral("H&ighlight"));
@@ -442,7 +443,7 @@ void frmDiceRollFiles::RefreshDiceRollFilesWindow()
     // 2. The file.
     if (FileOpen()) UpdateDiceRollFile();
     if (FileOpen()) {
-        setWindowTitle(ToQt("Dice Roll Files (" + DoubleAmpersands(FileNameOfPath(DiceFiles.DiceRollFilePath)) + ")"));
+        setWindowTitle(ToQt("Dice Roll Files (" + FileNameOfPath(DiceFiles.DiceRollFilePath) + ")"));
         const std::int32_t total = DiceRollFileRollCount();
         std::int32_t& next = DiceFiles.DiceRollFileNextRoll;
         next = std::clamp(next, 1, total + 1);
@@ -847,6 +848,21 @@ void frmDiceRollFiles::mnuAutoScroll_Click(int index)
         AutoScrollMenuFirstShown(index, DiceFiles.DiceRollFileNextRoll, layout_.PageStep, DiceRollWindow.DiceRollFirstShown);
     BarRemembered = vsbDiceRolls->value();
     vsbDiceRolls_change();
+}
+
+void frmDiceRollFiles::mnuFormatOutput_Click()
+{
+    Messages.PresetText1 = DiceRollWindow.DiceRollOutputFormat;
+    Messages.Input1Width = 300;
+    Messages.Input1MaxLength = 256;
+    Messages.MessageText = "Enter the format that you'd like to use to print rolls \rand/or to output rolls to a text file. \r";
+    Messages.MessageTitle = "Format Dice Rolls Output";
+    Messages.MessageHelpId = 210;
+    Messages.MessageFlags = 73;
+    if (ShowMessageBox() != AnswerCancel) {
+        DiceRollWindow.DiceRollOutputFormat = Messages.MessageInputText1;
+        txtDiceRollOutputFormat->setText(ToQt(Messages.MessageInputText1));
+    }
 }
 
 // --- Highlight menu --------------------------------------------------------------------

@@ -37,7 +37,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     frmDiceRollFiles* owner_;
@@ -125,6 +124,7 @@ public:
     void mnuHighlight_Open();
     void mnuFontSize_Click(int index);
     void mnuAutoScroll_Click(int index);
+    void mnuFormatOutput_Click();
     void mnuBasic_Click();
     void mnuMultiColumn_Click();
     void mnuDisplayFlag_Click(std::int32_t bit, QAction* entry);

@@ -105,9 +105,6 @@ void DiceRollListView::mousePressEvent(QMouseEvent* event)
 
 void DiceRollListView::keyPressEvent(QKeyEvent* event) { owner_->picDiceRolls_KeyDown(event->key(), event->modifiers()); }
 
-// Up and Down, Tab aside, stay with the list.
-bool DiceRollListView::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
-
 void frmDiceRollFiles::picDiceRolls_Paint()
 {
     Canvas& c = picDiceRollsBuild;
