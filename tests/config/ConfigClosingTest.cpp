@@ -138,6 +138,16 @@ TEST_F(ConfigClosing, StacksAreRebuiltFromTheNewDenominations)
     EXPECT_EQ(DropsOf(2, SlotPassLine), 3);   // 10, 10, 5
 }
 
+TEST_F(ConfigClosing, RegistersOffTheRailGetNoChecks)
+{
+    Seat(1, Dollars(100));
+    Game.BetAmounts[SeatSlotIndex(1, 150)] = Dollars(30);   // a CheckStack register without a rail spot
+    Game.BetAmounts[SeatSlotIndex(1, 101)] = Dollars(5);    // the register of the first rail spot
+    ASSERT_TRUE(CloseConfiguration(inputs));
+    EXPECT_EQ(DropsOf(1, 150), 0);
+    EXPECT_EQ(DropsOf(1, 101), 1);
+}
+
 TEST_F(ConfigClosing, NoticeMaskFollowsTheBoxesAndTheEditorPlaceIsKept)
 {
     Core.NoticeMask = 0xFF;

@@ -8,11 +8,13 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "config/ConfigureState.h"
 #include "config/pages/ConfigValidation.h"
 #include "core/GameState.h"
 #include "game/StateReset.h"
+#include "platform/Platform.h"
 #include "rules/RulesState.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/config/ConfigPage.h"
@@ -191,6 +193,19 @@ TEST_F(ConfigureDialog, ClosingIsRefusedWhileARuleIsBroken)
     EXPECT_TRUE(dialog->close());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Game.GameModified, FlagOn);
+}
+
+TEST_F(ConfigureDialog, HelpOpensTopic130OnEveryPage)
+{
+    std::vector<std::int32_t> topics;
+    InstallHelpViewer([&](std::int32_t id) { topics.push_back(id); });
+    Open(PageBets);
+    dialog->mnuHelp->trigger();
+    Configure.ConfigTab = PageProbability;
+    dialog->ShowTab();
+    dialog->mnuHelp->trigger();
+    InstallHelpViewer(nullptr);
+    EXPECT_EQ(topics, (std::vector<std::int32_t>{130, 130}));
 }
 
 TEST(ConfigureMenuEntry, GameConfigureOpensTheDialogModally)
