@@ -252,6 +252,7 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.ConfigTab, Configure.ConfigTab);
     bind(g.AdvantageScroll, Configure.AdvantageScroll);
     bind(g.PayoffsScroll, Configure.PayoffsScroll);
+    bind(g.PayoffEditorPosition, Configure.PayoffEditorPosition);
     bind(g.BankrollTabSeat, Configure.BankrollTabSeat);
     bind(g.ProbabilityDisplayMode, Configure.ProbabilityDisplayMode);
     bind(g.PrintColors, Configure.PrintColors);

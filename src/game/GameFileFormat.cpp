@@ -221,6 +221,9 @@ struct GameFileTransfer {
         io.MoneyInt(2, g.AdvantageScroll, 0, AnyLong, "the Advantage page's scroll");
         io.MoneyInt(3, g.PayoffsScroll, 0, AnyLong, "the Payoffs page's scroll");
         for (int k = 1; k <= 5; ++k) io.MoneyValue(3 + k, g.CheckDenominations[k]);
+        // The payoff editor's place on the Payoffs page (0, 0 in older files: the first cell).
+        io.MoneyInt(9, g.PayoffEditorPosition[0], 0, AnyLong, "the payoff editor's place");
+        io.MoneyInt(10, g.PayoffEditorPosition[1], 0, AnyLong, "the payoff editor's place");
         if constexpr (Io::Reading) {
             // A zero or negative denomination brings back the table's standard set.
             bool bad = false;

@@ -116,6 +116,7 @@ struct GameFileImage {
     // Record 12.
     std::array<std::int32_t, 2> AdvantageOptions{};
     std::int32_t AdvantageScroll = 0, PayoffsScroll = 0;
+    std::array<std::int32_t, 2> PayoffEditorPosition{};   // slots 9, 10
     std::array<Money, 6> CheckDenominations{};        // elements 1..5
 
     // Records 13..27: payoff tables (columns 1..3 of each PayoffRecord).

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameFileFixture.h"
+#include "config/ConfigureState.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
 #include "game/GameFile.h"
@@ -564,4 +565,15 @@ TEST_F(GameFileTest, AFailingServiceDuringTheOpeningIsRecordedAndReported)
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
     EXPECT_EQ(Game.LastErrorText, "Device I/O error, Error #57\r occurred, at: Open Game");
+}
+
+TEST_F(GameFileTest, PayoffEditorPlaceTravelsWithTheGame)
+{
+    Configure.PayoffEditorPosition = {136, 40};
+    std::string path = PathOf("editor.crp");
+    ASSERT_TRUE(SaveGame(path));
+    ResetAllState();
+    Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(Configure.PayoffEditorPosition, (std::array<std::int32_t, 2>{136, 40}));
 }
