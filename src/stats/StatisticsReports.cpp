@@ -443,6 +443,14 @@ void PrintBankrollGraphBlock(SeatIndex seat)
         return;
     }
     if (Stats.BankrollGraphScale <= 0) Stats.BankrollGraphScale = Dollars(1);
+    // With the Bankroll window closed nobody has kept the band on the bankroll: it is fitted
+    // as the window would fit it when it opens.
+    if (Stats.BankrollWindowOpen != FlagOn) {
+        const SeatIndex shown = Stats.BankrollGraphPlayer;
+        Stats.BankrollGraphPlayer = seat;
+        AdjustBankrollGraph(-1);
+        Stats.BankrollGraphPlayer = shown;
+    }
 
     // Step 3.
     Printer.FontName = "Arial";

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/GameState.h"
+#include "platform/Printer.h"
 
 StatsState Stats;
 
@@ -44,8 +45,9 @@ void SetBankrollGraphDefaults()
     Stats.BankrollGraphTop = Dollars(150);
     Stats.BankrollGraphAdjustType = 3;      // auto-shift with snap-back scale
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) Stats.BankrollHistoryStore[seat] = 1;
-    // Until a printer reports its page: a letter page, 10.67 inches printable.
-    Stats.BankrollGraphsPerPage = BankrollGraphsPerPageFor(15360);
+    // The printer's page; without a printer, a letter page with 10.67 inches printable.
+    const double printable = PrinterPageHeight();
+    Stats.BankrollGraphsPerPage = BankrollGraphsPerPageFor(printable > 0 ? printable : 15360);
     Stats.BankrollGraphStyle = 1;           // striped
     Stats.BankrollGridLines = FlagOn;
     Stats.RefLine1Roll = 174;

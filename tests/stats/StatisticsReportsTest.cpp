@@ -151,3 +151,69 @@ TEST_F(Reports_, FinishAutoPrintOffersTheLastGraphAndThePage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Reports_, RollFrequenciesGapTable)
+{
+    ScriptedMessageBox box;
+    Stats.RollGapHistogram[RollGapIndex(7, 5)] = 2;
+    Stats.RollGapHistogram[RollGapIndex(7, 200)] = 1;
+    const std::array<std::string, 6> captions = {"Total session rolls:", "Total rolls this selection:", "# rolls since last rolled:",
+                                                 "Actual % rolled:", "True probable %:", "Average # of rolls to achieve:"};
+    const std::array<std::string, 6> values = {"300", "3", "1", "1.00", "16.67", "68.33"};
+    PrintRollFrequenciesReport(33, captions, values);
+    EXPECT_TRUE(record->HasText("Roll Frequencies for Any 7"));
+    EXPECT_TRUE(record->HasText("True probable %:  16.67"));
+    const PrintedText* caption = record->Find("Average # of rolls to achieve:  68.33");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_DOUBLE_EQ(caption->X + 100.0 * 30, 100.0 * 34);      // right-aligned on the width of the longest caption
+    EXPECT_TRUE(record->HasText("+"));
+    // The count of gap 5 beside its number, the count of 200+ 450 right of its column.
+    const PrintedText* five = nullptr;
+    int twos = 0, ones = 0;
+    for (const PrintedText& t : record->Texts) {
+        if (t.Text == " 2 ") ++twos, five = &t;
+        if (t.Text == " 1 " && t.X > 400) ++ones;
+    }
+    ASSERT_NE(five, nullptr);
+    EXPECT_GE(twos, 1);
+    EXPECT_GE(ones, 1);
+}
+
+TEST_F(Reports_, SummaryPageCopiesTheWindowsTexts)
+{
+    ScriptedMessageBox box;
+    Stats.SummaryPlayerMask = 1 << 2;
+    SummaryReportTexts t;
+    t.PlayerCaption = "1 player selected";
+    t.PeriodName = "Last hand";
+    t.TableTitle = "Table";
+    t.PlayerTitle = "Player";
+    t.Percent = "25.0%";
+    t.TableRolls = {"8", "120", "0.0667", "1"};
+    t.PlayerRolls = {"2", "120", "0.0167", "1"};
+    t.LastBankrollCaption = "Ending bankroll";
+    t.Bankroll = {"1,000", "1,010", "990", "---", "-5"};
+    t.TheoreticalVigCaption = "* Theoretical vig $";
+    t.Comps = {"10", "1", "10", "0.17", "0.14", "30", "0.04"};
+    t.DecisionCaptions = {"Decisions", "Total #", "Total $"};
+    t.DecisionHeadings = {"Wagers", "Wins", "Losses", "Net", "Net %"};
+    t.CountRow = {"1", "0", "1", "-1", "-100"};
+    t.AmountRow = {"10", "0", "10", "-10", "-100"};
+    PrintSummaryReport(t);
+    EXPECT_TRUE(record->HasText("Kolvarin Summary"));
+    EXPECT_TRUE(record->HasText("Bob"));
+    EXPECT_TRUE(record->HasText("Rolls/hour"));
+    EXPECT_TRUE(record->HasText("* Theoretical vig $"));
+    const PrintedText* ending = record->Find("Ending bankroll");
+    ASSERT_NE(ending, nullptr);
+    // Sign colours: a negative value in the loss colour, "---" and zero in black.
+    EXPECT_EQ(record->Find("-5")->Color, PaletteColor(Configure.PrintLossColor));
+    EXPECT_EQ(record->Find("---")->Color, PaletteColor(0));
+    EXPECT_EQ(record->Find("1,010")->Color, PaletteColor(Configure.PrintColors[0]));
+    // The rolls section is in the win colour whatever the sign.
+    EXPECT_EQ(record->Find("25.0%")->Color, PaletteColor(Configure.PrintColors[0]));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "ui/main/frmAbout.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/stats/StatsWindows.h"
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"
 #include "ui/main/frmSettleBet.h"
@@ -45,6 +46,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     InstallBetNeededToShootQuery([] { return TableBetNeededToShoot() != 0; });
     InstallMessageBoxPresenter();
     InstallFileDialogWindow();
+    InstallStatisticsWindows();
 
     StartupHooks hooks;
     hooks.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -1,5 +1,10 @@
 #include "ui/main/frmCrapTable.h"
 
+#include "platform/Printer.h"
+#include "stats/BankrollHistory.h"
+#include "stats/StatisticsReports.h"
+#include "stats/StatsState.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -468,6 +473,9 @@ bool frmCrapTable::RunExitSequence()
     // Steps 6 to 8. The hot keys and the printer belong to their own windows.
     SaveDefaultGame();
     if (!Core.DataFolder.empty()) QFile::remove(QString::fromStdString(Core.DataFolder + "copyfile.rll"));
+    // A page of bankroll graphs that waits for more gets the last graph, and goes out.
+    if (Reports.BankrollGraphsOnPage > 0 && Stats.AutoPrintGraph[0] != 0) PrintBankrollGraph(Stats.BankrollGraphPlayer);
+    EndPrinterDocument();
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include "ui/main/frmMove.h"
 #include "ui/main/frmPath.h"
 #include "ui/main/frmCrapTable.h"
+#include "stats/StatisticsReports.h"
 #include "ui/stats/StatsWindows.h"
 
 namespace {
@@ -301,6 +302,7 @@ bool AskTheSaveQuestions(frmCrapTable* w, bool sessionToo)
 void frmCrapTable::mnuNew_Click()
 {
     if (!AskTheSaveQuestions(this, true)) return;
+    FinishBankrollAutoPrint();
     // The New Session dialog starts the session itself; until it is part of the program,
     // New stops here as after its Cancel, keeping the game, its name and its modified state.
     if (!ShowNewSessionDialog || ShowNewSessionDialog() == AnswerCancel) return;
@@ -313,6 +315,7 @@ void frmCrapTable::mnuNew_Click()
 void frmCrapTable::mnuOpen_Click()
 {
     if (!AskTheSaveQuestions(this, true)) return;
+    FinishBankrollAutoPrint();
     FileDialogRequest request;
     request.Caption = "Open Session File";
     request.FileTypes = {"Session files (*.crp)", "All files (*.*)"};

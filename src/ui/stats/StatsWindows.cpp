@@ -1,6 +1,11 @@
 #include "ui/stats/StatsWindows.h"
 
+#include <QApplication>
 #include <QPointer>
+
+#include "game/GameFile.h"
+#include "stats/StatisticsReports.h"
+#include "ui/main/frmCrapTable.h"
 
 #include "stats/StatsState.h"
 #include "ui/stats/frmBankroll.h"
@@ -57,4 +62,36 @@ void SyncStatisticsWindows()
         if (open && !slot) ShowStatisticsWindow(kind);
         else if (!open && slot) slot->close();
     }
+}
+
+void InstallStatisticsWindows()
+{
+    ReportHooks hooks;
+    hooks.SetBusyPointer = [](bool busy) {
+        if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    };
+    hooks.GameFilePath = [] { return GameFiles.GameFilePath; };
+    hooks.ActiveWindow = [] {
+        QWidget* active = QApplication::activeWindow();
+        if (active != nullptr && active == StatisticsWindow(StatsWindowKind::Bankroll)) return 1;
+        if (active != nullptr && MainTableWindowExists() && active == MainTableWindow()) return 2;
+        return 0;
+    };
+    hooks.ShowWindowAgain = [](int window) {
+        QWidget* w = window == 1 ? StatisticsWindow(StatsWindowKind::Bankroll) : MainTableWindowExists() ? MainTableWindow() : nullptr;
+        if (w != nullptr && !w->isMinimized()) {
+            w->show();
+            w->activateWindow();
+        }
+    };
+    InstallReportHooks(hooks);
+
+    // After a game is opened: its windows open, the others close, before every window is
+    // refreshed.
+    GameFileHooks& game = InstalledGameFileHooks();
+    game.AfterOpen = [previous = game.AfterOpen] {
+        if (previous) previous();
+        SyncStatisticsWindows();
+    };
 }

@@ -430,6 +430,14 @@ void frmBankroll::SetRefLineControlsVisible(bool on)
         w->setVisible(on);
 }
 
+void frmBankroll::changeEvent(QEvent* event)
+{
+    StatsWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (Core.SnapMouse != 0 && QApplication::mouseButtons() == Qt::NoButton && cmdHyperDriveActive->isVisible())
+        QCursor::setPos(cmdHyperDriveActive->mapToGlobal(cmdHyperDriveActive->rect().center()));
+}
+
 void frmBankroll::resizeEvent(QResizeEvent* event)
 {
     StatsWindow::resizeEvent(event);

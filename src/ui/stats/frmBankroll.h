@@ -113,6 +113,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Activation: the pointer moves onto the Auto-Roll button while SnapMouse is on.
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();

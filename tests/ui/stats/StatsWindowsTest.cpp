@@ -226,8 +226,10 @@ TEST_F(StatsWindows, ReportsPrintOnePageEach)
              SendBankrollGraphPage();
          }},
     };
+    // With KOLVARIN_SNAPSHOTS the pages stay there, to be looked at.
+    const QString kept = QString::fromUtf8(qgetenv("KOLVARIN_SNAPSHOTS"));
     for (const auto& [name, print] : reports) {
-        const QString path = folder.filePath(name);
+        const QString path = kept.isEmpty() ? folder.filePath(name) : kept + QLatin1Char('/') + name;
         PrintToPdfFile(path.toStdString());
         print();
         QFile file(path);
@@ -260,6 +262,17 @@ TEST_F(StatsWindows, Snapshots)
     for (QWidget* w : windows) {
         w->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
     }
+    // The tallest mode and another graph style and scheme.
+    auto* totals = static_cast<frmRollTotals*>(windows[1]);
+    totals->mnuDisplayTotals[2]->trigger();
+    totals->mnuGraphColor[6]->trigger();
+    totals->mnuBackgroundColor[2]->trigger();
+    auto* bankroll = static_cast<frmBankroll*>(windows[0]);
+    bankroll->mnuGraphStyle[2]->trigger();
+    bankroll->mnuSetColor[7]->trigger();
+    QTest::qWait(100);
+    totals->grab().save(QString::fromUtf8(folder) + QStringLiteral("/frmRollTotals-36.png"));
+    bankroll->grab().save(QString::fromUtf8(folder) + QStringLiteral("/frmBankroll-solid.png"));
 }
 
 }  // namespace
