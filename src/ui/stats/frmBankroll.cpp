@@ -76,6 +76,16 @@ QFrame* MakeFigureFrame(QWidget* parent, int left, std::initializer_list<const c
     return frame;
 }
 
+// The captions of automatic rolling on the button, and on whatever took them before.
+struct CaptionHook {
+    std::function<void(const std::string&)> Previous;
+    void operator()(const std::string& caption) const
+    {
+        if (TheWindow) TheWindow->cmdHyperDriveActive->setText(ToQt(caption));
+        if (Previous) Previous(caption);
+    }
+};
+
 }  // namespace
 
 frmBankroll* BankrollWindow() { return TheWindow; }
@@ -150,10 +160,7 @@ frmBankroll::frmBankroll(QWidget* owner)
         if (TheWindow) TheWindow->ResetBankrollGraph(rescale);
     }, nullptr);
     previousCaptionHook_ = RollHooks.SetAutoRollCaptions;
-    RollHooks.SetAutoRollCaptions = [previous = previousCaptionHook_](const std::string& caption) {
-        if (TheWindow) TheWindow->cmdHyperDriveActive->setText(ToQt(caption));
-        if (previous) previous(caption);
-    };
+    RollHooks.SetAutoRollCaptions = CaptionHook{previousCaptionHook_};
     client->Paint = [this](QPainter& p) {
         // The frames of the persistent background.
         DrawFormBevel(p, false, 2, picBankrollGraph->x(), picBankrollGraph->width(), picBankrollGraph->y(), picBankrollGraph->height());
@@ -170,7 +177,8 @@ frmBankroll::~frmBankroll()
 {
     if (TheWindow == this) TheWindow = nullptr;
     InstallBankrollGraphHooks(nullptr, nullptr);
-    RollHooks.SetAutoRollCaptions = previousCaptionHook_;
+    // Given back only while it is still this window's (another window may have taken it since).
+    if (RollHooks.SetAutoRollCaptions.target<CaptionHook>() != nullptr) RollHooks.SetAutoRollCaptions = previousCaptionHook_;
 }
 
 void frmBankroll::CreateControls()
@@ -328,6 +336,7 @@ void frmBankroll::CreateMenus()
         Stats.ShowReferenceLines = Flag(on);
         SetRefLineControlsVisible(on);
         LayOut();
+        DrawBankrollGraphGrid();
     });
     mnuDisplayAverage = options->addAction(QStringLiteral("Display &moving average"));
     mnuDisplayAverage->setCheckable(true);

@@ -295,3 +295,59 @@ TEST_F(StatsWindows, TheMenuOpensEachWindowOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatsWindows, RollTotalsScrollBarsAndOptions)
+{
+    auto* window = new frmRollTotals();
+    window->show();
+    window->resize(700, 460);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->hscr->isVisible());             // narrower than 760
+    window->resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->hscr->isVisible());
+    window->hscr->setValue(30);
+    window->resize(950, 500);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->hscr->isVisible());             // not at 0: stays to scroll back
+    EXPECT_EQ(window->ChartLeft(), 234 - 30);
+    EXPECT_FALSE(window->optShowProb[1]->isVisible());  // fair dice: no choice offered
+    Dice.UseSkewedProbabilities = FlagOn;
+    Stats.RollTotalsVsSkewed = FlagOn;
+    window->SetUpWindow();
+    EXPECT_TRUE(window->optShowProb[1]->isVisible());
+    EXPECT_TRUE(window->optShowProb[1]->isChecked());
+    // A hand period shows the note on whom the hand is credited to.
+    window->selector.cmbHand->setCurrentIndex(0);
+    emit window->selector.cmbHand->activated(0);
+    EXPECT_EQ(Stats.RollTotalsPeriod, 0);
+    window->client->repaint();
+    EXPECT_TRUE(window->lblExplain->isVisible());
+}
+
+TEST_F(StatsWindows, BankrollScaleButtonHalves)
+{
+    auto* window = new frmBankroll();
+    window->show();
+    Stats.BankrollGraphScale = Dollars(1);
+    window->cmdScale_MouseUp(window->cmdScale->width() / 2);      // the middle steps down
+    EXPECT_EQ(Stats.BankrollGraphScale, 4000);
+    EXPECT_EQ(Stats.BankrollGraphBaseScale, 4000);
+    window->cmdScale_MouseUp(window->cmdScale->width() / 2 + 1);
+    EXPECT_EQ(Stats.BankrollGraphScale, Dollars(1));
+    const Money top = Stats.BankrollGraphTop;
+    Stats.BankrollGraphAdjustType = 0;
+    window->picUpScaleUp->click();
+    EXPECT_EQ(Stats.BankrollGraphTop, top + Dollars(50));
+    // The reference lines and their controls.
+    window->mnuDisplayRefLines->trigger();
+    EXPECT_EQ(Stats.ShowReferenceLines, FlagOn);
+    EXPECT_TRUE(window->HScroll1->isVisible());
+    EXPECT_EQ(window->lblRollsDif->text(), QStringLiteral("Rolls:  175"));
+    window->HScroll2->setValue(175);
+    EXPECT_EQ(window->lblRollsDif->text(), QStringLiteral("Rolls:  0"));
+}
+
+}  // namespace
