@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
+#include "autobet/compiler/EditorLink.h"
 #include "game/GameFile.h"
 #include "game/ScriptServices.h"
 #include "game/StateReset.h"
@@ -13,7 +15,9 @@ TEST(ScriptServices, TheGameFileReadsAndEmptiesSeatScripts)
 {
     ResetAllState();
     const GameFileHooks saved = InstalledGameFileHooks();
+    const ScriptEditorLink savedLink = EditorLink();
     InstallScriptServices();
+    EXPECT_EQ(EditorLink().EditorLines, &AutoBetEditor.EditorLines);
     TempFolder folder("script-services");
     const std::string path = folder.Slashed() + "press.bet";
     std::ofstream(path, std::ios::binary) << "bet 5 on field\r\n";
@@ -28,4 +32,5 @@ TEST(ScriptServices, TheGameFileReadsAndEmptiesSeatScripts)
     EXPECT_EQ(LineCount(AutoBet.ScriptLines[2]), 0);
     EXPECT_EQ(AutoBet.AutoBetFileNames[2], "");
     InstallGameFileHooks(saved);
+    InstallScriptEditorLink(savedLink);
 }

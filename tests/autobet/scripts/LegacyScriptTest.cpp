@@ -220,6 +220,16 @@ TEST(LegacyPhrases, InnerQuotesAreRepairedBeforeTheQuotedPhrasesMatch)
     EXPECT_EQ(Replaced(line, 139), "decided FOR or AGAINST");
 }
 
+TEST(LegacyPhrases, FollowUpsLookOnlyBeforeTheQuotedText)
+{
+    std::string line = "bet highest of place6 \"bet on it\"";
+    std::string reason;
+    EXPECT_FALSE(ReplaceLegacyPhrase(line, LegacyPhraseEntry(121), reason));
+    EXPECT_NE(reason.find("Highest"), std::string::npos);
+    EXPECT_EQ(Replaced("show ref #3\"a b\"", 18), "show(CheckStack3)\"a b\"");
+    EXPECT_EQ(Replaced("show ref #3", 18), "show(CheckStack3)");
+}
+
 TEST(LegacyPhrases, TheNameTestBlanksTheLineUpToItsCheckStack)
 {
     EXPECT_EQ(Translated("when chip stack 4 is named \"Press\" "), "     CheckStackName 4 = \"Press\" ");
