@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Mt19937.h"
 #include "platform/Platform.h"
+#include "platform/SafeFile.h"
 #include "table/CheckPositions.h"
 
 namespace {
@@ -69,6 +70,10 @@ void SetStartupFolders(const std::string& programFolder)
     Core.FileDialogFolder = Core.DataFolder;
     // 4. The Events Log.
     Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
+    // 5. Saves list their temporary files in the data folder; what a save killed in an
+    //    earlier run left behind is removed now.
+    SetAtomicWriteJournal(Core.DataFolder + "Saves in progress.jnl");
+    RemoveAbandonedTemporaryFiles();
 }
 
 std::int32_t MeasureLoopsPer10Ms()

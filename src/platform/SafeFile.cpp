@@ -1,6 +1,10 @@
 #include "platform/SafeFile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <random>
+#include <set>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -12,6 +16,14 @@
 namespace {
 
 std::function<bool(const std::string&)> WriteFault;
+std::function<bool(const std::string&, const char*)> StepHook;
+std::string JournalPath;
+
+constexpr const char* TempMark = ".kvtmp-";
+constexpr std::size_t TempTailLength = 12;
+// The journal is read whole before each write; past this size it is shortened.
+constexpr std::size_t JournalCompactBytes = 64 * 1024;
+constexpr std::size_t JournalReadLimit = 16 * 1024 * 1024;
 
 std::string FolderOf(const std::string& path)
 {
@@ -23,9 +35,159 @@ std::string FolderOf(const std::string& path)
 
 std::string Reason(int err) { return std::strerror(err); }
 
+bool StepFails(const std::string& path, const char* step) { return StepHook && StepHook(path, step); }
+
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, p + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// --- The journal of temporary files -------------------------------------------------------
+// One line per event: "B <pid> <length> <temporary path>" when a temporary file is begun,
+// "E <pid> <length> <temporary path>" when it is ended (renamed, removed, or never created).
+
+struct JournalEntry {
+    long Pid = 0;
+    std::string Temp;
+    bool operator<(const JournalEntry& o) const { return Pid != o.Pid ? Pid < o.Pid : Temp < o.Temp; }
+};
+
+void AppendJournal(char kind, long pid, const std::string& temp)
+{
+    if (JournalPath.empty()) return;
+    const std::string line = std::string(1, kind) + ' ' + std::to_string(pid) + ' ' + std::to_string(temp.size()) + ' ' +
+                             temp + '\n';
+    int fd = ::open(JournalPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;   // without a journal the write still goes ahead; only the clean-up is lost
+    WriteAll(fd, line.data(), line.size());
+    ::close(fd);
+}
+
+// The temporary files begun and not ended, by whom; a damaged tail of the journal is ignored.
+std::vector<JournalEntry> OpenJournalEntries(std::size_t& journalBytes)
+{
+    std::vector<JournalEntry> open;
+    journalBytes = 0;
+    if (JournalPath.empty()) return open;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(JournalPath, JournalReadLimit, bytes, error)) return open;
+    journalBytes = bytes.size();
+    std::set<JournalEntry> begun;
+    std::size_t i = 0;
+    auto number = [&](long& value) {
+        const std::size_t start = i;
+        value = 0;
+        while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9' && i - start < 18) value = value * 10 + (bytes[i++] - '0');
+        return i > start && i < bytes.size() && bytes[i++] == ' ';
+    };
+    while (i + 2 < bytes.size()) {
+        const char kind = static_cast<char>(bytes[i]);
+        if ((kind != 'B' && kind != 'E') || bytes[i + 1] != ' ') break;
+        i += 2;
+        long pid = 0, length = 0;
+        if (!number(pid) || !number(length) || length <= 0 || static_cast<std::size_t>(length) > bytes.size() - i) break;
+        JournalEntry entry{pid, std::string(bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                                            bytes.begin() + static_cast<std::ptrdiff_t>(i) + length)};
+        i += static_cast<std::size_t>(length);
+        if (i >= bytes.size() || bytes[i++] != '\n') break;
+        if (kind == 'B') begun.insert(std::move(entry));
+        else begun.erase(entry);
+    }
+    open.assign(begun.begin(), begun.end());
+    return open;
+}
+
+bool ProcessRuns(long pid)
+{
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A temporary file name of ours for some target: "<target>.kvtmp-" and the random tail.
+bool IsTemporaryName(const std::string& temp, const std::string& target)
+{
+    const std::string stem = target + TempMark;
+    return temp.size() == stem.size() + TempTailLength && temp.compare(0, stem.size(), stem) == 0;
+}
+
+bool IsTemporaryName(const std::string& temp)
+{
+    const auto mark = temp.rfind(TempMark);
+    return mark != std::string::npos && mark > 0 && IsTemporaryName(temp, temp.substr(0, mark));
+}
+
+// Removes the abandoned temporary files of one target (or of every target when target is
+// empty); returns the entries still open afterwards.
+std::vector<JournalEntry> RemoveAbandoned(const std::string& target, std::size_t& journalBytes)
+{
+    std::vector<JournalEntry> still;
+    for (const JournalEntry& entry : OpenJournalEntries(journalBytes)) {
+        const bool mine = target.empty() ? IsTemporaryName(entry.Temp) : IsTemporaryName(entry.Temp, target);
+        if (!mine || ProcessRuns(entry.Pid)) {
+            still.push_back(entry);
+            continue;
+        }
+        struct stat info {};
+        if (::lstat(entry.Temp.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(entry.Temp.c_str());
+        AppendJournal('E', entry.Pid, entry.Temp);
+    }
+    return still;
+}
+
+// Writes the journal again with only the entries still open (usually none).
+void CompactJournal(const std::vector<JournalEntry>& still)
+{
+    if (JournalPath.empty()) return;
+    std::string text;
+    for (const JournalEntry& e : still)
+        text += "B " + std::to_string(e.Pid) + ' ' + std::to_string(e.Temp.size()) + ' ' + e.Temp + '\n';
+    const std::string next = JournalPath + ".new";
+    int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const bool ok = WriteAll(fd, text.data(), text.size());
+    if (::close(fd) != 0 || !ok || ::rename(next.c_str(), JournalPath.c_str()) != 0) ::unlink(next.c_str());
+}
+
+std::string RandomTail()
+{
+    static std::mt19937_64 random = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), static_cast<unsigned>(::getpid()),
+                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+        return std::mt19937_64(seed);
+    }();
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tail(TempTailLength, 'a');
+    for (char& c : tail) c = Letters[random() % (sizeof Letters - 1)];
+    return tail;
+}
+
 }  // namespace
 
 void InstallWriteFaultHook(std::function<bool(const std::string&)> hook) { WriteFault = std::move(hook); }
+void InstallWriteStepHook(std::function<bool(const std::string&, const char*)> hook) { StepHook = std::move(hook); }
+
+void SetAtomicWriteJournal(const std::string& journalPath) { JournalPath = journalPath; }
+const std::string& AtomicWriteJournal() { return JournalPath; }
+
+void RemoveAbandonedTemporaryFiles()
+{
+    std::size_t bytes = 0;
+    CompactJournal(RemoveAbandoned(std::string(), bytes));
+    if (!JournalPath.empty()) ::unlink((JournalPath + ".new").c_str());
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 
@@ -35,23 +197,39 @@ void AtomicFileWriter::Discard()
 {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        AppendJournal('E', static_cast<long>(::getpid()), temp_);
+    }
     temp_.clear();
 }
 
 bool AtomicFileWriter::Open(std::string& error)
 {
     Discard();
-    std::string temp = path_ + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    fd_ = mkstemp(name.data());
-    if (fd_ < 0) {
-        error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(errno) + ")";
-        return false;
+    // What a killed write of this file left goes first.
+    std::size_t journalBytes = 0;
+    const std::vector<JournalEntry> still = RemoveAbandoned(path_, journalBytes);
+    if (journalBytes > JournalCompactBytes) CompactJournal(still);
+
+    const long pid = static_cast<long>(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = path_ + TempMark + RandomTail();
+        AppendJournal('B', pid, temp);
+        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd_ >= 0) {
+            temp_ = temp;
+            return true;
+        }
+        const int err = errno;
+        AppendJournal('E', pid, temp);   // not ours: never to be removed
+        if (err != EEXIST) {
+            error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(err) + ")";
+            return false;
+        }
     }
-    temp_ = name.data();
-    return true;
+    error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(EEXIST) + ")";
+    return false;
 }
 
 bool AtomicFileWriter::Write(const std::uint8_t* data, std::size_t size, std::string& error)
@@ -60,16 +238,11 @@ bool AtomicFileWriter::Write(const std::uint8_t* data, std::size_t size, std::st
         error = "the file is not open for writing";
         return false;
     }
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd_, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "cannot write the file (" + Reason(errno) + ")";
-            Discard();
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+    const bool refused = StepFails(path_, "written");
+    if (refused || !WriteAll(fd_, data, size)) {
+        error = "cannot write the file (" + Reason(refused ? ENOSPC : errno) + ")";
+        Discard();
+        return false;
     }
     return true;
 }
@@ -86,23 +259,35 @@ bool AtomicFileWriter::Commit(std::string& error)
         return false;
     }
     if (WriteFault && WriteFault(path_)) return fail("cannot write the file", ENOSPC);
+    if (StepFails(path_, "flushed")) return fail("cannot flush the file to disk", EIO);
     if (::fsync(fd_) != 0) return fail("cannot flush the file to disk", errno);
-    // New files get the usual permissions (the temporary file is created private).
+    // New files get the usual permissions (the temporary file is created private); a file
+    // written again keeps its own.
     mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat old {};
     mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-    ::fchmod(fd_, mode);
+    if (StepFails(path_, "mode set")) return fail("cannot set the file's permissions", EPERM);
+    if (::fchmod(fd_, mode) != 0) return fail("cannot set the file's permissions", errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail("cannot close the file", errno);
+    if (StepFails(path_, "renamed")) return fail("cannot replace " + path_, EIO);
     if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("cannot replace " + path_, errno);
+    AppendJournal('E', static_cast<long>(::getpid()), temp_);
     temp_.clear();
     // Make the rename itself durable.
-    int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY);
+    const bool folderFails = StepFails(path_, "folder flushed");
+    int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int err = dir < 0 ? errno : 0;
     if (dir >= 0) {
-        ::fsync(dir);
+        if (::fsync(dir) != 0) err = errno;
         ::close(dir);
+    }
+    if (folderFails) err = EIO;
+    if (err != 0) {
+        error = "the file was replaced, but its folder " + FolderOf(path_) + " could not be flushed to disk (" + Reason(err) + ")";
+        return false;
     }
     return true;
 }

@@ -1,6 +1,13 @@
 // Whole-file reading and writing for the program's record files. Writing is atomic: the
-// bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
-// file is renamed over the target, so the old file survives any failure.
+// bytes go to a temporary file in the same folder ("<file>.kvtmp-" and a random tail), are
+// flushed to disk, and the temporary file is renamed over the target, so the old file
+// survives any failure.
+//
+// A write that is killed leaves its temporary file behind. So that such files do not pile up,
+// every temporary file is listed in a journal (one line when it is begun, one when it is ended)
+// before it is created. The next write of the same file, and the next start of the program,
+// remove the temporary files that a process no longer running began and never ended. Only
+// files on that list are ever removed: a file that merely looks like one of ours stays.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +38,9 @@ private:
 };
 
 // Writes bytes to path atomically. On failure returns false with a plain reason in error;
-// the file at path (if any) is untouched and no temporary file is left behind.
+// the file at path (if any) is untouched and no temporary file is left behind. A failure to
+// flush the folder after the rename is reported too (the new file is then in place, but may
+// not survive a power cut).
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error);
 
@@ -46,5 +55,19 @@ bool RegularFileExists(const std::string& path);
 // empty when there is no such file. Writers and readers of stored file dates both use it.
 std::string FileDateText(const std::string& path);
 
+// Where the journal of temporary files lives (start-up puts it in the data folder); empty
+// keeps no journal, and then nothing is ever cleaned up.
+void SetAtomicWriteJournal(const std::string& journalPath);
+const std::string& AtomicWriteJournal();
+
+// Removes every temporary file that the journal lists as begun and never ended by a process
+// that no longer runs, then shortens the journal. Start-up calls it once.
+void RemoveAbandonedTemporaryFiles();
+
 // Tests make the next atomic writes fail at the flush step while the hook returns true.
 void InstallWriteFaultHook(std::function<bool(const std::string& path)> hook);
+
+// Tests reach each step of an atomic write: the hook is called with the target path and the
+// step ("written", "flushed", "mode set", "renamed", "folder flushed") just before the step
+// is taken, and a true answer makes that step fail (as a full disk or a refused call would).
+void InstallWriteStepHook(std::function<bool(const std::string& path, const char* step)> hook);

@@ -10,6 +10,8 @@
 #include "game/StateReset.h"
 #include "game/Startup.h"
 #include "platform/Mt19937.h"
+#include "platform/SafeFile.h"
+#include "support/KilledChild.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -60,6 +62,33 @@ TEST_F(StartupTest, ProgramFolderKeepsItsCaseAndGetsOneSlash)
     EXPECT_EQ(Core.DataFolder, Core.ProgramFolder);
     EXPECT_EQ(Core.FileDialogFolder, Core.ProgramFolder);
     EXPECT_EQ(Core.EventsLogPath, Core.ProgramFolder + "Events Log.txt");
+}
+
+TEST_F(StartupTest, StartRemovesTheTemporaryFileOfASaveKilledInAnEarlierRun)
+{
+    const fs::path data = folder.Path() / "Program";
+    fs::create_directories(data);
+    const std::string game = (data / "default.crp").string();
+    ASSERT_TRUE(RunUntilKilled([&] {
+        SetAtomicWriteJournal((data / "Saves in progress.jnl").string());
+        InstallWriteStepHook([](const std::string&, const char* step) {
+            if (std::string(step) == "renamed") KillThisProcess();
+            return false;
+        });
+        std::string error;
+        WriteFileAtomically(game, std::vector<std::uint8_t>(4096, 1), error);
+    }));
+    auto leftovers = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().rfind("default.crp.kvtmp-", 0) == 0) ++n;
+        return n;
+    };
+    ASSERT_EQ(leftovers(), 1);
+    SetStartupFolders(data.string());
+    EXPECT_EQ(AtomicWriteJournal(), Core.DataFolder + "Saves in progress.jnl");
+    EXPECT_EQ(leftovers(), 0);
+    SetAtomicWriteJournal(std::string());
 }
 
 TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)

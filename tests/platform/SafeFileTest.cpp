@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/SafeFile.h"
+#include "support/KilledChild.h"
 
 namespace fs = std::filesystem;
 
@@ -66,4 +68,128 @@ TEST_F(SafeFileTest, MissingFolderAndOversizeFilesAreRefused)
     EXPECT_FALSE(ReadWholeFile((Folder / "c").string(), 9, back, error));
     EXPECT_EQ(error, "file not found");
     EXPECT_FALSE(ReadWholeFile(Folder.string(), 9, back, error));
+}
+
+// --- What a killed write leaves ------------------------------------------------------------
+
+class AbandonedWritesTest : public SafeFileTest {
+protected:
+    void SetUp() override
+    {
+        SafeFileTest::SetUp();
+        Journal = (Folder / "writes.jnl").string();
+        Target = (Folder / "game.crp").string();
+        SetAtomicWriteJournal(Journal);
+    }
+    void TearDown() override
+    {
+        InstallWriteStepHook(nullptr);
+        SetAtomicWriteJournal(std::string());
+        SafeFileTest::TearDown();
+    }
+    // Names in the folder that start with the target's temporary stem.
+    int TemporaryFiles() const
+    {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(Folder))
+            if (entry.path().filename().string().rfind("game.crp.kvtmp-", 0) == 0) ++n;
+        return n;
+    }
+    // A child writes the target and is killed once the temporary file holds the bytes.
+    bool KillAWrite(const char* atStep = "flushed")
+    {
+        const std::string target = Target;
+        const std::string step = atStep;
+        return RunUntilKilled([target, step] {
+            InstallWriteStepHook([step](const std::string&, const char* s) {
+                if (step == s) KillThisProcess();
+                return false;
+            });
+            std::string error;
+            WriteFileAtomically(target, std::vector<std::uint8_t>(1 << 20, 9), error);
+        });
+    }
+    std::string Journal, Target;
+};
+
+TEST_F(AbandonedWritesTest, TheNextWriteOfTheFileRemovesWhatAKilledWriteLeft)
+{
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(Target, std::vector<std::uint8_t>(100, 1), error)) << error;
+    // Each killed write clears the one before it, so the litter never piles up.
+    for (int kill = 0; kill < 3; ++kill) {
+        ASSERT_TRUE(KillAWrite());
+        EXPECT_EQ(TemporaryFiles(), 1);
+    }
+
+    const std::vector<std::uint8_t> fresh(200, 2);
+    ASSERT_TRUE(WriteFileAtomically(Target, fresh, error)) << error;
+    EXPECT_EQ(TemporaryFiles(), 0);
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(Target, 1 << 21, back, error));
+    EXPECT_EQ(back, fresh);
+}
+
+TEST_F(AbandonedWritesTest, TheNextStartRemovesWhatKilledWritesLeftAndEmptiesTheJournal)
+{
+    ASSERT_TRUE(KillAWrite("renamed"));
+    EXPECT_EQ(TemporaryFiles(), 1);
+    RemoveAbandonedTemporaryFiles();
+    EXPECT_EQ(TemporaryFiles(), 0);
+    EXPECT_EQ(fs::file_size(Journal), 0u);
+    EXPECT_FALSE(fs::exists(Target));   // no write ever finished
+}
+
+TEST_F(AbandonedWritesTest, FilesThatOnlyLookLikeOursAreNeverRemoved)
+{
+    const std::vector<std::string> lookalikes = {"game.crp.kvtmp-abcdefghijkl", "game.crp.kvtmp-x", "game.crp.Ab12Cd",
+                                                 "other.crp.kvtmp-abcdefghijkl"};
+    for (const std::string& name : lookalikes) std::ofstream(Folder / name) << "not ours";
+    ASSERT_TRUE(KillAWrite());
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(Target, std::vector<std::uint8_t>(10, 3), error)) << error;
+    RemoveAbandonedTemporaryFiles();
+    for (const std::string& name : lookalikes) EXPECT_TRUE(fs::exists(Folder / name)) << name;
+    EXPECT_EQ(TemporaryFiles(), 2);   // the two look-alikes of game.crp
+}
+
+TEST_F(AbandonedWritesTest, ADamagedJournalRemovesNothingItDoesNotClearlyList)
+{
+    std::ofstream(Folder / "game.crp.kvtmp-abcdefghijkl") << "not ours";
+    // A line cut short, then garbage, then a line naming the look-alike under a dead process.
+    std::ofstream(Journal) << "B 123 40 " << Target << ".kvtm\nzzz\nB 999999999 " << (Target.size() + 19) << ' ' << Target
+                           << ".kvtmp-abcdefghijkl\n";
+    RemoveAbandonedTemporaryFiles();
+    EXPECT_TRUE(fs::exists(Folder / "game.crp.kvtmp-abcdefghijkl"));
+}
+
+TEST_F(AbandonedWritesTest, EveryFailedStepIsReportedAndKeepsTheOldFile)
+{
+    const std::vector<std::uint8_t> old(100, 1), fresh(200, 2);
+    for (const char* step : {"written", "flushed", "mode set", "renamed"}) {
+        SCOPED_TRACE(step);
+        std::string error;
+        InstallWriteStepHook(nullptr);
+        ASSERT_TRUE(WriteFileAtomically(Target, old, error)) << error;
+        InstallWriteStepHook([step](const std::string&, const char* s) { return std::string(step) == s; });
+        EXPECT_FALSE(WriteFileAtomically(Target, fresh, error));
+        EXPECT_FALSE(error.empty());
+        std::vector<std::uint8_t> back;
+        ASSERT_TRUE(ReadWholeFile(Target, 4096, back, error));
+        EXPECT_EQ(back, old);
+        EXPECT_EQ(TemporaryFiles(), 0);
+    }
+}
+
+TEST_F(AbandonedWritesTest, AFolderThatCannotBeFlushedIsReportedAfterTheRename)
+{
+    InstallWriteStepHook([](const std::string&, const char* s) { return std::string("folder flushed") == s; });
+    std::string error;
+    const std::vector<std::uint8_t> fresh(200, 2);
+    EXPECT_FALSE(WriteFileAtomically(Target, fresh, error));
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(Target, 4096, back, error));
+    EXPECT_EQ(back, fresh);
+    EXPECT_EQ(TemporaryFiles(), 0);
 }
