@@ -1,6 +1,12 @@
 #include "logs/EventsLog.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +14,9 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/SafeFile.h"
 
 LogsState Logs;
 
@@ -15,29 +24,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The open pair of files during a batch.
+// The log and its index while lines are being appended. Lines go to Pending (the log's bytes)
+// and PendingRecords (their index records) and reach the disk at a flush: outside a batch at
+// once, inside a batch at least every FlushIntervalMs and at its end. A flush writes the lines,
+// flushes them to disk, and only then writes their records, so the index never points past
+// the log.
 struct OpenLog {
-    std::FILE* Log = nullptr;
-    std::FILE* Index = nullptr;
-    std::int64_t LogLength = 0;        // bytes in the log
-    std::int64_t RecordCount = 0;      // records in the index
+    int Log = -1;
+    int Index = -1;
+    std::int64_t LogLength = 0;        // bytes of the log on disk
+    std::int64_t RecordCount = 0;      // records of the index on disk
+    std::string Pending;
+    std::string PendingRecords;
+    std::int64_t PendingLines = 0;
+    std::int64_t LastFlush = 0;
     std::string LogPath;
     std::string IndexPath;
     int BatchDepth = 0;
-    bool Failed = false;
+    bool Failed = false;               // a write failed; nothing more is written until logging is on again
 };
 OpenLog Open;
 
-// Buffers of the two streams, kept for the life of the program so that a batch allocates
-// nothing per line.
-char LogBuffer[1 << 16];
-char IndexBuffer[1 << 12];
+constexpr std::int64_t FlushIntervalMs = 100;
+constexpr std::size_t FlushBytes = 1 << 16;
 
-void SetFailure(const std::string& what, const std::string& path)
+std::function<std::size_t(std::size_t)> LimitLogWrite;
+std::function<void(const char*)> AtStep;
+
+void Step(const char* step)
 {
-    Game.LastErrorText = what + " \"" + path + "\", Error #" + std::to_string(errno) +
-                         "\r occurred, at: AppendEventsLogLine";
+    if (AtStep) AtStep(step);
 }
+
+std::string ErrorText(int err) { return std::strerror(err); }
 
 void WriteRecord(unsigned char out[4], std::int64_t position)
 {
@@ -54,8 +73,29 @@ std::int32_t ReadRecord(const unsigned char in[4])
                                      std::uint32_t{in[2]} << 16 | std::uint32_t{in[3]} << 24);
 }
 
-// Gives the index the log's modification time, which is how a reader tells that the
-// index belongs to the log.
+// Writes all of data at offset; false with errno set when the disk takes less.
+bool WriteAt(int fd, const char* data, std::size_t size, std::int64_t offset, bool limited)
+{
+    std::size_t allowed = size;
+    if (limited && LimitLogWrite) allowed = std::min(size, LimitLogWrite(size));
+    std::size_t done = 0;
+    while (done < allowed) {
+        const ssize_t n = ::pwrite(fd, data + done, allowed - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (done < size) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// Gives the index the log's modification time, which is how a reader tells that the index
+// belongs to the log.
 void MatchIndexTime(const std::string& logPath, const std::string& indexPath)
 {
     std::error_code ec;
@@ -63,16 +103,102 @@ void MatchIndexTime(const std::string& logPath, const std::string& indexPath)
     if (!ec) fs::last_write_time(indexPath, t, ec);
 }
 
+void CloseHandles()
+{
+    if (Open.Log >= 0) ::close(Open.Log);
+    if (Open.Index >= 0) ::close(Open.Index);
+    Open.Log = Open.Index = -1;
+}
+
+// A write failed: the log is cut back to its last whole line, the index is no longer trusted
+// (it is removed, to be rebuilt when next needed), the user is told once, and recording stops
+// until it is turned on again.
+bool FailWrite(const std::string& what, const std::string& path, int err)
+{
+    if (Open.Log >= 0) {
+        if (::ftruncate(Open.Log, static_cast<off_t>(Open.LogLength)) == 0) ::fsync(Open.Log);
+    }
+    CloseHandles();
+    std::error_code ec;
+    fs::remove(Open.IndexPath, ec);
+    Open.Pending.clear();
+    Open.PendingRecords.clear();
+    Open.PendingLines = 0;
+    Open.Failed = true;
+    Logs.EventsLogOn = 0;
+    Game.LastErrorText = what + " \"" + path + "\", Error #" + std::to_string(err) + " (" + ErrorText(err) +
+                         ")\r occurred, at: AppendEventsLogLine";
+    Messages.MessageText = "The Events Log could not be written:\r\r" + path + "\r(" + ErrorText(err) +
+                           ")\r\rRecording events has been turned off. The log keeps every line written before the failure.";
+    Messages.MessageTitle = "Events Log";
+    Messages.MessageHelpId = 0;
+    Messages.MessageFlags = MbOk | MbPicture2;
+    ShowMessageBox();
+    return false;
+}
+
+// Writes the pending lines, then their records. A durable flush (at the time limit and at the
+// end of a batch) also flushes each file to disk before going on; one for room in memory only
+// hands the bytes to the system, which keeps them through a kill of the program.
+bool Flush(bool durable = true)
+{
+    if (Open.Pending.empty()) return !Open.Failed;
+    if (durable) Open.LastFlush = MillisecondClock();
+    if (!WriteAt(Open.Log, Open.Pending.data(), Open.Pending.size(), Open.LogLength, true))
+        return FailWrite("The Events Log could not be written:", Open.LogPath, errno);
+    if (durable && ::fdatasync(Open.Log) != 0)
+        return FailWrite("The Events Log could not be flushed to disk:", Open.LogPath, errno);
+    Step("log written");
+    const std::int64_t written = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size());
+    if (!WriteAt(Open.Index, Open.PendingRecords.data(), Open.PendingRecords.size(), Open.RecordCount * 4, false) ||
+        (durable && ::fdatasync(Open.Index) != 0)) {
+        const int err = errno;
+        Open.LogLength = written;   // the lines are whole in the log; only the index is lost
+        return FailWrite("The Events Log index could not be written:", Open.IndexPath, err);
+    }
+    Step("index written");
+    Open.LogLength = written;
+    Open.RecordCount += Open.PendingLines;
+    Open.Pending.clear();
+    Open.PendingRecords.clear();
+    Open.PendingLines = 0;
+    MatchIndexTime(Open.LogPath, Open.IndexPath);
+    return true;
+}
+
 bool CloseFiles()
 {
-    bool ok = !Open.Failed;
-    if (Open.Log && std::fclose(Open.Log) != 0) ok = false;
-    if (Open.Index && std::fclose(Open.Index) != 0) ok = false;
-    if (Open.Log || Open.Index) MatchIndexTime(Open.LogPath, Open.IndexPath);
-    Open.Log = Open.Index = nullptr;
-    if (!ok && !Open.Failed) SetFailure("The Events Log could not be written:", Open.LogPath);
-    Open.Failed = false;
+    const bool ok = Open.Log < 0 || Flush();
+    CloseHandles();
     return ok;
+}
+
+// The log's length, and the position just after its last line break (0 when it has none).
+bool LastLineBreak(const std::string& path, std::int64_t& length, std::int64_t& afterBreak)
+{
+    std::error_code ec;
+    length = static_cast<std::int64_t>(fs::file_size(path, ec));
+    if (ec) return false;
+    afterBreak = 0;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    std::int64_t end = length;
+    while (end > 0) {
+        const std::int64_t from = std::max<std::int64_t>(0, end - static_cast<std::int64_t>(sizeof buffer));
+        std::fseek(f, static_cast<long>(from), SEEK_SET);
+        const auto got = static_cast<std::int64_t>(std::fread(buffer, 1, static_cast<std::size_t>(end - from), f));
+        if (got != end - from) break;
+        for (std::int64_t i = got - 1; i >= 0; --i)
+            if (buffer[i] == '\n') {
+                afterBreak = from + i + 1;
+                std::fclose(f);
+                return true;
+            }
+        end = from;
+    }
+    std::fclose(f);
+    return true;
 }
 
 bool OpenFiles()
@@ -86,46 +212,60 @@ bool OpenFiles()
     std::error_code ec;
     if (!fs::exists(Open.LogPath, ec)) {
         fs::remove(Open.IndexPath, ec);        // an index without its log belongs to nothing
-    } else if (!EventsLogIndexBelongs()) {
-        if (!BuildEventsLogRef()) return false;
-    }
-    Open.Log = std::fopen(Open.LogPath.c_str(), "a+b");
-    if (!Open.Log) {
-        SetFailure("The Events Log could not be opened:", Open.LogPath);
-        return false;
-    }
-    Open.Index = std::fopen(Open.IndexPath.c_str(), "ab");
-    if (!Open.Index) {
-        SetFailure("The Events Log index could not be opened:", Open.IndexPath);
-        std::fclose(Open.Log);
-        Open.Log = nullptr;
-        return false;
-    }
-    std::setvbuf(Open.Log, LogBuffer, _IOFBF, sizeof LogBuffer);
-    std::setvbuf(Open.Index, IndexBuffer, _IOFBF, sizeof IndexBuffer);
-    std::fseek(Open.Log, 0, SEEK_END);
-    Open.LogLength = std::ftell(Open.Log);
-    std::fseek(Open.Index, 0, SEEK_END);
-    Open.RecordCount = std::ftell(Open.Index) / 4;
-    // A last line without its terminator is ended, so the new line starts a line of its own.
-    if (Open.LogLength > 0) {
-        std::fseek(Open.Log, -1, SEEK_END);
-        const int last = std::fgetc(Open.Log);
-        std::fseek(Open.Log, 0, SEEK_END);
-        if (last != '\n') {
-            if (std::fwrite("\r\n", 1, 2, Open.Log) != 2) Open.Failed = true;
-            Open.LogLength += 2;
+    } else {
+        // A last line without its terminator is either a line the index knows (ended now, so
+        // the next line starts a line of its own) or what a killed write left (cut away).
+        std::int64_t length = 0, afterBreak = 0;
+        if (LastLineBreak(Open.LogPath, length, afterBreak) && afterBreak < length) {
+            if (EventsLogIndexBelongs()) {
+                int fd = ::open(Open.LogPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
+                    const int err = errno;
+                    if (fd >= 0) ::close(fd);
+                    Game.LastErrorText = "The Events Log could not be written: \"" + Open.LogPath + "\", Error #" +
+                                         std::to_string(err) + "\r occurred, at: AppendEventsLogLine";
+                    return false;
+                }
+                ::close(fd);
+            } else {
+                fs::resize_file(Open.LogPath, static_cast<std::uintmax_t>(afterBreak), ec);
+            }
         }
+        if (!EventsLogIndexBelongs() && !BuildEventsLogRef()) return false;
     }
+    Open.Log = ::open(Open.LogPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (Open.Log < 0) {
+        Game.LastErrorText = "The Events Log could not be opened: \"" + Open.LogPath + "\", Error #" +
+                             std::to_string(errno) + "\r occurred, at: AppendEventsLogLine";
+        return false;
+    }
+    Open.Index = ::open(Open.IndexPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (Open.Index < 0) {
+        Game.LastErrorText = "The Events Log index could not be opened: \"" + Open.IndexPath + "\", Error #" +
+                             std::to_string(errno) + "\r occurred, at: AppendEventsLogLine";
+        CloseHandles();
+        return false;
+    }
+    struct stat info {};
+    Open.LogLength = ::fstat(Open.Log, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    Open.RecordCount = ::fstat(Open.Index, &info) == 0 ? static_cast<std::int64_t>(info.st_size) / 4 : 0;
+    Open.LastFlush = MillisecondClock();
     return true;
 }
 
 } // namespace
 
+void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> limitLogWrite,
+                                std::function<void(const char* step)> atStep)
+{
+    LimitLogWrite = std::move(limitLogWrite);
+    AtStep = std::move(atStep);
+}
+
 void ResetLogsState()
 {
-    if (Open.Log || Open.Index) CloseFiles();
-    Open.BatchDepth = 0;
+    if (Open.Log >= 0 || Open.Index >= 0) CloseFiles();
+    Open = OpenLog{};
     Logs = LogsState{};
 }
 
@@ -137,44 +277,37 @@ std::string EventsLogIndexFile()
 
 bool AppendEventsLogLine(const std::string& line)
 {
-    if (!Open.Log && !OpenFiles()) return false;
-    if (Open.LogLength + 1 > INT32_MAX) {
+    // After a failed write nothing more is tried until the user turns recording on again.
+    if (Open.Failed) {
+        if (Logs.EventsLogOn == 0) return false;
+        Open.Failed = false;
+    }
+    if (Open.Log < 0 && !OpenFiles()) return false;
+    const std::int64_t position = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size()) + 1;
+    if (position + static_cast<std::int64_t>(line.size()) + 2 > INT32_MAX) {
         Game.LastErrorText = "The Events Log is too long for its index\r occurred, at: AppendEventsLogLine";
         if (Open.BatchDepth == 0) CloseFiles();
         return false;
     }
-    const std::int64_t position = Open.LogLength + 1;
-    // The line first, then its record: a failure between the two leaves a line the next
-    // check finds unindexed, never a record pointing past the log.
-    bool ok = true;
-    bool breaks = false;
-    for (char c : line) breaks |= (c == '\r') | (c == '\n');
-    if (!breaks) {
-        ok = std::fwrite(line.data(), 1, line.size(), Open.Log) == line.size();
-    } else {
-        for (char c : line) {
-            const char out = (c == '\r' || c == '\n') ? ' ' : c;
-            if (std::fputc(out, Open.Log) == EOF) { ok = false; break; }
-        }
-    }
-    if (ok && std::fwrite("\r\n", 1, 2, Open.Log) != 2) ok = false;
+    const std::size_t start = Open.Pending.size();
+    Open.Pending += line;
+    for (std::size_t i = start; i < Open.Pending.size(); ++i)
+        if (Open.Pending[i] == '\r' || Open.Pending[i] == '\n') Open.Pending[i] = ' ';
+    Open.Pending += "\r\n";
     unsigned char record[4];
     WriteRecord(record, position);
-    if (ok && std::fwrite(record, 1, 4, Open.Index) != 4) ok = false;
-    if (!ok) {
-        Open.Failed = true;
-        SetFailure("The Events Log could not be written:", Open.LogPath);
-    }
-    Open.LogLength += static_cast<std::int64_t>(line.size()) + 2;
-    ++Open.RecordCount;
+    Open.PendingRecords.append(reinterpret_cast<const char*>(record), 4);
+    ++Open.PendingLines;
 
     if (Logs.KeepLatestRollOnTop) {
         const auto first = line.find_first_not_of(' ');
         if (first != std::string::npos && line.compare(first, 4, "Roll") == 0)
-            Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount);
+            Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
     }
-    if (Open.BatchDepth == 0) ok = CloseFiles() && ok;
-    return ok;
+    if (Open.BatchDepth == 0) return CloseFiles();
+    if (MillisecondClock() - Open.LastFlush >= FlushIntervalMs) return Flush();
+    if (Open.Pending.size() >= FlushBytes) return Flush(false);
+    return true;
 }
 
 void BeginEventsLogBatch() { ++Open.BatchDepth; }
@@ -182,13 +315,15 @@ void BeginEventsLogBatch() { ++Open.BatchDepth; }
 bool EndEventsLogBatch()
 {
     if (Open.BatchDepth > 0) --Open.BatchDepth;
-    if (Open.BatchDepth == 0 && (Open.Log || Open.Index)) return CloseFiles();
+    if (Open.BatchDepth == 0 && Open.Log >= 0) return CloseFiles();
     return true;
 }
 
+bool FlushEventsLog() { return Open.Log < 0 || Flush(); }
+
 bool CloseEventsLog()
 {
-    if (Open.Log || Open.Index) return CloseFiles();
+    if (Open.Log >= 0) return CloseFiles();
     return true;
 }
 
@@ -249,31 +384,27 @@ bool BuildEventsLogRef()
 {
     const std::string logPath = Core.EventsLogPath;
     const std::string indexPath = EventsLogIndexFile();
-    const bool wasOpen = Open.Log != nullptr;
-    if (wasOpen) CloseFiles();
+    const bool wasOpen = Open.Log >= 0;
+    if (wasOpen && !CloseFiles()) return false;
 
-    std::FILE* log = std::fopen(logPath.c_str(), "rb");
-    const std::string temp = indexPath + ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    auto fail = [&](const char* what) {
-        if (log) std::fclose(log);
-        if (out) std::fclose(out);
-        std::error_code ec;
-        fs::remove(temp, ec);
-        Game.LastErrorText = std::string(what) + " \"" + indexPath + "\"\r occurred, at: BuildEventsLogRef";
+    auto fail = [&](const std::string& what) {
+        Game.LastErrorText = what + " \"" + indexPath + "\"\r occurred, at: BuildEventsLogRef";
         return false;
     };
-    if (!out) return fail("The Events Log index could not be created:");
-    if (log) {
-        std::vector<unsigned char> records;
+    std::vector<std::uint8_t> records;
+    if (std::FILE* log = std::fopen(logPath.c_str(), "rb")) {
         std::int64_t position = 1;
         bool lineStart = true;
         char buffer[1 << 14];
         std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, log)) > 0) {
+        bool tooLong = false;
+        while (!tooLong && (got = std::fread(buffer, 1, sizeof buffer, log)) > 0) {
             for (std::size_t i = 0; i < got; ++i, ++position) {
                 if (lineStart) {
-                    if (position > INT32_MAX) return fail("The Events Log is too long for its index:");
+                    if (position > INT32_MAX) {
+                        tooLong = true;
+                        break;
+                    }
                     unsigned char record[4];
                     WriteRecord(record, position);
                     records.insert(records.end(), record, record + 4);
@@ -281,25 +412,15 @@ bool BuildEventsLogRef()
                 }
                 if (buffer[i] == '\n') lineStart = true;
             }
-            if (records.size() >= (1u << 16)) {
-                if (std::fwrite(records.data(), 1, records.size(), out) != records.size())
-                    return fail("The Events Log index could not be written:");
-                records.clear();
-            }
         }
-        if (std::ferror(log)) return fail("The Events Log could not be read for");
-        if (!records.empty() && std::fwrite(records.data(), 1, records.size(), out) != records.size())
-            return fail("The Events Log index could not be written:");
+        const bool readFailed = std::ferror(log) != 0;
         std::fclose(log);
-        log = nullptr;
+        if (tooLong) return fail("The Events Log is too long for its index:");
+        if (readFailed) return fail("The Events Log could not be read for");
     }
-    if (std::fflush(out) != 0) return fail("The Events Log index could not be written:");
-    const int closed = std::fclose(out);
-    out = nullptr;
-    if (closed != 0) return fail("The Events Log index could not be written:");
-    std::error_code ec;
-    fs::rename(temp, indexPath, ec);
-    if (ec) return fail("The Events Log index could not be replaced:");
+    // Written whole and flushed, folder and all, before it replaces the old index.
+    std::string error;
+    if (!WriteFileAtomically(indexPath, records, error)) return fail("The Events Log index could not be written (" + error + "):");
     MatchIndexTime(logPath, indexPath);
     if (wasOpen) return OpenFiles();
     return true;
@@ -307,7 +428,7 @@ bool BuildEventsLogRef()
 
 std::int32_t EventsLogLineCount()
 {
-    if (Open.Index) return static_cast<std::int32_t>(Open.RecordCount);
+    if (Open.Index >= 0) return static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
     std::error_code ec;
     const auto size = fs::file_size(EventsLogIndexFile(), ec);
     return ec ? 0 : static_cast<std::int32_t>(size / 4);

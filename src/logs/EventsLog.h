@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Types.h"
@@ -38,20 +39,33 @@ extern LogsState Logs;
 void ResetLogsState();
 
 // Appends one line (no terminator; CR and LF inside it are written as blanks) and its
-// position as the next index record: the line first, then its record. A last line left
-// without a terminator is ended first; an index that is missing or does not match the log
-// is rebuilt first. Returns false, with LastErrorText set, when a file cannot be written.
+// position as the next index record: the line first, flushed to disk, then its record. A last
+// line left without a terminator is ended first when the index knows it, else cut away (a
+// killed write left it); an index that is missing or does not match the log is rebuilt first.
+// Returns false, with LastErrorText set, when a file cannot be written. A failed write cuts the
+// log back to its last whole line, leaves the index to be rebuilt, tells the user once (the
+// stop reason in Hyper-Drive) and turns EventsLogOn off; nothing more is written until it is
+// turned on again.
 bool AppendEventsLogLine(const std::string& line);
 
-// While a batch is open the two files stay open and buffered between lines (the roll cycle
-// holds one over a whole RollDice call); ending the batch flushes and closes them. Batches
-// nest. Outside a batch every append opens and closes the files.
+// While a batch is open the two files stay open between lines (the roll cycle holds one over a
+// whole RollDice call) and lines reach the disk at least every 100 ms; ending the batch writes
+// the rest and closes them. Batches nest. Outside a batch every line is written at once.
 void BeginEventsLogBatch();
 bool EndEventsLogBatch();
+
+// Writes the lines of an open batch to disk now (for a reader of the files).
+bool FlushEventsLog();
 
 // Writes out and closes the log and its index now (before another file becomes the log);
 // a batch still open reopens them at its next line.
 bool CloseEventsLog();
+
+// Tests: limitLogWrite, when set, lets only that many bytes of a log write reach the file
+// (fewer than asked stand for a full disk); atStep is called at "log written" (the lines are
+// in the log, their records not yet in the index) and "index written".
+void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> limitLogWrite,
+                                std::function<void(const char* step)> atStep);
 
 // True when the index belongs to the log: both exist, carry the same modification time to
 // the second, and the index's last record is the start of the log's last line.

@@ -12,6 +12,9 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
+#include "platform/Platform.h"
+#include "support/KilledChild.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -91,13 +94,25 @@ TEST_F(EventsLog, LatestRollOnTopOnlyForRollLines)
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
 }
 
-TEST_F(EventsLog, ALastLineWithoutTerminatorIsEndedFirst)
+TEST_F(EventsLog, ALastLineWithoutTerminatorIsEndedWhenTheIndexKnowsItAndCutWhenNot)
 {
+    // A whole line the index knows, only its terminator missing: ended, then the new line.
     WriteLog("first\r\ndangling");
+    ASSERT_TRUE(BuildEventsLogRef());
     ASSERT_TRUE(AppendEventsLogLine("next"));
     EXPECT_EQ(Log(), "first\r\ndangling\r\nnext\r\n");
-    // The index was rebuilt (it was missing) and the new line has a line of its own.
     EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 8, 18}));
+
+    // What a killed write leaves: a piece of a line the index never recorded. It goes.
+    WriteLog("first\r\nsecond\r\nthe third li");
+    {
+        std::ofstream index(EventsLogIndexFile(), std::ios::binary);
+        index.write("\x01\0\0\0\x08\0\0\0", 8);
+    }
+    ASSERT_TRUE(AppendEventsLogLine("next"));
+    EXPECT_EQ(Log(), "first\r\nsecond\r\nnext\r\n");
+    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 8, 16}));
+    EXPECT_TRUE(EventsLogIndexBelongs());
 }
 
 TEST_F(EventsLog, LineBreaksInsideALineBecomeBlanks)
@@ -181,3 +196,122 @@ TEST(MoneyTextTest, PlainDecimalText)
 }
 
 } // namespace
+
+// --- Lines on disk, a killed write, a full disk ----------------------------------------------
+
+class EventsLogWrites : public EventsLog {
+protected:
+    void SetUp() override
+    {
+        EventsLog::SetUp();
+        Now = 1000;
+        InstallClockHook([this] { return Now; });
+        Logs.EventsLogOn = FlagOn;
+    }
+    void TearDown() override
+    {
+        InstallEventsLogFaultHooks(nullptr, nullptr);
+        InstallClockHook(nullptr);
+        EventsLog::TearDown();
+    }
+    // Every record of the index starts a line of the log, and none points past it.
+    void ExpectIndexWithinTheLog() const
+    {
+        const std::string log = Log();
+        for (std::int32_t record : Index()) {
+            ASSERT_GE(record, 1);
+            ASSERT_LE(record, static_cast<std::int32_t>(log.size()));
+            if (record > 1) EXPECT_EQ(log[static_cast<std::size_t>(record - 2)], '\n');
+        }
+    }
+    std::int64_t Now = 0;
+    ScriptedMessageBox Box;
+};
+
+TEST_F(EventsLogWrites, ALineOfABatchIsOnDiskWithinATenthOfASecond)
+{
+    BeginEventsLogBatch();
+    ASSERT_TRUE(AppendEventsLogLine("one"));
+    Now += 40;
+    ASSERT_TRUE(AppendEventsLogLine("two"));
+    EXPECT_EQ(EventsLogLineCount(), 2);
+    Now += 60;
+    ASSERT_TRUE(AppendEventsLogLine("three"));   // 100 ms after the batch's first line
+    EXPECT_EQ(Log(), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 6, 11}));
+    EXPECT_TRUE(EventsLogIndexBelongs());
+    ASSERT_TRUE(AppendEventsLogLine("four"));
+    ASSERT_TRUE(FlushEventsLog());
+    EXPECT_EQ(Index().size(), 4u);
+    ASSERT_TRUE(EndEventsLogBatch());
+    EXPECT_EQ(Log(), "one\r\ntwo\r\nthree\r\nfour\r\n");
+}
+
+TEST_F(EventsLogWrites, AKillBetweenTheLinesAndTheirRecordsLeavesNoRecordPastTheLog)
+{
+    const std::string logPath = Core.EventsLogPath;
+    ASSERT_TRUE(RunUntilKilled([] {
+        BeginEventsLogBatch();
+        for (int i = 1; i <= 3; ++i) AppendEventsLogLine("line " + std::to_string(i));
+        FlushEventsLog();
+        InstallEventsLogFaultHooks(nullptr, [](const char* step) {
+            if (std::string(step) == "log written") KillThisProcess();
+        });
+        AppendEventsLogLine("line 4");
+        AppendEventsLogLine("line 5");
+        FlushEventsLog();
+    }));
+    EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\n");
+    EXPECT_EQ(Index().size(), 3u);
+    ExpectIndexWithinTheLog();
+    EXPECT_FALSE(EventsLogIndexBelongs());   // the lines without records are found again
+
+    ASSERT_TRUE(AppendEventsLogLine("line 6"));
+    EXPECT_EQ(Index().size(), 6u);
+    ExpectIndexWithinTheLog();
+    EXPECT_TRUE(EventsLogIndexBelongs());
+}
+
+TEST_F(EventsLogWrites, AFullDiskCutsTheLogBackTellsTheUserOnceAndStopsRecording)
+{
+    ASSERT_TRUE(AppendEventsLogLine("kept 1"));
+    ASSERT_TRUE(AppendEventsLogLine("kept 2"));
+    const std::string before = Log();
+    InstallEventsLogFaultHooks([](std::size_t wanted) { return wanted / 2; }, nullptr);
+
+    BeginEventsLogBatch();
+    const std::string longLine(6014, 'x');
+    EXPECT_TRUE(AppendEventsLogLine(longLine));     // held for the next flush
+    Now += 200;
+    EXPECT_FALSE(AppendEventsLogLine("the flush of this one fails"));
+    EXPECT_EQ(Log(), before);                       // no piece of the line stays
+    EXPECT_FALSE(fs::exists(EventsLogIndexFile())); // the index is not trusted any more
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+    EXPECT_NE(Game.LastErrorText.find("AppendEventsLogLine"), std::string::npos);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Events Log");
+
+    // Later lines of the same roll are not tried, and not reported again.
+    EXPECT_FALSE(AppendEventsLogLine("after"));
+    EXPECT_TRUE(EndEventsLogBatch());
+    EXPECT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Log(), before);
+
+    // The user turns recording on again once there is room.
+    InstallEventsLogFaultHooks(nullptr, nullptr);
+    Logs.EventsLogOn = FlagOn;
+    ASSERT_TRUE(AppendEventsLogLine("back"));
+    EXPECT_EQ(Log(), before + "back\r\n");
+    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 9, 17}));
+}
+
+TEST_F(EventsLogWrites, InHyperDriveTheFailureIsTheStopReason)
+{
+    Game.HyperDriveActive = FlagOn;
+    InstallEventsLogFaultHooks([](std::size_t) { return std::size_t{0}; }, nullptr);
+    EXPECT_FALSE(AppendEventsLogLine("lost"));
+    EXPECT_TRUE(Box.Shown.empty());
+    EXPECT_NE(Game.AutoRollStopReason.find("The Events Log could not be written"), std::string::npos);
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+    Game.HyperDriveActive = 0;
+}
