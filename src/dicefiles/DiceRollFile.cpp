@@ -8,6 +8,7 @@
 #include "dice/AutoRoll.h"
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +17,20 @@ namespace {
 
 // Record numbers are 32-bit; a file this long is refused rather than half read.
 constexpr std::uintmax_t MaximumRolls = 1u << 28;
+
+// Recorded rolls not yet in the file: bytes [From, To) of DiceRollBytes. Recording only types
+// over or appends, so they are written in place; every byte is a roll, so whatever prefix of
+// them reaches the disk leaves a valid file. They are written at least every RecordFlushMs
+// and at the end of each roll call.
+struct RecordedRolls {
+    std::size_t From = 0, To = 0;
+    std::int64_t LastWrite = 0;
+};
+RecordedRolls Recorded;
+constexpr std::int64_t RecordFlushMs = 100;
+
+void ForgetRecordedRolls() { Recorded = RecordedRolls{}; Recorded.LastWrite = MillisecondClock(); }
+bool RecordedRollsPending() { return Recorded.From < Recorded.To; }
 
 void ShowStop(const std::string& text, const std::string& title)
 {
@@ -42,6 +57,7 @@ bool OpenFileStillThere()
     const std::string path = DiceFiles.DiceRollFilePath;
     StopAutoRoll();
     DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
     Game.LastErrorText = "The dice roll file \"" + path + "\" was not found\r occurred, at: Dice Roll File";
     Messages.MessageText = "The dice roll file\r" + path +
                            "\rhas been removed or renamed since it was opened. It has been closed and the recorder "
@@ -106,20 +122,73 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
     if (next > count + 1) next = count + 1;
     if (static_cast<std::uintmax_t>(next) > MaximumRolls) return;
     DiceFiles.DiceRollByte = DiceRollCode(die1, die2);
+    const auto at = static_cast<std::size_t>(next - 1);
     if (next == count + 1) DiceFiles.DiceRollBytes.push_back(DiceFiles.DiceRollByte);
-    else DiceFiles.DiceRollBytes[static_cast<std::size_t>(next - 1)] = DiceFiles.DiceRollByte;
-    DiceFiles.DiceRollFileDirty = FlagOn;
+    else DiceFiles.DiceRollBytes[at] = DiceFiles.DiceRollByte;
     DiceFiles.DiceRollFileLastRoll = next;
     DiceFiles.DiceRollFileNextRoll = next + 1;
     DiceRollWindow.DiceRollFileSelEnd = next + 1;
+    // The rolls to write stay one run: a roll away from it writes the run first.
+    if (Recorded.From == Recorded.To) {
+        Recorded.From = at;
+        Recorded.To = at + 1;
+    } else if (at == Recorded.To) {
+        ++Recorded.To;
+    } else if (at < Recorded.From || at > Recorded.To) {
+        if (!WriteRecordedRolls(false)) return;
+        Recorded.From = at;
+        Recorded.To = at + 1;
+    }
+    if (MillisecondClock() - Recorded.LastWrite >= RecordFlushMs) WriteRecordedRolls(false);
+}
+
+bool WriteRecordedRolls(bool durable)
+{
+    if (DiceFiles.DiceRollFilePath.empty() || Recorded.From >= Recorded.To) {
+        Recorded.LastWrite = MillisecondClock();
+        return true;
+    }
+    const std::string path = DiceFiles.DiceRollFilePath;
+    std::string error;
+    const bool written = WriteFileInPlace(path, static_cast<std::int64_t>(Recorded.From),
+                                          DiceFiles.DiceRollBytes.data() + Recorded.From, Recorded.To - Recorded.From,
+                                          durable, error);
+    ForgetRecordedRolls();
+    if (written) return true;
+    // The recorder stops; what the file holds is what it keeps, and the rolls in memory
+    // follow it.
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    std::vector<std::uint8_t> bytes;
+    std::string readError;
+    if (ReadWholeFile(path, MaximumRolls, bytes, readError) && IsValidDiceRollFile(bytes)) {
+        DiceFiles.DiceRollBytes = std::move(bytes);
+        const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
+        if (DiceFiles.DiceRollFileNextRoll > count + 1) DiceFiles.DiceRollFileNextRoll = count + 1;
+        if (DiceFiles.DiceRollFileLastRoll > count) DiceFiles.DiceRollFileLastRoll = count;
+        if (DiceRollWindow.DiceRollFileSelEnd > count + 1) DiceRollWindow.DiceRollFileSelEnd = count + 1;
+    }
+    Game.LastErrorText = "The dice roll file \"" + path + "\" could not be written (" + error +
+                         ")\r occurred, at: RecordDiceRollStep";
+    // In Hyper-Drive the box is kept as the run's stop reason.
+    Messages.MessageText = "The dice roll file " + path + "\rcould not be written (" + error +
+                           ").\r\rRecording has been stopped. The file keeps every roll written before the failure.";
+    Messages.MessageTitle = "Dice Roll File";
+    Messages.MessageHelpId = 210;
+    Messages.MessageFlags = 513;
+    ShowMessageBox();
+    RefreshWindow();
+    return false;
 }
 
 std::int32_t MaximumDiceRolls() { return static_cast<std::int32_t>(MaximumRolls); }
 
 bool SaveDiceRollFile()
 {
-    if (DiceFiles.DiceRollFilePath.empty() || !DiceFiles.DiceRollFileDirty) return true;
+    if (DiceFiles.DiceRollFilePath.empty()) return true;
+    if (!DiceFiles.DiceRollFileDirty && !RecordedRollsPending()) return true;
     if (!OpenFileStillThere()) return false;
+    // Edits that moved bytes rewrite the whole file atomically; recorded rolls go in place.
+    if (!DiceFiles.DiceRollFileDirty) return WriteRecordedRolls(true);
     std::string error;
     if (!WriteFileAtomically(DiceFiles.DiceRollFilePath, DiceFiles.DiceRollBytes, error)) {
         Game.LastErrorText = "The dice roll file \"" + DiceFiles.DiceRollFilePath + "\" could not be written (" + error +
@@ -131,6 +200,7 @@ bool SaveDiceRollFile()
         return false;
     }
     DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
     return true;
 }
 
@@ -156,6 +226,7 @@ bool OpenDiceRollFile(const std::string& path)
     DiceFiles.DiceRollFilePath = path;
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
     const std::int32_t first = DiceFiles.DiceRollBytes.empty() ? 0 : 1;
     DiceFiles.DiceRollFileNextRoll = first;
     DiceRollWindow.DiceRollFileSelEnd = first;
@@ -181,6 +252,7 @@ bool UpdateDiceRollFile()
     }
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
     return true;
 }
 
@@ -205,6 +277,7 @@ void CloseDiceRollFile()
     DiceFiles.DiceRollBytes.clear();
     DiceFiles.DiceRollBytes.shrink_to_fit();
     DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
     DiceFiles.DiceRollFileNextRoll = 0;
     DiceFiles.DiceRollFileLastRoll = 0;
     DiceRollWindow.DiceRollFileSelEnd = 0;

@@ -4,9 +4,10 @@
 //          die 2 | die 1 | 0 0        byte = die 2 * 32 + die 1 * 4
 //
 // and the number of rolls is the file's length. The open file is held in memory while it
-// is open: playback reads from it, recording types over or appends to it, and every change
-// is written back atomically (temporary file, flush, rename) at the end of a roll call, on
-// closing and on request.
+// is open: playback reads from it. Recording types over or appends to it and writes the new
+// rolls into the file in place, at least every 100 ms and at the end of each roll call (any
+// prefix of a dice roll file is one, so a kill loses at most the last moment's rolls). Edits
+// that move bytes (DiceRollFileDirty) rewrite the whole file atomically.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2);
 // (the pointer is brought into 1..count + 1 first). Recording never inserts.
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
 
+// Writes the recorded rolls not yet in the file, in place (durable: flushed to disk too). A
+// failed write is reported (LastErrorText, a message, the stop reason in Hyper-Drive), turns
+// the recorder OFF and leaves the file, and the rolls in memory, with what was written.
+bool WriteRecordedRolls(bool durable);
+
 // Opens (or, when the path does not exist, creates) a dice roll file. A file that cannot
 // be read, is too long, or has a byte with bit 0 or 1 set is refused with a message and
 // everything stays as it was. The mode is kept; the pointers start at the first roll.
@@ -70,8 +76,9 @@ std::int32_t MaximumDiceRolls();
 // Writes pending changes, then closes: no path, pointers 0, recorder OFF.
 void CloseDiceRollFile();
 
-// Writes the rolls back to the open file when they changed; false (with LastErrorText
-// and a message outside Hyper-Drive) when the write fails, the old file then unchanged. A
+// Writes what the open file still owes: a whole-file change atomically (false, with
+// LastErrorText and a message outside Hyper-Drive, when it fails; the old file is then
+// unchanged and the rolls stay in memory), recorded rolls in place (WriteRecordedRolls). A
 // file that was removed since it was opened is not made again: that is reported, automatic
 // rolling stops and the file is closed (the recorder OFF).
 bool SaveDiceRollFile();

@@ -343,7 +343,7 @@ void CashOutCurrentPlayer()
     if (Logs.EventsLogOn != 0) AppendEventsLogLine(CashOutLogLine(s, abandoned));
 
     // Steps 6 to 9.
-    WriteSessionRecord(s);
+    CloseSessionIntoLog(s);
     ResetSeat(s);
     AutoBet.AutoBetActive[0] = 0;
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)

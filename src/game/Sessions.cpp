@@ -131,10 +131,13 @@ SessionRecord BuildSessionRecord(SeatIndex seat)
     return r;
 }
 
-bool WriteSessionRecord(SeatIndex seat)
+namespace {
+
+// WriteSessionRecord, telling apart a file that is no Sessions Log (the user has been told)
+// from a write that failed (the caller tells).
+SessionsLogWrite WriteSessionOf(SeatIndex seat)
 {
-    if (seat < 1 || seat > PlayerSeatCount) return false;
-    if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return true;
+    if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return SessionsLogWrite::Written;
     std::string& path = Sessions.SessionsLogPaths[At(seat)];
     if (path.empty()) path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
     const SessionsLogWrite written = AppendSessionRecord(path, BuildSessionRecord(seat));
@@ -148,6 +151,36 @@ bool WriteSessionRecord(SeatIndex seat)
         Messages.MessageFlags = MbOk | MbPictureStop;
         ShowMessageBox();
     }
+    return written;
+}
+
+}  // namespace
+
+bool WriteSessionRecord(SeatIndex seat)
+{
+    if (seat < 1 || seat > PlayerSeatCount) return false;
+    return WriteSessionOf(seat) == SessionsLogWrite::Written;
+}
+
+namespace {
+
+void ReportUnwrittenSession(SeatIndex seat, const std::string& path)
+{
+    Messages.MessageText = Game.PlayerNames[At(seat)] + "'s session could not be written to the Sessions Log\r" + path +
+                           "\r\rThe log is unchanged; this session's figures are not in it.";
+    Messages.MessageTitle = "Sessions Log";
+    Messages.MessageHelpId = 0;
+    Messages.MessageFlags = MbOk | MbPicture2;
+    ShowMessageBox();
+}
+
+}  // namespace
+
+bool CloseSessionIntoLog(SeatIndex seat)
+{
+    if (seat < 1 || seat > PlayerSeatCount) return false;
+    const SessionsLogWrite written = WriteSessionOf(seat);
+    if (written == SessionsLogWrite::Failed) ReportUnwrittenSession(seat, Sessions.SessionsLogPaths[At(seat)]);
     return written == SessionsLogWrite::Written;
 }
 
@@ -167,8 +200,10 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
     }
     // 2. Every seated player's session into his log.
     std::array<Money, SeatCount> endingBankroll{};
+    std::array<std::string, SeatCount> unwritten{};   // the log of each session not written
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        if (Seated(seat)) WriteSessionRecord(seat);
+        if (Seated(seat) && WriteSessionOf(seat) == SessionsLogWrite::Failed)
+            unwritten[At(seat)] = Sessions.SessionsLogPaths[At(seat)];
         endingBankroll[At(seat)] = Game.Bankroll[At(seat)];
     }
     // 3. Fresh default logs.
@@ -238,6 +273,10 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
     // 9. The bankroll graph starts again.
     ScriptRestartBankrollGraph();
     Game.AutoRollStopReason.clear();
+    // A session that could not be written is told now, when the new one has begun (in
+    // Hyper-Drive it becomes the run's stop reason).
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+        if (!unwritten[At(seat)].empty()) ReportUnwrittenSession(seat, unwritten[At(seat)]);
     // 10. The Events Log starts afresh when asked.
     if (Logs.ClearEventsLogOnNewSession != 0) {
         std::error_code ec;

@@ -16,6 +16,11 @@ SessionRecord BuildSessionRecord(SeatIndex seat);
 // set, when the log could not be read or written; it is then unchanged.
 bool WriteSessionRecord(SeatIndex seat);
 
+// WriteSessionRecord for a session that ends now (a new session, a cash-out). A failure is
+// told to the user, naming the player and the log (in Hyper-Drive it is the run's stop
+// reason); false then.
+bool CloseSessionIntoLog(SeatIndex seat);
+
 // Ends the session for every seated player and starts the next. preserveStats and
 // preserveCheckStacks non-zero keep them; preserveSessionsLogs -1 keeps the logs;
 // diceRollMode 0 closes the dice roll file, 1 rewinds it for playback, 2 leaves it.

@@ -298,6 +298,38 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return writer.Open(error) && writer.Write(bytes.data(), bytes.size(), error) && writer.Commit(error);
 }
 
+bool WriteFileInPlace(const std::string& path, std::int64_t offset, const std::uint8_t* data, std::size_t size,
+                      bool durable, std::string& error)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open the file (" + Reason(errno) + ")";
+        return false;
+    }
+    // A write fault stands for a disk that fills up half-way through.
+    const bool fault = WriteFault && WriteFault(path);
+    const std::size_t room = fault ? size / 2 : size;
+    std::size_t done = 0;
+    int err = 0;
+    while (done < room) {
+        const ssize_t n = ::pwrite(fd, data + done, room - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (err == 0 && fault) err = ENOSPC;
+    if (err == 0 && durable && ::fdatasync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        error = "cannot write the file (" + Reason(err) + ")";
+        return false;
+    }
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
                    std::string& error)
 {

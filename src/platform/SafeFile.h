@@ -44,6 +44,14 @@ private:
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error);
 
+// Writes bytes into an existing file at offset (0-based), in place: for files every prefix of
+// which is a valid file, such as a dice roll file being recorded. With durable set the file
+// is flushed to disk as well. False with a plain reason when the file cannot be opened, takes
+// fewer bytes than asked (a full disk) or cannot be flushed. The write fault hook below
+// applies here too.
+bool WriteFileInPlace(const std::string& path, std::int64_t offset, const std::uint8_t* data, std::size_t size,
+                      bool durable, std::string& error);
+
 // Reads a whole file of at most maxBytes bytes. False with a reason when it is missing,
 // unreadable or larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,

@@ -13,7 +13,9 @@
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/Platform.h"
 #include "platform/SafeFile.h"
+#include "support/KilledChild.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -28,9 +30,11 @@ protected:
         ResetAllState();
         Temp = std::make_unique<TempFolder>("rolls");
         Folder = Temp->Path();
+        InstallClockHook([this] { return Now; });
     }
     void TearDown() override
     {
+        InstallClockHook(nullptr);
         InstallWriteFaultHook(nullptr);
         InstallRollHooks({});
         ResetAllState();
@@ -52,6 +56,7 @@ protected:
 
     std::unique_ptr<TempFolder> Temp;
     fs::path Folder;
+    std::int64_t Now = 5000;
 };
 
 TEST_F(DiceRollFile, RollCodeLayout)
@@ -126,7 +131,7 @@ TEST_F(DiceRollFile, RecordingTypesOverAndAppendsAtCountPlusOne)
     EXPECT_EQ(DiceFiles.DiceRollBytes, (std::vector<std::uint8_t>{36, 216, DiceRollCode(2, 3), DiceRollCode(4, 5)}));
     EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 4);
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5);
-    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 36, 36}));     // written at the save
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 36, 36}));     // not yet: within 100 ms
     ASSERT_TRUE(SaveDiceRollFile());
     EXPECT_EQ(Read(path), DiceFiles.DiceRollBytes);
 
@@ -155,13 +160,54 @@ TEST_F(DiceRollFile, PlaybackClampsThePointer)
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1000);
 }
 
-TEST_F(DiceRollFile, AFailedSaveKeepsTheOldFileAndTheRolls)
+TEST_F(DiceRollFile, RecordedRollsReachTheFileInPlaceWithinATenthOfASecond)
+{
+    const std::string path = Write("live.rol", {36, 36});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileNextRoll = 2;
+    RecordDiceRollStep(6, 6);
+    RecordDiceRollStep(2, 3);
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 36}));
+    Now += 100;
+    RecordDiceRollStep(4, 5);
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 216, DiceRollCode(2, 3), DiceRollCode(4, 5)}));
+    // A roll away from the run still waiting writes the run first.
+    RecordDiceRollStep(1, 1);
+    DiceFiles.DiceRollFileNextRoll = 1;
+    RecordDiceRollStep(3, 3);
+    EXPECT_EQ(Read(path).size(), 5u);
+    ASSERT_TRUE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), DiceFiles.DiceRollBytes);
+    EXPECT_EQ(Read(path)[0], DiceRollCode(3, 3));
+}
+
+TEST_F(DiceRollFile, AFailedRecordingWriteStopsTheRecorderAndKeepsWhatWasWritten)
 {
     ScriptedMessageBox box;
     const std::string path = Write("keep.rol", {36});
     ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
     DiceFiles.DiceRollFileNextRoll = 2;
-    RecordDiceRollStep(6, 6);
+    for (int i = 0; i < 4; ++i) RecordDiceRollStep(6, 6);
+    InstallWriteFaultHook([](const std::string&) { return true; });   // the disk takes half, then is full
+    EXPECT_FALSE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 216, 216}));
+    EXPECT_EQ(DiceFiles.DiceRollBytes, Read(path));
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 4);
+    EXPECT_NE(Game.LastErrorText.find("could not be written"), std::string::npos);
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Title, "Dice Roll File");
+}
+
+TEST_F(DiceRollFile, AFailedWholeFileSaveKeepsTheOldFileAndTheRolls)
+{
+    ScriptedMessageBox box;
+    const std::string path = Write("keep.rol", {36});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    // An edit of the window moved bytes: the whole file is written again.
+    DiceFiles.DiceRollBytes = {216, 36};
+    DiceFiles.DiceRollFileDirty = FlagOn;
     InstallWriteFaultHook([](const std::string&) { return true; });
     EXPECT_FALSE(SaveDiceRollFile());
     EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36}));
@@ -170,7 +216,29 @@ TEST_F(DiceRollFile, AFailedSaveKeepsTheOldFileAndTheRolls)
     EXPECT_EQ(box.Shown.size(), 1u);
     InstallWriteFaultHook(nullptr);
     EXPECT_TRUE(SaveDiceRollFile());
-    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 216}));
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{216, 36}));
+}
+
+TEST_F(DiceRollFile, ARecordingKilledMidwayLeavesTheRollsWrittenSoFarAsAValidFile)
+{
+    const std::string path = Write("killed.rol", {});
+    ASSERT_TRUE(RunUntilKilled([&] {
+        OpenDiceRollFile(path);
+        DiceFiles.DiceRollFileMode = RecorderRecord;
+        for (int roll = 1; roll <= 1000; ++roll) {
+            RecordDiceRollStep(1 + roll % 6, 1 + roll / 6 % 6);
+            Now += 1;   // a millisecond a roll
+            if (roll == 750) KillThisProcess();
+        }
+    }));
+    const std::vector<std::uint8_t> kept = Read(path);
+    EXPECT_GE(kept.size(), 700u);   // the writes of the first 700 ms at least
+    EXPECT_LE(kept.size(), 750u);
+    EXPECT_TRUE(IsValidDiceRollFile(kept));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const int roll = static_cast<int>(i) + 1;
+        ASSERT_EQ(kept[i], DiceRollCode(1 + roll % 6, 1 + roll / 6 % 6)) << "roll " << roll;
+    }
 }
 
 TEST_F(DiceRollFile, ClosingWritesAndResets)

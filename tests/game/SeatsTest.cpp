@@ -21,6 +21,8 @@
 #include "logs/SessionsState.h"
 #include "rules/RulesState.h"
 #include "stats/StatsState.h"
+#include "platform/SafeFile.h"
+#include "logs/SessionsLog.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "table/ChecksState.h"
@@ -323,6 +325,23 @@ TEST_F(SeatsTest, CashingOutTheShooterPassesTheDiceAndClearsTheSeat)
     CashOutCurrentPlayer();
     EXPECT_EQ(Game.CurrentPlayer, 0);
     EXPECT_EQ(Game.Shooter, 0);
+}
+
+TEST_F(SeatsTest, ACashOutWhoseSessionCannotBeWrittenIsToldToTheUser)
+{
+    ASSERT_TRUE(Join(3, "Ann", "500"));
+    Game.CurrentPlayer = 3;
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 5;
+    const std::string log = Sessions.SessionsLogPaths[3].empty() ? DefaultSessionsLogPath("Ann") : Sessions.SessionsLogPaths[3];
+    InstallWriteFaultHook([](const std::string&) { return true; });
+    Boxes.Shown.clear();
+    Boxes.Answer(AnswerYes);
+    CashOutCurrentPlayer();
+    InstallWriteFaultHook(nullptr);
+    EXPECT_TRUE(Game.PlayerNames[3].empty());   // the player still leaves the table
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[1].Title, "Sessions Log");
+    EXPECT_NE(Boxes.Shown[1].Text.find("Ann's session could not be written to the Sessions Log\r" + log), std::string::npos);
 }
 
 TEST_F(SeatsTest, CancelAtTheUnsavedScriptKeepsThePlayer)

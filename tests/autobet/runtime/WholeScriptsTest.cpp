@@ -17,6 +17,7 @@
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"
 #include "support/ScriptedMessageBox.h"
+#include "platform/SafeFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -189,6 +190,29 @@ TEST_F(SessionsLogFile, AFileThatIsNoSessionsLogIsNeverWrittenOver)
     Sessions.SessionsLogPaths[3] = Temp->Slashed() + "new.slg";
     EXPECT_TRUE(WriteSessionRecord(3));
     EXPECT_EQ(fs::file_size(Temp->Path() / "new.slg"), 512u);
+}
+
+TEST_F(SessionsLogFile, ASessionThatCannotBeWrittenIsToldToTheUser)
+{
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 2;
+    const std::string log = Temp->Slashed() + "cy.slg";
+    Sessions.SessionsLogPaths[3] = log;
+    InstallWriteFaultHook([](const std::string&) { return true; });   // a full disk
+    StartNewSession(-1, 0, -1, 2);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Sessions Log");
+    EXPECT_NE(Box.Shown[0].Text.find("Cy's session could not be written"), std::string::npos);
+    EXPECT_NE(Box.Shown[0].Text.find(log), std::string::npos);
+    EXPECT_FALSE(fs::exists(log));
+
+    // In Hyper-Drive nobody sees a box: the run stops with it as its reason.
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 2;
+    Game.HyperDriveActive = FlagOn;
+    StartNewSession(-1, 0, -1, 2);
+    Game.HyperDriveActive = 0;
+    EXPECT_EQ(Box.Shown.size(), 1u);
+    EXPECT_NE(Game.AutoRollStopReason.find("Cy's session could not be written"), std::string::npos);
+    InstallWriteFaultHook(nullptr);
 }
 
 TEST_F(SessionsLogFile, ANameWithAFolderPartStaysInTheDataFolder)
