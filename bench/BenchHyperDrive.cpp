@@ -1,6 +1,7 @@
 // Hyper-Drive: the real RollDice loop with every window closed, for one seat with the Pass
 // Line, a Come bet and Place 6 and 8; for eight seats with about twenty bets each; and for
-// the eight seats with every Events Log group on. Each reports rolls per second, the heap
+// the eight seats with every Events Log group on; and for the one seat with every roll
+// recorded into a dice roll file. Each reports rolls per second, the heap
 // allocations per roll, and a bankroll checksum of a fixed-seed run of 100,000 rolls (a
 // change in the checksum is a change in settlement).
 #include <benchmark/benchmark.h>
@@ -23,12 +24,13 @@
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
 #include "game/RollCycle.h"
+#include "dicefiles/DiceRollFile.h"
 #include "logs/EventsLog.h"
 
 
 namespace {
 
-enum class Table { OneSeat, EightSeats, EightSeatsLogged };
+enum class Table { OneSeat, EightSeats, EightSeatsLogged, OneSeatRecording };
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -52,7 +54,8 @@ void SetUpTable(Table table)
     Dice.RngChoice = 3;
     Ran2(-12345);
     Dice.Throttle = 0;
-    const int seats = table == Table::OneSeat ? 1 : 8;
+    const bool oneSeat = table == Table::OneSeat || table == Table::OneSeatRecording;
+    const int seats = oneSeat ? 1 : 8;
     for (SeatIndex seat = 1; seat <= seats; ++seat) {
         Game.PlayerNames[Ix(seat)] = "Player " + std::to_string(seat);
         for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(1000000);
@@ -64,7 +67,7 @@ void SetUpTable(Table table)
         AutoPlay.LosingBetRule[Ix(seat)] = 2;
     }
     Game.Shooter = 1;
-    if (table == Table::OneSeat) {
+    if (oneSeat) {
         PlaceBet(1, 43, 10);    // Pass Line
         PlaceBet(1, 45, 10);    // Come
         PlaceBet(1, 33, 12);    // Place 6
@@ -83,6 +86,13 @@ void SetUpTable(Table table)
                                      &Logs.RecordBetsLost, &Logs.RecordBetChanges, &Logs.RecordBankrollChanges,
                                      &Logs.RecordCheckStackChanges, &Logs.RecordShooterChanges})
             *option = FlagOn;
+    }
+    if (table == Table::OneSeatRecording) {
+        // Every roll recorded into a dice roll file, written in place as the run goes.
+        std::filesystem::remove_all(LogFolder());
+        std::filesystem::create_directories(LogFolder());
+        OpenDiceRollFile(LogFolder() + "/record.rol");
+        DiceFiles.DiceRollFileMode = RecorderRecord;
     }
 }
 
@@ -115,7 +125,7 @@ void HyperDrive(benchmark::State& state, Table table)
     state.counters["rolls_per_s"] = benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
     state.counters["allocs_per_roll"] = static_cast<double>(allocations) / static_cast<double>(rolls ? rolls : 1);
     state.counters["checksum"] = checksum;
-    if (table == Table::EightSeatsLogged) {
+    if (table == Table::EightSeatsLogged || table == Table::OneSeatRecording) {
         ResetAllState();
         std::filesystem::remove_all(LogFolder());
     }
@@ -124,9 +134,11 @@ void HyperDrive(benchmark::State& state, Table table)
 void BM_HyperDrive_OneSeat(benchmark::State& state) { HyperDrive(state, Table::OneSeat); }
 void BM_HyperDrive_EightSeats(benchmark::State& state) { HyperDrive(state, Table::EightSeats); }
 void BM_HyperDrive_EightSeatsLogged(benchmark::State& state) { HyperDrive(state, Table::EightSeatsLogged); }
+void BM_DiceRollRecord(benchmark::State& state) { HyperDrive(state, Table::OneSeatRecording); }
 
 } // namespace
 
 BENCHMARK(BM_HyperDrive_OneSeat)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_HyperDrive_EightSeats)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_HyperDrive_EightSeatsLogged)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DiceRollRecord)->Unit(benchmark::kNanosecond);
