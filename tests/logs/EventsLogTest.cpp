@@ -221,7 +221,9 @@ protected:
         for (std::int32_t record : Index()) {
             ASSERT_GE(record, 1);
             ASSERT_LE(record, static_cast<std::int32_t>(log.size()));
-            if (record > 1) EXPECT_EQ(log[static_cast<std::size_t>(record - 2)], '\n');
+            if (record > 1) {
+                EXPECT_EQ(log[static_cast<std::size_t>(record - 2)], '\n');
+            }
         }
     }
     std::int64_t Now = 0;
