@@ -6,6 +6,8 @@ CMAKE_FLAGS ?=
 CMAKE_GEN    = cmake -G Ninja -Wno-dev
 
 export QT_QPA_PLATFORM ?= offscreen
+# The compiler cache serves clones in other folders too (paths inside the tree are kept relative).
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps configure build run test test-release test-asan bench clean
 
