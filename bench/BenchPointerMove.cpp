@@ -3,12 +3,11 @@
 // tested, at positions spread over a 1920 x 1080 table picture. Budget: 1 microsecond.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
-#include <memory>
 #include <random>
 #include <vector>
 
+#include "BenchGuiApp.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "game/StateReset.h"
@@ -23,14 +22,7 @@ namespace {
 
 void BM_PointerMove(benchmark::State& state)
 {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kolvarin_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    EnsureGuiApplication();
     ResetAllState();
     for (int seat = 1; seat <= PlayerSeatCount; ++seat) Game.PlayerNames[seat] = "Player";
     Game.CurrentPlayer = 3;
