@@ -28,6 +28,16 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste)) return true;
         if (key->key() == Qt::Key_Backspace) return false;
+        // Enter, Esc and Tab type nothing into the box: they are the window's keys (Enter
+        // presses the default button) and pass the filter untouched.
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;
+        default: break;
+        }
         const QString typed = key->text();
         if (typed.isEmpty()) return false;                 // caret movement, Delete and the like
         NumericBoxState state;

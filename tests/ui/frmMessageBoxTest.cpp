@@ -114,6 +114,23 @@ TEST_F(frmMessageBoxTest, NumericBoxTakesFourDecimalsAndAMinus)
     EXPECT_EQ(Game.AmountArg, -12345);
 }
 
+TEST_F(frmMessageBoxTest, EnterInANumericBoxPressesTheDefaultButton)
+{
+    // The buy-in box (a money box) and a numeric box: the key filter leaves Enter to the box.
+    for (const std::int32_t flags : {1049705, 97}) {
+        Prepare("How much?", flags);
+        frmMessageBox box(Messages);
+        box.show();
+        for (QChar c : QStringLiteral("500")) Type(box.txtInput[0], c);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(box.txtInput[0], &enter);
+        EXPECT_FALSE(box.isVisible()) << flags;
+        EXPECT_EQ(Messages.MessageAnswer, AnswerOk) << flags;
+        EXPECT_EQ(Game.AmountArg, Dollars(500)) << flags;
+        if (box.isVisible()) box.PressButton(ButtonCancel);
+    }
+}
+
 TEST_F(frmMessageBoxTest, PresetsAndTheListChoice)
 {
     Prepare("Pick", 1 | MbPlayerList);
