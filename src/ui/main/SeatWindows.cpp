@@ -37,6 +37,7 @@ void InstallSeatWindows(frmCrapTable* main)
         }
     };
 
+    StatusPanelHooks.SetHelpContext = [main](int id) { main->HelpContextId = id; };
     StatusPanelHooks.KeyInBoxVisible = [main] { return main->KeyInBoxShown(); };
     StatusPanelHooks.CommitEnteredBet = [main] { return main->CommitEnteredBet(); };
     StatusPanelHooks.KeyInBoxSlot = [] { return TableInput.EnterBetTag; };

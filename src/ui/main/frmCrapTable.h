@@ -55,6 +55,8 @@ public:
     QLabel* picAmt = nullptr;                         // the hover amount box
     KeyInBox* txtEnterBet = nullptr;
     QTimer tmrAmt;                                    // 50 ms: the hover amount box
+    // The window's help context: the topic F1 opens (the key-in box's slot while it shows).
+    std::int32_t HelpContextId = 0;
 
     // Menus.
     QMenu* mnuGame = nullptr;
@@ -84,6 +86,9 @@ public:
     // x, y in pixels of picLayout; modifiers 1 Shift, 2 Ctrl, 4 Alt; button 1 left, 2 right, 4 middle.
     void LayoutMouseMove(int button, int modifiers, double x, double y);
     void LayoutMouseDown(int button, int modifiers, double x, double y);
+    // The pointer left the table view (for the menu bar, another window or beyond the
+    // window): it stands on no spot, so the hover amount box goes.
+    void LayoutMouseLeave();
     void LayoutDragDrop(double x, double y);
     // A drag that ends where nothing takes it: its state is cleared.
     void AbandonDrag();

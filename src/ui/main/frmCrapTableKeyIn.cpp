@@ -66,7 +66,8 @@ void KeyInBox::keyPressEvent(QKeyEvent* event)
                                                         key == 190 || key == VkBack));
     if (editing) {
         if (key == VkBack) QLineEdit::keyPressEvent(event);
-        else if (key != VkF1) TypeCharacter(event);
+        else if (key == VkF1) ShowHelpTopic(owner_->HelpContextId);
+        else TypeCharacter(event);
         return;
     }
     // Every other key goes to the table's handler, which commits the amount first; the box
@@ -126,6 +127,7 @@ void frmCrapTable::PositionBetEntryBox()
     const QSignalBlocker quiet(nullptr);
     txtEnterBet->setText(QString::fromStdString(PlainAmountText(Game.BetAmounts[SeatSlotIndex(s, slot)])));
     if (txtEnterBet->isVisible()) {
+        HelpContextId = slot;
         txtEnterBet->raise();
         txtEnterBet->selectAll();
     }

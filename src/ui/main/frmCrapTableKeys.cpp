@@ -223,6 +223,9 @@ bool frmCrapTable::eventFilter(QObject* watched, QEvent* event)
         Form_KeyDown(VirtualKeyOf(e), ModifierValueOf(e->modifiers()));
         return true;
     }
+    case QEvent::Leave:
+        LayoutMouseLeave();
+        break;
     case QEvent::FocusOut:
         if (TableInput.TableDragging || TableInput.BetDragging) {
             if (TableInput.BetDragging) RedrawTable();

@@ -58,6 +58,14 @@ void frmCrapTable::LayoutMouseMove(int, int, double x, double y)
     });
 }
 
+void frmCrapTable::LayoutMouseLeave()
+{
+    if (Game.HyperDriveActive != 0) return;
+    TableInput.HotspotUnderPointer = 0;
+    TableInput.AmountLabelCode = 0;
+    picAmt->hide();
+}
+
 // --- Press ---------------------------------------------------------------------------------
 
 void frmCrapTable::LayoutMouseDown(int button, int modifiers, double x, double y)

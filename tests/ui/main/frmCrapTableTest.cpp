@@ -329,6 +329,24 @@ TEST_F(MainWindowTest, HoverBoxShowsTheAmountOnceThePointerRests)
     EXPECT_FALSE(window->picAmt->isVisible());
 }
 
+TEST_F(MainWindowTest, HoverBoxGoesWhenThePointerLeavesTheTableView)
+{
+    Bet(1, 43) = Dollars(10);
+    MoveTo(SpotOf(1, 43, 43));
+    window->AmountTimerTick();
+    window->AmountTimerTick();
+    ASSERT_TRUE(window->picAmt->isVisible());
+    // Off to the menu bar or out of the window: the table view gets no more moves, only its
+    // leave event, and the box stays hidden on the ticks that follow.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->picLayout, &leave);
+    EXPECT_FALSE(window->picAmt->isVisible());
+    EXPECT_EQ(TableInput.HotspotUnderPointer, 0);
+    window->AmountTimerTick();
+    window->AmountTimerTick();
+    EXPECT_FALSE(window->picAmt->isVisible());
+}
+
 TEST_F(MainWindowTest, KeyInBoxTakesTypedAmountsAndWalksTheTable)
 {
     ScriptedMessageBox box;
@@ -347,6 +365,32 @@ TEST_F(MainWindowTest, KeyInBoxTakesTypedAmountsAndWalksTheTable)
     EXPECT_FALSE(window->txtEnterBet->text().contains('-'));
     Key(Qt::Key_F9);
     EXPECT_FALSE(window->txtEnterBet->isVisible());
+}
+
+TEST_F(MainWindowTest, KeyInBoxGivesTheWindowItsSlotsHelpTopic)
+{
+    ScriptedMessageBox box;
+    std::vector<std::int32_t> topics;
+    InstallHelpViewer([&topics](std::int32_t id) { topics.push_back(id); });
+    window->HelpContextId = 0;
+    // Placed while hidden: the help id stays.
+    TableInput.EnterBetTag = 49;
+    window->PositionBetEntryBox();
+    EXPECT_EQ(window->HelpContextId, 0);
+    Key(Qt::Key_F9);
+    ASSERT_TRUE(window->txtEnterBet->isVisible());
+    EXPECT_EQ(window->HelpContextId, 49);
+    // Each placing of the shown box: an arrow move, a click on a spot.
+    QTest::keyClick(window->txtEnterBet, Qt::Key_Up);   // seat 1: up from the Field to the Come area
+    EXPECT_EQ(TableInput.EnterBetTag, 45);
+    EXPECT_EQ(window->HelpContextId, 45);
+    Click(SpotOf(1, 33, 33));
+    EXPECT_EQ(window->HelpContextId, 33);
+    // F1 in the box opens that topic.
+    QTest::keyClick(window->txtEnterBet, Qt::Key_F1);
+    InstallHelpViewer(nullptr);
+    EXPECT_EQ(topics, (std::vector<std::int32_t>{33}));
+    Key(Qt::Key_F9);
 }
 
 TEST_F(MainWindowTest, APressOnAnEmptySeatSeatsAPlayer)
