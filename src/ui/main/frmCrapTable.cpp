@@ -479,13 +479,32 @@ bool frmCrapTable::RunExitSequence()
     return true;
 }
 
+void frmCrapTable::RequestExit()
+{
+    // Every road to the exit (the Exit entry by mouse or access key, Alt+F4, the close box,
+    // the system) comes here. The sequence runs once at a time and from the event loop, not
+    // inside the menu, key or window-system event that asked for it, so that each of its
+    // questions and file dialogs is a plain modal window that waits for its answer.
+    if (exitRunning_ || exitQueued_) return;
+    exitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        exitQueued_ = false;
+        exitRunning_ = true;
+        const bool approved = RunExitSequence();
+        exitRunning_ = false;
+        if (!approved) return;
+        exitApproved_ = true;
+        close();
+    });
+}
+
 void frmCrapTable::closeEvent(QCloseEvent* event)
 {
-    if (!exitApproved_ && !RunExitSequence()) {
+    if (!exitApproved_) {
         event->ignore();
+        RequestExit();
         return;
     }
-    exitApproved_ = true;
     event->accept();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();

@@ -139,6 +139,9 @@ public:
     void PromptSaveSession();
     void PromptSaveProbabilities();
     void RestartResizeTimer();
+    // Starts the exit sequence (unless it runs or is about to); the window closes when the
+    // sequence lets it.
+    void RequestExit();
     void SetCaptionByRules();
     // The deferred resize's work (the 200 ms tick).
     void ResizeTimerTick();
@@ -168,6 +171,8 @@ private:
     void BeginBetDrag(BetSlot slot, Money before);
 
     bool exitApproved_ = false;
+    bool exitQueued_ = false;
+    bool exitRunning_ = false;
     bool quitRequested_ = false;
     QTimer idleTimer_;
     std::vector<std::function<void()>> idleCommands_;

@@ -88,6 +88,11 @@ std::int32_t VirtualKeyOf(const QKeyEvent* event)
 
 void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDicePad)
 {
+    // Alt+F4 closes the window, as the window manager's own key does where one runs.
+    if (key == VkF4 && (mods & ModAlt) != 0) {
+        RequestExit();
+        return;
+    }
     const bool hotKeyAtStart = LiveLayer.HotKeyRunning != 0;
     const bool handled = TrapErrors("picLayout_KeyDown", [&] {
         // Steps 1 and 2.

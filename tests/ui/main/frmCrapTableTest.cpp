@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <deque>
 #include <filesystem>
 
 #include "autobet/AutoBetState.h"
@@ -26,6 +29,8 @@
 #include "table/input/TableInput.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/main/frmFile.h"
+#include "ui/main/frmMessageBox.h"
 #include "ui/main/frmMove.h"
 
 namespace {
@@ -413,6 +418,92 @@ TEST_F(MainWindowTest, APressOnAnEmptySeatSeatsAPlayer)
     EXPECT_TRUE(Game.PlayerNames[3].empty());
 }
 
+// The real message box and file dialog, each shown modally and answered a while after it
+// shows: whatever does not wait for an answer runs while the window still stands, and the
+// log shows it out of order.
+class AnsweredLater {
+public:
+    explicit AnsweredLater(std::deque<int> buttons) : buttons_(std::move(buttons))
+    {
+        InstallMessagePresenter([this](MessageBoxState& state) {
+            const std::string title = state.MessageTitle;
+            Log.push_back("shown " + title);
+            frmMessageBox box(state);
+            const int button = buttons_.empty() ? ButtonOk : buttons_.front();
+            if (!buttons_.empty()) buttons_.pop_front();
+            QTimer::singleShot(120, &box, [this, &box, title, button] {
+                if (WhileWaiting) WhileWaiting();
+                Log.push_back("answered " + title);
+                box.PressButton(button);
+            });
+            box.exec();
+        });
+        InstallFileDialogPresenter([this](const FileDialogRequest& request) {
+            Log.push_back("shown " + request.Caption);
+            frmFile dialog(request, nullptr);
+            QTimer::singleShot(120, &dialog, [this, &dialog, request] {
+                Log.push_back("answered " + request.Caption);
+                dialog.cmdCancel->click();
+            });
+            dialog.exec();
+        });
+    }
+    ~AnsweredLater()
+    {
+        InstallMessagePresenter(nullptr);
+        InstallFileDialogPresenter(nullptr);
+    }
+    std::vector<std::string> Log;
+    std::function<void()> WhileWaiting;   // runs while a box waits, before it is answered
+
+private:
+    std::deque<int> buttons_;
+};
+
+TEST_F(MainWindowTest, EveryRoadToTheExitWaitsForEachAnswer)
+{
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_exit/";
+    std::filesystem::create_directories(folder);
+    Core.DataFolder = folder;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::vector<std::pair<std::string, std::function<void()>>> roads = {
+        {"the Exit entry", [this] { window->mnuExit->trigger(); }},
+        {"its access key", [this] {
+             QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+             WaitFor([this] { return window->mnuGame->isVisible(); });
+             QTest::keyClick(window->mnuGame, Qt::Key_X);
+         }},
+        {"Alt+F4", [this] { QTest::keyClick(window->picLayout, Qt::Key_F4, Qt::AltModifier); }},
+        {"the close box", [this] { window->windowHandle()->close(); }},
+    };
+    const std::vector<std::string> expected = {"shown Save Session", "answered Save Session", "shown Save Session File As",
+                                               "answered Save Session File As"};
+    for (const auto& [road, take] : roads) {
+        Game.GameModified = FlagOn;
+        GameFiles.GameFilePath.clear();
+        // Yes to the session question, then Close in its file dialog: the exit is abandoned.
+        AnsweredLater answers({ButtonYes});
+        // A second request while a question waits starts nothing of its own.
+        answers.WhileWaiting = [this] { window->close(); };
+        take();
+        WaitFor([&] { return answers.Log.size() >= expected.size(); });
+        QTest::qWait(300);
+        EXPECT_EQ(answers.Log, expected) << road;
+        EXPECT_TRUE(window->isVisible()) << road;
+        EXPECT_FALSE(std::filesystem::exists(folder + "default.crp")) << road;
+    }
+    // No to the session question: the game is written and the window closes.
+    Game.GameModified = FlagOn;
+    AnsweredLater answers({ButtonNo});
+    window->windowHandle()->close();
+    WaitFor([this] { return !window->isVisible(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(answers.Log, (std::vector<std::string>{"shown Save Session", "answered Save Session"}));
+    EXPECT_TRUE(std::filesystem::exists(folder + "default.crp"));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(MainWindowTest, ExitStopsAtTheFirstCancelledScript)
 {
     ScriptedMessageBox box;
@@ -422,6 +513,8 @@ TEST_F(MainWindowTest, ExitStopsAtTheFirstCancelledScript)
     Game.PlayerNames[5] = "Ed";
     box.Answer(AnswerCancel);
     window->close();
+    WaitFor([&box] { return !box.Shown.empty(); });
+    QTest::qWait(50);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(box.Shown.size(), 1u);
     EXPECT_EQ(box.Shown[0].Text, "Bo's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
@@ -436,6 +529,8 @@ TEST_F(MainWindowTest, ExitWhileAutoRollingAsksAndNoKeepsItRunning)
     Game.HyperDriveActive = FlagOn;
     box.Answer(AnswerNo);
     window->close();
+    WaitFor([&box] { return !box.Shown.empty(); });
+    QTest::qWait(50);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(box.Shown.size(), 1u);
     EXPECT_EQ(box.Shown[0].Text, "Do you want to stop the Hyper-Drive?");
