@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +34,34 @@ TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
     EXPECT_EQ(Core.FileDialogPresetName, "Session1");
     EXPECT_EQ(Core.FileDialogFolder, folder.Slashed());
     EXPECT_NE(Core.FileDialogWidth, 0);
+}
+
+TEST(frmFileWindow, TheFolderTreeOpensAtTheFolderItShows)
+{
+    ResetAllState();
+    const TempFolder folder("frmfiletree");
+    // Forty folders ahead of the one shown, so that it lies well below the tree's first rows.
+    for (int i = 0; i < 40; ++i) std::filesystem::create_directories(folder.Path() / ("a" + std::to_string(100 + i)));
+    const std::filesystem::path shown = folder.Path() / "m" / "target";
+    std::filesystem::create_directories(shown / "inner");
+    Core.FileDialogFolder = shown.string() + "/";
+    ScriptedMessageBox box;
+    frmFile dialog({"Open Session File", {"Session files (*.crp)", "All files (*.*)"}, 105});
+    dialog.show();
+    QTreeView* tree = dialog.dirDirectory;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const auto onScreen = [&] {
+        const QModelIndex current = tree->currentIndex();
+        return current.isValid() && model->filePath(current) == QString::fromStdString(shown.string()) &&
+               tree->viewport()->rect().contains(tree->visualRect(current));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!onScreen() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(onScreen()) << model->filePath(tree->currentIndex()).toStdString() << " at row top "
+                            << tree->visualRect(tree->currentIndex()).top();
+    // The folders on its way are open, and so is the folder itself.
+    for (QModelIndex i = tree->currentIndex(); i.isValid(); i = i.parent())
+        EXPECT_TRUE(tree->isExpanded(i)) << model->filePath(i).toStdString();
+    dialog.cmdCancel->click();
 }

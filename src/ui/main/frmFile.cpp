@@ -108,6 +108,11 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* parent) : QDialog(pa
         RefreshFiles();
     });
     connect(dirDirectory, &QTreeView::clicked, this, [this](const QModelIndex& index) { SetFolder(folders_->filePath(index)); });
+    // The folders load in the background: each one loaded on the way to the folder shown
+    // brings the tree back to it.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (folder_.startsWith(path)) ShowFolderInTree();
+    });
     connect(filFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { txtFileName->setText(item->text()); });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         txtFileName->setText(item->text());
@@ -151,12 +156,25 @@ void frmFile::SetFolder(const QString& folder)
 {
     folder_ = folder;
     lblCurrentFolder->setText(folder);
-    const QModelIndex index = folders_->index(folder);
-    if (index.isValid()) {
-        dirDirectory->setCurrentIndex(index);
-        dirDirectory->scrollTo(index);
-    }
+    ShowFolderInTree();
     RefreshFiles();
+}
+
+void frmFile::ShowFolderInTree()
+{
+    // The tree opens at the folder shown: the folders on its way and the folder itself open,
+    // the folder selected and in view.
+    const QModelIndex index = folders_->index(folder_);
+    if (!index.isValid()) return;
+    for (QModelIndex open = index; open.isValid(); open = open.parent()) dirDirectory->expand(open);
+    dirDirectory->setCurrentIndex(index);
+    dirDirectory->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void frmFile::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowFolderInTree();
 }
 
 void frmFile::ChooseFileType(int index)

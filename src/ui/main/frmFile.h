@@ -37,10 +37,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
     void RefreshFiles();
+    void ShowFolderInTree();
     void ScrollToTypedName();
     void StoreOnClosing();
 
