@@ -40,6 +40,8 @@
 #include "ui/main/SeatWindows.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
+#include "core/WindowPlacement.h"
+#include "ui/FormPlacement.h"
 #include "ui/main/frmMove.h"
 
 namespace {
@@ -241,9 +243,18 @@ void frmCrapTable::InstallWindowHooks()
     files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
     files.CaptureMainWindow = [this](MainWindowLayout& layout) {
         layout.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        CaptureWindowPlace(layout);
         layout.AutoSizeChecked = Flag(mnuAutoSize->isChecked());
         layout.KeyInBetAmountsChecked = Flag(mnuKeyInBetAmounts->isChecked());
         layout.DisplayBetAmountsChecked = Flag(mnuDisplayBetAmounts->isChecked());
+    };
+    // The default game brings the window's state and place back, before the other windows
+    // it names are restored.
+    QPointer<frmCrapTable> self(this);
+    auto others = files.RestoreWindowLayout;
+    files.RestoreWindowLayout = [self, others](const GameFileImage& image) {
+        if (self) self->PlaceWindowFrom(image.MainWindow);
+        if (others) others(image);
     };
     files.ApplyMainWindowOptions = [this](const GameFileImage& image) {
         mnuAutoSize->setChecked(image.MainWindow.AutoSizeChecked != 0);
@@ -362,6 +373,74 @@ void frmCrapTable::changeEvent(QEvent* event)
         RedrawTable();
     }
     if (event->type() == QEvent::WindowStateChange) RestartResizeTimer();
+}
+
+// --- The window's own place ----------------------------------------------------------
+
+void frmCrapTable::CaptureWindowPlace(MainWindowLayout& layout) const
+{
+    double left = 0, top = 0, width = 0, height = 0;
+    FormRectInUnits(this, left, top, width, height);
+    if (isMinimized() || isMaximized()) {
+        // The place the window goes back to when it is restored.
+        const QRect normal = normalGeometry();
+        const int ux = Core.UnitsPerPixelX > 0 ? Core.UnitsPerPixelX : 15;
+        const int uy = Core.UnitsPerPixelY > 0 ? Core.UnitsPerPixelY : 15;
+        const QSize extra = frameGeometry().size() - size();
+        left = normal.x() * ux;
+        top = normal.y() * uy;
+        width = (normal.width() + extra.width()) * ux;
+        height = (normal.height() + extra.height()) * uy;
+    }
+    layout.Left = static_cast<std::int32_t>(std::lround(left));
+    layout.Top = static_cast<std::int32_t>(std::lround(top));
+    layout.Width = static_cast<std::int32_t>(std::lround(width));
+    layout.Height = static_cast<std::int32_t>(std::lround(height));
+}
+
+void frmCrapTable::PlaceWindowFrom(const MainWindowLayout& layout)
+{
+    if (layout.Width <= 0 || layout.Height <= 0) return;   // a game that holds no place
+    if (isMaximized() || isMinimized()) showNormal();
+    place_ = {true, double(layout.Left), double(layout.Top), double(layout.Width), double(layout.Height)};
+    placeFrame_ = frameGeometry().size() - size();
+    PlaceForm(this, PlaceKeep, nullptr, place_.Left, place_.Top, place_.Width, place_.Height);
+    if (layout.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
+    if (isVisible()) FollowFrameSoon();
+}
+
+void frmCrapTable::FollowFrameSoon()
+{
+    // The window manager's frame is known only some time after the window is shown (and
+    // never where none runs): until then a frame that appears or changes places the window
+    // again, so that its outer size and place are the stored ones.
+    QTimer::singleShot(2000, this, [this] { place_.Pending = false; });
+}
+
+void frmCrapTable::FollowFrame()
+{
+    if (!place_.Pending || !isVisible() || isMaximized() || isMinimized()) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == placeFrame_) return;
+    placeFrame_ = frame;
+    PlaceForm(this, PlaceKeep, nullptr, place_.Left, place_.Top, place_.Width, place_.Height);
+}
+
+bool frmCrapTable::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (place_.Pending) {
+            FollowFrame();
+            FollowFrameSoon();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize: FollowFrame(); break;
+    default: break;
+    }
+    return handled;
 }
 
 // --- Save questions -------------------------------------------------------------------

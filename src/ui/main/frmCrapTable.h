@@ -21,6 +21,7 @@
 #include "core/Types.h"
 
 class QAction;
+struct MainWindowLayout;
 class QMenu;
 class TableView;
 class frmCrapTable;
@@ -157,7 +158,14 @@ public:
     // The menus' stop question: automatic rolling (either form), then a running script.
     bool AskStopQuestion();
 
+    // The window's outer place and size in window units (for the game file), and placing
+    // it there again: exactly, also when a window manager's frame appears only after the
+    // window is shown.
+    void CaptureWindowPlace(MainWindowLayout& layout) const;
+    void PlaceWindowFrom(const MainWindowLayout& layout);
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +178,13 @@ private:
     bool RunExitSequence();
     void BeginBetDrag(BetSlot slot, Money before);
 
+    void FollowFrame();
+    void FollowFrameSoon();
+    struct StoredPlace {
+        bool Pending = false;
+        double Left = 0, Top = 0, Width = 0, Height = 0;
+    } place_;
+    QSize placeFrame_;
     bool exitApproved_ = false;
     bool exitQueued_ = false;
     bool exitRunning_ = false;

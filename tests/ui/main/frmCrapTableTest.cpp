@@ -567,6 +567,41 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndTheModifiedFlag)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(MainWindowTest, TheDefaultGameBringsTheWindowBackWhereItWas)
+{
+    ScriptedMessageBox box;
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_place/";
+    std::filesystem::create_directories(folder);
+    Core.DataFolder = folder;
+    // The outer rectangle, frame included, is what the game keeps.
+    const auto outer = [this] { return window->frameGeometry(); };
+    window->resize(1234, 777);
+    window->move(40, 30);
+    WaitFor([&] { return outer().topLeft() == QPoint(40, 30) && window->size() == QSize(1234, 777); });
+    const QRect placed = outer();
+    ASSERT_TRUE(SaveDefaultGame());
+    // A named game keeps the window where it stands; the default game moves it back.
+    std::string named = folder + "named.crp";
+    ASSERT_TRUE(SaveGame(named));
+    window->resize(1024, 700);
+    window->move(0, 0);
+    WaitFor([&] { return outer().topLeft() == QPoint(0, 0) && window->size() == QSize(1024, 700); });
+    const QRect moved = outer();
+    ASSERT_EQ(OpenGame(named), -1);
+    EXPECT_EQ(outer(), moved);
+    ASSERT_EQ(OpenGame(folder + "default.crp"), -1);
+    WaitFor([&] { return outer() == placed; });
+    EXPECT_EQ(outer(), placed);
+    // As at start-up: a new window, placed by the default game before it is first shown.
+    window.reset();
+    window = std::make_unique<frmCrapTable>();
+    ASSERT_EQ(OpenGame(folder + "default.crp"), -1);
+    window->show();
+    WaitFor([&] { return outer() == placed; });
+    EXPECT_EQ(outer(), placed);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(MainWindowTest, NewWithCancelKeepsTheGame)
 {
     ScriptedMessageBox box;
