@@ -158,6 +158,14 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
         }
     });
 
+    connect(&placeTimer_, &QTimer::timeout, this, [this] {
+        FollowFrame();
+        if (++placeChecks_ >= 20) {
+            placeTimer_.stop();
+            place_.Pending = false;
+        }
+    });
+
     CreateMenus();
     InstallWindowHooks();
     InstallSeatWindows(this);
@@ -403,7 +411,9 @@ void frmCrapTable::PlaceWindowFrom(const MainWindowLayout& layout)
     if (layout.Width <= 0 || layout.Height <= 0) return;   // a game that holds no place
     if (isMaximized() || isMinimized()) showNormal();
     place_ = {true, double(layout.Left), double(layout.Top), double(layout.Width), double(layout.Height)};
-    placeFrame_ = frameGeometry().size() - size();
+    // A window not shown yet has no frame to measure: it is placed with an estimate, and
+    // placed again once shown.
+    placeFrame_ = isVisible() ? frameGeometry().size() - size() : QSize(-1, -1);
     PlaceForm(this, PlaceKeep, nullptr, place_.Left, place_.Top, place_.Width, place_.Height);
     if (layout.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
     if (isVisible()) FollowFrameSoon();
@@ -412,9 +422,11 @@ void frmCrapTable::PlaceWindowFrom(const MainWindowLayout& layout)
 void frmCrapTable::FollowFrameSoon()
 {
     // The window manager's frame is known only some time after the window is shown (and
-    // never where none runs): until then a frame that appears or changes places the window
-    // again, so that its outer size and place are the stored ones.
-    QTimer::singleShot(2000, this, [this] { place_.Pending = false; });
+    // never where none runs), and its arrival moves nothing Qt reports: for two seconds the
+    // frame is looked at ten times a second, and one that appears or changes places the
+    // window again, so that its outer size and place are the stored ones.
+    placeChecks_ = 0;
+    if (!placeTimer_.isActive()) placeTimer_.start(100);
 }
 
 void frmCrapTable::FollowFrame()

@@ -185,6 +185,8 @@ private:
         double Left = 0, Top = 0, Width = 0, Height = 0;
     } place_;
     QSize placeFrame_;
+    QTimer placeTimer_;
+    int placeChecks_ = 0;
     bool exitApproved_ = false;
     bool exitQueued_ = false;
     bool exitRunning_ = false;
