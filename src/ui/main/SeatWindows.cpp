@@ -20,6 +20,8 @@ void InstallSeatWindows(frmCrapTable* main)
     }
     const std::array<StatusPanel*, 9> panels = CreateStatusPanels(main->picLayout);
     for (int seat = 1; seat <= 8; ++seat) main->picStatus[seat] = panels[seat];
+    // After every resize the arrangement's new places reach the panels.
+    main->picLayout->SetAfterResize([] { SyncStatusPanels(AllStatusPanels()); });
     StatusPanelHooks.TablePicture = [main] { return main->picLayout; };
     StatusPanelHooks.FocusTable = [main] { main->picLayout->setFocus(); };
     StatusPanelHooks.RedrawLayout = [] { RedrawLayout(); };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -351,6 +352,16 @@ void SyncStatusPanels(const std::array<StatusPanel*, 9>& panels)
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         StatusPanel* panel = panels[At(seat)];
         if (!panel) continue;
+        // A seated player's panel stays inside the table area: one that would reach past an
+        // edge (a free place kept from a larger window, a place near a seat beyond the
+        // window) stands at that edge instead.
+        if (Seated(seat) && panel->parentWidget()) {
+            const QSize area = panel->parentWidget()->size();
+            const int maxLeft = std::max(0, area.width() - panel->width());
+            const int maxTop = std::max(0, area.height() - panel->height());
+            Table.StatusPanelLeft[At(seat)] = std::clamp(Table.StatusPanelLeft[At(seat)], 0, maxLeft);
+            Table.StatusPanelTop[At(seat)] = std::clamp(Table.StatusPanelTop[At(seat)], 0, maxTop);
+        }
         panel->move(Table.StatusPanelLeft[At(seat)], Table.StatusPanelTop[At(seat)]);
         panel->setVisible(Seated(seat));
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 #include "core/CoreState.h"
@@ -79,6 +80,33 @@ TEST_F(SeatPanels, TheCheckedPlacementChosenAgainFreesIt)
     EXPECT_FALSE(window->mnuStatusView[0]->isChecked());
     EXPECT_EQ(Core.StatusBoxAlignment, 0);
     EXPECT_EQ(window->picStatus[2]->y(), 0);
+}
+
+TEST_F(SeatPanels, PanelsStayInsideTheTableAreaWhenTheWindowChangesSize)
+{
+    ASSERT_TRUE(Join(3, "Ann"));
+    QWidget* ann = window->picStatus[3];
+    const auto inside = [this, ann] { return window->picLayout->rect().contains(ann->geometry()); };
+    const auto settle = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // The row along the bottom follows the bottom edge as the window shrinks and grows.
+    for (const QSize size : {QSize(1100, 520), QSize(1100, 700)}) {
+        window->resize(size);
+        settle([&] { return ann->y() + ann->height() == window->picLayout->height(); });
+        EXPECT_EQ(ann->y() + ann->height(), window->picLayout->height()) << size.height();
+    }
+    // A panel the user placed himself moves only as far as it must to stay in view.
+    Core.StatusBoxAlignment = 0;
+    const int left = ann->x();
+    window->resize(1100, 450);
+    settle(inside);
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(ann->x(), left);
+    EXPECT_EQ(ann->y() + ann->height(), window->picLayout->height());
+    EXPECT_EQ(Table.StatusPanelTop[3], ann->y());
 }
 
 }  // namespace
