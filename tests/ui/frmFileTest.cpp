@@ -55,9 +55,11 @@ TEST(frmFileWindow, TheFolderTreeOpensAtTheFolderItShows)
         return current.isValid() && model->filePath(current) == QString::fromStdString(shown.string()) &&
                tree->viewport()->rect().contains(tree->visualRect(current));
     };
+    // Once the folders have loaded and settled (their rows come in the background, and each
+    // load moves the rows below it), the folder shown is on screen.
     QElapsedTimer clock;
     clock.start();
-    while (!onScreen() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (clock.elapsed() < 1500) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(onScreen()) << model->filePath(tree->currentIndex()).toStdString() << " at row top "
                             << tree->visualRect(tree->currentIndex()).top();
     // The folders on its way are open, and so is the folder itself.

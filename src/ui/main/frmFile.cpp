@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/Amounts.h"
 #include "core/CoreState.h"
@@ -108,11 +110,18 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* parent) : QDialog(pa
         RefreshFiles();
     });
     connect(dirDirectory, &QTreeView::clicked, this, [this](const QModelIndex& index) { SetFolder(folders_->filePath(index)); });
-    // The folders load in the background: each one loaded on the way to the folder shown
-    // brings the tree back to it.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        if (folder_.startsWith(path)) ShowFolderInTree();
+    // The folders load, and are sorted, in the background, each load moving the rows below
+    // it: for three seconds after the dialog shows, or until the user presses or turns the
+    // wheel in the tree, the tree is brought back to the folder shown ten times a second.
+    auto* follow = new QTimer(this);
+    follow->setObjectName(QStringLiteral("followFolder"));
+    follow->setInterval(100);
+    auto ticks = std::make_shared<int>(0);
+    connect(follow, &QTimer::timeout, this, [this, follow, ticks] {
+        ShowFolderInTree();
+        if (++*ticks >= 30) follow->stop();
     });
+    dirDirectory->viewport()->installEventFilter(this);
     connect(filFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { txtFileName->setText(item->text()); });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         txtFileName->setText(item->text());
@@ -175,6 +184,7 @@ void frmFile::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ShowFolderInTree();
+    if (auto* follow = findChild<QTimer*>(QStringLiteral("followFolder"))) follow->start();
 }
 
 void frmFile::ChooseFileType(int index)
@@ -230,6 +240,9 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == dirDirectory->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        if (auto* follow = findChild<QTimer*>(QStringLiteral("followFolder"))) follow->stop();
     if (watched == txtFileName && event->type() == QEvent::FocusIn) txtFileName->selectAll();
     return QDialog::eventFilter(watched, event);
 }
