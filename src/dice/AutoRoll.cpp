@@ -96,7 +96,6 @@ void PromptAutoStop()
     Messages.MessageFlags = 105;
     if (ShowMessageBox() == AnswerCancel) return;
     Dice.AutoStopInterval = Game.AmountArg < 0 ? 0 : WholePart(Game.AmountArg);
-    Game.GameModified = FlagOn;
 }
 
 void PromptAutoRollDelay()
@@ -109,5 +108,4 @@ void PromptAutoRollDelay()
     if (ShowMessageBox() == AnswerCancel) return;
     const Money typed = Game.AmountArg;
     Dice.AutoRollDelay = typed < 0 ? 0 : typed > Dollars(300) ? Dollars(300) : typed;
-    Game.GameModified = FlagOn;
 }

@@ -4,6 +4,7 @@
 #include "autobet/EditorState.h"
 #include "autobet/runtime/RuntimeState.h"
 #include "autoplay/AutoPlayState.h"
+#include "autoplay/HotKeys.h"
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
 #include "game/Defaults.h"
@@ -31,6 +32,7 @@ void ResetAllState()
     ResetMessageBoxState();
     ResetGameFileState();
     ResetAutoPlayState();
+    ResetHotKeyState();
     ResetRulesState();
     ResetSessionsState();
     ResetDiceRollWindowState();

@@ -1,0 +1,215 @@
+#include "autoplay/HotKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Amounts.h"
+#include "core/MessageBox.h"
+#include "platform/SafeFile.h"
+
+HotKeyState HotKeyTable;
+
+void ResetHotKeyState() { HotKeyTable = HotKeyState{}; }
+
+HotKeyRow& HotKeyAt(std::int32_t row) { return HotKeyTable.HotKeys.at(static_cast<std::size_t>(row - 1)); }
+
+std::int32_t FindHotKeyRow(char letter)
+{
+    const std::int32_t count = HotKeyCount();
+    for (std::int32_t row = 1; row <= count; ++row) {
+        const std::string& key = HotKeyAt(row).Key;
+        if (key.size() == 1 && key[0] == letter) return row;
+    }
+    return 0;
+}
+
+bool HotKeyDefined(char letter) { return letter >= 'A' && letter <= 'Z' && FindHotKeyRow(letter) != 0; }
+
+namespace {
+
+constexpr const char* HeaderText = "Kolvarin Hot-Key File";
+constexpr std::size_t PathAt = 1, DescriptionAt = PathAt + HotKeyFieldSize, UsedBytes = DescriptionAt + HotKeyFieldSize;
+// The largest file worth reading: every row the grid can hold, and room for old records.
+constexpr std::size_t MaxFileBytes = static_cast<std::size_t>(MaxHotKeyRows + 1) * HotKeyRecordSize * 4;
+
+std::string Field(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t length)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + at, length);
+}
+
+bool HasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// The number at the start of the count field (blanks skipped; stops at the first character
+// that cannot continue it), rounded half to even; false when the field is not a number or
+// the number is not a whole count of rows of the grid.
+bool ReadCount(const std::string& field, std::int64_t& count)
+{
+    std::size_t i = field.find_first_not_of(' ');
+    if (i == std::string::npos) {
+        count = 0;
+        return true;
+    }
+    std::string number;
+    if (field[i] == '+' || field[i] == '-') number += field[i++];
+    bool digits = false, point = false;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+        if (number.size() > 24) return false;
+    }
+    if (!digits) {
+        count = 0;
+        return true;
+    }
+    const double value = std::nearbyint(std::strtod(number.c_str(), nullptr));   // half to even
+    if (!(value >= 0 && value <= MaxHotKeyRows)) return false;
+    count = static_cast<std::int64_t>(value);
+    return true;
+}
+
+void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, const std::string& text)
+{
+    for (std::size_t k = 0; k < HotKeyFieldSize; ++k)
+        bytes[at + k] = k < text.size() ? static_cast<std::uint8_t>(text[k]) : static_cast<std::uint8_t>(' ');
+}
+
+// The first 100 bytes of a text, not ending inside a character of several bytes.
+std::string CutToField(const std::string& text)
+{
+    if (text.size() <= HotKeyFieldSize) return text;
+    std::size_t end = HotKeyFieldSize;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::string RightTrimmed(const std::string& text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void Report(const std::string& text)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = "Hot-Keys";
+    Messages.MessageHelpId = 110;
+    Messages.MessageFlags = 513;
+    ShowMessageBox();
+}
+
+} // namespace
+
+bool HotKeyPathFits(const std::string& path) { return RightTrimmed(path).size() <= HotKeyFieldSize; }
+
+std::string HotKeyFileNameShown(const std::string& path)
+{
+    const std::string trimmed = TrimBlanks(path);
+    const std::size_t slash = trimmed.find_last_of('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKeyRow>& rows, std::string& error)
+{
+    if (bytes.size() < UsedBytes) {
+        error = "The file is too short to hold a hot-key header.";
+        return false;
+    }
+    std::int64_t count = 0;
+    if (!ReadCount(Field(bytes, DescriptionAt, HotKeyFieldSize), count)) {
+        error = "The header's row count is not a number of rows from 0 to " + std::to_string(MaxHotKeyRows) + ".";
+        return false;
+    }
+    if (count > 0 && bytes.size() < static_cast<std::size_t>(count) * HotKeyRecordSize + UsedBytes) {
+        error = "The header counts " + std::to_string(count) + " hot keys, but the file holds only " +
+                std::to_string((bytes.size() + HotKeyRecordSize - UsedBytes) / HotKeyRecordSize - 1) + ".";
+        return false;
+    }
+    std::vector<HotKeyRow> read(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t at = (i + 1) * HotKeyRecordSize;
+        HotKeyRow& row = read[i];
+        const std::uint8_t key = bytes[at];
+        if (key < 0x20 || key > 0x7E) {
+            error = "Hot key " + std::to_string(i + 1) + " has no key character.";
+            return false;
+        }
+        row.Key = std::string(1, static_cast<char>(key));
+        row.Path = Field(bytes, at + PathAt, HotKeyFieldSize);
+        row.Description = Field(bytes, at + DescriptionAt, HotKeyFieldSize);
+        if (HasControlCharacter(row.Path) || HasControlCharacter(row.Description)) {
+            error = "Hot key " + std::to_string(i + 1) + " holds a control character in its file name or description.";
+            return false;
+        }
+    }
+    rows = std::move(read);
+    return true;
+}
+
+bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std::uint8_t>& old,
+                      std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    if (rows.size() > static_cast<std::size_t>(MaxHotKeyRows)) {
+        error = "The table holds more than " + std::to_string(MaxHotKeyRows) + " hot keys.";
+        return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!HotKeyPathFits(rows[i].Path)) {
+            error = "The auto-bet file of hot key " + std::to_string(i + 1) + " is longer than " +
+                    std::to_string(HotKeyFieldSize) + " characters.";
+            return false;
+        }
+    }
+    bytes = old;
+    const std::size_t needed = (rows.size() + 1) * HotKeyRecordSize;
+    if (bytes.size() < needed) {
+        // A new record is blank throughout; the last record of an old file is completed.
+        bytes.resize(needed, static_cast<std::uint8_t>(' '));
+    }
+    PutField(bytes, PathAt, HeaderText);
+    PutField(bytes, DescriptionAt, " " + std::to_string(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t at = (i + 1) * HotKeyRecordSize;
+        const HotKeyRow& row = rows[i];
+        bytes[at] = row.Key.empty() ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(row.Key[0]);
+        PutField(bytes, at + PathAt, row.Path);   // fits: only blanks lie past its 100th byte
+        PutField(bytes, at + DescriptionAt, CutToField(row.Description));
+    }
+    return true;
+}
+
+bool LoadHotKeys(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::vector<HotKeyRow> rows;
+    if (!ReadWholeFile(path, MaxFileBytes, bytes, error) || !DecodeHotKeyFile(bytes, rows, error)) {
+        Report("The hot keys could not be read from:\r\r" + path + "\r\r" + error + "\r\rThe hot keys were left as they were.");
+        return false;
+    }
+    HotKeyTable.HotKeys = std::move(rows);
+    return true;
+}
+
+bool SaveHotKeys(const std::string& path)
+{
+    std::vector<std::uint8_t> old, bytes;
+    std::string error;
+    if (RegularFileExists(path) && !ReadWholeFile(path, MaxFileBytes, old, error)) old.clear();
+    if (!EncodeHotKeyFile(HotKeyTable.HotKeys, old, bytes, error) || !WriteFileAtomically(path, bytes, error)) {
+        Report("The hot keys could not be saved to:\r\r" + path + "\r\r" + error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+// The hot-key table: Ctrl and a letter bound to an auto-bet script file, with its file
+// "HotKeys.dta" in the data folder. The table is not part of the game: it is read once at
+// start-up, changed only in the Hot-Keys window and written once at exit.
+//
+// HotKeys.dta: records of 256 bytes, record n at byte (n - 1) x 256.
+//   record 1 (header)   byte 0 unused | 1..100 "Kolvarin Hot-Key File" | 101..200 " <count>" | 201..255 unused
+//   record 1 + row      byte 0 key    | 1..100 auto-bet file path       | 101..200 description | 201..255 unused
+// Text fields are left-aligned and padded with blanks. The file is never shortened: records
+// of rows removed since the last write stay behind the last record, and the header's count
+// decides what is read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int HotKeyRecordSize = 256;
+inline constexpr int HotKeyFieldSize = 100;     // the path and the description
+inline constexpr int MaxHotKeyRows = 32767;     // the grid's 16-bit scroll bar
+
+struct HotKeyRow {
+    std::string Key;            // one character, "A" .. "Z" for a usable hot key
+    std::string Path;           // as read (blank-padded) or as typed
+    std::string Description;
+    bool Selected = false;      // selected in the Hot-Keys grid; never saved
+};
+
+struct HotKeyState {
+    std::vector<HotKeyRow> HotKeys;     // rows 1 .. HotKeyCount are elements 0 .. count - 1
+    std::int32_t HotKeyCursorRow = 1;   // 1 .. count + 1; kept while the window is closed
+};
+
+extern HotKeyState HotKeyTable;
+
+void ResetHotKeyState();
+
+inline std::int32_t HotKeyCount() { return static_cast<std::int32_t>(HotKeyTable.HotKeys.size()); }
+// Row 1 .. HotKeyCount.
+HotKeyRow& HotKeyAt(std::int32_t row);
+
+// The first row (1-based) whose key is exactly this character, 0 when none is.
+std::int32_t FindHotKeyRow(char letter);
+// A hot key exists for Ctrl and this letter (A..Z only).
+bool HotKeyDefined(char letter);
+
+// The file's bytes as rows. False, with the reason in error and rows untouched, when the
+// header's count is out of 0..32767, the file holds fewer records than it counts, or a
+// record's key or text holds a control character.
+bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKeyRow>& rows, std::string& error);
+// The bytes to write: the old file's bytes (empty for a new file) with the header and the
+// rows written over them. False when a path does not fit its 100 characters (a path is never
+// cut); a longer description is cut after its 100th byte (at a character boundary).
+bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std::uint8_t>& old,
+                      std::vector<std::uint8_t>& bytes, std::string& error);
+
+// Reads the table from the file. A bad file is refused with a message and the table stays as
+// it was. True when the table was read.
+bool LoadHotKeys(const std::string& path);
+// Writes the table to the file atomically, keeping the old file's records past the new last
+// one. A failure is reported with a message; true when the file holds the table.
+bool SaveHotKeys(const std::string& path);
+
+// What the grid shows of a path: the part after its last '/', trimmed of blanks. The
+// stored path is not changed.
+std::string HotKeyFileNameShown(const std::string& path);
+// A path the table can keep: at most 100 bytes once trimmed of trailing blanks.
+bool HotKeyPathFits(const std::string& path);

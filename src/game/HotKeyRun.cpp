@@ -1,0 +1,111 @@
+#include "game/HotKeyRun.h"
+
+#include <fstream>
+
+#include "autobet/AutoBetState.h"
+#include "autobet/compiler/Compiler.h"
+#include "autobet/compiler/EditorLink.h"
+#include "autobet/runtime/AutoBetRun.h"
+#include "autoplay/HotKeys.h"
+#include "core/Amounts.h"
+#include "core/Errors.h"
+#include "core/MessageBox.h"
+#include "game/GameFile.h"
+#include "platform/Files.h"
+#include "table/LiveLayerRules.h"
+
+namespace {
+
+HotKeyRunHookSet Hooks;
+
+void Show(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = help;
+    Messages.MessageFlags = flags;
+    ShowMessageBox();
+}
+
+// The file's lines as seat 0's script (elements 1..n), line ends CR LF or LF.
+bool ReadPlainScript(SeatIndex seat, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<std::string> lines(1);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    if (in.bad()) return false;
+    AutoBet.ScriptLines[static_cast<std::size_t>(seat)] = std::move(lines);
+    return true;
+}
+
+bool OpenScript(const std::string& path)
+{
+    if (Hooks.OpenAutoBets) return Hooks.OpenAutoBets(0, path);
+    const auto& files = InstalledGameFileHooks();
+    if (files.OpenAutoBets) return files.OpenAutoBets(0, path);
+    return ReadPlainScript(0, path);
+}
+
+// Steps 4 to 9 of a run; throws when the row's file is missing.
+void RunHotKeyFile(const std::string& storedPath)
+{
+    // Step 4. The blanks that pad a path are not part of the file's name.
+    const std::string path = TrimBlanks(storedPath);
+    if (path.empty() || !FileExists(path)) throw RunTimeError(ErrFileNotFound);
+    // Step 5.
+    const bool editorOpen = AutoBet.AutoBetWindowOpen != 0;
+    if (editorOpen && EditorLink().StoreEditorScript) EditorLink().StoreEditorScript();
+    // Step 6.
+    if (OpenScript(path)) {
+        // Step 7.
+        CompileErrorSpan span;
+        if (!CompileAutobets(0, span) || span.Failed()) {
+            Show("The Auto-Bet script for this hot-key contains a syntax error which must be corrected before you can use it.",
+                 "Auto-Bet Script Error", 0, 513);
+        } else {
+            // Step 8. Seat 0's script alone is the program, run once.
+            AutoBet.AutoBetsCompiled = FlagOn;
+            AutoBet.AutoBetEditorPlayer = 0;
+            AutoBet.LinkedProgram = AutoBet.ScriptTokens;
+            AutoBet.LinkedStrings = AutoBet.ScriptStrings;
+            AutoBet.AutoBetOneShotRun = FlagOn;
+            AutoBetRun();
+            AutoBet.AutoBetOneShotRun = 0;
+        }
+        // Step 9.
+        if (editorOpen && Hooks.ShowEditorSeat) Hooks.ShowEditorSeat();
+    }
+    AutoBet.AutoBetsCompiled = 0;
+}
+
+} // namespace
+
+void InstallHotKeyRunHooks(HotKeyRunHookSet hooks) { Hooks = std::move(hooks); }
+
+bool RunHotKey(char letter)
+{
+    // Steps 1 and 2.
+    if (LiveLayer.HotKeyRunning != 0 || letter < 'A' || letter > 'Z') return false;
+    const std::int32_t row = FindHotKeyRow(letter);
+    if (row == 0) return false;
+    // Step 3.
+    LiveLayer.HotKeyRunning = FlagOn;
+    try {
+        RunHotKeyFile(HotKeyAt(row).Path);
+    } catch (...) {
+        RecordCurrentException("picLayout_KeyDown");
+        AutoBet.AutoBetOneShotRun = 0;
+        AutoBet.AutoBetsCompiled = 0;
+        Show("The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+             "Please check the path and file name on the Hot-Key screen.",
+             "Hot-Key", 110, 1);
+    }
+    // Step 10.
+    LiveLayer.HotKeyRunning = 0;
+    return true;
+}
