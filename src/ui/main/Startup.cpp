@@ -14,6 +14,7 @@
 #include "game/ScriptServices.h"
 #include "game/RollNeighbours.h"
 #include "ui/FormPlacement.h"
+#include "ui/autoplay/AutoPlayWindows.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
@@ -47,6 +48,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     InstallMessageBoxPresenter();
     InstallFileDialogWindow();
     InstallStatisticsWindows();
+    InstallAutoPlayWindows();   // after the others: it chains onto their hooks
 
     StartupHooks hooks;
     hooks.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();

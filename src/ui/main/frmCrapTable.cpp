@@ -37,6 +37,7 @@
 #include "table/draw/DrawTable.h"
 #include "table/draw/LiveLayer.h"
 #include "table/input/TableInput.h"
+#include "ui/autoplay/AutoPlayWindows.h"
 #include "ui/main/SeatWindows.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
@@ -303,7 +304,7 @@ void frmCrapTable::RunWhenIdle(std::function<void()> command)
     idleTimer_.start();
 }
 
-bool frmCrapTable::AskInterruptScript()
+bool AskInterruptScriptQuestion()
 {
     if (Game.AutoBettingRunning == 0) return false;
     if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
@@ -313,17 +314,17 @@ bool frmCrapTable::AskInterruptScript()
     return true;
 }
 
-bool frmCrapTable::AskStopHyperDriveOrScript()
+bool AskStopHyperDriveOrScriptQuestion()
 {
     if (Game.HyperDriveActive != 0) {
         if (Ask("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
             ToggleAutoRoll();
         return true;
     }
-    return AskInterruptScript();
+    return AskInterruptScriptQuestion();
 }
 
-bool frmCrapTable::AskStopQuestion()
+bool AskStopAutomaticPlayQuestion()
 {
     if (Game.AutoRollActive != 0) {
         const bool hyper = Game.HyperDriveActive != 0;
@@ -332,8 +333,12 @@ bool frmCrapTable::AskStopQuestion()
             ToggleAutoRoll();
         return true;
     }
-    return AskInterruptScript();
+    return AskInterruptScriptQuestion();
 }
+
+bool frmCrapTable::AskInterruptScript() { return AskInterruptScriptQuestion(); }
+bool frmCrapTable::AskStopHyperDriveOrScript() { return AskStopHyperDriveOrScriptQuestion(); }
+bool frmCrapTable::AskStopQuestion() { return AskStopAutomaticPlayQuestion(); }
 
 // --- Caption, resize, activation ------------------------------------------------------
 
@@ -563,6 +568,7 @@ bool frmCrapTable::RunExitSequence()
     if (Messages.MessageAnswer == AnswerCancel) return false;
     // Steps 6 to 8. The hot keys and the printer belong to their own windows.
     SaveDefaultGame();
+    SaveHotKeysAtExit();
     if (!Core.DataFolder.empty()) QFile::remove(QString::fromStdString(Core.DataFolder + "copyfile.rll"));
     // A page of bankroll graphs that waits for more gets the last graph, and goes out.
     if (Reports.BankrollGraphsOnPage > 0 && Stats.AutoPrintGraph[0] != 0) PrintBankrollGraph(Stats.BankrollGraphPlayer);

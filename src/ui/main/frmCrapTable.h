@@ -130,6 +130,8 @@ public:
     void mnuDisplayBetAmounts_Click();
     void mnuDisplayPropBets_Click();
     void mnuAction_Open();
+    // The windows of automatic play: the dice pad (F12), Auto-Play (F3), Hot-Keys.
+    void mnuRollYourOwnNumbers_Click();
     void mnuGame_Open();
     void mnuStatistics_Open();
     // The New Session dialog (answer 2 for Cancel); New ends there while none is installed.
@@ -199,6 +201,13 @@ private:
 // A question the user's own action asks (a stop question): shown even while Hyper-Drive
 // runs, which otherwise keeps every box off the screen. Returns MessageAnswer.
 std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags);
+
+// The stop questions, for every window: true when one was asked (the caller then does
+// nothing more). Automatic rolling in either form, then a running script; Hyper-Drive only,
+// then a running script; a running script alone.
+bool AskStopAutomaticPlayQuestion();
+bool AskStopHyperDriveOrScriptQuestion();
+bool AskInterruptScriptQuestion();
 
 // The one main window, created on first use.
 frmCrapTable* MainTableWindow();

@@ -6,6 +6,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autoplay/AutoPlayState.h"
+#include "autoplay/HotKeys.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -19,6 +20,8 @@
 #include "table/input/KeyInNavigation.h"
 #include "table/input/TableInput.h"
 #include "table/input/TableKeys.h"
+#include "game/HotKeyRun.h"
+#include "ui/autoplay/frmRYON.h"
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
@@ -43,8 +46,6 @@ int DigitOfShiftedKey(int key)
     }
 }
 
-// Hot keys: no table of them is part of the program yet, so no letter has one.
-bool HotKeyDefined(char) { return false; }
 } // namespace
 
 std::int32_t ModifierValueOf(Qt::KeyboardModifiers modifiers)
@@ -106,9 +107,14 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
             Rules.PendingTableAction = 0;
             RedrawTable();
         }
-        // Step 6: Ctrl+Tab goes between the main window and the dice pad (not part of the
-        // program yet: the table keeps the focus).
+        // Step 6: Ctrl+Tab goes between the main window and the dice pad.
         if (key == VkTab && mods == ModCtrl) {
+            if (!fromDicePad && DicePadWindow() != nullptr && isActiveWindow()) {
+                DicePadWindow()->activateWindow();
+                DicePadWindow()->setFocus();
+                return;
+            }
+            activateWindow();
             picLayout->setFocus();
             return;
         }
@@ -153,11 +159,11 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
         case C::FlashBets: mnuFlashBets_Click(); break;
         case C::CentreDisplay: mnuDisplayPropBets_Click(); break;
         case C::DiceRollFiles: OpenDiceRollFilesWindow(this); break;
+        case C::DicePad: mnuRollYourOwnNumbers_Click(); break;
+        case C::HotKey: RunHotKey(static_cast<char>(decision.Argument)); break;
         case C::AutoPlay:
         case C::AutoBet:
-        case C::DicePad:
-        case C::HotKey:
-            break;   // their windows and the hot-key table are still to come
+            break;   // their windows are still to come
         case C::CheckRingLeft:
         case C::CheckRingRight:
             Game.SelectedCheck = StepSelectedCheck(Game.SelectedCheck, decision.Command == C::CheckRingLeft);

@@ -30,6 +30,7 @@
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
+#include "ui/autoplay/frmRYON.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMove.h"
 #include "ui/main/frmPath.h"
@@ -212,8 +213,9 @@ void frmCrapTable::CreateMenus()
         mnuDisplayBetAmounts->setChecked(!mnuDisplayBetAmounts->isChecked());
         mnuDisplayBetAmounts_Click();
     });
-    mnuRollYourOwnNumbers = AddPendingEntry(mnuAction, "Roll your o&wn numbers", "F12");
+    mnuRollYourOwnNumbers = AddEntry(mnuAction, "Roll your o&wn numbers", "F12");
     mnuRollYourOwnNumbers->setCheckable(true);
+    connect(mnuRollYourOwnNumbers, &QAction::triggered, this, [this] { mnuRollYourOwnNumbers_Click(); });
     mnuDisplayPropBets = AddEntry(mnuAction, "Display &center prop bets", "C");
     connect(mnuDisplayPropBets, &QAction::triggered, this, [this] { mnuDisplayPropBets_Click(); });
 
@@ -250,6 +252,12 @@ void frmCrapTable::CreateMenus()
     mnuAboutCraps = AddEntry(mnuHelp, "&About Kolvarin ...");
     connect(mnuAboutCraps, &QAction::triggered, this, [this] { ShowAboutWindow(this); });
     mnuAbout = mnuAboutCraps;
+}
+
+void frmCrapTable::mnuRollYourOwnNumbers_Click()
+{
+    ToggleDicePad(this);
+    mnuRollYourOwnNumbers->setChecked(DicePadWindow() != nullptr);
 }
 
 // --- Opening menus ----------------------------------------------------------------------

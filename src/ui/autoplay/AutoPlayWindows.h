@@ -1,0 +1,11 @@
+// The windows of automatic play (the dice pad, the Hot-Keys and the Auto-Play windows): their
+// parts in the engine's hooks, their reopening with the default game, and the hot keys'
+// reading at start-up and writing at exit.
+#pragma once
+
+class QWidget;
+
+// Installs the windows' hooks and the hot-key loader; called once at start-up.
+void InstallAutoPlayWindows();
+// The exit's last writes: the hot keys to "HotKeys.dta" in the data folder.
+void SaveHotKeysAtExit();
