@@ -6,6 +6,7 @@
 #include "game/GameFile.h"
 #include "game/GameFileImage.h"
 #include "game/Startup.h"
+#include "ui/autoplay/frmHotKeys.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -22,6 +23,8 @@ void InstallAutoPlayWindows()
         QWidget* main = MainTableWindowExists() ? MainTableWindow() : nullptr;
         if (image.DicePadWindow.Open != 0) ShowDicePad(main);
         else CloseDicePad();
+        if (image.HotKeysWindow.Open != 0) ShowHotKeysWindow(main, false);
+        else CloseHotKeysWindow();
     };
     // Any other game file restores the windows' settings but not whether they are open: the
     // open flags follow the windows as they stand.
@@ -29,6 +32,7 @@ void InstallAutoPlayWindows()
     files.AfterOpen = [afterOpen] {
         if (afterOpen) afterOpen();
         AutoPlay.DicePadWindowOpen = Flag(DicePadWindow() != nullptr);
+        AutoPlay.HotKeysWindowOpen = Flag(HotKeysWindow() != nullptr);
     };
 }
 

@@ -1,6 +1,7 @@
 // The main window's menu tree and the commands of its Game and Action menus.
 #include <QActionGroup>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
+#include "ui/autoplay/frmHotKeys.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMove.h"
@@ -99,7 +101,10 @@ void frmCrapTable::CreateMenus()
     mnuShowPath = AddEntry(mnuGame, "Show &Path ...");
     connect(mnuShowPath, &QAction::triggered, this, [this] { ShowPathWindow(this); });
     mnuGame->addSeparator();
-    mnuHotKeys = AddPendingEntry(mnuGame, "&Hot-Keys ...");
+    mnuHotKeys = AddEntry(mnuGame, "&Hot-Keys ...");
+    connect(mnuHotKeys, &QAction::triggered, this, [this] {
+        ShowHotKeysWindow(this, QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    });
     QMenu* position = mnuGame->addMenu(QStringLiteral("&Table Position"));
     mnuAutoSize = AddEntry(position, "&Auto-size/center");
     mnuAutoSize->setCheckable(true);

@@ -1,0 +1,159 @@
+// The Hot-Keys window: adding at a clicked row, the refusals of the file box, the grid's
+// drawing, the Edit menu over rows and text boxes, the drag move and the printout.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "autoplay/AutoPlayState.h"
+#include "autoplay/HotKeys.h"
+#include "core/GameState.h"
+#include "game/StateReset.h"
+#include "platform/Platform.h"
+#include "platform/qt/PrintJob.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+#include "ui/autoplay/frmHotKeys.h"
+
+namespace {
+
+class frmHotKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        InstallClipboard({[this] { return Clipboard; }, [this](const std::string& t) { Clipboard = t; }});
+        for (const char* k : {"A", "B", "C", "D", "E"}) {
+            HotKeyRow row;
+            row.Key = k;
+            row.Path = std::string("  /Scripts/Press") + k + ".BET   ";
+            row.Description = std::string("press ") + k;
+            HotKeyTable.HotKeys.push_back(row);
+        }
+        ShowHotKeysWindow(nullptr, false);
+        QApplication::processEvents();
+        W = HotKeysWindow();
+        ASSERT_NE(W, nullptr);
+    }
+    void TearDown() override
+    {
+        CloseHotKeysWindow();
+        QApplication::processEvents();
+        InstallClipboard({});
+    }
+    std::string Order() const
+    {
+        std::string s;
+        for (const HotKeyRow& r : HotKeyTable.HotKeys) s += r.Key;
+        return s;
+    }
+    double YOfRow(int row) const { return (row - W->Grid.Top) * 16 + 8; }
+    frmHotKeys* W = nullptr;
+    std::string Clipboard;
+    ScriptedMessageBox Boxes;
+};
+
+TEST_F(frmHotKeysTest, AddingGoesInAtTheClickedRow)
+{
+    EXPECT_EQ(AutoPlay.HotKeysWindowOpen, FlagOn);
+    EXPECT_EQ(W->cmbKey->count(), 26);
+    EXPECT_EQ(W->cmbKey->currentText(), " Ctrl A");
+    // An empty file box is refused, and so is a path longer than the file keeps.
+    W->cmdAddHotKey_Click();
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Please enter an Auto-Bet filename to define this Hot-Key.");
+    EXPECT_FALSE(W->InInsertMode());
+    W->txtAutoBetFile->setText(QString(120, QLatin1Char('p')));
+    W->cmdAddHotKey_Click();
+    ASSERT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_NE(Boxes.Shown[1].Text.find("longer than 100"), std::string::npos);
+    EXPECT_FALSE(W->InInsertMode());
+
+    W->cmbKey->setCurrentIndex(10);   // K
+    W->txtAutoBetFile->setText(QStringLiteral("/s/Keno.bet"));
+    W->txtDescription->setText(QStringLiteral("keno"));
+    W->cmdAddHotKey_Click();
+    EXPECT_TRUE(W->InInsertMode());
+    W->GridPress(1, false, false, YOfRow(3));
+    EXPECT_FALSE(W->InInsertMode());
+    EXPECT_EQ(Order(), "ABKCDE");
+    EXPECT_EQ(HotKeyAt(3).Path, "/s/Keno.bet");
+    EXPECT_FALSE(HotKeyAt(3).Selected);
+    // The grid shows file names; the stored paths keep their case and blanks.
+    EXPECT_EQ(HotKeyAt(1).Path, "  /Scripts/PressA.BET   ");
+    W->cmdAddHotKey_Click();
+    W->GridPress(1, false, false, YOfRow(15));   // below the last row: appended
+    EXPECT_EQ(Order(), "ABKCDEK");
+}
+
+TEST_F(frmHotKeysTest, TheGridDrawsSelectedRowsDarkBlue)
+{
+    W->GridPress(1, false, false, YOfRow(2));
+    W->picHotKeys->PaintGrid();
+    const QImage& picture = W->picHotKeys->Picture();
+    const int x = W->lblTitle[0]->width() + 2;    // inside the file cell, left of its text
+    EXPECT_EQ(picture.pixel(x, 16 + 1) & 0xFFFFFF, 0x000080u);
+    EXPECT_EQ(picture.pixel(x, 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(picture.pixel(W->lblTitle[0]->width() - 2, 40) & 0xFFFFFF, 0u);   // the column rule
+}
+
+TEST_F(frmHotKeysTest, TheEditMenuOverRowsAndTextBoxes)
+{
+    W->picHotKeys->setFocus();
+    W->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != W->picHotKeys) GTEST_SKIP() << "no focus on this platform";
+    W->mnuEdit_Open();
+    EXPECT_FALSE(W->mnuCut->isEnabled());
+    EXPECT_FALSE(W->mnuPaste->isEnabled());
+    EXPECT_TRUE(W->mnuSelectAll->isEnabled());
+    W->GridPress(1, false, false, YOfRow(2));
+    W->GridPress(1, true, false, YOfRow(3));
+    W->mnuCopy_Click();
+    EXPECT_EQ(Clipboard, "Ctrl B     /Scripts/PressB.BET      press B\r\nCtrl C     /Scripts/PressC.BET      press C\r\n");
+    W->mnuEdit_Open();
+    EXPECT_TRUE(W->mnuPaste->isEnabled());
+    // Dragging rows 2 and 3 below the last row moves them to the end.
+    W->Drop(YOfRow(9));
+    EXPECT_EQ(Order(), "ADEBC");
+    EXPECT_EQ(HotKeyTable.HotKeyCursorRow, 4);
+
+    // A double-click loads the cursor row into the boxes and leaves the table alone.
+    W->LoadCursorRowIntoBoxes();
+    EXPECT_EQ(W->cmbKey->currentText(), " Ctrl B");
+    EXPECT_EQ(W->txtDescription->text(), "press B");
+    EXPECT_EQ(Order(), "ADEBC");
+
+    // In a text box the commands work on its text.
+    W->txtDescription->setFocus();
+    QApplication::processEvents();
+    W->txtDescription->setText(QStringLiteral("abc"));
+    W->txtDescription->setCursorPosition(1);
+    W->mnuDelete_Click();
+    EXPECT_EQ(W->txtDescription->text(), "ac");
+    Clipboard = "/x/y.bet";
+    W->mnuPaste_Click();
+    EXPECT_EQ(W->txtDescription->text(), "a/x/y.betc");
+    EXPECT_EQ(Order(), "ADEBC");
+}
+
+TEST_F(frmHotKeysTest, ThePrintoutGoesToThePrinter)
+{
+    TempFolder folder("hotkeyprint");
+    const std::string pdf = folder.Slashed() + "hotkeys.pdf";
+    PrintToPdfFile(pdf);
+    Boxes.Answer(AnswerYes);
+    W->mnuPrint_Click();
+    PrintToPdfFile("");
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown[0].Text, "Confirm ready to print?");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+}
+
+} // namespace
