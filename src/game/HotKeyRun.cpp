@@ -1,22 +1,18 @@
 #include "game/HotKeyRun.h"
 
-#include <fstream>
-
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/Compiler.h"
-#include "autobet/compiler/EditorLink.h"
 #include "autobet/runtime/AutoBetRun.h"
+#include "autobet/scripts/ScriptFiles.h"
+#include "autobet/scripts/SeatScripts.h"
 #include "autoplay/HotKeys.h"
 #include "core/Amounts.h"
 #include "core/Errors.h"
 #include "core/MessageBox.h"
-#include "game/GameFile.h"
 #include "platform/Files.h"
 #include "table/LiveLayerRules.h"
 
 namespace {
-
-HotKeyRunHookSet Hooks;
 
 void Show(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
 {
@@ -27,30 +23,6 @@ void Show(const std::string& text, const std::string& title, std::int32_t help, 
     ShowMessageBox();
 }
 
-// The file's lines as seat 0's script (elements 1..n), line ends CR LF or LF.
-bool ReadPlainScript(SeatIndex seat, const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<std::string> lines(1);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    if (in.bad()) return false;
-    AutoBet.ScriptLines[static_cast<std::size_t>(seat)] = std::move(lines);
-    return true;
-}
-
-bool OpenScript(const std::string& path)
-{
-    if (Hooks.OpenAutoBets) return Hooks.OpenAutoBets(0, path);
-    const auto& files = InstalledGameFileHooks();
-    if (files.OpenAutoBets) return files.OpenAutoBets(0, path);
-    return ReadPlainScript(0, path);
-}
-
 // Steps 4 to 9 of a run; throws when the row's file is missing.
 void RunHotKeyFile(const std::string& storedPath)
 {
@@ -59,9 +31,10 @@ void RunHotKeyFile(const std::string& storedPath)
     if (path.empty() || !FileExists(path)) throw RunTimeError(ErrFileNotFound);
     // Step 5.
     const bool editorOpen = AutoBet.AutoBetWindowOpen != 0;
-    if (editorOpen && EditorLink().StoreEditorScript) EditorLink().StoreEditorScript();
+    const SeatIndex shown = AutoBet.AutoBetEditorPlayer;
+    if (editorOpen) StoreEditorScript();
     // Step 6.
-    if (OpenScript(path)) {
+    if (OpenAutoBets(0, path) != 0) {
         // Step 7.
         CompileErrorSpan span;
         if (!CompileAutobets(0, span) || span.Failed()) {
@@ -77,15 +50,13 @@ void RunHotKeyFile(const std::string& storedPath)
             AutoBetRun();
             AutoBet.AutoBetOneShotRun = 0;
         }
-        // Step 9.
-        if (editorOpen && Hooks.ShowEditorSeat) Hooks.ShowEditorSeat();
+        // Step 9. The editor shows its seat again.
+        if (editorOpen) SwitchEditorSeat(shown);
     }
     AutoBet.AutoBetsCompiled = 0;
 }
 
 } // namespace
-
-void InstallHotKeyRunHooks(HotKeyRunHookSet hooks) { Hooks = std::move(hooks); }
 
 bool RunHotKey(char letter)
 {

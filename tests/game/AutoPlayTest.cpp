@@ -50,7 +50,6 @@ protected:
     void TearDown() override
     {
         InstallClockHook(nullptr);
-        InstallHotKeyRunHooks({});
     }
     static Money& Bet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))]; }
     static void Lay(SeatIndex seat, BetSlot slot, Money amount)
