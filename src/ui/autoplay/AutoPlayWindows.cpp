@@ -6,6 +6,7 @@
 #include "game/GameFile.h"
 #include "game/GameFileImage.h"
 #include "game/Startup.h"
+#include "ui/autoplay/frmAutoPlay.h"
 #include "ui/autoplay/frmHotKeys.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/main/frmCrapTable.h"
@@ -14,6 +15,7 @@ void InstallAutoPlayWindows()
 {
     InstallHotKeyLoader([](const std::string& path) { LoadHotKeys(path); });
     InstallDicePadHooks();
+    RegisterAutoPlayWindowRefresh();
     // Opening the default game shows the windows that were open when it was saved and closes
     // the others.
     GameFileHooks& files = InstalledGameFileHooks();
@@ -23,6 +25,8 @@ void InstallAutoPlayWindows()
         QWidget* main = MainTableWindowExists() ? MainTableWindow() : nullptr;
         if (image.DicePadWindow.Open != 0) ShowDicePad(main);
         else CloseDicePad();
+        if (image.AutoPlayWindow.Open != 0) ShowAutoPlayWindow(main, false);
+        else CloseAutoPlayWindow();
         if (image.HotKeysWindow.Open != 0) ShowHotKeysWindow(main, false);
         else CloseHotKeysWindow();
     };
@@ -33,6 +37,7 @@ void InstallAutoPlayWindows()
         if (afterOpen) afterOpen();
         AutoPlay.DicePadWindowOpen = Flag(DicePadWindow() != nullptr);
         AutoPlay.HotKeysWindowOpen = Flag(HotKeysWindow() != nullptr);
+        AutoPlay.AutoPlayWindowOpen = Flag(AutoPlayWindow() != nullptr);
     };
 }
 

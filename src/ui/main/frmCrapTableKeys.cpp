@@ -21,6 +21,7 @@
 #include "table/input/TableInput.h"
 #include "table/input/TableKeys.h"
 #include "game/HotKeyRun.h"
+#include "ui/autoplay/frmAutoPlay.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/TableView.h"
@@ -161,7 +162,7 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
         case C::DiceRollFiles: OpenDiceRollFilesWindow(this); break;
         case C::DicePad: mnuRollYourOwnNumbers_Click(); break;
         case C::HotKey: RunHotKey(static_cast<char>(decision.Argument)); break;
-        case C::AutoPlay:
+        case C::AutoPlay: ToggleAutoPlayWindow(this); break;
         case C::AutoBet:
             break;   // their windows are still to come
         case C::CheckRingLeft:

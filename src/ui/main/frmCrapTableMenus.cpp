@@ -31,6 +31,7 @@
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
+#include "ui/autoplay/frmAutoPlay.h"
 #include "ui/autoplay/frmHotKeys.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/main/frmAbout.h"
@@ -180,7 +181,10 @@ void frmCrapTable::CreateMenus()
     connect(mnuPassDice, &QAction::triggered, this, [this] { mnuPassDice_Click(); });
     mnuDiceRollFiles = AddEntry(mnuAction, "&Dice Roll Files ...", "F8");
     connect(mnuDiceRollFiles, &QAction::triggered, this, [this] { OpenDiceRollFilesWindow(this); });
-    mnuAutoPlay = AddPendingEntry(mnuAction, "Auto-&Play ...", "F3");
+    mnuAutoPlay = AddEntry(mnuAction, "Auto-&Play ...", "F3");
+    connect(mnuAutoPlay, &QAction::triggered, this, [this] {
+        ShowAutoPlayWindow(this, QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    });
     mnuAutoBet = AddPendingEntry(mnuAction, "Auto-&Bet ...", "F4");
     mnuAction->addSeparator();
     mnuBuyPlaceBet = AddEntry(mnuAction, "\"B&uy\" Place bet", "F5");

@@ -109,9 +109,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
     for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
                           window->mnuAutoSize, window->mnuConfigure, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents,
-                          window->mnuDiceRollFiles, window->mnuRollYourOwnNumbers, window->mnuHotKeys})
+                          window->mnuDiceRollFiles, window->mnuRollYourOwnNumbers, window->mnuHotKeys, window->mnuAutoPlay})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
-    for (QAction* pending : {window->mnuAutoPlay, window->mnuAutoBet})
+    for (QAction* pending : {window->mnuAutoBet})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {

@@ -1,0 +1,159 @@
+// The Auto-Play window: the heading and player list, the showing of agreed and mixed
+// settings, the commands for the selected players and the stop question on a press.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "autoplay/AutoPlayState.h"
+#include "core/BetNames.h"
+#include "core/GameState.h"
+#include "game/Seats.h"
+#include "game/StateReset.h"
+#include "rules/RulesState.h"
+#include "support/ScriptedMessageBox.h"
+#include "ui/autoplay/frmAutoPlay.h"
+
+namespace {
+
+class frmAutoPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAllState(); }
+    void TearDown() override
+    {
+        CloseAutoPlayWindow();
+        QApplication::processEvents();
+    }
+    static void Seat(SeatIndex seat, const char* name)
+    {
+        Game.PlayerNames[static_cast<std::size_t>(seat)] = name;
+        ResetSeat(seat);
+        Game.Bankroll[static_cast<std::size_t>(seat)] = Dollars(1000);
+    }
+    frmAutoPlay& Open()
+    {
+        ShowAutoPlayWindow(nullptr, false);
+        QApplication::processEvents();
+        return *AutoPlayWindow();
+    }
+    static void Select(frmAutoPlay& w, std::initializer_list<int> rows)
+    {
+        w.lstPlayer->clearSelection();
+        for (int r : rows) w.lstPlayer->item(r)->setSelected(true);
+        w.lstPlayer_MouseUp();
+    }
+    static bool DarkRed(QWidget* w) { return w->palette().color(QPalette::WindowText) == QColor(192, 0, 0); }
+    ScriptedMessageBox Boxes;
+};
+
+TEST_F(frmAutoPlayTest, NoPlayersAndOnePlayer)
+{
+    frmAutoPlay& w = Open();
+    EXPECT_EQ(AutoPlay.AutoPlayWindowOpen, FlagOn);
+    EXPECT_EQ(w.HeadingUpper, "No players present");
+    EXPECT_FALSE(w.lstPlayer->isVisible());
+    EXPECT_EQ(w.lstPlayer->height(), 0);
+    EXPECT_EQ(AutoPlay.AutoPlayPlayerMask, 0);
+    EXPECT_FALSE(w.chkAutoTakeFullOdds->isEnabled());
+    EXPECT_TRUE(w.cmdMathOperator[9]->isEnabled());       // the operator and units buttons stay on
+    EXPECT_EQ(w.lstWorkOnComeOut->count(), 66);
+    EXPECT_EQ(w.lstWorkOnComeOut->item(0)->text(), "Lay 4 - Yes");
+    CloseAutoPlayWindow();
+    QApplication::processEvents();
+
+    Seat(3, "Cy");
+    frmAutoPlay& one = Open();
+    EXPECT_EQ(one.HeadingUpper, "Settings for");
+    EXPECT_EQ(one.HeadingLower, "Cy");
+    EXPECT_EQ(AutoPlay.AutoPlayPlayerMask, 1);
+    EXPECT_TRUE(one.chkAutoTakeFullOdds->isEnabled());
+    EXPECT_TRUE(one.optHandleWinningBets[0]->isChecked());        // " Manual"
+    EXPECT_TRUE(one.optHandleLosingBets[1]->isChecked());
+    EXPECT_TRUE(one.optAutoAdjustBetAmounts[2]->isChecked());
+    EXPECT_EQ(one.cmbPlaceBias->currentIndex(), 1);
+    // Every command acts on him.
+    one.OptionPressed(0, 5);
+    EXPECT_EQ(AutoPlay.WinningBetRule[3], 5);
+    one.txtModifyAmount[9]->setText("12.5");
+    one.AmountChanged(9);
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(3, 4)], Dollars(12) + 5000);
+}
+
+TEST_F(frmAutoPlayTest, MixedSettingsShowInDarkRed)
+{
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    Seat(5, "Eve");
+    AutoPlay.WinningBetRule[2] = 3;
+    AutoPlay.WinningBetRule[5] = 5;
+    Rules.SettleAmounts[SettleRowIndex(2, 4)] = Dollars(5);
+    Rules.SettleAmounts[SettleRowIndex(5, 4)] = Dollars(10);
+    frmAutoPlay& w = Open();
+    EXPECT_EQ(w.HeadingUpper, "No players selected");
+    EXPECT_FALSE(w.chkAutoPassDice->isEnabled());
+    EXPECT_EQ(w.lstPlayer->height(), 3 * (QFontMetrics(w.font()).height() + 2) + 2 * w.lstPlayer->frameWidth());
+
+    Select(w, {1, 2});
+    EXPECT_EQ(AutoPlay.AutoPlayPlayerMask, 4 + 32);
+    EXPECT_EQ(w.HeadingUpper, "Settings for these 2");
+    EXPECT_EQ(w.HeadingLower, "selected players:");
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(w.optHandleWinningBets[i]->isChecked()) << i;
+        EXPECT_EQ(DarkRed(w.optHandleWinningBets[i]), i == 3 || i == 5) << i;
+    }
+    EXPECT_EQ(w.txtModifyAmount[9]->palette().color(QPalette::Base), QColor(192, 0, 0));
+    EXPECT_EQ(w.txtModifyAmount[9]->palette().color(QPalette::Text), QColor(255, 255, 255));
+
+    Select(w, {1});
+    EXPECT_EQ(w.txtModifyAmount[9]->text(), "5");
+    EXPECT_EQ(w.txtModifyAmount[9]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(w.txtModifyAmount[9]->palette().color(QPalette::Text), QColor(0, 0, 255));
+    w.cmdMathOperator_Click(9);                                    // "-": a subtracting amount is dark red
+    EXPECT_EQ(w.cmdMathOperator[9]->text(), "-");
+    EXPECT_EQ(Rules.SettleOperators[SettleRowIndex(2, 4)], 1);
+    EXPECT_EQ(w.txtModifyAmount[9]->palette().color(QPalette::Text), QColor(192, 0, 0));
+    for (int k = 0; k < 3; ++k) w.cmdMathOperator_Click(9);
+    EXPECT_EQ(w.cmdMathOperator[9]->text(), "+");
+    w.cmdUnits_Click(9);
+    EXPECT_EQ(w.cmdUnits[9]->text(), "%");
+    EXPECT_EQ(Rules.SettleUnits[SettleRowIndex(2, 4)], Dollars(1));
+
+    // Come-out: Place 6 set to No for Bob only; the two selected then differ.
+    Select(w, {1});
+    auto* place6 = w.lstWorkOnComeOut->findItems("Place 6 - No", Qt::MatchExactly).value(0);
+    ASSERT_NE(place6, nullptr);
+    w.lstWorkOnComeOut->clearSelection();
+    place6->setSelected(true);
+    w.ComeOutCommand(1);
+    EXPECT_EQ(place6->text(), "Place 6 - Yes");
+    EXPECT_EQ(Game.WorksOnComeOut[SeatSlotIndex(2, SlotPlace4 + 2)], 1);
+    EXPECT_EQ(Game.WorksOnComeOut[SeatSlotIndex(5, SlotPlace4 + 2)], 0);
+    Select(w, {1, 2});
+    EXPECT_TRUE(DarkRed(w.lstWorkOnComeOut));
+    w.ComeOutCommand(-1);                                          // back to the table default
+    EXPECT_EQ(place6->text(), "Place 6 - No");
+    EXPECT_EQ(Game.WorksOnComeOut[SeatSlotIndex(2, SlotPlace4 + 2)], 0);
+}
+
+TEST_F(frmAutoPlayTest, APressDuringHyperDriveOnlyAsks)
+{
+    Seat(1, "Ann");
+    frmAutoPlay& w = Open();
+    Game.HyperDriveActive = Game.AutoRollActive = FlagOn;
+    Boxes.Answer(AnswerNo);
+    w.OptionPressed(0, 4);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Do you want to stop the Hyper-Drive?");
+    EXPECT_EQ(AutoPlay.WinningBetRule[1], 0);
+    // A change from the keyboard asks nothing.
+    w.FlagClicked(3, true);
+    EXPECT_EQ(AutoPlay.AutoPassDice[1], FlagOn);
+    Game.HyperDriveActive = Game.AutoRollActive = 0;
+}
+
+} // namespace
