@@ -16,8 +16,10 @@
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "ui/main/frmAbout.h"
+#include "ui/main/frmMessageBox.h"
 #include "ui/main/frmMove.h"
 #include "ui/main/frmPath.h"
+#include "ui/main/frmSettleBet.h"
 
 namespace {
 
@@ -258,3 +260,25 @@ TEST(frmPathWindow, ANarrowWindowKeepsFourMargins)
 }
 
 }  // namespace
+
+// --- Window frames -----------------------------------------------------------------------
+
+// The About box, message boxes and the Winner dialog have a caption and no control box: a
+// window manager that honours the hints shows neither minimise, maximise nor close buttons.
+TEST(WindowFrames, TheAboutBoxMessageBoxesAndTheWinnerDialogAskForNoControlBox)
+{
+    ResetAllState();
+    frmAbout about;
+    frmMessageBox box(Messages);
+    frmSettleBet winner;
+    for (QWidget* w : std::initializer_list<QWidget*>{&about, &box, &winner}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+}
