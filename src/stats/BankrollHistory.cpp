@@ -291,23 +291,30 @@ Money BankrollMovingAverage(SeatIndex seat, int position, std::int32_t rolls)
     if (limit <= 0) return SessionAverageBankroll(seat);
 
     // Step 4. Walk back, from the page into the older points when the session has them. The
-    // sum is kept in 64 bits while it fits (every bankroll a roll allows does), else in 128.
+    // walk goes by runs of entries that lie one after the other in the store (down to entry 1,
+    // or to the ring's first place); the sum is kept in 64 bits while it fits (every bankroll a
+    // roll allows does), else in 128.
     std::int64_t sum = 0;
     __int128 wide = 0;
     bool overflowed = false;
     std::int64_t taken = 0;
     while (taken < limit) {
-        const Money value = History(seat, p);
-        std::int64_t next = 0;
-        if (!overflowed && !__builtin_add_overflow(sum, value, &next)) {
-            sum = next;
-        } else {
-            if (!overflowed) wide = sum;
-            overflowed = true;
-            wide += value;
+        const int place = HistoryPlace(p);
+        const int run = static_cast<int>(std::min<std::int64_t>({limit - taken, p, place}));
+        const Money* value = &Stats.BankrollHistoryStore[static_cast<std::size_t>(seat + SeatCount * place)];
+        for (int i = 0; i < run; ++i, value -= SeatCount) {
+            std::int64_t next = 0;
+            if (!overflowed && !__builtin_add_overflow(sum, *value, &next)) {
+                sum = next;
+            } else {
+                if (!overflowed) wide = sum;
+                overflowed = true;
+                wide += *value;
+            }
         }
-        ++taken;
-        if (--p == 0) {
+        taken += run;
+        p -= run;
+        if (p == 0) {
             if (sessionRolls < GraphPagePoints + 1) break;
             p = 2 * GraphPagePoints;
         }

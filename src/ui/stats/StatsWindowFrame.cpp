@@ -227,6 +227,20 @@ void StatsWindow::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------------------------------
 
+PeriodBox::PeriodBox(QWidget* parent) : QComboBox(parent) { SetColors(this, Qt::white, SelectorBlue); }
+
+void PeriodBox::showPopup()
+{
+    SetColors(this, Qt::black, Qt::white);
+    QComboBox::showPopup();
+}
+
+void PeriodBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    SetColors(this, Qt::white, SelectorBlue);
+}
+
 QString SelectedPlayersCaption(int selected)
 {
     const int seated = SeatedPlayerCount();
@@ -247,7 +261,7 @@ void PlayerSelector::Create(QWidget* client, QRect caption, QRect list, QRect pe
     lstPlayer->setFrameStyle(QFrame::NoFrame);
     lstPlayer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cmbHand = new QComboBox(client);
+    cmbHand = new PeriodBox(client);
     cmbHand->setGeometry(period);
     SetColors(cmbHand, Qt::white, SelectorBlue);
     for (int p = 0; p < 5; ++p) cmbHand->addItem(QString::fromLatin1(PeriodNames[p]), p);

@@ -94,6 +94,16 @@ private:
     bool loaded_ = false;
 };
 
+// The period selector: white with black text while its list is open, blue with white text
+// otherwise (also when the list closes without a choice).
+class PeriodBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PeriodBox(QWidget* parent);
+    void showPopup() override;
+    void hidePopup() override;
+};
+
 // The selectors of the player-and-period windows.
 struct PlayerSelector {
     QLabel* lblPlayer = nullptr;
