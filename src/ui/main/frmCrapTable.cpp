@@ -4,6 +4,7 @@
 #include "stats/BankrollHistory.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
+#include "ui/stats/StatsWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -573,6 +574,8 @@ bool frmCrapTable::RunExitSequence()
     // A page of bankroll graphs that waits for more gets the last graph, and goes out.
     if (Reports.BankrollGraphsOnPage > 0 && Stats.AutoPrintGraph[0] != 0) PrintBankrollGraph(Stats.BankrollGraphPlayer);
     EndPrinterDocument();
+    // The game keeps which statistics windows were open; they close with the program.
+    CloseStatisticsWindows();
     return true;
 }
 

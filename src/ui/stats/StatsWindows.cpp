@@ -64,6 +64,12 @@ void SyncStatisticsWindows()
     }
 }
 
+void CloseStatisticsWindows()
+{
+    for (QPointer<QWidget>& slot : Windows)
+        if (slot) slot->close();
+}
+
 void InstallStatisticsWindows()
 {
     ReportHooks hooks;

@@ -13,6 +13,9 @@ QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner = nullptr);
 QWidget* StatisticsWindow(StatsWindowKind kind);
 // Opens the windows whose open flag is set and closes the others (after a game is opened).
 void SyncStatisticsWindows();
+// Closes every open statistics window (the program's end, after the game was saved with
+// their open flags).
+void CloseStatisticsWindows();
 
 // The program's part of the statistics reports (busy pointer, game file, the windows around
 // the bankroll printout) and the reopening of the windows when a game is opened.

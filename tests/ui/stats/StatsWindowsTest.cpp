@@ -351,3 +351,18 @@ TEST_F(StatsWindows, BankrollScaleButtonHalves)
 }
 
 }  // namespace
+
+namespace {
+
+// The program ends with its main window: the statistics windows close with it, their open
+// flags kept in the game saved before.
+TEST_F(StatsWindows, TheyCloseWhenTheProgramEnds)
+{
+    QWidget* bankroll = ShowStatisticsWindow(StatsWindowKind::Bankroll);
+    ASSERT_NE(bankroll, nullptr);
+    CloseStatisticsWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatisticsWindow(StatsWindowKind::Bankroll), nullptr);
+}
+
+}  // namespace
