@@ -59,13 +59,9 @@ bool OpenFileStillThere()
     DiceFiles.DiceRollFileDirty = 0;
     ForgetRecordedRolls();
     Game.LastErrorText = "The dice roll file \"" + path + "\" was not found\r occurred, at: Dice Roll File";
-    Messages.MessageText = "The dice roll file\r" + path +
-                           "\rhas been removed or renamed since it was opened. It has been closed and the recorder "
-                           "switched off.";
-    Messages.MessageTitle = "Dice Roll File";
-    Messages.MessageHelpId = 210;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    TellDiceRollUser("The dice roll file\r" + path +
+                         "\rhas been removed or renamed since it was opened. It has been closed and the recorder switched off.",
+                     "Dice Roll File", 210, 513);
     CloseDiceRollFile();
     return false;
 }
@@ -178,6 +174,15 @@ bool WriteRecordedRolls(bool durable)
     ShowMessageBox();
     RefreshWindow();
     return false;
+}
+
+std::int32_t TellDiceRollUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = helpId;
+    Messages.MessageFlags = flags;
+    return ShowMessageBox();
 }
 
 std::int32_t MaximumDiceRolls() { return static_cast<std::int32_t>(MaximumRolls); }

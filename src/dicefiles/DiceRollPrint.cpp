@@ -16,15 +16,6 @@ namespace {
 
 constexpr std::int32_t Black = 0, Grey = 8;
 
-std::int32_t Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
-}
-
 std::int64_t Round(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -83,16 +74,16 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     // 2. Checks.
     const std::int32_t total = DiceRollFileRollCount();
     if (total == 0 || DiceFiles.DiceRollFilePath.empty()) {
-        Tell("There are no dice rolls to print.", "Print Dice Rolls", 210, 513);
+        TellDiceRollUser("There are no dice rolls to print.", "Print Dice Rolls", 210, 513);
         return false;
     }
     if (CountSelectedDiceRolls() == 0) {
-        Tell("You haven't selected any dice rolls to print.", "Print Dice Rolls", 210, 513);
+        TellDiceRollUser("You haven't selected any dice rolls to print.", "Print Dice Rolls", 210, 513);
         return false;
     }
     const std::string format = DiceRollWindow.DiceRollOutputFormat;
     if (!FormatShowsDiceRollInfo(format)) {
-        Tell("You must include one or more pieces of dice roll information in your output format, "
+        TellDiceRollUser("You must include one or more pieces of dice roll information in your output format, "
              "such as Die1, Die2, or Total.",
              "Print Dice Rolls", 45, 513);
         return false;
@@ -103,14 +94,14 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     // 4. Renumbering.
     bool renumber = false;
     if (FormatShowsRollNumber(format) && range.Low > 1)
-        renumber = Tell("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
+        renumber = TellDiceRollUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
                         "output starting with #1?",
                         "Print Dice Rolls", 640, 5126) == AnswerYes;
 
     auto fail = [&](const std::string& why) {
         printer.Discard();
         Game.LastErrorText = why + ", Error #482\r occurred, at: Dice Roll File Print";
-        Tell("An error has occurred which prevents printing.", "Error", 210, 513);
+        TellDiceRollUser("An error has occurred which prevents printing.", "Error", 210, 513);
         return false;
     };
     // 5. The estimate (the print size must be a number).
@@ -121,7 +112,7 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     const DiceRollPrintEstimate e = EstimateDiceRollPrint(printer, format, points, count);
     if (!e.Fits) return fail("The output format is too wide for the page");
     // 6. The question: only No refuses.
-    if (Tell(DiceRollPrintQuestion(count, e.Pages), "Print Dice Roll File", 210, 5126) == AnswerNo) return false;
+    if (TellDiceRollUser(DiceRollPrintQuestion(count, e.Pages), "Print Dice Roll File", 210, 5126) == AnswerNo) return false;
 
     // 7. Printing.
     if (!printer.Start()) return fail("No printer is available");

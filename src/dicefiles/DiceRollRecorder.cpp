@@ -14,11 +14,9 @@ bool PressRecorderButton(std::int32_t mode)
     if (AskToStopAutomaticPlay()) return false;
     // 2. RECORD and PLAY need a file.
     if (DiceFiles.DiceRollFilePath.empty() && mode != RecorderOff) {
-        Messages.MessageText = "You need to open a file first.";
-        Messages.MessageTitle = mode == RecorderRecord ? "Record Dice Rolls During Game Play" : "Playback Dice Rolls During Game Play";
-        Messages.MessageHelpId = 210;
-        Messages.MessageFlags = 513;
-        ShowMessageBox();
+        TellDiceRollUser("You need to open a file first.",
+                         mode == RecorderRecord ? "Record Dice Rolls During Game Play" : "Playback Dice Rolls During Game Play",
+                         210, 513);
         DiceFiles.DiceRollFileMode = RecorderOff;
         return false;
     }

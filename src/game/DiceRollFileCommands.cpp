@@ -20,15 +20,6 @@ namespace {
 const std::vector<std::string> RollFileTypes = {"Roll files (*.rol)", "All files (*.*)"};
 const std::vector<std::string> TextFileTypes = {"Text files (*.txt)", "All files (*.*)"};
 
-std::int32_t Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
-}
-
 // True when path names the open dice roll file (the same file by any name).
 bool IsOpenDiceRollFile(const std::string& path)
 {
@@ -40,7 +31,7 @@ bool IsOpenDiceRollFile(const std::string& path)
 
 bool RefuseOpenFile(const std::string& command, const std::string& title)
 {
-    Tell("Can't use the \"" + command + "\" command to copy rolls to a file that's open and in use.\r\r"
+    TellDiceRollUser("Can't use the \"" + command + "\" command to copy rolls to a file that's open and in use.\r\r"
          "Please select another file name or use the \"Copy\" and \"Paste\" commands to modify the open file.",
          title, 210, 513);
     return false;
@@ -85,11 +76,11 @@ bool PasteFromRollFileAction(const std::string& path)
     // The source is read whole before the gap opens (it may be the open file itself).
     if (!SaveDiceRollFile()) return false;
     if (!ReadWholeFile(path, static_cast<std::size_t>(MaximumDiceRolls()), rolls, error)) {
-        Tell(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File", 210, 513);
+        TellDiceRollUser(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File", 210, 513);
         return false;
     }
     if (!IsValidDiceRollFile(rolls)) {
-        Tell(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
+        TellDiceRollUser(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
              "Unable to Open Dice Roll File", 210, 513);
         return false;
     }
@@ -105,7 +96,7 @@ bool CopyToTextFileAction(const std::string& path)
     }
     bool renumber = false;
     if (FormatShowsRollNumber(DiceRollWindow.DiceRollOutputFormat) && SelectedDiceRolls().Low >= 2)
-        renumber = Tell("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
+        renumber = TellDiceRollUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
                         "output starting with #1?",
                         title, 640, 5126) == AnswerYes;
     return CopyDiceRollsToTextFile(path, renumber);
@@ -117,7 +108,7 @@ bool PasteFromTextFileAction(const std::string& path)
     std::string error;
     const auto room = static_cast<std::size_t>(std::max(0, MaximumDiceRolls() - DiceRollFileRollCount()));
     if (!ReadDiceRollsFromTextFile(path, room, rolls, error)) {
-        Tell(path + "\rcould not be read: " + error, "Paste From Ascii/Text File", 210, 513);
+        TellDiceRollUser(path + "\rcould not be read: " + error, "Paste From Ascii/Text File", 210, 513);
         return false;
     }
     return InsertAtNextRoll(rolls);
@@ -155,7 +146,7 @@ void PasteFromRollFileCommand()
 void CopyToTextFileCommand()
 {
     if (!FormatShowsDiceRollInfo(DiceRollWindow.DiceRollOutputFormat)) {
-        Tell("You must include one or more pieces of dice roll information in your output format, "
+        TellDiceRollUser("You must include one or more pieces of dice roll information in your output format, "
              "such as Die1, Die2, or Total.",
              "Copy Dice Rolls To Text File", 45, 513);
         return;
