@@ -1,5 +1,6 @@
 #include "dice/ProbabilityFile.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Amounts.h"
@@ -7,6 +8,7 @@
 #include "core/MessageBox.h"
 #include "core/RecordFile.h"
 #include "dice/DiceState.h"
+#include "dice/ProbabilityEdit.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -30,13 +32,29 @@ void TransferProbabilityTable(Io& io, ProbabilityTable& table)
             }
 }
 
-// Column 0 keeps the page's bookkeeping: the editing mode and the current cell.
-bool BookkeepingFits(const ProbabilityTable& table, std::string& error)
+// Column 0 keeps the page's bookkeeping: the editing mode and the current cell. Every other
+// flags word is a lock or nothing, and some outcome must be able to come up.
+bool TableFits(const ProbabilityTable& table, std::string& error)
 {
     const std::int32_t mode = table[0][0].Flags, column = table[1][0].Flags, row = table[2][0].Flags;
     if (mode != 0 && mode != -1) error = "the editing mode is out of range (" + std::to_string(mode) + ")";
-    else if (column < 0 || column > 7) error = "the current cell's column is out of range (" + std::to_string(column) + ")";
-    else if (row < 0 || row > 13) error = "the current cell's row is out of range (" + std::to_string(row) + ")";
+    else if (column < 1 || column > 7) error = "the current cell's column is out of range (" + std::to_string(column) + ")";
+    else if (row < 1 || row > 13) error = "the current cell's row is out of range (" + std::to_string(row) + ")";
+    else if (!IsProbabilityCell(column, row)) error = "the current cell is not a cell of the table";
+    if (!error.empty()) return false;
+    for (int r = 0; r < 14; ++r)
+        for (int c = 0; c < 8; ++c) {
+            if (c == 0 && r <= 2) continue;
+            const std::int32_t flags = table[r][c].Flags;
+            if (flags != 0 && flags != ProbLocked) {
+                error = "a cell's flags are out of range (" + std::to_string(flags) + ")";
+                return false;
+            }
+        }
+    std::int64_t outcomes = 0;
+    for (int c = 2; c <= 7; ++c)
+        for (int r = c - 1; r <= 13 - c; ++r) outcomes += table[r][c].Value;
+    if (outcomes <= 0) error = "no outcome has a chance above zero";
     return error.empty();
 }
 
@@ -56,7 +74,7 @@ bool OpenProbabilityFile(const std::string& requested, bool showRefusal)
     if (good) {
         RecordReader reader(bytes);
         TransferProbabilityTable(reader, *table);
-        good = reader.Ok() && BookkeepingFits(*table, error);
+        good = reader.Ok() && TableFits(*table, error);
     }
     if (!good) {
         if (showRefusal) {
@@ -79,7 +97,13 @@ bool SaveProbabilityFile(const std::string& path, std::string& error)
 {
     RecordWriter writer;
     TransferProbabilityTable(writer, Dice.ProbabilityTable);
-    if (!WriteFileAtomically(path, writer.Bytes(), error)) return false;
+    std::vector<std::uint8_t> bytes = writer.Bytes();
+    // The last record is written whole: its second half still holds the second half of the
+    // record before it (entries 160..191), as every writer of these files has left it.
+    bytes.resize(ProbabilityFileRecords * RecordBytes, 0);
+    std::copy(bytes.begin() + 3 * RecordBytes + RecordBytes / 2, bytes.begin() + 4 * RecordBytes,
+              bytes.begin() + 4 * RecordBytes + RecordBytes / 2);
+    if (!WriteFileAtomically(path, bytes, error)) return false;
     Dice.ProbabilityFilePath = path;
     Dice.ProbabilityModified = 0;
     return true;

@@ -6,7 +6,8 @@
 //                   (entry n: component n / 112, column (n % 112) / 14, row n % 14)
 //
 // Reading checks the whole file before the table changes: a short file, or a table whose
-// editing mode, current cell or probabilities are out of range, is refused.
+// editing mode, current cell, flags or probabilities are out of range, or on which no outcome
+// can come up, is refused.
 #pragma once
 
 #include <string>

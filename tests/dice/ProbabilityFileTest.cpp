@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "core/CoreState.h"
 #include "game/StateReset.h"
 #include "dice/DiceState.h"
+#include "dice/ProbabilityEdit.h"
 #include "dice/ProbabilityFile.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
@@ -25,6 +27,7 @@ bool SameTable(const ProbabilityTable& a, const ProbabilityTable& b)
 
 class ProbabilityFileTest : public ::testing::Test {
 protected:
+    static std::int32_t LockOf(int row, int column) { return (row * 8 + column) % 3 == 0 ? ProbLocked : 0; }
     void SetUp() override
     {
         ResetAllState();
@@ -36,7 +39,7 @@ protected:
         // A table with every entry distinct, the bookkeeping words in range.
         for (int row = 0; row < 14; ++row)
             for (int column = 0; column < 8; ++column)
-                Dice.ProbabilityTable[row][column] = {row * 8 + column, 1000 * row + column};
+                Dice.ProbabilityTable[row][column] = {LockOf(row, column), 1000 * row + column};
         Dice.ProbabilityTable[0][0].Flags = -1;   // free-form dice
         Dice.ProbabilityTable[1][0].Flags = 3;    // current cell column 3, row 9
         Dice.ProbabilityTable[2][0].Flags = 9;
@@ -67,7 +70,8 @@ TEST_F(ProbabilityFileTest, EntriesGoFlagsFirstColumnByColumn)
     ASSERT_EQ(b.size(), 1280u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 42), ProbabilityFileHeader);
     EXPECT_EQ(Entry(b, 0), -1);                   // column 0 row 0 flags: the mode
-    EXPECT_EQ(Entry(b, 14 * 3 + 5), 5 * 8 + 3);    // flags of column 3, row 5
+    EXPECT_EQ(Entry(b, 14 * 3 + 5), LockOf(5, 3));  // flags of column 3, row 5
+    EXPECT_EQ(Entry(b, 14 * 5 + 1), LockOf(1, 5));
     EXPECT_EQ(Entry(b, 112 + 14 * 7 + 13), 13007); // value of column 7, row 13
 }
 
@@ -102,6 +106,10 @@ TEST_F(ProbabilityFileTest, BadFilesAreRefusedAndChangeNothing)
         {"mode 2", 256, 2, 1280, false},
         {"current column 8", 256 + 4, 8, 1280, false},
         {"current row 14", 256 + 8, 14, 1280, false},
+        {"current cell not in the table", 256 + 8, 11, 1280, false},   // column 3 ends at row 10
+        {"current column 0", 256 + 4, -1, 1280, false},
+        {"flags other than a lock", 256 + 4 * (14 * 2 + 3), 5, 1280, false},
+        {"spare flags word", 256 + 4 * (14 * 1 + 12), 1, 1280, false},
     };
     for (const Row& row : rows) {
         Bytes bytes = good;
@@ -137,4 +145,40 @@ TEST_F(ProbabilityFileTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(Box.Shown[0].Text, PathOf("R&&D.prb") +
                                      "\ris either from an older version, has been corrupted, or is not a true Kolvarin Probability File.");
     EXPECT_FALSE(OpenProbabilityFile(PathOf("missing.prb")));
+}
+
+TEST_F(ProbabilityFileTest, RoundTripIsByteIdentical)
+{
+    const std::string first = PathOf("first.prb"), second = PathOf("second.prb");
+    const Bytes written = Saved(first);
+    ASSERT_EQ(written.size(), 1280u);
+    // The last record's second half repeats the one of the record before it.
+    EXPECT_TRUE(std::equal(written.begin() + 4 * 256 + 128, written.end(), written.begin() + 3 * 256 + 128));
+    Dice.ProbabilityTable = {};
+    ASSERT_TRUE(OpenProbabilityFile(first));
+    EXPECT_EQ(Saved(second), written);
+}
+
+TEST_F(ProbabilityFileTest, TableWithNoChanceIsRefused)
+{
+    for (int c = 2; c <= 7; ++c)
+        for (int r = c - 1; r <= 13 - c; ++r) Dice.ProbabilityTable[r][c].Value = 0;
+    const std::string path = PathOf("zero.prb");
+    Saved(path);
+    ResetAllState();
+    const ProbabilityTable before = Dice.ProbabilityTable;
+    EXPECT_FALSE(OpenProbabilityFile(path));
+    EXPECT_TRUE(SameTable(Dice.ProbabilityTable, before));
+}
+
+TEST_F(ProbabilityFileTest, FailedSaveKeepsTheTableChanged)
+{
+    Dice.ProbabilityModified = FlagOn;
+    Dice.ProbabilityFilePath = "kept.prb";
+    std::string error;
+    EXPECT_FALSE(SaveProbabilityFile(PathOf("no-such-folder/t.prb"), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Dice.ProbabilityModified, FlagOn);
+    EXPECT_EQ(Dice.ProbabilityFilePath, "kept.prb");
+    EXPECT_FALSE(fs::exists(PathOf("no-such-folder/t.prb")));
 }
