@@ -30,6 +30,7 @@
 #include "ui/config/BetsPage.h"
 #include "ui/config/CompsPage.h"
 #include "ui/config/ConfigPage.h"
+#include "ui/config/ProbabilityPage.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -65,6 +66,7 @@ ConfigPage* MakePage(frmConfigure* dialog, int tab)
     case PageComps: return new CompsPage(dialog);
     case PageBankroll: return new BankrollPage(dialog);
     case PageBets: return new BetsPage(dialog);
+    case PageProbability: return new ProbabilityPage(dialog);
     default: return new ConfigPage(dialog, tab);
     }
 }
