@@ -7,6 +7,7 @@
 
 #include "config/ConfigureState.h"
 #include "core/Amounts.h"
+#include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/NumberFormat.h"
@@ -165,6 +166,96 @@ void EndStatisticsReport()
     SetPointer(false);
     Reports.Printing = false;
     if (!sent) TellPrinterFailure("The printer reported a failure; the report may not have been printed.");
+}
+
+// ---------------------------------------------------------------------------------------
+// Bet Results.
+
+void PrintBetResultsReport(const BetResultsReportTexts& t)
+{
+    if (!BeginStatisticsReport("Kolvarin Bet Results")) return;
+    const double W = PrinterPageWidth();
+    const double G = std::nearbyint((W - 100) / 6);
+    const bool colour = Configure.PrintColors[0] != 0;
+    auto hline = [](double x1, double x2) { PrinterLine(x1, Printer.CurrentY, x2, Printer.CurrentY, Printer.ForeColor); };
+
+    // Step 5. The period, boxed at the top right.
+    const double y0 = Printer.CurrentY;
+    PrinterPrintCentredOn(5 * G, t.PeriodName);
+    PrinterBox(4 * G, y0, 6 * G, Printer.CurrentY);
+    // Step 6. The players, boxed at the top left.
+    Printer.CurrentY = y0;
+    PrinterPrintCentredOn(G, "Data for the following players:");
+    PrinterEmptyLine();
+    const std::int32_t mask = SeatedPlayersOf(Stats.BetResultsPlayerMask);
+    for (SeatIndex s = 1; s <= PlayerSeatCount; ++s)
+        if ((mask & (1 << s)) != 0) PrinterPrintCentredOn(G, Game.PlayerNames[Ix(s)]);
+    PrinterBox(0, y0, 2 * G, Printer.CurrentY);
+
+    // Steps 7 to 9. The bets, names separated by ", ", wrapped before the right margin.
+    PrinterEmptyLine();
+    PrinterEmptyLine();
+    const double y1 = Printer.CurrentY;
+    const std::size_t k = t.Bets.size();
+    PrinterPrint(k < 2 ? std::string(" Data for the following bet:")
+                       : " Data for the following " + std::to_string(k) + " bets:");
+    PrinterEmptyLine();
+    for (BetSlot slot : t.Bets) {
+        if (slot < 1 || slot > LastTableBet) continue;
+        const std::string item = " " + Core.BetNames[Ix(slot)];
+        if (Printer.CurrentX + PrinterTextWidth(item) > W - 200) PrinterPrint("");
+        if (Printer.CurrentX > 0) PrinterPrint(",", false);
+        PrinterPrint(item, false);
+    }
+    PrinterPrint("");
+    PrinterBox(0, y1, W - 100, Printer.CurrentY);
+    PrinterEmptyLine();
+
+    // Steps 10 and 11. "On the table".
+    const double y2 = Printer.CurrentY;
+    for (std::size_t r = 0; r < 5; ++r) {
+        Color(0);
+        hline(2 * G, 0);
+        PrinterPrintCentredOn(0.5 * G, t.BlockCaptions[r], false);
+        if (r > 0) Color(Configure.PrintColors[0]);
+        PrinterPrintCentredOn(1.5 * G, t.BlockValues[r]);
+    }
+    Color(0);
+    for (double x : {0.0, G, 2 * G}) PrinterLine(x, y2, x, Printer.CurrentY, Printer.ForeColor);
+    hline(2 * G, 0);
+    PrinterEmptyLine();
+
+    // Steps 12 and 13. The decisions grid.
+    const double y3 = Printer.CurrentY;
+    const double centres[5] = {1.5 * G, 2.5 * G, 3.5 * G, 4.5 * G, 5.5 * G};
+    for (std::size_t r = 0; r < 12; ++r) {
+        Color(0);
+        hline(6 * G, 0);
+        PrinterPrintCentredOn(0.5 * G, t.RowHeadings[r], false);
+        for (std::size_t c = 0; c < 5; ++c) {
+            const auto& cell = t.Grid[r][c];
+            if (r > 0 && colour) Printer.ForeColor = cell.Color;
+            else Color(0);
+            if (c == 4) {
+                if (r > 0) {
+                    Printer.ForeColor = r > 0 && colour ? t.Grid[r][3].Color : PaletteColor(0);
+                    PrinterPrintCentredOn(centres[c], cell.Text, false);
+                }
+            } else if (r == 0 && c == 3) {
+                PrinterPrintCentredOn(5 * G, "Net", false);
+            } else {
+                PrinterPrintCentredOn(centres[c], cell.Text, false);
+            }
+        }
+        PrinterPrint("");
+        Color(0);
+    }
+    hline(6 * G, 0);
+    for (double x : {0.0, G, 2 * G, 3 * G, 4 * G, 6 * G}) PrinterLine(x, y3, x, Printer.CurrentY, Printer.ForeColor);
+    PrinterLine(5 * G, y3 + PrinterTextHeight(), 5 * G, Printer.CurrentY, Printer.ForeColor);
+
+    // Step 14.
+    EndStatisticsReport();
 }
 
 // ---------------------------------------------------------------------------------------

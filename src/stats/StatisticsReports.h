@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 
@@ -66,6 +67,23 @@ struct SummaryReportTexts {
     std::array<std::string, 5> CountRow, AmountRow;
 };
 void PrintSummaryReport(const SummaryReportTexts& texts);
+
+// The Bet Results report: the window's texts as it shows them; the grid cells with the text
+// colour of their label (used only with colour printing).
+struct BetResultsReportTexts {
+    struct Cell {
+        std::string Text;
+        std::int32_t Color = 0;    // canvas colour: red in bits 0-7, green 8-15, blue 16-23
+    };
+    std::string PeriodName;
+    std::vector<BetSlot> Bets;                    // the chosen bets in list order
+    std::array<std::string, 5> BlockCaptions;     // "On the table" .. "Last roll $"
+    std::array<std::string, 5> BlockValues;       // "Wagers", then the four values
+    std::array<std::string, 12> RowHeadings;      // "Decisions" .. "Expctd value $"
+    // Row r: wagers, wins, losses, net, net % (row 0 the headings; its net % unused).
+    std::array<std::array<Cell, 5>, 12> Grid;
+};
+void PrintBetResultsReport(const BetResultsReportTexts& texts);
 
 // One bankroll graph block of the seat on the open page (a new page gets the short header);
 // a full page is sent. PrintBankrollGraph (stats/BankrollHistory.h) comes here.

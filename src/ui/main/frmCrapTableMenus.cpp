@@ -248,7 +248,7 @@ void frmCrapTable::CreateMenus()
     addStatistics("Roll &Totals ...", StatsWindowKind::RollTotals);
     addStatistics("Roll &Frequencies ...", StatsWindowKind::RollFrequencies);
     mnuStatistics->addSeparator();
-    AddPendingEntry(mnuStatistics, "Bet R&esults ...");
+    addStatistics("Bet R&esults ...", StatsWindowKind::BetResults);
     AddPendingEntry(mnuStatistics, "Bet T&rends ...");
     mnuStatistics->addSeparator();
     AddPendingEntry(mnuStatistics, "&CheckStacks ...");

@@ -9,13 +9,14 @@
 
 #include "stats/StatsState.h"
 #include "ui/stats/frmBankroll.h"
+#include "ui/stats/frmBetResults.h"
 #include "ui/stats/frmRollFreqs.h"
 #include "ui/stats/frmRollTotals.h"
 #include "ui/stats/frmSummary.h"
 
 namespace {
 
-QPointer<QWidget> Windows[4];
+QPointer<QWidget> Windows[StatsWindowKindCount];
 
 QWidget* Create(StatsWindowKind kind, QWidget* owner)
 {
@@ -24,6 +25,7 @@ QWidget* Create(StatsWindowKind kind, QWidget* owner)
     case StatsWindowKind::Bankroll: return new frmBankroll(owner);
     case StatsWindowKind::RollTotals: return new frmRollTotals(owner);
     case StatsWindowKind::RollFrequencies: return new frmRollFreqs(owner);
+    case StatsWindowKind::BetResults: return new frmBetResults(owner);
     }
     return nullptr;
 }
@@ -35,6 +37,7 @@ std::int32_t OpenFlag(StatsWindowKind kind)
     case StatsWindowKind::Bankroll: return Stats.BankrollWindowOpen;
     case StatsWindowKind::RollTotals: return Stats.RollTotalsWindowOpen;
     case StatsWindowKind::RollFrequencies: return Stats.RollFreqsWindowOpen;
+    case StatsWindowKind::BetResults: return Stats.BetResultsWindowOpen;
     }
     return 0;
 }
@@ -56,7 +59,7 @@ QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner)
 void SyncStatisticsWindows()
 {
     for (StatsWindowKind kind : {StatsWindowKind::Bankroll, StatsWindowKind::RollTotals, StatsWindowKind::RollFrequencies,
-                                 StatsWindowKind::Summary}) {
+                                 StatsWindowKind::Summary, StatsWindowKind::BetResults}) {
         QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
         const bool open = OpenFlag(kind) == -1;
         if (open && !slot) ShowStatisticsWindow(kind);

@@ -113,7 +113,8 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
     for (QAction* pending : {window->mnuAutoBet})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
-    const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ..."};
+    const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ...",
+                                       "Bet R&esults ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) {
             EXPECT_EQ(entry->isEnabled(), liveStatistics.contains(entry->text())) << entry->text().toStdString();

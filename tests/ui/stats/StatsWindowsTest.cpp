@@ -366,3 +366,143 @@ TEST_F(StatsWindows, TheyCloseWhenTheProgramEnds)
 }
 
 }  // namespace
+
+#include "core/CoreState.h"
+#include "core/MessageBox.h"
+#include "ui/stats/frmBetResults.h"
+
+namespace {
+
+// The player caption for n seated players and k of them selected.
+TEST_F(StatsWindows, PlayerCaptionRule)
+{
+    struct Case {
+        int Seated, Selected;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {0, 0, "No players present"},    {1, 0, "No players selected"}, {1, 1, "1 player selected"},
+        {2, 0, "No players selected"},   {2, 1, "1 player selected"},   {2, 2, "Both players selected"},
+        {3, 0, "No players selected"},   {3, 1, "1 player selected"},   {3, 2, "2 players selected"},
+        {3, 3, "All players selected"},
+    };
+    for (const Case& c : cases) {
+        for (SeatIndex s = 1; s <= PlayerSeatCount; ++s) Game.PlayerNames[Ix(s)] = s <= c.Seated ? "P" + std::to_string(s) : "";
+        EXPECT_EQ(SelectedPlayersCaption(c.Selected).toStdString(), c.Caption) << c.Seated << " seated, " << c.Selected;
+    }
+}
+
+TEST_F(StatsWindows, BetResultsBetCaptionAndSelection)
+{
+    EXPECT_EQ(SelectedBetsCaption(0, 91), QStringLiteral("No bets selected"));
+    EXPECT_EQ(SelectedBetsCaption(1, 91), QStringLiteral("1 bet selected"));
+    EXPECT_EQ(SelectedBetsCaption(2, 91), QStringLiteral("2 bets selected"));
+    EXPECT_EQ(SelectedBetsCaption(91, 91), QStringLiteral("All bets selected"));
+
+    // A new game: nothing selected. A double click on the caption selects every bet.
+    auto* window = new frmBetResults();
+    window->show();
+    ASSERT_EQ(window->lstBets->count(), 91);
+    EXPECT_EQ(window->lstBets->item(42)->text().toStdString(), Core.BetNames[43]);
+    EXPECT_EQ(window->lblBets->text(), QStringLiteral("No bets selected"));
+    QTest::mouseDClick(window->lblBets, Qt::LeftButton);
+    EXPECT_EQ(window->lblBets->text(), QStringLiteral("All bets selected"));
+    EXPECT_EQ(Stats.BetResultsSelection, std::string(91, 'S'));
+    EXPECT_EQ(Stats.BetResultsWindowOpen, FlagOn);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stats.BetResultsWindowOpen, 0);
+
+    // Bets 1 and 91 as the game file gives them back: 256 characters, blanks after the 91st.
+    std::string stored(91, '0');
+    stored[0] = 'S';
+    stored[90] = 'S';
+    stored.resize(256, ' ');
+    Stats.BetResultsSelection = stored;
+    window = new frmBetResults();
+    window->show();
+    EXPECT_EQ(window->lblBets->text(), QStringLiteral("2 bets selected"));
+    EXPECT_TRUE(window->lstBets->item(0)->isSelected());
+    EXPECT_TRUE(window->lstBets->item(90)->isSelected());
+    EXPECT_EQ(window->lstBets->selectedItems().size(), 2);
+    // A change of the selection writes it back with 91 characters.
+    window->lstBets->item(1)->setSelected(true);
+    window->lstBets_MouseUp();
+    EXPECT_EQ(Stats.BetResultsSelection, std::string("SS") + std::string(88, '0') + "S");
+}
+
+TEST_F(StatsWindows, BetResultsFiguresFollowTheSelection)
+{
+    Stats.BetResultsPlayerMask = 1 << 1;
+    Stats.BetResultsPeriod = 2;
+    std::string selection(91, '0');
+    selection[42] = 'S';    // bet 43, on the table for Ann
+    Stats.BetResultsSelection = selection;
+    auto* window = new frmBetResults();
+    window->show();
+    EXPECT_EQ(window->selector.lblPlayer->text(), QStringLiteral("1 player selected"));
+    EXPECT_EQ(window->selector.cmbHand->currentText(), QStringLiteral("Current session"));
+    EXPECT_EQ(window->lblCurrentNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->lblCurrentDollar->text(), QStringLiteral("10"));
+    // No decisions yet: every figure, averages included, reads 0.
+    EXPECT_EQ(window->lblWagers[5]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lblNetPct[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lblWagers[11]->text(), QStringLiteral("---"));
+    RollSome(200);
+    EXPECT_NE(window->lblWagers[1]->text(), QStringLiteral("0"));
+    const int count = window->lblWagers[1]->text().remove(QLatin1Char(',')).toInt();
+    const int wins = window->lblWins[1]->text().remove(QLatin1Char(',')).toInt();
+    const int losses = window->lblLosses[1]->text().remove(QLatin1Char(',')).toInt();
+    EXPECT_EQ(count, wins + losses);
+    const QColor net = window->lblNet[1]->palette().color(QPalette::WindowText);
+    EXPECT_EQ(net, wins >= losses ? QColor(0, 0, 192) : QColor(192, 0, 0));
+    // The expected value of the Pass Line's action is a loss.
+    EXPECT_TRUE(window->lblNet[11]->text().startsWith(QLatin1Char('-')));
+    // No player selected: the figures all read 0.
+    window->selector.lstPlayer->clearSelection();
+    window->selector.RebuildMask();
+    EXPECT_EQ(Stats.BetResultsPlayerMask, 0);
+    EXPECT_EQ(window->lblWagers[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lblCurrentNum->text(), QStringLiteral("0"));
+}
+
+TEST_F(StatsWindows, BetResultsPrintout)
+{
+    QTemporaryDir folder;
+    ScriptedMessageBox box;
+    InstallPrintDevice(MakeQtPrintDevice());
+    const QString kept = QString::fromUtf8(qgetenv("KOLVARIN_SNAPSHOTS"));
+    const QString path = kept.isEmpty() ? folder.filePath(QStringLiteral("betresults.pdf")) : kept + QStringLiteral("/betresults.pdf");
+    PrintToPdfFile(path.toStdString());
+    Stats.BetResultsPlayerMask = (1 << 1) | (1 << 2);
+    auto* window = new frmBetResults();
+    window->show();
+    // Without a bet: the message and nothing printed.
+    EXPECT_EQ(window->lblBets->text(), QStringLiteral("No bets selected"));
+    EXPECT_EQ(window->lstBets->selectedItems().size(), 0);
+    window->mnuPrint_Click();
+    ASSERT_EQ(box.Shown.size(), 1U);
+    EXPECT_EQ(box.Shown[0].Text, "You need to select one or more bets to print.");
+    EXPECT_EQ(box.Shown[0].Title, "Print Bet Results");
+    EXPECT_FALSE(QFile::exists(path));
+    // Every bet, after some play: one page.
+    QTest::mouseDClick(window->lblBets, Qt::LeftButton);
+    RollSome(50);
+    window->mnuPrint_Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    EXPECT_FALSE(Reports.Printing);
+    if (!kept.isEmpty()) window->grab().save(kept + QStringLiteral("/frmBetResults.png"));
+}
+
+TEST_F(StatsWindows, TheMenuEntryOpensBetResults)
+{
+    QWidget* window = ShowStatisticsWindow(StatsWindowKind::BetResults);
+    EXPECT_NE(qobject_cast<frmBetResults*>(window), nullptr);
+    EXPECT_EQ(ShowStatisticsWindow(StatsWindowKind::BetResults), window);
+}
+
+}  // namespace
