@@ -8,19 +8,19 @@
 
 namespace {
 bool ValidSeat(SeatIndex seat) { return seat >= 0 && seat < SeatCount; }
+}  // namespace
 
-std::int32_t Run(SeatIndex seat, BetSlot slot)
+std::int32_t BetTrendRun(SeatIndex seat, BetSlot slot)
 {
     if (!ValidSeat(seat) || slot < 1 || slot > LastTableBet) return 0;
     return Stats.BetTrends[static_cast<std::size_t>(BetTrendIndex(seat, slot, 1))];
 }
-}  // namespace
 
-std::string BetTrendText(SeatIndex seat, BetSlot slot) { return FormatNumber(Run(seat, slot), " #,#;-#,#"); }
+std::string BetTrendText(SeatIndex seat, BetSlot slot) { return FormatNumber(BetTrendRun(seat, slot), " #,#;-#,#"); }
 
 std::int32_t BetTrendColor(SeatIndex seat, BetSlot slot)
 {
-    return Run(seat, slot) < 0 ? StatColor(255, 0, 0) : StatColor(0, 0, 255);
+    return BetTrendRun(seat, slot) < 0 ? StatColor(255, 0, 0) : StatColor(0, 0, 255);
 }
 
 CheckStackRow FigureCheckStackRow(SeatIndex seat, int reg, bool showZero)

@@ -7,6 +7,8 @@
 
 #include "core/Types.h"
 
+// The current run of the seat's bet (1..91): won decisions in a row, or lost ones below 0.
+std::int32_t BetTrendRun(SeatIndex seat, BetSlot slot);
 // The run of the seat's bet (1..91) as the list shows it: " 3", "-2", a blank for no run.
 std::string BetTrendText(SeatIndex seat, BetSlot slot);
 // Red (255, 0, 0) for a losing run, blue (0, 0, 255) otherwise.

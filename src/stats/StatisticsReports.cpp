@@ -19,6 +19,7 @@
 #include "dice/DiceState.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"
+#include "stats/BetTrendsViews.h"
 #include "stats/RollFrequencies.h"
 #include "stats/RollTotals.h"
 #include "stats/StatsState.h"
@@ -255,6 +256,128 @@ void PrintBetResultsReport(const BetResultsReportTexts& t)
     PrinterLine(5 * G, y3 + PrinterTextHeight(), 5 * G, Printer.CurrentY, Printer.ForeColor);
 
     // Step 14.
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
+// Bet Trends.
+
+void PrintBetTrendsReport(SeatIndex seat)
+{
+    // Nobody seated: there is no player to print for.
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    if (!BeginStatisticsReport("Kolvarin Bet Trends")) return;
+    // Step 2.
+    PrinterEmptyLine();
+    PrinterPrint("Player:  " + Game.PlayerNames[Ix(seat)]);
+    PrinterPrint("Recent Won / Lost trend for bets actually made (losses shown as negative numbers).");
+    PrinterEmptyLine();
+    const double y0 = Printer.CurrentY;
+    // Step 3.
+    const double W = PrinterPageWidth();
+    const double C = std::trunc(std::nearbyint(W - 100) / 3);
+    double x0 = 50;
+    const double R = PrinterTextWidth("Don't Come 10 Odds   ");
+    double y1 = y0;
+    // Step 4. Bets 1..30, 31..55 and 56..91.
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+        if (slot == 31 || slot == 56) {
+            y1 = std::max(y1, Printer.CurrentY);
+            x0 += C;
+            Printer.CurrentY = y0;
+        }
+        const std::string& name = Core.BetNames[Ix(slot)];
+        Printer.CurrentX = x0 + R - PrinterTextWidth(name);
+        PrinterPrint(name, false);
+        const std::int32_t run = BetTrendRun(seat, slot);
+        if (run != 0) {
+            Color(run < 0 ? Configure.PrintLossColor : Configure.PrintColors[0]);
+            Printer.CurrentX += 200;
+            PrinterPrint((run < 0 ? std::string() : std::string(" ")) + std::to_string(run) + " ");
+        } else {
+            PrinterPrint("");
+        }
+        Color(0);
+    }
+    // Step 5.
+    y1 = std::max(y1, Printer.CurrentY);
+    PrinterLine(50 + C - 30, y0, 50 + C - 30, y1, PaletteColor(0));
+    PrinterLine(50 + 2 * C - 30, y0, 50 + 2 * C - 30, y1, PaletteColor(0));
+    PrinterBox(0, y0, W - 50, y1, PaletteColor(0));
+    // Step 6.
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
+// Hands.
+
+void PrintHandsReport(const HandsReportTexts& t)
+{
+    if (!BeginStatisticsReport("Kolvarin Hands")) return;
+    // Step 2.
+    constexpr double M = 500;
+    const double W = PrinterPageWidth();
+    const double C = std::trunc(std::nearbyint(W - 1000) / 4);
+    const double H = std::trunc(std::nearbyint(W) / 2);
+    const std::int32_t figure = Configure.PrintColors[0];
+    // Step 3 ends the header; y0 the blocks' top.
+    const double y0 = std::nearbyint(Printer.CurrentY);
+    Printer.CurrentY = y0;
+    // Step 4. The players.
+    Color(0);
+    PrintPlayerListBlock(SeatedPlayersOf(Stats.HandsPlayerMask), H / 2, M, H - M, std::string());
+    PrinterEmptyLine();
+    double yT = Printer.CurrentY;
+    // Step 5. The period.
+    Printer.CurrentY = y0;
+    PrinterPrintCentredOn(std::nearbyint(1.5 * H), t.PeriodName);
+    PrinterBox(H + M, y0, W - M, Printer.CurrentY, PaletteColor(0));
+    PrinterEmptyLine();
+    const double y1 = Printer.CurrentY;
+    // Step 6. The figures.
+    const double xL = std::nearbyint(H + M + (H - 1000) * 0.25), xV = std::nearbyint(H + M + (H - 1000) * 0.75);
+    if (t.Period >= 2) {
+        for (const char* caption : {"Total hands", "Total rolls", "Most rolls in a hand", "Avg rolls/hand", "Most c/o rolls in a hand",
+                                    "Avg c/o rolls/hand", "Most passes in a hand", "Avg passes/hand", "Most misses in a hand",
+                                    "Avg misses/hand"})
+            PrinterPrintCentredOn(xL, caption);
+        Printer.CurrentY = y1;
+        Color(figure);
+        for (const std::string& v : t.Figures) PrinterPrintCentredOn(xV, v);
+    } else {
+        PrinterPrintCentredOn(xL, "Total rolls");
+        Printer.CurrentY = y1;
+        Color(figure);
+        PrinterPrintCentredOn(xV, t.Figures[1]);
+    }
+    PrinterBox(H + M, y1, W - M, Printer.CurrentY, Printer.ForeColor);
+    PrinterEmptyLine();
+    // Step 7.
+    yT = std::max(yT, Printer.CurrentY);
+    Color(0);
+    // Step 8. The come-out table, a column at a time.
+    const std::array<const std::array<std::string, 16>*, 4> columns = {&t.RowCaptions, &t.ComeOutRolls, &t.Passes, &t.Misses};
+    for (int k = 1; k <= 4; ++k) {
+        const double x = std::nearbyint(C * (k - 0.5) + M);
+        Printer.CurrentY = yT;
+        const auto& column = *columns[Ix(k - 1)];
+        for (int e = 0; e <= 15; ++e) {
+            if (e == 1) continue;
+            if (k == 1) {
+                Color(0);
+                PrinterPrintCentredOn(x, e == 0 ? std::string(Stats.HandsUnits != 0 ? "%" : "#") : column[Ix(e)]);
+                continue;
+            }
+            Color(e == 0 ? 0 : figure);
+            PrinterPrintCentredOn(x, column[Ix(e)]);
+            if (k == 2 && (e == 0 || e == 12 || e == 13)) PrinterLine(M, Printer.CurrentY, W - M, Printer.CurrentY, PaletteColor(0));
+        }
+    }
+    // Step 9.
+    Color(0);
+    PrinterBox(M, yT, W - M, Printer.CurrentY, PaletteColor(0));
+    for (int k = 1; k <= 3; ++k) PrinterLine(M + k * C, yT, M + k * C, Printer.CurrentY, PaletteColor(0));
+    // Step 10.
     EndStatisticsReport();
 }
 

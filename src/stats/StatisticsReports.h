@@ -85,6 +85,21 @@ struct BetResultsReportTexts {
 };
 void PrintBetResultsReport(const BetResultsReportTexts& texts);
 
+// The Bet Trends report of the seat: every bet's current run in three columns.
+void PrintBetTrendsReport(SeatIndex seat);
+
+// The Hands report: the window's period and texts as it shows them.
+struct HandsReportTexts {
+    StatPeriod Period = 2;
+    std::string PeriodName;
+    // lblHandTotal, lblTotalRolls, most rolls, avg rolls, most c/o, avg c/o, most passes,
+    // avg passes, most misses, avg misses.
+    std::array<std::string, 10> Figures;
+    // Element 0 the headings, 2..15 the rows (element 1 unused).
+    std::array<std::string, 16> RowCaptions, ComeOutRolls, Passes, Misses;
+};
+void PrintHandsReport(const HandsReportTexts& texts);
+
 // One bankroll graph block of the seat on the open page (a new page gets the short header);
 // a full page is sent. PrintBankrollGraph (stats/BankrollHistory.h) comes here.
 void PrintBankrollGraphBlock(SeatIndex seat);

@@ -242,14 +242,14 @@ void frmCrapTable::CreateMenus()
         });
     };
     addStatistics("&Summary ...", StatsWindowKind::Summary);
-    AddPendingEntry(mnuStatistics, "&Hands ...");
+    addStatistics("&Hands ...", StatsWindowKind::Hands);
     addStatistics("&Bankroll ...", StatsWindowKind::Bankroll);
     mnuStatistics->addSeparator();
     addStatistics("Roll &Totals ...", StatsWindowKind::RollTotals);
     addStatistics("Roll &Frequencies ...", StatsWindowKind::RollFrequencies);
     mnuStatistics->addSeparator();
     addStatistics("Bet R&esults ...", StatsWindowKind::BetResults);
-    AddPendingEntry(mnuStatistics, "Bet T&rends ...");
+    addStatistics("Bet T&rends ...", StatsWindowKind::BetTrends);
     mnuStatistics->addSeparator();
     AddPendingEntry(mnuStatistics, "&CheckStacks ...");
 

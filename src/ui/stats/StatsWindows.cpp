@@ -10,6 +10,8 @@
 #include "stats/StatsState.h"
 #include "ui/stats/frmBankroll.h"
 #include "ui/stats/frmBetResults.h"
+#include "ui/stats/frmBetTrends.h"
+#include "ui/stats/frmHands.h"
 #include "ui/stats/frmRollFreqs.h"
 #include "ui/stats/frmRollTotals.h"
 #include "ui/stats/frmSummary.h"
@@ -26,6 +28,8 @@ QWidget* Create(StatsWindowKind kind, QWidget* owner)
     case StatsWindowKind::RollTotals: return new frmRollTotals(owner);
     case StatsWindowKind::RollFrequencies: return new frmRollFreqs(owner);
     case StatsWindowKind::BetResults: return new frmBetResults(owner);
+    case StatsWindowKind::BetTrends: return new frmBetTrends(owner);
+    case StatsWindowKind::Hands: return new frmHands(owner);
     }
     return nullptr;
 }
@@ -38,6 +42,8 @@ std::int32_t OpenFlag(StatsWindowKind kind)
     case StatsWindowKind::RollTotals: return Stats.RollTotalsWindowOpen;
     case StatsWindowKind::RollFrequencies: return Stats.RollFreqsWindowOpen;
     case StatsWindowKind::BetResults: return Stats.BetResultsWindowOpen;
+    case StatsWindowKind::BetTrends: return Stats.BetTrendsWindowOpen;
+    case StatsWindowKind::Hands: return Stats.HandsWindowOpen;
     }
     return 0;
 }
@@ -59,7 +65,8 @@ QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner)
 void SyncStatisticsWindows()
 {
     for (StatsWindowKind kind : {StatsWindowKind::Bankroll, StatsWindowKind::RollTotals, StatsWindowKind::RollFrequencies,
-                                 StatsWindowKind::Summary, StatsWindowKind::BetResults}) {
+                                 StatsWindowKind::Summary, StatsWindowKind::BetResults, StatsWindowKind::BetTrends,
+                                 StatsWindowKind::Hands}) {
         QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
         const bool open = OpenFlag(kind) == -1;
         if (open && !slot) ShowStatisticsWindow(kind);

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     for (QAction* pending : {window->mnuAutoBet})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ...",
-                                       "Bet R&esults ..."};
+                                       "Bet R&esults ...", "Bet T&rends ...", "&Hands ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) {
             EXPECT_EQ(entry->isEnabled(), liveStatistics.contains(entry->text())) << entry->text().toStdString();

@@ -506,3 +506,153 @@ TEST_F(StatsWindows, TheMenuEntryOpensBetResults)
 }
 
 }  // namespace
+
+#include "dice/DiceState.h"
+#include "ui/stats/frmBetTrends.h"
+#include "ui/stats/frmHands.h"
+
+namespace {
+
+// Whether the rectangle of the image holds a pixel of the colour.
+bool Holds(const QImage& image, QRect area, QColor color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == color) return true;
+    return false;
+}
+
+TEST_F(StatsWindows, BetTrendsShowsRunsAndScrolls)
+{
+    Stats.BetTrends[Ix(BetTrendIndex(2, 1, 1))] = 3;
+    Stats.BetTrends[Ix(BetTrendIndex(2, 2, 1))] = -2;
+    Stats.BetTrendsPlayer = 2;
+    auto* window = new frmBetTrends();
+    window->show();
+    ASSERT_EQ(window->cmbPlayer->count(), 2);
+    EXPECT_EQ(window->cmbPlayer->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Bet Trends "));
+    const int r = window->RowHeight();
+    const QImage list = window->picBetTrends->grab().toImage();
+    const int W = window->cmbPlayer->width(), right = window->vsbBetTrends->x();
+    // Bet 1 won three in a row: blue; bet 2 lost two: red; bet 3 has no run.
+    EXPECT_TRUE(Holds(list, QRect(W + 1, 0, right - W - 1, r - 1), QColor(0, 0, 255)));
+    EXPECT_TRUE(Holds(list, QRect(W + 1, r, right - W - 1, r - 1), QColor(255, 0, 0)));
+    EXPECT_FALSE(Holds(list, QRect(W + 1, 2 * r, right - W - 1, r - 1), QColor(0, 0, 255)));
+    // The last screenful ends with bet 91.
+    const int n = window->picBetTrends->height() / r;
+    EXPECT_EQ(window->vsbBetTrends->maximum(), 92 - n);
+    EXPECT_EQ(window->vsbBetTrends->pageStep(), n - 1);
+    // A very short window keeps one row and pages by one.
+    window->resize(window->width(), 60);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->picBetTrends->height(), r + 2);
+    EXPECT_EQ(window->vsbBetTrends->pageStep(), 1);
+    // A choice of player is remembered.
+    window->cmbPlayer->setCurrentIndex(0);
+    EXPECT_EQ(Stats.BetTrendsPlayer, 1);
+}
+
+TEST_F(StatsWindows, BetTrendsWithNobodySeated)
+{
+    for (SeatIndex s = 1; s <= PlayerSeatCount; ++s) Game.PlayerNames[Ix(s)].clear();
+    Stats.BetTrendsPlayer = 2;
+    auto* window = new frmBetTrends();
+    window->show();
+    EXPECT_EQ(window->cmbPlayer->count(), 0);
+    EXPECT_EQ(Stats.BetTrendsPlayer, 0);
+    // The list still shows the names: white text in the name column.
+    const QImage list = window->picBetTrends->grab().toImage();
+    EXPECT_TRUE(Holds(list, QRect(0, 0, window->cmbPlayer->width(), window->RowHeight()), QColor(255, 255, 255)));
+}
+
+TEST_F(StatsWindows, HandsPeriodsUnitsAndExplanation)
+{
+    Stats.HandsPeriod = 2;
+    auto* window = new frmHands();
+    window->show();
+    EXPECT_EQ(window->selector.lblPlayer->text(), QStringLiteral("No players selected"));
+    EXPECT_EQ(window->cmdUnits->text(), QStringLiteral("#"));
+    EXPECT_EQ(window->lblNumPasses[2]->text(), QStringLiteral("--"));
+    EXPECT_EQ(window->lblNumMisses[7]->text(), QStringLiteral("--"));
+    RollSome(100);
+    // With nobody selected the figures are the table's.
+    EXPECT_EQ(window->lblTotalRolls->text(), QStringLiteral("100"));
+    EXPECT_EQ(window->lblHands[0]->text(), QStringLiteral("Total hands"));
+    EXPECT_FALSE(window->lblHandMostRolls->isHidden());
+    // Percentages: the "Total" come-out cell is 100.00; a second click counts again.
+    window->cmdUnits->click();
+    EXPECT_EQ(Stats.HandsUnits, 1);
+    EXPECT_EQ(window->cmdUnits->text(), QStringLiteral("%"));
+    EXPECT_EQ(window->lblNumComeoutRolls[13]->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(window->lblNumPasses[2]->text(), QStringLiteral("--"));
+    window->cmdUnits->click();
+    EXPECT_EQ(Stats.HandsUnits, 0);
+    EXPECT_NE(window->lblNumComeoutRolls[13]->text(), QStringLiteral("100.00"));
+
+    // A hand period: the roll count alone, and the explanation of a passed hand.
+    Game.Shooter = 2;
+    Dice.OriginalShooter = 1;
+    window->selector.cmbHand->setCurrentIndex(0);
+    emit window->selector.cmbHand->activated(0);
+    EXPECT_EQ(Stats.HandsPeriod, 0);
+    EXPECT_EQ(window->lblHands[0]->text(), QStringLiteral("Total rolls"));
+    EXPECT_TRUE(window->lblHandMostRolls->isHidden());
+    EXPECT_FALSE(window->lblExplain->isHidden());
+    EXPECT_EQ(window->lblExplain->text(),
+              QStringLiteral("The dice were passed during the current hand.\r\rAlthough Bob is presently shooting the dice, the "
+                             "current hand is being credited to Ann who started the hand."));
+    Dice.OriginalShooter = 0;
+    window->ShowFigures();
+    EXPECT_TRUE(window->lblExplain->text().endsWith(
+        QStringLiteral("another player who started the hand but is no longer at the table.")));
+    // Back to a session period: every row again.
+    window->selector.cmbHand->setCurrentIndex(4);
+    emit window->selector.cmbHand->activated(4);
+    EXPECT_FALSE(window->lblHandMostRolls->isHidden());
+    EXPECT_TRUE(window->lblExplain->isHidden());
+}
+
+TEST_F(StatsWindows, BetTrendsAndHandsPrintOnePageEach)
+{
+    QTemporaryDir folder;
+    ScriptedMessageBox box;
+    InstallPrintDevice(MakeQtPrintDevice());
+    RollSome(50);
+    Stats.BetTrendsPlayer = 1;
+    Stats.HandsPlayerMask = 1 << 2;
+    auto* trends = new frmBetTrends();
+    auto* hands = new frmHands();
+    const std::pair<QString, std::function<void()>> reports[] = {
+        {QStringLiteral("bettrends.pdf"), [trends] { trends->mnuPrint_Click(); }},
+        {QStringLiteral("hands.pdf"), [hands] { hands->mnuPrint_Click(); }},
+    };
+    const QString kept = QString::fromUtf8(qgetenv("KOLVARIN_SNAPSHOTS"));
+    for (const auto& [name, print] : reports) {
+        const QString path = kept.isEmpty() ? folder.filePath(name) : kept + QLatin1Char('/') + name;
+        PrintToPdfFile(path.toStdString());
+        print();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << name.toStdString();
+        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1) << name.toStdString();
+    }
+    if (!kept.isEmpty()) {
+        trends->show();
+        hands->show();
+        QTest::qWait(100);
+        trends->grab().save(kept + QStringLiteral("/frmBetTrends.png"));
+        hands->grab().save(kept + QStringLiteral("/frmHands.png"));
+    }
+}
+
+TEST_F(StatsWindows, TheMenuEntriesOpenBetTrendsAndHands)
+{
+    EXPECT_NE(qobject_cast<frmBetTrends*>(ShowStatisticsWindow(StatsWindowKind::BetTrends)), nullptr);
+    EXPECT_NE(qobject_cast<frmHands*>(ShowStatisticsWindow(StatsWindowKind::Hands)), nullptr);
+    EXPECT_EQ(Stats.BetTrendsWindowOpen, FlagOn);
+    EXPECT_EQ(Stats.HandsWindowOpen, FlagOn);
+}
+
+}  // namespace
