@@ -99,6 +99,9 @@ protected:
 
 TEST_F(StatsWindows, BankrollButtonStartsAndStopsHyperDriveAtOnce)
 {
+    // Bankrolls that last: only the button may stop the run, however slowly the machine
+    // rolls until the timer fires.
+    for (SeatIndex seat : {1, 2}) Game.Bankroll[Ix(seat)] = Dollars(5000000);
     auto* window = new frmBankroll();
     window->show();
     Dice.Throttle = 0;
