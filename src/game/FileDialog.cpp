@@ -13,6 +13,7 @@
 #include "core/MessageBox.h"
 #include "dicefiles/DiceRollText.h"
 #include "game/Sessions.h"
+#include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
@@ -54,6 +55,45 @@ bool CopyLogFile(const std::string& from, const std::string& to)
     return true;
 }
 
+// Two names of one file (links and case aside).
+bool IsTheSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return !a.empty() && FileExists(a) && FileExists(b) && std::filesystem::equivalent(a, b, ec);
+}
+
+// "Save Events Log As": the log moves to the chosen name. Its own name is refused; a move that
+// cannot rename (another file system) copies, then removes the old file.
+bool SaveEventsLogAs(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const std::string from = Core.EventsLogPath;
+    if (IsTheSameFile(from, path)) {
+        Tell(DoubleAmpersands(path) + "\ris the Events Log itself.\r\rChoose another name to save it under.",
+             "Save Events Log As", 600, 513);
+        return false;
+    }
+    if (FileExists(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
+    CloseEventsLog();
+    std::error_code ec;
+    if (FileExists(from)) {
+        fs::rename(from, path, ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(from, path, fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::remove(from, ec);
+        }
+    }
+    if (ec) {
+        RecordError(ec.message(), ErrPathFileAccess, "Save Events Log As");
+        Tell("The Events Log could not be saved as\r" + DoubleAmpersands(path) + "\r\r" + ec.message(),
+             "Save Events Log As", 600, 513);
+        return false;
+    }
+    Core.EventsLogPath = path;
+    return true;
+}
+
 // The actions of this subsystem's own captions.
 void RegisterBuiltInActions()
 {
@@ -78,6 +118,7 @@ void RegisterBuiltInActions()
                                       Core.EventsLogPath = path;
                                       return true;
                                   }};
+    Actions["Save Events Log As"] = {false, SaveEventsLogAs};
 
     // Sessions Logs.
     Actions["Open Sessions Log"] = {true, [](const std::string& path) {
@@ -96,8 +137,14 @@ void RegisterBuiltInActions()
                                         return true;
                                     }};
     Actions["Save Sessions Log As"] = {false, [](const std::string& path) {
-                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
                                            const SeatIndex seat = SessionsSeat();
+                                           if (IsTheSameFile(Sessions.SessionsLogPaths[seat], path)) {
+                                               Tell(DoubleAmpersands(path) + "\ris the Sessions Log itself.\r\rChoose another "
+                                                    "name to save it under.",
+                                                    "Save Sessions Log As", 105, 513);
+                                               return false;
+                                           }
+                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
                                            CopyLogFile(Sessions.SessionsLogPaths[seat], path);
                                            Sessions.SessionsLogPaths[seat] = path;
                                            return true;

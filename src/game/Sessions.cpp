@@ -57,8 +57,16 @@ std::string DateTimeText()
     return buffer;
 }
 
-void WriteSessionHeader()
+// The new session's lines in the Events Log; the first failure to write one is added to failures.
+void WriteSessionHeader(std::vector<std::string>& failures)
 {
+    bool failed = false;
+    const auto AppendEventsLogLine = [&](const std::string& line) {
+        if (!::AppendEventsLogLine(line) && !failed) {
+            failed = true;
+            failures.push_back(Game.LastErrorText);
+        }
+    };
     if (Logs.EventsLogOn != 0) {
         if (FileExists(Core.EventsLogPath)) AppendEventsLogLine(std::string(44, '='));
         AppendEventsLogLine(" New session started " + DateTimeText());
@@ -184,9 +192,17 @@ bool CloseSessionIntoLog(SeatIndex seat)
     return written == SessionsLogWrite::Written;
 }
 
-void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
-                     std::int32_t diceRollMode)
+std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks,
+                                         std::int32_t preserveSessionsLogs, std::int32_t diceRollMode)
 {
+    // A failure does not stop the new session: every seat is still reset, and each failure
+    // is handed back once for the caller to report.
+    std::vector<std::string> failures;
+    const auto removeFile = [&failures](const std::string& path) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) failures.push_back(path + " could not be deleted: " + ec.message());
+    };
     // 1. Contract bets left on the layout are lost, unless the table returns them.
     if (Configure.ReturnAbandonedBets != -1) {
         if (Game.Point != 0) {
@@ -212,8 +228,7 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
             if (!Seated(seat)) continue;
             std::string& path = Sessions.SessionsLogPaths[At(seat)];
             path = DefaultSessionsLogPath(Game.PlayerNames[At(seat)]);
-            std::error_code ec;
-            std::filesystem::remove(path, ec);
+            removeFile(path);
         }
     }
     // 4, 5. Statistics, and what every session starts without.
@@ -279,9 +294,8 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
         if (!unwritten[At(seat)].empty()) ReportUnwrittenSession(seat, unwritten[At(seat)]);
     // 10. The Events Log starts afresh when asked.
     if (Logs.ClearEventsLogOnNewSession != 0) {
-        std::error_code ec;
-        std::filesystem::remove(EventsLogIndexFile(), ec);
-        std::filesystem::remove(Core.EventsLogPath, ec);
+        removeFile(EventsLogIndexFile());
+        removeFile(Core.EventsLogPath);
         Logs.EventsLogTopLine = 1;
     }
     // 11. The shooter keeps the dice; the session starts on a come-out roll.
@@ -300,7 +314,8 @@ void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStack
         DiceFiles.DiceRollFileMode = RecorderOff;
     }
     // 13, 14. The new session's header; every window brought up to date.
-    WriteSessionHeader();
+    WriteSessionHeader(failures);
     RefreshAllWindows();
     if (Game.HyperDriveActive == 0) CallHook(RollHooks.DrawTable);
+    return failures;
 }

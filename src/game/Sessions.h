@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Types.h"
 #include "logs/SessionsLog.h"
@@ -23,6 +25,8 @@ bool CloseSessionIntoLog(SeatIndex seat);
 
 // Ends the session for every seated player and starts the next. preserveStats and
 // preserveCheckStacks non-zero keep them; preserveSessionsLogs -1 keeps the logs;
-// diceRollMode 0 closes the dice roll file, 1 rewinds it for playback, 2 leaves it.
-void StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks, std::int32_t preserveSessionsLogs,
-                     std::int32_t diceRollMode);
+// diceRollMode 0 closes the dice roll file, 1 rewinds it for playback, 2 leaves it. A file
+// that cannot be written or deleted does not stop it: every seat is still reset, and the
+// failures come back, one text each, for the caller to report.
+std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_t preserveCheckStacks,
+                                         std::int32_t preserveSessionsLogs, std::int32_t diceRollMode);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "logs/SessionsAnalysis.h"
 
 struct SessionsState {
     // Per seat: the player's Sessions Log path (default the data folder, the lower-cased
@@ -21,6 +22,13 @@ struct SessionsState {
     std::int32_t SessionsViewMask = 7;        // won, broke-even and lost sessions; histogram view
     std::int32_t SessionsLogStatistic = 0;    // the session statistic analysed (0..31)
     std::int32_t SessionsLogPlayer = 0;       // the seat whose log the window shows
+
+    // For the run of the program only (not in the game file).
+    Money BreakPointLow = 0;                  // the Broke-even class: nets from low to high
+    Money BreakPointHigh = 0;
+    std::int32_t SessionsBarWidth = 0;        // bins per histogram bar; a refill makes 0 into 5
+    std::int32_t SessionsFirstRow = 1;        // session at the top of the Data view
+    SessionsAnalysis Analysis;                // the last analysis of the shown log
 };
 
 extern SessionsState Sessions;

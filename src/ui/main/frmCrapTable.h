@@ -76,6 +76,8 @@ public:
     QAction *mnuFlashBets = nullptr, *mnuKeyInBetAmounts = nullptr, *mnuDisplayBetAmounts = nullptr;
     QAction *mnuRollYourOwnNumbers = nullptr, *mnuDisplayPropBets = nullptr;
     QMenu* mnuStatistics = nullptr;
+    QAction* mnuSessionsLog = nullptr;
+    QAction* mnuEventsLog = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction *mnuContents = nullptr, *mnuAboutCraps = nullptr;
     QAction* mnuAbout = nullptr;                      // the same entry as mnuAboutCraps

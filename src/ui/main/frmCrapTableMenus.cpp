@@ -39,6 +39,9 @@
 #include "ui/main/frmPath.h"
 #include "ui/main/frmCrapTable.h"
 #include "stats/StatisticsReports.h"
+#include "ui/logs/frmEventsLog.h"
+#include "ui/logs/frmNew.h"
+#include "ui/logs/frmSessions.h"
 #include "ui/stats/StatsWindows.h"
 
 namespace {
@@ -87,6 +90,7 @@ void SetPendingAction(std::int32_t action)
 void frmCrapTable::CreateMenus()
 {
     RegisterSessionFileActions();
+    ShowNewSessionDialog = [this] { return ::ShowNewSessionDialog(this); };
 
     // Game.
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
@@ -231,8 +235,10 @@ void frmCrapTable::CreateMenus()
     // Statistics.
     mnuStatistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     connect(mnuStatistics, &QMenu::aboutToShow, this, [this] { mnuStatistics_Open(); });
-    AddPendingEntry(mnuStatistics, "&Sessions Log ...");
-    AddPendingEntry(mnuStatistics, "E&vents Log ...");
+    mnuSessionsLog = AddEntry(mnuStatistics, "&Sessions Log ...");
+    connect(mnuSessionsLog, &QAction::triggered, this, [this] { ShowSessionsWindow(this); });
+    mnuEventsLog = AddEntry(mnuStatistics, "E&vents Log ...");
+    connect(mnuEventsLog, &QAction::triggered, this, [this] { ShowEventsLogWindow(this); });
     mnuStatistics->addSeparator();
     // A statistics window opens modeless; with Ctrl held it is owned by the main window.
     auto addStatistics = [this](const char* caption, StatsWindowKind kind) {

@@ -113,8 +113,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
     for (QAction* pending : {window->mnuAutoBet})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
-    const QStringList liveStatistics = {"&Summary ...", "&Bankroll ...", "Roll &Totals ...", "Roll &Frequencies ...",
-                                       "Bet R&esults ...", "Bet T&rends ...", "&Hands ..."};
+    const QStringList liveStatistics = {"&Sessions Log ...", "E&vents Log ...", "&Summary ...", "&Bankroll ...",
+                                        "Roll &Totals ...", "Roll &Frequencies ...", "Bet R&esults ...", "Bet T&rends ...",
+                                        "&Hands ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) {
             EXPECT_EQ(entry->isEnabled(), liveStatistics.contains(entry->text())) << entry->text().toStdString();

@@ -1,0 +1,286 @@
+#include "logs/SessionsLogFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Errors.h"
+#include "platform/Files.h"
+#include "platform/SafeFile.h"
+
+namespace {
+
+constexpr std::int64_t RecordBytes = 256;
+constexpr std::int32_t BufferRecords = 256;       // 64 KiB read at a time
+constexpr std::size_t MaxSessionsLogBytes = 256u * 1024u * 1024u;
+
+std::int32_t ReadInt32(const std::uint8_t* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+    return static_cast<std::int32_t>(v);
+}
+void WriteInt32(std::uint8_t* p, std::int32_t value)
+{
+    auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
+}
+std::int64_t ReadInt64(const std::uint8_t* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    return static_cast<std::int64_t>(v);
+}
+void DecodeRecord(const std::uint8_t* p, SessionRecord& record)
+{
+    for (std::size_t i = 0; i < record.size(); ++i) record[i] = ReadInt64(p + 8 * i);
+}
+
+// Where the header text stands, "Data Format 5.0" must occur (the file dialog's test).
+bool HeaderTextIsALog(const std::uint8_t* header)
+{
+    const std::string text(reinterpret_cast<const char*>(header), 92);
+    return text.find("Data Format 5.0") != std::string::npos;
+}
+
+// The header of a checked log in bytes: its count, validated against the file's length.
+SessionsLogOpen CheckHeader(const std::uint8_t* header, std::int64_t fileBytes, std::int32_t& count)
+{
+    count = ReadInt32(header + 92);
+    if (!HeaderTextIsALog(header)) return SessionsLogOpen::NotALog;
+    if (count < 0 || count > fileBytes / RecordBytes - 1) return SessionsLogOpen::BadCount;
+    return SessionsLogOpen::Ok;
+}
+
+void RecordRefusal(const std::string& path, SessionsLogOpen why, const std::string& label)
+{
+    const std::int32_t number = why == SessionsLogOpen::Unreadable ? ErrPathFileAccess : ErrBadFileFormat;
+    RecordError(SessionsLogRefusalText(path, why), number, label);
+}
+
+}  // namespace
+
+std::int32_t SessionClassOf(const SessionRecord& session, Money breakPointLow, Money breakPointHigh)
+{
+    const Money net = session[SessionStatNet];
+    if (net > breakPointHigh) return SessionWon;
+    if (net < breakPointLow) return SessionLost;
+    return SessionBrokeEven;
+}
+
+const std::vector<std::string>& SessionStatNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"# Rolls",
+                                      "# Bets Decided",
+                                      "# Bets Won",
+                                      "# Bets Lost",
+                                      "# Bets Won/Lost (Net)",
+                                      "$ Bets Decided (Handle)",
+                                      "$ Bets Won",
+                                      "$ Bets Lost",
+                                      "$ Bets Won/Lost (Net)",
+                                      "% Won or Lost (HA)",
+                                      "Invested bankroll",
+                                      "Ending bankroll"};
+        for (int k = 0; k < 20; ++k) n.push_back("CheckStack #" + std::to_string(k));
+        return n;
+    }();
+    return names;
+}
+
+SessionsLogReader::~SessionsLogReader() { Close(); }
+
+void SessionsLogReader::Close()
+{
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    count_ = 0;
+    bufferCount_ = 0;
+    next_ = 1;
+}
+
+SessionsLogOpen SessionsLogReader::Open(const std::string& path)
+{
+    Close();
+    failed_ = false;
+    countAsRead_ = 0;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return SessionsLogOpen::Ok;   // no sessions yet
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return SessionsLogOpen::Unreadable;
+    if (size == 0) return SessionsLogOpen::Ok;
+    if (size < 96) return SessionsLogOpen::NotALog;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) return SessionsLogOpen::Unreadable;
+    std::uint8_t header[96];
+    if (std::fread(header, 1, sizeof header, file_) != sizeof header) {
+        Close();
+        return SessionsLogOpen::Unreadable;
+    }
+    std::int32_t count = 0;
+    const SessionsLogOpen check = CheckHeader(header, static_cast<std::int64_t>(size), count);
+    countAsRead_ = count;
+    if (check != SessionsLogOpen::Ok) {
+        Close();
+        return check;
+    }
+    count_ = count;
+    return SessionsLogOpen::Ok;
+}
+
+bool SessionsLogReader::Fill(std::int32_t first)
+{
+    bufferCount_ = 0;
+    if (!file_ || first < 1 || first > count_) return false;
+    const std::int32_t n = std::min(BufferRecords, count_ - first + 1);
+    buffer_.resize(static_cast<std::size_t>(n * RecordBytes));
+    if (std::fseek(file_, static_cast<long>(static_cast<std::int64_t>(first) * RecordBytes), SEEK_SET) != 0 ||
+        std::fread(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+        failed_ = true;
+        return false;
+    }
+    bufferFirst_ = first;
+    bufferCount_ = n;
+    return true;
+}
+
+bool SessionsLogReader::Read(std::int32_t session, SessionRecord& record)
+{
+    if (session < 1 || session > count_) return false;
+    if (session < bufferFirst_ || session >= bufferFirst_ + bufferCount_) {
+        if (!Fill(session)) return false;
+    }
+    DecodeRecord(buffer_.data() + static_cast<std::size_t>(session - bufferFirst_) * RecordBytes, record);
+    return true;
+}
+
+bool SessionsLogReader::Rewind()
+{
+    next_ = 1;
+    return !failed_;
+}
+
+bool SessionsLogReader::Next(SessionRecord& record)
+{
+    if (next_ > count_ || !Read(next_, record)) return false;
+    ++next_;
+    return true;
+}
+
+std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why)
+{
+    switch (why) {
+    case SessionsLogOpen::Unreadable: return path + "\rcannot be read.";
+    case SessionsLogOpen::BadCount:
+        return path + "\rhas been corrupted: its session count does not match its length.";
+    default: return path + "\ris either from an older version, has been corrupted, or is not a true Kolvarin Sessions Log.";
+    }
+}
+
+bool WriteEmptySessionsLog(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes(RecordBytes, 0);
+    std::string header = SessionsLogHeader;
+    header.resize(92, ' ');
+    std::memcpy(bytes.data(), header.data(), 92);
+    WriteInt32(bytes.data() + 92, 0);
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error)) {
+        RecordError(error, ErrDeviceIo, "WriteEmptySessionsLog");
+        return false;
+    }
+    return true;
+}
+
+bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int32_t& lo, std::int32_t& hi)
+{
+    const auto whole = [](Money amount) {
+        const double v = std::nearbyint(static_cast<double>(amount) / static_cast<double>(MoneyScale));
+        return static_cast<std::int64_t>(std::clamp(v, -1e12, 1e12));
+    };
+    std::int64_t a = std::min(whole(first), whole(second));
+    std::int64_t b = std::max(whole(first), whole(second));
+    if (a == 0) a = b;
+    if (b == 0) b = a;
+    if (a < 1 || b > count || a > b) return false;
+    lo = static_cast<std::int32_t>(a);
+    hi = static_cast<std::int32_t>(b);
+    return true;
+}
+
+bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi)
+{
+    const char* label = "Delete Sessions";
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, MaxSessionsLogBytes, bytes, error)) {
+        RecordError(error, ErrPathFileAccess, label);
+        return false;
+    }
+    if (bytes.size() < 96) {
+        RecordRefusal(path, SessionsLogOpen::NotALog, label);
+        return false;
+    }
+    std::int32_t n = 0;
+    const SessionsLogOpen check = CheckHeader(bytes.data(), static_cast<std::int64_t>(bytes.size()), n);
+    if (check != SessionsLogOpen::Ok) {
+        RecordRefusal(path, check, label);
+        return false;
+    }
+    if (lo < 1 || hi < lo || hi > n) {
+        RecordError("No sessions deleted: sessions " + std::to_string(lo) + " to " + std::to_string(hi) +
+                        " are not in the log of " + std::to_string(n),
+                    ErrBadRecordNumber, label);
+        return false;
+    }
+    // Session s is record s + 1, at byte s x 256.
+    for (std::int64_t k = 1; hi + k <= n; ++k)
+        std::memcpy(bytes.data() + (lo + k - 1) * RecordBytes, bytes.data() + (hi + k) * RecordBytes, RecordBytes);
+    WriteInt32(bytes.data() + 92, n - (hi - lo + 1));
+    if (!WriteFileAtomically(path, bytes, error)) {
+        RecordError(error, ErrDeviceIo, label);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t FindSession(const std::string& path, std::int32_t from, std::int32_t direction, std::int32_t statistic,
+                         double target, std::int32_t includeMask, Money breakPointLow, Money breakPointHigh)
+{
+    if (statistic < 0 || statistic >= SessionStatCount || (direction != 1 && direction != -1)) return 0;
+    SessionsLogReader log;
+    if (log.Open(path) != SessionsLogOpen::Ok) return 0;
+    const std::int32_t n = log.Count();
+    std::int32_t s = std::clamp(from, 1, std::max(1, n));
+    SessionRecord record{};
+    for (std::int32_t k = 0; k < n; ++k) {
+        s += direction;
+        if (s > n) s = 1;
+        if (s < 1) s = n;
+        if (!log.Read(s, record)) return 0;
+        if (!SessionIncluded(SessionClassOf(record, breakPointLow, breakPointHigh), includeMask)) continue;
+        if (static_cast<double>(record[static_cast<std::size_t>(statistic)]) / static_cast<double>(MoneyScale) == target)
+            return s;
+    }
+    return 0;
+}
+
+std::vector<SessionRow> ReadIncludedSessions(const std::string& path, std::int32_t from, std::int32_t rows,
+                                             std::int32_t statistic, std::int32_t includeMask, Money breakPointLow,
+                                             Money breakPointHigh)
+{
+    std::vector<SessionRow> out;
+    if (statistic < 0 || statistic >= SessionStatCount || rows <= 0) return out;
+    SessionsLogReader log;
+    if (log.Open(path) != SessionsLogOpen::Ok) return out;
+    SessionRecord record{};
+    for (std::int32_t s = std::max(1, from); s <= log.Count() && static_cast<std::int32_t>(out.size()) < rows; ++s) {
+        if (!log.Read(s, record)) break;
+        if (!SessionIncluded(SessionClassOf(record, breakPointLow, breakPointHigh), includeMask)) continue;
+        out.push_back({s, record[static_cast<std::size_t>(statistic)]});
+    }
+    return out;
+}

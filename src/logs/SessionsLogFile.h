@@ -1,0 +1,104 @@
+// Reading and editing a Sessions Log as the Sessions window does: record by record, never the
+// whole log in memory. A log is untrusted input: its header text and its session count are
+// checked against the file's length before any record is read, and a file that is not a
+// Sessions Log is refused, never written into.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "logs/SessionsLog.h"
+
+// What opening a log found.
+enum class SessionsLogOpen {
+    Ok,            // a log (a missing or empty file reads as a log of no sessions)
+    NotALog,       // too short for its header, or another file's header
+    BadCount,      // a negative count, or more sessions than the file holds
+    Unreadable,    // the file exists but cannot be read
+};
+
+// The figures of a session record by name (field numbers of SessionRecord).
+inline constexpr int SessionStatHandle = 5;       // "$ Bets Decided (Handle)"
+inline constexpr int SessionStatNet = 8;          // "$ Bets Won/Lost (Net)"
+
+// The session classes, by the net against the break points (both ends Broke-even).
+enum : std::int32_t { SessionWon = 0, SessionBrokeEven = 1, SessionLost = 2 };
+std::int32_t SessionClassOf(const SessionRecord& session, Money breakPointLow, Money breakPointHigh);
+// Include mask bits 1 Won, 2 Broke-even, 4 Lost.
+inline bool SessionIncluded(std::int32_t sessionClass, std::int32_t includeMask)
+{
+    return (includeMask & (1 << sessionClass)) != 0;
+}
+
+// The names of the 32 session figures, in field order, as the statistic list shows them.
+const std::vector<std::string>& SessionStatNames();
+
+// A log opened for reading; closed when the reader goes. Sessions are numbered from 1.
+class SessionsLogReader {
+public:
+    SessionsLogReader() = default;
+    ~SessionsLogReader();
+    SessionsLogReader(const SessionsLogReader&) = delete;
+    SessionsLogReader& operator=(const SessionsLogReader&) = delete;
+
+    SessionsLogOpen Open(const std::string& path);
+    void Close();
+    // The header's count, once opened (0 for a missing or empty file).
+    std::int32_t Count() const { return count_; }
+    // The header's count as it stood in the file, also when it was refused.
+    std::int32_t CountAsRead() const { return countAsRead_; }
+    // Session s (1..Count()); false when it cannot be read.
+    bool Read(std::int32_t session, SessionRecord& record);
+    // Sessions in order from the first; false at the end or on a read failure (Failed()).
+    bool Rewind();
+    bool Next(SessionRecord& record);
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fill(std::int32_t first);
+
+    std::FILE* file_ = nullptr;
+    std::int32_t count_ = 0;
+    std::int32_t countAsRead_ = 0;
+    std::int32_t next_ = 1;             // the next session Next() returns
+    std::int32_t bufferFirst_ = 0;      // session in buffer_[0]
+    std::int32_t bufferCount_ = 0;
+    bool failed_ = false;
+    std::vector<std::uint8_t> buffer_;
+};
+
+// The message for a log that was refused: the path, then why.
+std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why);
+
+// Writes a log of no sessions at path (header only), replacing what stands there; false with
+// the reason in LastErrorText when it cannot be written.
+bool WriteEmptySessionsLog(const std::string& path);
+
+// The range "Delete selected" takes from the two typed amounts: each rounded to a whole
+// number (halves to even), the smaller first; one of them 0 stands for the other. False when
+// the range does not lie in 1..count.
+bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int32_t& lo, std::int32_t& hi);
+
+// Removes sessions lo..hi from the log: the later sessions move down, the count falls by the
+// number removed; records behind the new count stay in the file. The count is read again and
+// the range checked against it; the log is written whole and atomically. False, with the
+// reason in LastErrorText, when the range is out of the log or the file is refused or cannot
+// be written (the log is then unchanged).
+bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi);
+
+// The session Find moves to: from session `from`, stepping by direction (+1 / -1) with
+// wrapping, up to count times (so `from` itself is examined last), the first included session
+// whose figure equals target. 0 when none does or the log cannot be read.
+std::int32_t FindSession(const std::string& path, std::int32_t from, std::int32_t direction, std::int32_t statistic,
+                         double target, std::int32_t includeMask, Money breakPointLow, Money breakPointHigh);
+
+// Up to `rows` included sessions from session `from` on, as (session number, figure).
+struct SessionRow {
+    std::int32_t Session = 0;
+    Money Value = 0;
+};
+std::vector<SessionRow> ReadIncludedSessions(const std::string& path, std::int32_t from, std::int32_t rows,
+                                             std::int32_t statistic, std::int32_t includeMask, Money breakPointLow,
+                                             Money breakPointHigh);

@@ -1,0 +1,997 @@
+#include "ui/logs/frmSessions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+
+#include "core/Amounts.h"
+#include "core/CoreState.h"
+#include "core/Errors.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "core/Refresh.h"
+#include "game/FileDialog.h"
+#include "logs/SessionsFigures.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
+#include "ui/TextBoxes.h"
+#include "ui/logs/PlainInputBox.h"
+
+namespace {
+
+frmSessions* Window = nullptr;
+bool Filling = false;   // raised while the window's controls are filled
+
+// Design places in window units (1/1440 inch), 15 to a pixel.
+constexpr int Px(int units) { return units / 15; }
+const QColor Blue(0, 0, 255);
+const QColor LightCyan(128, 255, 255);
+const QColor Grey(192, 192, 192);
+
+std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+QColor FromRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// A label's look: the text colour, and for the boxed ones a one-pixel black border and a
+// back colour (kept as properties so that a colour change keeps the rest).
+void StyleLabel(QLabel* l)
+{
+    const QColor fore = l->property("fore").value<QColor>();
+    const QColor back = l->property("back").value<QColor>();
+    QString style = QStringLiteral("QLabel { color: %1;").arg(fore.name());
+    if (back.isValid()) style += QStringLiteral(" background-color: %1;").arg(back.name());
+    if (l->property("border").toBool()) style += QStringLiteral(" border: 1px solid black;");
+    l->setStyleSheet(style + QStringLiteral(" }"));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& fore,
+                  const QColor& back, bool border)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    l->setAlignment(Qt::AlignCenter);
+    l->setProperty("fore", fore);
+    l->setProperty("back", back);
+    l->setProperty("border", border);
+    StyleLabel(l);
+    return l;
+}
+
+void SetTextColor(QLabel* l, std::int32_t rgb)
+{
+    l->setProperty("fore", FromRgb(rgb));
+    StyleLabel(l);
+}
+
+void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = helpId;
+    Messages.MessageFlags = flags;
+    ShowMessageBox();
+}
+
+bool TableRolledThisSession()
+{
+    return Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] > 0;
+}
+
+// The client area: its paint draws the frames and the window's non-persistent layer.
+class SessionsClient : public QWidget {
+public:
+    SessionsClient(frmSessions* owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        owner_->PaintClient(p);
+    }
+
+private:
+    frmSessions* owner_;
+};
+
+// The histogram picture: shows the built image.
+class HistogramPicture : public QWidget {
+public:
+    HistogramPicture(frmSessions* owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.drawImage(0, 0, owner_->picHistobuild);
+    }
+
+private:
+    frmSessions* owner_;
+};
+
+}  // namespace
+
+frmSessions::frmSessions(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Sessions Log"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Grey);
+    setPalette(pal);
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+
+    client_ = new SessionsClient(this, this);
+    setCentralWidget(client_);
+    QWidget* c = client_;
+
+    // The class table.
+    lblRaw[3] = MakeLabel(c, QStringLiteral("Outcome"), 240, 120, 1212, 240, Qt::black, QColor(), false);
+    lblRaw[2] = MakeLabel(c, QStringLiteral("# Sessions"), 1440, 120, 1332, 240, Qt::black, QColor(), false);
+    lblRaw[5] = MakeLabel(c, QStringLiteral("%"), 2760, 120, 1272, 240, Qt::black, QColor(), false);
+    lblRaw[4] = MakeLabel(c, QStringLiteral("Include"), 4104, 120, 700, 240, Qt::black, QColor(), false);
+    const char* classes[4] = {"Won", "Broke-even", "Lost", "Total"};
+    for (int k = 0; k < 4; ++k) {
+        Label1[At(k)] = MakeLabel(c, QString::fromUtf8(classes[k]), 240, 360 + 240 * k, 1212, 252, Qt::white, Blue, true);
+        lblSessions[At(k)] = MakeLabel(c, QString(), 1440, 360 + 240 * k, 1332, 255, Blue, LightCyan, true);
+        lblSessionsPct[At(k)] = MakeLabel(c, QString(), 2760, 360 + 240 * k, 1272, 255, Blue, LightCyan, true);
+    }
+    for (int k = 0; k < 3; ++k) {
+        chkInclude[At(k)] = new QCheckBox(QStringLiteral("  "), c);
+        chkInclude[At(k)]->setGeometry(Px(4320), Px(360 + 240 * k), Px(495), Px(225));
+        connect(chkInclude[At(k)], &QCheckBox::clicked, this, [this, k] { chkInclude_Click(k); });
+    }
+    Frame1 = new QGroupBox(c);
+    Frame1->setGeometry(Px(4800), Px(240), Px(1575), Px(1095));
+    optDisplay[1] = new QRadioButton(QStringLiteral(" Data"), Frame1);
+    optDisplay[1]->setGeometry(Px(120), Px(300), Px(1400), Px(255));
+    optDisplay[0] = new QRadioButton(QStringLiteral(" Histogram"), Frame1);
+    optDisplay[0]->setGeometry(Px(120), Px(660), Px(1400), Px(255));
+    for (int i = 0; i < 2; ++i)
+        connect(optDisplay[At(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optDisplay_Click(i);
+        });
+    cmbPlayer = new QComboBox(c);
+    cmbPlayer->setGeometry(Px(6840), Px(360), Px(2535), 22);
+    connect(cmbPlayer, qOverload<int>(&QComboBox::activated), this, [this] { cmbPlayer_Click(); });
+    cmbStat = new QComboBox(c);
+    cmbStat->setGeometry(Px(6840), Px(960), Px(2535), 22);
+    connect(cmbStat, qOverload<int>(&QComboBox::activated), this, [this] { cmbStat_Click(); });
+
+    // The histogram.
+    picHistogram = new HistogramPicture(this, c);
+    picHistogram->setGeometry(Px(1440), Px(2040), Px(7908), Px(3384));
+    picHistogram->installEventFilter(this);
+    lblVertAxis = MakeLabel(c, QString(), 240, 2460, 300, 2775, Qt::black, QColor(), false);
+    lblVertAxis->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    lblVertAxis->setText(QStringLiteral("#\nS\ne\ns\ns\ni\no\nn\ns"));
+    lblHighGames = MakeLabel(c, QStringLiteral("1"), 120, 1920, 1215, 240, Qt::black, QColor(), false);
+    lblHighGames->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = MakeLabel(c, QStringLiteral("0"), 1080, 5280, 255, 240, Qt::black, QColor(), false);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The Data view.
+    lblRaw[0] = MakeLabel(c, QStringLiteral("Session #"), 360, 1530, 1212, 240, Qt::black, QColor(), false);
+    lblRaw[1] = MakeLabel(c, QString(), 1560, 1530, 2052, 240, Qt::black, QColor(), false);
+    vsbRaw = new QScrollBar(Qt::Vertical, c);
+    vsbRaw->setGeometry(Px(3420), Px(1812), Px(252), Px(3588));
+    vsbRaw->setRange(0, 30000);
+    vsbRaw->setSingleStep(1);
+    vsbRaw->setPageStep(15);
+    connect(vsbRaw, &QScrollBar::valueChanged, this, [this](int v) {
+        if (vsbRaw->isSliderDown()) vsbRaw_Scroll(v);
+        else vsbRaw_Change(v);
+    });
+    connect(vsbRaw, &QScrollBar::sliderReleased, this, [this] { vsbRaw_Change(vsbRaw->value()); });
+    for (int k = 0; k < FigureCount; ++k) {
+        Label8[At(k)] = MakeLabel(c, QString::fromUtf8(FigureCaptions[k]), 5880, 1800 + 240 * k, 1212, 252, Qt::white, Blue, true);
+        lblCurrent[At(k)] = MakeLabel(c, QString(), 7080, 1800 + 240 * k, 2292, 252, Blue, LightCyan, true);
+    }
+
+    // The range rows.
+    lblCurrent[15] = MakeLabel(c, QString(), 240, 5820, 1695, 255, Blue, QColor(), false);
+    lblCurrent[16] = MakeLabel(c, QString(), 240, 6180, 1215, 255, Blue, QColor(), false);
+    for (QLabel* l : {lblCurrent[15], lblCurrent[16]}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblRaw[10] = MakeLabel(c, QString(), 3480, 5820, 3855, 255, Qt::black, QColor(), false);
+    lblRaw[10]->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    lblRaw[9] = MakeLabel(c, QStringLiteral("Standard Deviations"), 3480, 6180, 3855, 255, Qt::black, QColor(), false);
+    for (int i = 0; i < 2; ++i) {
+        txtValueCount[At(i)] = new QLineEdit(c);
+        txtValueCount[At(i)]->setGeometry(Px(i == 0 ? 2040 : 7200), Px(5760), Px(1575), Px(330));
+        txtSDCount[At(i)] = new QLineEdit(i == 0 ? QStringLiteral("-1") : QStringLiteral("1"), c);
+        txtSDCount[At(i)]->setGeometry(Px(i == 0 ? 2040 : 7200), Px(6120), Px(1575), Px(330));
+        for (QLineEdit* box : {txtValueCount[At(i)], txtSDCount[At(i)]}) {
+            SetNumericKeyFilter(box, 4, true);
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textChanged, this, [this, box] {
+                lblCurrent[15]->clear();
+                lblCurrent[16]->clear();
+                ColorTextBoxBySign(box);
+            });
+        }
+    }
+
+    // Menus.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNew = file->addAction(QStringLiteral("&New"));
+    mnuNewAll = file->addAction(QStringLiteral("N&ew (all players)"));
+    mnuOpen = file->addAction(QStringLiteral("&Open ..."));
+    mnuSaveAs = file->addAction(QStringLiteral("Save &as ..."));
+    connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
+    connect(mnuNewAll, &QAction::triggered, this, [this] { mnuNewAll_Click(); });
+    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+    connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(Sessions.SessionsLogPlayer); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuSetBreakPoint = options->addAction(QStringLiteral("Set &break-point ..."));
+    connect(mnuSetBreakPoint, &QAction::triggered, this, [this] { mnuSetBreakPoint_Click(); });
+    QMenu* barWidth = options->addMenu(QStringLiteral("Set graph bar &width"));
+    const char* widths[5] = {nullptr, "&Fine", "&Medium", "&Wide", "&Extra wide"};
+    for (int k = 1; k <= 4; ++k) {
+        mnuGraphBarWidth[At(k)] = barWidth->addAction(QString::fromUtf8(widths[k]));
+        mnuGraphBarWidth[At(k)]->setCheckable(true);
+        connect(mnuGraphBarWidth[At(k)], &QAction::triggered, this, [this, k] { mnuGraphBarWidth_Click(k); });
+    }
+    mnuDeleteAll = options->addAction(QStringLiteral("&Delete all sessions"));
+    mnuDelete = options->addAction(QStringLiteral("&Delete selected sessions ..."));
+    connect(mnuDeleteAll, &QAction::triggered, this, [this] { mnuDeleteAll_Click(); });
+    connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
+    options->addSeparator();
+    mnuFind = options->addAction(QStringLiteral("&Find ..."));
+    mnuFind->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    mnuFindNext = options->addAction(QStringLiteral("Find &next"));
+    mnuFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuFindPrevious = options->addAction(QStringLiteral("Find pre&vious"));
+    mnuFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    connect(mnuFind, &QAction::triggered, this, [this] { mnuFind_Click(); });
+    connect(mnuFindNext, &QAction::triggered, this, [this] { Find(1); });
+    connect(mnuFindPrevious, &QAction::triggered, this, [this] { Find(-1); });
+    QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
+    mnuPrintHistogram = print->addAction(QStringLiteral("&Histogram and stats"));
+    mnuPrintRawData = print->addAction(QStringLiteral("&Raw data"));
+    connect(mnuPrintHistogram, &QAction::triggered, this, [this] { mnuPrintHistogram_Click(); });
+    connect(mnuPrintRawData, &QAction::triggered, this, [this] { mnuPrintRawData_Click(); });
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
+    connect(help, &QAction::triggered, this, [] { ShowHelpTopic(302); });
+
+    // Load.
+    const double w = Sessions.SessionsWindowWidth > 0 ? Sessions.SessionsWindowWidth : 9600;
+    const double h = Sessions.SessionsWindowHeight > 0 ? Sessions.SessionsWindowHeight : 6600;
+    PlaceForm(this, 0, nullptr, Sessions.SessionsWindowLeft, Sessions.SessionsWindowTop, w, h);
+    // Opened for the first time, the window shows the whole of its smallest layout.
+    if (Sessions.SessionsWindowWidth <= 0) resize(std::max(width(), 640), std::max(height(), 450 + menuBar()->sizeHint().height()));
+    for (const std::string& name : SessionStatNames()) cmbStat->addItem(QString::fromStdString(name));
+    client_->installEventFilter(this);
+    Window = this;
+    RegisterWindowRefresh(RefreshWindow::Sessions, {[] { return Window != nullptr; }, [] {
+                                                       if (Window) Window->SetUpSessionsLogWindow();
+                                                   },
+                                                   nullptr});
+    SetUpSessionsLogWindow();
+    Sessions.SessionsWindowOpen = FlagOn;
+    Game.GameModified = FlagOn;
+}
+
+frmSessions::~frmSessions()
+{
+    if (Window == this) {
+        Window = nullptr;
+        UnregisterWindowRefresh(RefreshWindow::Sessions);
+    }
+}
+
+std::string frmSessions::ShownLogPath() const
+{
+    const std::int32_t seat = Sessions.SessionsLogPlayer;
+    if (seat < 1 || seat > PlayerSeatCount) return {};
+    return Sessions.SessionsLogPaths[At(seat)];
+}
+
+void frmSessions::SetCaption()
+{
+    const std::int32_t seat = Sessions.SessionsLogPlayer;
+    if (seat < 1 || seat > PlayerSeatCount) {
+        setWindowTitle(QStringLiteral("Sessions Log"));
+        return;
+    }
+    setWindowTitle(ToQt("Sessions Log (" + FileNameOfPath(Sessions.SessionsLogPaths[At(seat)]) + ")"));
+}
+
+// --- Filling and the selectors ---------------------------------------------------------
+
+void frmSessions::SetUpSessionsLogWindow()
+{
+    Filling = true;
+    cmbPlayer->clear();
+    int noted = 0;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        const std::string& name = Game.PlayerNames[At(seat)];
+        if (name.empty()) continue;
+        if (seat == Sessions.SessionsLogPlayer) noted = cmbPlayer->count();
+        cmbPlayer->addItem(QString::fromStdString(name), seat);
+    }
+    if (cmbPlayer->count() == 0) {
+        Sessions.SessionsLogPlayer = 0;
+        setWindowTitle(QStringLiteral("Sessions Log"));
+    } else {
+        cmbPlayer->setCurrentIndex(noted);
+        cmbPlayer_Click();
+    }
+    if (Sessions.SessionsLogStatistic < 0 || Sessions.SessionsLogStatistic >= SessionStatCount) Sessions.SessionsLogStatistic = 0;
+    cmbStat->setCurrentIndex(Sessions.SessionsLogStatistic);
+    cmbStat_Click();
+    for (int i = 0; i < 3; ++i)
+        if ((Sessions.SessionsViewMask & (1 << i)) != 0) chkInclude[At(i)]->setChecked(true);
+    const int view = (Sessions.SessionsViewMask & 8) != 0 ? 1 : 0;
+    if (optDisplay[At(view)]->isChecked()) optDisplay_Click(view);
+    else optDisplay[At(view)]->setChecked(true);
+    switch (Sessions.SessionsBarWidth) {
+    case 1: mnuGraphBarWidth[1]->setChecked(true); break;
+    case 25: mnuGraphBarWidth[3]->setChecked(true); break;
+    case 105: mnuGraphBarWidth[4]->setChecked(true); break;
+    default:
+        Sessions.SessionsBarWidth = 5;
+        mnuGraphBarWidth[2]->setChecked(true);
+        break;
+    }
+    GetNumSessionsSetScrollBar();
+    Filling = false;
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::cmbPlayer_Click()
+{
+    Sessions.SessionsLogPlayer = cmbPlayer->currentData().toInt();
+    SetCaption();
+    if (!Filling) UpdateSessionsLog(true);
+}
+
+void frmSessions::cmbStat_Click()
+{
+    Sessions.SessionsLogStatistic = std::max(0, cmbStat->currentIndex());
+    lblRaw[1]->setText(cmbStat->currentText());
+    lblRaw[10]->setText(cmbStat->currentText());
+    if (!Filling) UpdateSessionsLog(true);
+}
+
+void frmSessions::chkInclude_Click(int i)
+{
+    if (Filling) return;
+    if (chkInclude[At(i)]->isChecked()) Sessions.SessionsViewMask |= 1 << i;
+    else Sessions.SessionsViewMask &= ~(1 << i);
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::optDisplay_Click(int i)
+{
+    const bool data = i == 1;
+    for (QWidget* w : {static_cast<QWidget*>(picHistogram), static_cast<QWidget*>(lblVertAxis),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(lblHighGames)})
+        w->setVisible(!data);
+    vsbRaw->setVisible(data);
+    lblRaw[0]->setVisible(data);
+    lblRaw[1]->setVisible(data);
+    for (int k = 0; k < FigureCount; ++k) {
+        Label8[At(k)]->setVisible(data);
+        lblCurrent[At(k)]->setVisible(data);
+    }
+    LayOut();
+    Sessions.SessionsViewMask &= 7;
+    if (optDisplay[1]->isChecked()) Sessions.SessionsViewMask |= 8;
+    if (!Filling) ShowView();
+}
+
+void frmSessions::mnuGraphBarWidth_Click(int k)
+{
+    for (int j = 1; j <= 4; ++j) mnuGraphBarWidth[At(j)]->setChecked(j == k);
+    const std::int32_t widths[5] = {5, 1, 5, 25, 105};
+    Sessions.SessionsBarWidth = widths[k];
+    UpdateSessionsLog(false);
+}
+
+// --- Layout ----------------------------------------------------------------------------
+
+int frmSessions::RowPitch() const { return Label8[0]->height() - 1; }
+
+int frmSessions::RawRowCount() const
+{
+    return static_cast<int>(std::nearbyint(static_cast<double>(vsbRaw->height()) / RowPitch() - 1)) + 1;
+}
+
+void frmSessions::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    LayOut();
+}
+
+void frmSessions::LayOut()
+{
+    if (isMinimized() || !client_) return;
+    const int m = Label1[0]->x();
+    const int W = std::max(client_->width(), Frame1->x() + Frame1->width() + cmbPlayer->width() + 2 * m);
+    const int H = std::max(client_->height(),
+                           lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * txtValueCount[0]->height() + 2 * m + 8);
+    cmbPlayer->move(W - cmbPlayer->width() - m, cmbPlayer->y());
+    cmbStat->move(W - cmbStat->width() - m, cmbStat->y());
+    for (int k = 0; k < FigureCount; ++k) {
+        lblCurrent[At(k)]->move(W - lblCurrent[At(k)]->width() - m, lblCurrent[At(k)]->y());
+        Label8[At(k)]->move(lblCurrent[At(k)]->x() - Label8[At(k)]->width() + 1, Label8[At(k)]->y());
+    }
+    const int histLeft = picHistogram->x();
+    picHistogram->resize(W - histLeft - m, picHistogram->height());
+    const int boxLeft = W - txtValueCount[1]->width() - (txtValueCount[0]->x() - histLeft) - m;
+    txtValueCount[1]->move(boxLeft, txtValueCount[1]->y());
+    txtSDCount[1]->move(boxLeft, txtSDCount[1]->y());
+    for (QLabel* l : {lblRaw[10], lblRaw[9]})
+        l->move((txtValueCount[0]->x() + txtValueCount[0]->width() + boxLeft - l->width()) / 2, l->y());
+    const int sdTop = H - txtSDCount[0]->height() - m;
+    const int valueTop = sdTop - txtValueCount[0]->height() - 8;
+    for (int i = 0; i < 2; ++i) {
+        txtSDCount[At(i)]->move(txtSDCount[At(i)]->x(), sdTop);
+        txtValueCount[At(i)]->move(txtValueCount[At(i)]->x(), valueTop);
+    }
+    lblRaw[10]->move(lblRaw[10]->x(), valueTop + 5);
+    lblCurrent[15]->move(lblCurrent[15]->x(), valueTop + 5);
+    lblRaw[9]->move(lblRaw[9]->x(), sdTop + 5);
+    lblCurrent[16]->move(lblCurrent[16]->x(), sdTop + 5);
+    picHistogram->resize(picHistogram->width(), std::max(10, valueTop - picHistogram->y() - m - 4));
+    Label4->move(Label4->x(), picHistogram->y() + picHistogram->height() - Label4->height() / 2);
+    lblVertAxis->move(lblVertAxis->x(), picHistogram->y() + (picHistogram->height() - lblVertAxis->height()) / 2);
+    const int p = RowPitch();
+    int listHeight = 15 * p;
+    while (vsbRaw->y() + listHeight + p <= valueTop - m) listHeight += p;
+    vsbRaw->resize(vsbRaw->width(), listHeight);
+    picHistobuild = QImage(std::max(1, picHistogram->width()), std::max(1, picHistogram->height()), QImage::Format_RGB32);
+    picHistobuild.fill(Qt::black);
+    if (!Filling) ShowView();
+    client_->update();
+}
+
+// --- Painting --------------------------------------------------------------------------
+
+void frmSessions::PaintClient(QPainter& p)
+{
+    const int m = Label1[0]->x();
+    if (optDisplay[1]->isChecked()) {
+        const QColor gridGrey(100, 100, 100);
+        const int top = vsbRaw->y() - 1;
+        const int pitch = RowPitch();
+        const int right = vsbRaw->x() + vsbRaw->width();
+        p.setPen(gridGrey);
+        p.drawRect(m, top, right - m, vsbRaw->height());
+        const int lines = static_cast<int>(std::nearbyint(static_cast<double>(vsbRaw->height()) / pitch - 1));
+        for (int i = 0; i <= lines; ++i) p.drawLine(m, top + i * pitch, vsbRaw->x(), top + i * pitch);
+        p.drawLine(lblSessions[0]->x(), top, lblSessions[0]->x(), top + vsbRaw->height());
+        DrawFormBevel(p, false, 2, m, right - m, top, vsbRaw->height() + 1);
+        DrawFormBevel(p, false, 2, Label8[0]->x(), lblCurrent[14]->x() + lblCurrent[14]->width() - Label8[0]->x(), Label8[0]->y(),
+                      Label8[14]->y() + Label8[14]->height() - Label8[0]->y());
+        // The rows: blue number cells and light cyan value cells, then the included sessions.
+        const int numberLeft = Label1[0]->x(), numberWidth = Label1[0]->width();
+        const int valueLeft = lblSessions[0]->x();
+        const QFontMetrics fm(font());
+        for (int j = 0; j < RawRowCount(); ++j) {
+            const int y = vsbRaw->y() + j * pitch;
+            if (y + pitch - 2 > vsbRaw->y() + vsbRaw->height()) break;
+            p.fillRect(QRect(QPoint(numberLeft + 1, y), QPoint(numberLeft + numberWidth - 2, y + pitch - 2)), Blue);
+            p.fillRect(QRect(QPoint(valueLeft + 1, y), QPoint(vsbRaw->x() - 1, y + pitch - 2)), LightCyan);
+            if (j >= static_cast<int>(rawRows_.size())) continue;
+            const SessionRow& row = rawRows_[At(j)];
+            const QString number = QString::number(row.Session);
+            p.setPen(Qt::white);
+            p.drawText((numberWidth - fm.horizontalAdvance(number)) / 2 + numberLeft - 4 + 4, y + fm.ascent(), number);
+            const QString value = QString::fromStdString(PlainMoneyText(row.Value));
+            p.setPen(row.Value > 0 ? Blue : row.Value < 0 ? QColor(192, 0, 0) : QColor(Qt::black));
+            p.drawText((vsbRaw->x() - valueLeft - fm.horizontalAdvance(value)) / 2 + valueLeft, y + fm.ascent(), value);
+        }
+    } else {
+        DrawFormBevel(p, false, 2, picHistogram->x(), picHistogram->width(), picHistogram->y(), picHistogram->height());
+    }
+    DrawFormBevel(p, false, 2, m, lblSessionsPct[0]->x() + lblSessionsPct[0]->width() - m, Label1[0]->y(),
+                  Label1[3]->y() + Label1[3]->height() - Label1[0]->y());
+    DrawFormFrame(p, client_->width(), client_->height());
+    if (!optDisplay[1]->isChecked()) PaintHistogramLayer(p);
+    if (notice_) {
+        const QString text = QStringLiteral("Loading data ...");
+        p.setPen(Blue);
+        p.drawText(client_->width() / 2 - QFontMetrics(font()).horizontalAdvance(text) / 2 - 5, client_->height() / 2, text);
+    }
+}
+
+// --- The analysis and its figures --------------------------------------------------------
+
+void frmSessions::BlankFigures()
+{
+    for (int k = 0; k < 4; ++k) {
+        lblSessions[At(k)]->clear();
+        lblSessionsPct[At(k)]->clear();
+    }
+    for (QLabel* l : lblCurrent) l->clear();
+    lblHighGames->clear();
+}
+
+void frmSessions::ShowFigures()
+{
+    const SessionsAnalysis& a = Sessions.Analysis;
+    const SessionsFigureTexts t = FormatSessionsFigures(a);
+    for (int k = 0; k < 4; ++k) {
+        lblSessions[At(k)]->setText(QString::fromStdString(t.Sessions[At(k)].Text));
+        SetTextColor(lblSessions[At(k)], t.Sessions[At(k)].Color);
+        lblSessionsPct[At(k)]->setText(QString::fromStdString(t.SessionsPct[At(k)].Text));
+        SetTextColor(lblSessionsPct[At(k)], t.SessionsPct[At(k)].Color);
+    }
+    for (int k = 0; k < FigureCount; ++k) {
+        lblCurrent[At(k)]->setText(QString::fromStdString(t.Figures[At(k)].Text));
+        SetTextColor(lblCurrent[At(k)], t.Figures[At(k)].Color);
+    }
+    lblCurrent[15]->setText(QString::fromStdString(t.Between));
+    lblCurrent[16]->setText(QString::fromStdString(t.BetweenShare));
+    lblHighGames->setText(QString::fromStdString(t.HighGames));
+    if (a.IncludedSessionCount > 0)
+        Label8[FigMedian]->setText(QString::fromUtf8(a.MedianIsMidpoint ? MidpointMedianCaption : MedianCaption));
+    FitFigureFonts();
+}
+
+void frmSessions::FitFigureFonts()
+{
+    for (int k = 0; k < FigureCount; ++k) {
+        QLabel* l = lblCurrent[At(k)];
+        int size = 9;
+        for (; size > 5; --size) {
+            QFont f = font();
+            f.setPointSize(size);
+            if (QFontMetrics(f).horizontalAdvance(l->text()) < l->width()) break;
+        }
+        QFont f = font();
+        f.setPointSize(size);
+        l->setFont(f);
+    }
+}
+
+void frmSessions::UpdateSessionsLog(bool reset)
+{
+    if (reset) {
+        for (QLineEdit* box : {txtValueCount[0], txtValueCount[1], txtSDCount[0], txtSDCount[1]}) box->clear();
+    }
+    Sessions.Analysis.Bins = SessionsBins{};
+    if (Sessions.SessionsLogPlayer == 0) {
+        BlankFigures();
+        Sessions.Analysis.IncludedSessionCount = 0;
+        Sessions.Analysis.SessionCount = 0;
+        ShowView();
+        return;
+    }
+    SessionsAnalysisInput input;
+    input.Path = ShownLogPath();
+    input.Statistic = cmbStat->currentIndex();
+    input.IncludeMask = 0;
+    for (int i = 0; i < 3; ++i)
+        if (chkInclude[At(i)]->isChecked()) input.IncludeMask |= 1 << i;
+    input.BreakPointLow = Sessions.BreakPointLow;
+    input.BreakPointHigh = Sessions.BreakPointHigh;
+    input.BarWidth = Sessions.SessionsBarWidth > 0 ? Sessions.SessionsBarWidth : 5;
+    input.ShowLoadingNotice = [this] {
+        notice_ = true;
+        picHistobuild.fill(Qt::black);
+        QPainter p(&picHistobuild);
+        p.setPen(QColor(0, 255, 0));
+        const QString text = QStringLiteral("Loading data ...");
+        p.drawText(262 - QFontMetrics(p.font()).horizontalAdvance(text) / 2, 112, text);
+        p.end();
+        picHistogram->repaint();
+        client_->repaint();
+    };
+    SessionsRangeBoxes boxes;
+    for (int k = 0; k < 2; ++k) {
+        boxes.Value[At(k)] = FromQt(txtValueCount[At(k)]->text());
+        boxes.Deviations[At(k)] = FromQt(txtSDCount[At(k)]->text());
+    }
+    const bool ok = AnalyseSessionsLog(input, boxes, Sessions.Analysis);
+    notice_ = false;
+    for (int k = 0; k < 2; ++k) {
+        txtValueCount[At(k)]->setText(QString::fromStdString(boxes.Value[At(k)]));
+        txtSDCount[At(k)]->setText(QString::fromStdString(boxes.Deviations[At(k)]));
+    }
+    if (!ok) {
+        const SessionsAnalysis& a = Sessions.Analysis;
+        if (a.SessionCount > 0 || a.Refused) {
+            Game.LastErrorText = a.FailureText;
+            if (a.Refused) {
+                Tell(a.FailureDescription, "Unable to Open Kolvarin Sessions Log", 105, 513);
+            } else {
+                Tell("An error has occurred in calculating the statistics for " + FromQt(cmbStat->currentText()) +
+                         ". \rThis may have been due to excessive variance or corruption in your data.\rYou should be "
+                         "able to view the actual data by selecting \"Display Data\"",
+                     "Sessions Log Error", 0, 513);
+            }
+        }
+        BlankFigures();
+        ShowView();
+        return;
+    }
+    ShowFigures();
+    if (!optDisplay[0]->isChecked() && Sessions.Analysis.SessionCount > SessionsLoadingNoticeAbove) client_->repaint();
+    ShowView();
+}
+
+void frmSessions::ShowView()
+{
+    if (optDisplay[1]->isChecked()) ErrorShowSessionsRawData();
+    else DrawSessionsHistogram();
+}
+
+// --- The Data view ---------------------------------------------------------------------
+
+namespace {
+int ScrollValueOfRow(std::int32_t first, Money count)
+{
+    if (count <= 1) return 1;
+    const int v = static_cast<int>(std::nearbyint(static_cast<double>(first - 1) / static_cast<double>(count - 1) * 30000.0));
+    return v == 0 ? 1 : v;
+}
+}  // namespace
+
+void frmSessions::ErrorShowSessionsRawData()
+{
+    rawRows_.clear();
+    if (Sessions.Analysis.IncludedSessionCount > 0 && Sessions.SessionsLogPlayer >= 1) {
+        std::int32_t mask = 0;
+        for (int i = 0; i < 3; ++i)
+            if (chkInclude[At(i)]->isChecked()) mask |= 1 << i;
+        rawRows_ = ReadIncludedSessions(ShownLogPath(), Sessions.SessionsFirstRow, RawRowCount(), cmbStat->currentIndex(), mask,
+                                        Sessions.BreakPointLow, Sessions.BreakPointHigh);
+    }
+    client_->update();
+}
+
+void frmSessions::GetNumSessionsSetScrollBar()
+{
+    SessionsLogReader log;
+    log.Open(ShownLogPath());
+    const Money n = log.Count();
+    log.Close();
+    Sessions.Analysis.SessionCount = n;
+    std::int32_t& f = Sessions.SessionsFirstRow;
+    if (f > n) f = static_cast<std::int32_t>(n);
+    if (f < 1) f = 1;
+    if (n <= 0) return;
+    rememberedScroll_ = ScrollValueOfRow(f, n);
+    guard_ = true;
+    vsbRaw->setValue(rememberedScroll_);
+    guard_ = false;
+}
+
+void frmSessions::vsbRaw_Change(int value)
+{
+    if (Filling || guard_) return;
+    guard_ = true;
+    const Money n = Sessions.Analysis.SessionCount;
+    std::int64_t f = Sessions.SessionsFirstRow;
+    const int r = rememberedScroll_;
+    const int small = vsbRaw->singleStep(), large = vsbRaw->pageStep();
+    if (r == value - small) f += small;
+    if (r == value + small) f -= small;
+    if (r == value - large) f += large;
+    if (r == value + large) f -= large;
+    if (f > n) f = n;
+    if (f < 1) f = 1;
+    Sessions.SessionsFirstRow = static_cast<std::int32_t>(f);
+    rememberedScroll_ = ScrollValueOfRow(Sessions.SessionsFirstRow, n);
+    vsbRaw->setValue(rememberedScroll_);
+    ErrorShowSessionsRawData();
+    guard_ = false;
+}
+
+void frmSessions::vsbRaw_Scroll(int value)
+{
+    const Money n = Sessions.Analysis.SessionCount;
+    std::int64_t f = value == 1 ? 1 : static_cast<std::int64_t>(std::nearbyint(static_cast<double>(value) * static_cast<double>(n) / 30000.0));
+    if (f < 1) f = 1;
+    Sessions.SessionsFirstRow = static_cast<std::int32_t>(f);
+    ErrorShowSessionsRawData();
+}
+
+// --- Find ------------------------------------------------------------------------------
+
+void frmSessions::mnuFind_Click()
+{
+    const std::string answer = LowerCase(AskPlainInputBox(
+        this,
+        "Enter the value you'd like to find for:\r\r" + FromQt(cmbStat->currentText()) +
+            "\r\rIf found, the line will appear at the top of the data box.",
+        "Find", FindText));
+    if (answer.empty()) return;
+    FindText = answer;
+    Find(1);
+}
+
+void frmSessions::Find(std::int32_t direction)
+{
+    std::int32_t mask = 0;
+    for (int i = 0; i < 3; ++i)
+        if (chkInclude[At(i)]->isChecked()) mask |= 1 << i;
+    const std::int32_t s = FindSession(ShownLogPath(), Sessions.SessionsFirstRow, direction, cmbStat->currentIndex(),
+                                       LeadingNumber(FindText), mask, Sessions.BreakPointLow, Sessions.BreakPointHigh);
+    if (s == 0) {
+        Tell("Value not found.", "Search Results", 302, 1);
+        return;
+    }
+    Sessions.SessionsFirstRow = s;
+    if (!optDisplay[1]->isChecked()) {
+        optDisplay[1]->setChecked(true);
+    } else {
+        rememberedScroll_ = ScrollValueOfRow(s, Sessions.Analysis.SessionCount);
+        guard_ = true;
+        vsbRaw->setValue(rememberedScroll_);
+        guard_ = false;
+        ErrorShowSessionsRawData();
+    }
+}
+
+// --- Range boxes -----------------------------------------------------------------------
+
+bool frmSessions::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* pair[2] = {txtValueCount[At(i)], txtSDCount[At(i)]};
+        for (int row = 0; row < 2; ++row) {
+            if (watched != pair[row]) continue;
+            if (event->type() == QEvent::FocusIn) {
+                QTimer::singleShot(0, pair[row], [box = pair[row]] { box->selectAll(); });
+            } else if (event->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+                if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+                pair[1 - row]->clear();   // a value end and its twin are never both typed
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    UpdateSessionsLog(false);
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    if (watched == picHistogram) return HistogramEvent(event);
+    if (watched == client_ && !optDisplay[1]->isChecked() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int y = static_cast<int>(mouse->position().y());
+        if (y > picHistogram->y() && y < picHistogram->y() + picHistogram->height() + 22) {
+            picHistogram_MouseMove(ButtonsOf(mouse->buttons()), ShiftOf(mouse->modifiers()),
+                                   mouse->position().x() - picHistogram->x() + 1, y);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- File commands ---------------------------------------------------------------------
+
+bool frmSessions::AskYesNo(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
+{
+    Tell(text, title, helpId, flags);
+    return Messages.MessageAnswer == AnswerYes;
+}
+
+void frmSessions::mnuNew_Click()
+{
+    const SeatIndex seat = Sessions.SessionsLogPlayer;
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    if (TableRolledThisSession() &&
+        !AskYesNo("There's currently a session in progress which will be added to your new Sessions Log when it's "
+                  "finished.\r\rIf you don't want this to happen, then you should select \"New\" from the Game menu on the "
+                  "game table.\r\rWould you like to continue with this action anyway?",
+                  "Session in progress will be added to new Sessions Log", 302, 6))
+        return;
+    const std::string& name = Game.PlayerNames[At(seat)];
+    const std::string defaultPath = DefaultSessionsLogPath(name);
+    std::string& path = Sessions.SessionsLogPaths[At(seat)];
+    bool asked = false;
+    if (Sessions.Analysis.SessionCount > 0 && path == defaultPath) {
+        Tell(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
+             "Save Sessions Log", 105, 5134);
+        if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
+        if (Messages.MessageAnswer == AnswerCancel) return;
+        asked = true;
+    }
+    if (!asked && FileExists(defaultPath) && path != defaultPath &&
+        !AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name + "'s log.\r\rDo you want to continue?",
+                  "New Sessions Log", 302, 9222))
+        return;
+    path = defaultPath;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    Sessions.SessionsFirstRow = 1;
+    SetCaption();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuNewAll_Click()
+{
+    if (TableRolledThisSession() &&
+        !AskYesNo("There's currently a session in progress which will be added to your new Sessions Logs when it's "
+                  "finished.\r\rIf you don't want this to happen, then you should select \"New\" from the Game menu on the "
+                  "game table.\r\rWould you like to continue with this action anyway?",
+                  "Session in progress will be added to new Sessions Logs", 302, 6))
+        return;
+    for (int i = 0; i < cmbPlayer->count(); ++i) {
+        const SeatIndex seat = cmbPlayer->itemData(i).toInt();
+        const std::string& name = Game.PlayerNames[At(seat)];
+        const std::string defaultPath = DefaultSessionsLogPath(name);
+        std::string& path = Sessions.SessionsLogPaths[At(seat)];
+        SessionsLogReader log;
+        log.Open(path);
+        const std::int32_t count = log.Count();
+        log.Close();
+        if (path == defaultPath && count > 0) {
+            Tell(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
+                 "Save Sessions Log", 105, 5134);
+            if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
+            if (Messages.MessageAnswer == AnswerCancel) return;
+        } else if (path != defaultPath && FileExists(defaultPath) &&
+                   !AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name +
+                                 "'s log.\r\rDo you want to continue?",
+                             "New Sessions Log", 302, 9222)) {
+            continue;
+        }
+        path = defaultPath;
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    Sessions.SessionsFirstRow = 1;
+    const std::string shown = ShownLogPath();
+    if (!shown.empty() && !WriteEmptySessionsLog(shown)) Tell(Game.LastErrorText, "Sessions Log", 302, 513);
+    SetCaption();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuOpen_Click()
+{
+    if (Sessions.SessionsLogPlayer < 1) return;
+    FileDialogRequest request;
+    request.Caption = "Open Sessions Log";
+    request.FileTypes = {"Sessions logs (*.slg)", "All files (*.*)"};
+    request.HelpId = 105;
+    const std::int32_t answer = ShowFileDialog(request);
+    QApplication::processEvents();
+    if (answer == AnswerCancel) return;
+    SetCaption();
+    for (int k = 0; k < 4; ++k) {
+        lblSessions[At(k)]->clear();
+        lblSessionsPct[At(k)]->clear();
+    }
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuSaveAs_Click(SeatIndex seat)
+{
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    FileDialogRequest request;
+    request.Caption = "Save Sessions Log As";
+    request.FileTypes = {"Sessions logs (*.slg)", "All files (*.*)"};
+    request.HelpId = 105;
+    // The dialog saves the log of the seat shown; New for all players names another.
+    const std::int32_t shown = Sessions.SessionsLogPlayer;
+    Sessions.SessionsLogPlayer = seat;
+    const std::int32_t answer = ShowFileDialog(request);
+    Sessions.SessionsLogPlayer = shown;
+    if (answer == AnswerCancel) return;
+    SetCaption();
+}
+
+void frmSessions::mnuDeleteAll_Click()
+{
+    const SeatIndex seat = Sessions.SessionsLogPlayer;
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    const std::string path = ShownLogPath();
+    const Money count = Sessions.Analysis.SessionCount;
+    if (count > 0 &&
+        !AskYesNo("Are you sure you want to delete all of\r" + Game.PlayerNames[At(seat)] +
+                      "'s recorded sessions?\r\rThis includes all " + std::to_string(count) + " sessions in the file\r\"" +
+                      FileNameOfPath(path) + "\"\rwhich is currently displayed.",
+                  "Delete All Sessions", 302, 9222))
+        return;
+    if (!WriteEmptySessionsLog(path)) Tell(Game.LastErrorText, "Delete All Sessions", 302, 513);
+    Sessions.SessionsFirstRow = 1;
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuDelete_Click()
+{
+    const SeatIndex seat = Sessions.SessionsLogPlayer;
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    Messages.PresetText1 = "0";
+    Messages.PresetText2 = "0";
+    Tell("Enter the session number or range of session numbers that you'd like to delete:\r", "Delete Sessions", 302, 233);
+    if (Messages.MessageAnswer == AnswerCancel) return;
+    const Money first = Game.AmountArg, second = Messages.MessageInputAmount2;
+    // The range is checked against the count the log holds now.
+    const std::string path = ShownLogPath();
+    SessionsLogReader log;
+    const bool readable = log.Open(path) == SessionsLogOpen::Ok;
+    const std::int32_t count = log.Count();
+    log.Close();
+    std::int32_t lo = 0, hi = 0;
+    if (!readable || !SessionsDeleteRange(first, second, count, lo, hi)) {
+        Tell("No sessions deleted.  Entry out of range.", "Delete Sessions", 302, 513);
+        return;
+    }
+    const std::string which = lo == hi ? "session " + std::to_string(lo) : "sessions " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!AskYesNo("Are you sure you want to delete " + which + " of " + Game.PlayerNames[At(seat)] + "'s Sessions Log?",
+                  "Delete Sessions", 302, 9222))
+        return;
+    if (!DeleteSessions(path, lo, hi)) Tell("No sessions deleted.\r\r" + Game.LastErrorText, "Delete Sessions", 302, 513);
+    UpdateSessionsLog(true);
+}
+
+// --- Bookkeeping -----------------------------------------------------------------------
+
+void frmSessions::StorePlace()
+{
+    if (isMinimized()) return;
+    double left, top, width, height;
+    FormRectInUnits(this, left, top, width, height);
+    if (static_cast<std::int32_t>(left) != Sessions.SessionsWindowLeft || static_cast<std::int32_t>(top) != Sessions.SessionsWindowTop)
+        Game.GameModified = FlagOn;
+    Sessions.SessionsWindowLeft = static_cast<std::int32_t>(left);
+    Sessions.SessionsWindowTop = static_cast<std::int32_t>(top);
+    Sessions.SessionsWindowWidth = static_cast<std::int32_t>(width);
+    Sessions.SessionsWindowHeight = static_cast<std::int32_t>(height);
+}
+
+void frmSessions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StorePlace();
+    QMainWindow::changeEvent(event);
+}
+
+void frmSessions::closeEvent(QCloseEvent* event)
+{
+    StorePlace();
+    Sessions.SessionsWindowOpen = 0;
+    Game.GameModified = FlagOn;
+    QMainWindow::closeEvent(event);
+}
+
+void ShowSessionsWindow(QWidget* mainWindow)
+{
+    if (!Window) {
+        const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+        new frmSessions(owned ? mainWindow : nullptr);
+    }
+    Window->show();
+    Window->raise();
+    Window->activateWindow();
+}
+
+frmSessions* SessionsWindow() { return Window; }
+
+void CloseSessionsWindow()
+{
+    if (Window) Window->close();
+}

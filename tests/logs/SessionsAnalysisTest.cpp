@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "game/StateReset.h"
+#include "logs/SessionsAnalysis.h"
+#include "logs/SessionsFigures.h"
+#include "logs/SessionsLogFile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr Money M(double units) { return static_cast<Money>(units * 10000.0 + (units < 0 ? -0.5 : 0.5)); }
+
+// A session whose net (field 8) and one other figure are given; the class follows the net.
+SessionRecord Session(Money net, int statistic = 8, Money value = 0)
+{
+    SessionRecord r{};
+    r[8] = net;
+    if (statistic != 8) r[static_cast<std::size_t>(statistic)] = value;
+    return r;
+}
+
+void WriteLog(const std::string& path, const std::vector<SessionRecord>& sessions, std::int32_t count = INT32_MIN,
+              const std::string& header = SessionsLogHeader)
+{
+    std::vector<std::uint8_t> bytes(256 * (sessions.size() + 1), 0);
+    std::string text = header;
+    text.resize(92, ' ');
+    std::memcpy(bytes.data(), text.data(), 92);
+    const auto n = static_cast<std::uint32_t>(count == INT32_MIN ? static_cast<std::int32_t>(sessions.size()) : count);
+    for (int i = 0; i < 4; ++i) bytes[92 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    for (std::size_t s = 0; s < sessions.size(); ++s)
+        for (std::size_t f = 0; f < 32; ++f) {
+            const auto v = static_cast<std::uint64_t>(sessions[s][f]);
+            for (int i = 0; i < 8; ++i) bytes[256 * (s + 1) + 8 * f + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<SessionRecord> Nets(const std::vector<double>& values)
+{
+    std::vector<SessionRecord> s;
+    for (double v : values) s.push_back(Session(M(v)));
+    return s;
+}
+
+class SessionsAnalysisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Temp = std::make_unique<TempFolder>("sessions-analysis");
+        Path = Temp->Slashed() + "player.slg";
+        Input.Path = Path;
+        Input.Statistic = 8;
+    }
+    void TearDown() override { ResetAllState(); }
+
+    SessionsAnalysis Run(const std::vector<SessionRecord>& sessions)
+    {
+        WriteLog(Path, sessions);
+        return Analyse();
+    }
+    SessionsAnalysis Analyse()
+    {
+        AnalyseSessionsLog(Input, Boxes, Result);
+        return Result;
+    }
+
+    std::unique_ptr<TempFolder> Temp;
+    std::string Path;
+    SessionsAnalysisInput Input;
+    SessionsRangeBoxes Boxes;
+    SessionsAnalysis Result;
+};
+
+TEST_F(SessionsAnalysisTest, OneSessionIsItsOwnMeanMedianModeAndSitsInTheMiddleBin)
+{
+    const auto a = Run(Nets({12.5}));
+    ASSERT_FALSE(a.Failed);
+    EXPECT_EQ(a.SessionCount, 1);
+    EXPECT_EQ(a.IncludedSessionCount, 1);
+    for (Money v : {a.Mean, a.Median, a.ModeLow, a.ModeHigh, a.High, a.Low, a.Sum}) EXPECT_EQ(v, M(12.5));
+    EXPECT_TRUE(a.MedianFound);
+    EXPECT_FALSE(a.MedianIsMidpoint);
+    for (Money v : {a.Range, a.StdDev, a.Skew, a.Kurtosis}) EXPECT_EQ(v, 0);
+    EXPECT_EQ(a.Variance, 0.0);
+    EXPECT_EQ(a.Bins[SessionsMiddleBin].Count, 1);
+    EXPECT_EQ(a.MeanBin, SessionsMiddleBin);
+    EXPECT_EQ(a.Sliders[0], 0.0f);
+    EXPECT_EQ(a.Sliders[1], 524.0f);
+    EXPECT_EQ(Boxes.Value[0], "12.5");
+    EXPECT_EQ(Boxes.Value[1], "12.5");
+    EXPECT_EQ(Boxes.Deviations[0], "0");
+    EXPECT_EQ(Boxes.Deviations[1], "0");
+    EXPECT_EQ(a.BetweenCount, 1);
+}
+
+TEST_F(SessionsAnalysisTest, AllEqualSessionsFillTheMiddleBin)
+{
+    const auto a = Run(Nets({-3, -3, -3, -3, -3}));
+    EXPECT_EQ(a.Bins[SessionsMiddleBin].Count, 5);
+    EXPECT_EQ(a.Median, M(-3));
+    EXPECT_EQ(a.StdDev, 0);
+    EXPECT_EQ(a.ModeCount, 5);
+    EXPECT_EQ(a.Bins[SessionsMiddleBin].Marker, MarkMeanNegative);
+    for (int b = 0; b < SessionsBinCount; ++b)
+        if (b != SessionsMiddleBin) {
+            EXPECT_EQ(a.Bins[static_cast<std::size_t>(b)].Marker, 0) << b;
+        }
+}
+
+TEST_F(SessionsAnalysisTest, MedianOfTwoIsTheirMidpointAndOfFourTheMiddleValue)
+{
+    struct Case {
+        std::vector<double> Values;
+        double Median;
+        bool Midpoint;
+    };
+    for (const Case& c : {Case{{10, 20}, 15, true}, Case{{1, 2, 2, 3}, 2, false}, Case{{3, 1, 2}, 2, false},
+                          Case{{5, 1, 9, 2, 8, 3}, 4, true}}) {
+        const auto a = Run(Nets(c.Values));
+        EXPECT_EQ(a.Median, M(c.Median)) << c.Values.size();
+        EXPECT_EQ(a.MedianIsMidpoint, c.Midpoint) << c.Values.size();
+        EXPECT_EQ(FormatSessionsFigures(a).Figures[FigMedian].Text.empty(), false);
+    }
+}
+
+TEST_F(SessionsAnalysisTest, RefinementSeparatesTwoMiddleValuesOfOneBin)
+{
+    // 100.01 and 100.02 share bin 52 of 0..1000; narrowing the bin finds them apart.
+    auto a = Run(Nets({0, 50, 100.01, 100.02, 500, 1000}));
+    EXPECT_EQ(SessionsBinOf(M(100.01), 0, M(1000)), SessionsBinOf(M(100.02), 0, M(1000)));
+    EXPECT_EQ(a.Median, M(100.015));
+    EXPECT_TRUE(a.MedianIsMidpoint);
+    // The midpoint is rounded to four decimals, a half to even.
+    a = Run(Nets({0, 50, 100.0101, 100.0102, 500, 1000}));
+    EXPECT_EQ(a.Median, M(100.0102));
+    // An odd count narrows onto the single middle value.
+    a = Run(Nets({0, 100.01, 100.02, 100.03, 1000}));
+    EXPECT_EQ(a.Median, M(100.02));
+    EXPECT_FALSE(a.MedianIsMidpoint);
+}
+
+TEST_F(SessionsAnalysisTest, NetAtABreakPointIsBrokeEven)
+{
+    Input.BreakPointLow = M(-5);
+    Input.BreakPointHigh = M(10);
+    auto a = Run(Nets({-5, 10, 0, -5.0001, 10.0001, 20}));
+    EXPECT_EQ(a.ClassCounts[SessionWon], 2);
+    EXPECT_EQ(a.ClassCounts[SessionBrokeEven], 3);
+    EXPECT_EQ(a.ClassCounts[SessionLost], 1);
+    Input.BreakPointLow = Input.BreakPointHigh = 0;
+    a = Run(Nets({0, 0.0001, -0.0001}));
+    EXPECT_EQ(a.ClassCounts[SessionBrokeEven], 1);
+    EXPECT_EQ(a.ClassCounts[SessionWon], 1);
+    EXPECT_EQ(a.ClassCounts[SessionLost], 1);
+}
+
+TEST_F(SessionsAnalysisTest, ExcludedClassesAreCountedButEnterNoFigure)
+{
+    Input.IncludeMask = 1;   // won only
+    const auto a = Run(Nets({4, 6, -100, 0}));
+    EXPECT_EQ(a.SessionCount, 4);
+    EXPECT_EQ(a.ClassCounts[SessionLost], 1);
+    EXPECT_EQ(a.IncludedSessionCount, 2);
+    EXPECT_EQ(a.Sum, M(10));
+    EXPECT_EQ(a.Low, M(4));
+    EXPECT_EQ(a.NetSum, M(10));
+    Money binned = 0;
+    for (const auto& b : a.Bins) binned += b.Count;
+    EXPECT_EQ(binned, 2);
+    const auto t = FormatSessionsFigures(a);
+    EXPECT_EQ(t.SessionsPct[SessionWon].Text, "50.0");
+    EXPECT_EQ(t.SessionsPct[3].Text, "100");
+}
+
+TEST_F(SessionsAnalysisTest, AWrappedRangeCountsBothEnds)
+{
+    Boxes.Value = {"8", "2"};
+    const auto a = Run(Nets({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(a.BetweenCount, 5);   // 8, 9, 10 and 1, 2
+    EXPECT_EQ(CountSessionsBetweenSliders(a.Bins, a.Sliders[0], a.Sliders[1]), 5);
+    Boxes.Value = {"2", "8"};
+    EXPECT_EQ(Analyse().BetweenCount, 7);
+}
+
+TEST_F(SessionsAnalysisTest, BoxesAreCompletedFromEachOtherAndKeptInsideTheData)
+{
+    // 2 and 4: mean 3, standard deviation 1.
+    Boxes.Deviations = {"-1", "0.5"};
+    auto a = Run(Nets({2, 4}));
+    EXPECT_EQ(a.StdDev, M(1));
+    EXPECT_EQ(Boxes.Value[0], "2");
+    EXPECT_EQ(Boxes.Value[1], "3.5");
+    EXPECT_EQ(Boxes.Deviations[1], "0.5");
+    // Beyond the data: the value is clamped and its deviation recomputed.
+    Boxes.Value = {"-50", "99"};
+    Boxes.Deviations = {"", ""};
+    a = Analyse();
+    EXPECT_EQ(Boxes.Value[0], "2");
+    EXPECT_EQ(Boxes.Value[1], "4");
+    EXPECT_EQ(Boxes.Deviations[0], "-1.");
+    EXPECT_EQ(Boxes.Deviations[1], "1.");
+    EXPECT_EQ(a.Sliders[0], 0.0f);
+    EXPECT_EQ(a.Sliders[1], 524.0f);
+}
+
+TEST_F(SessionsAnalysisTest, TheLowerOfTwoEqualBarsIsTheMode)
+{
+    const auto a = Run(Nets({0, 0, 10, 10}));
+    EXPECT_EQ(a.ModeCount, 2);
+    EXPECT_EQ(a.ModeLow, 0);
+    EXPECT_EQ(a.ModeHigh, 0);
+    Run(Nets({-5, 2.5, 900, 1000}));
+    Input.BarWidth = 105;
+    const auto b = Analyse();
+    EXPECT_EQ(b.ModeLow, M(-5));
+    EXPECT_EQ(b.ModeHigh, M(2.5));
+    const auto t = FormatSessionsFigures(b);
+    EXPECT_EQ(t.Figures[FigMode].Text, "-5.0 to 2.5");
+    EXPECT_EQ(t.Figures[FigMode].Color, FigureMagenta);
+}
+
+TEST_F(SessionsAnalysisTest, LoadingNoticeOnlyAboveThirtyThousandSessions)
+{
+    for (std::int32_t n : {30000, 30001}) {
+        int shown = 0;
+        Input.ShowLoadingNotice = [&] { ++shown; };
+        Input.Statistic = 0;
+        const auto a = Run(std::vector<SessionRecord>(static_cast<std::size_t>(n), Session(M(1), 0, M(3))));
+        EXPECT_EQ(shown, n > 30000 ? 1 : 0) << n;
+        EXPECT_EQ(a.SessionCount, n);
+        EXPECT_EQ(a.Median, M(3));
+    }
+}
+
+TEST_F(SessionsAnalysisTest, AnUntrustedLogIsRefusedBeforeAnyRecordIsRead)
+{
+    // A count beyond the records present, a negative count, another file's header.
+    WriteLog(Path, Nets({1, 2}), 3);
+    auto a = Analyse();
+    EXPECT_TRUE(a.Failed);
+    EXPECT_TRUE(a.Refused);
+    EXPECT_EQ(a.SessionCount, 3);
+    EXPECT_NE(a.FailureText.find("UpdateSessionsLog"), std::string::npos);
+    WriteLog(Path, Nets({1}), -7);
+    EXPECT_TRUE(Analyse().Refused);
+    WriteLog(Path, Nets({1}), 1, "Kolvarin Pro Game File, Data Format 1.0f");
+    EXPECT_TRUE(Analyse().Refused);
+    // A missing or empty file is a log of no sessions; stale records beyond the count are ignored.
+    std::filesystem::remove(Path);
+    a = Analyse();
+    EXPECT_FALSE(a.Failed);
+    EXPECT_EQ(a.SessionCount, 0);
+    EXPECT_EQ(Boxes.Value[0], "0");
+    EXPECT_EQ(Boxes.Deviations[1], "0");
+    WriteLog(Path, Nets({1, 2, 99}), 2);
+    EXPECT_EQ(Analyse().High, M(2));
+}
+
+TEST_F(SessionsAnalysisTest, AnOverflowingSumFailsAndClearsTheBins)
+{
+    Input.Statistic = 0;
+    const Money huge = INT64_MAX / 2 + 1;
+    const auto a = Run({Session(M(1), 0, huge), Session(M(1), 0, huge)});
+    EXPECT_TRUE(a.Failed);
+    EXPECT_FALSE(a.Refused);
+    EXPECT_EQ(a.SessionCount, 2);
+    for (const auto& b : a.Bins) EXPECT_EQ(b.Count, 0);
+}
+
+TEST_F(SessionsAnalysisTest, NoIncludedSessionKeepsTheSlidersAndMeanBin)
+{
+    Run(Nets({0, 10}));
+    Boxes = {};
+    Result.Sliders = {100.0f, 200.0f};
+    Result.MeanBin = 77;
+    Input.IncludeMask = 0;
+    const auto a = Analyse();
+    EXPECT_EQ(a.Sliders[0], 100.0f);
+    EXPECT_EQ(a.MeanBin, 77);
+    const auto t = FormatSessionsFigures(a);
+    EXPECT_EQ(t.Figures[FigAdvantage].Text, "0 %");
+    EXPECT_EQ(t.Figures[FigAdvantage].Color, FigureBlack);
+    EXPECT_EQ(t.Between, "0 sessions");
+    EXPECT_EQ(t.BetweenShare, "0%");
+    EXPECT_EQ(t.HighGames, "0");
+}
+
+TEST_F(SessionsAnalysisTest, DeviationMarksFallOnEveryWholeStandardDeviation)
+{
+    // 0, 10, 20, 30, 40: mean 20 in bin 262, sd sqrt(200) = 14.1421.
+    const auto a = Run(Nets({0, 10, 20, 30, 40}));
+    EXPECT_EQ(a.MeanBin, 262);
+    EXPECT_EQ(a.Bins[262].Marker, MarkMeanPositive);
+    std::vector<int> marked;
+    for (int b = 0; b < SessionsBinCount; ++b)
+        if (a.Bins[static_cast<std::size_t>(b)].Marker == MarkDeviation) marked.push_back(b);
+    EXPECT_EQ(marked, (std::vector<int>{77, 447}));   // 20 -/+ 14.1421 of 0..40
+}
+
+TEST(SessionsFigures, PatternsAndSignColours)
+{
+    SessionsAnalysis a;
+    a.NetSum = M(1234.5);
+    a.Mean = M(-0.1);
+    a.HandleSum = M(300);
+    a.Advantage = M(-0.015);
+    a.SessionCount = 3;
+    a.ClassCounts = {1, 0, 2};
+    const auto t = FormatSessionsFigures(a);
+    EXPECT_EQ(t.Figures[FigNet].Text, "1,234.5");
+    EXPECT_EQ(t.Figures[FigNet].Color, FigureBlue);
+    EXPECT_EQ(t.Figures[FigMean].Text, "-0.1");
+    EXPECT_EQ(t.Figures[FigMean].Color, FigureDarkRed);
+    EXPECT_EQ(t.Figures[FigAdvantage].Text, "-1.5 %");
+    EXPECT_EQ(t.Sessions[SessionBrokeEven].Color, FigureBlack);
+    EXPECT_EQ(t.SessionsPct[SessionLost].Text, "66.67");
+    EXPECT_EQ(SessionsBetweenText(1), "1 session");
+    EXPECT_EQ(SessionsBetweenText(1234), "1,234 sessions");
+    EXPECT_EQ(SessionsBetweenShareText(1, 3), "33.33%");
+}
+
+// ---- The log's own commands ------------------------------------------------------------
+
+TEST(SessionsDeleteRange, TypedAmountsBecomeARangeInsideTheCount)
+{
+    struct Case {
+        double First, Second;
+        bool Accepted;
+        std::int32_t Lo, Hi;
+    };
+    const Case cases[] = {
+        {5, 0, true, 5, 5}, {0, 5, true, 5, 5}, {7, 3, true, 3, 7}, {3, 7, true, 3, 7}, {0, 0, false, 0, 0},
+        {-1, 3, false, 0, 0}, {-2, 0, false, 0, 0}, {3, 11, false, 0, 0}, {11, 0, false, 0, 0}, {10, 1, true, 1, 10},
+        {2.5, 0, true, 2, 2}, {3.5, 0, true, 4, 4},
+    };
+    for (const Case& c : cases) {
+        std::int32_t lo = 0, hi = 0;
+        EXPECT_EQ(SessionsDeleteRange(M(c.First), M(c.Second), 10, lo, hi), c.Accepted) << c.First << " " << c.Second;
+        if (c.Accepted) {
+            EXPECT_EQ(lo, c.Lo);
+            EXPECT_EQ(hi, c.Hi);
+        }
+    }
+}
+
+TEST_F(SessionsAnalysisTest, DeletingSessionsMovesTheLaterOnesDownAndLowersTheCount)
+{
+    WriteLog(Path, Nets({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const auto sizeBefore = std::filesystem::file_size(Path);
+    ASSERT_TRUE(DeleteSessions(Path, 3, 7));
+    SessionsLogReader log;
+    ASSERT_EQ(log.Open(Path), SessionsLogOpen::Ok);
+    ASSERT_EQ(log.Count(), 5);
+    std::vector<Money> nets;
+    SessionRecord r{};
+    while (log.Next(r)) nets.push_back(r[8]);
+    EXPECT_EQ(nets, (std::vector<Money>{M(1), M(2), M(8), M(9), M(10)}));
+    log.Close();
+    EXPECT_EQ(std::filesystem::file_size(Path), sizeBefore);   // stale records stay behind the count
+    // The last sessions: nothing moves, the count falls.
+    ASSERT_TRUE(DeleteSessions(Path, 4, 5));
+    ASSERT_EQ(log.Open(Path), SessionsLogOpen::Ok);
+    EXPECT_EQ(log.Count(), 3);
+    log.Close();
+    // A range beyond the count read now, or a file that is not a log, is refused untouched.
+    EXPECT_FALSE(DeleteSessions(Path, 2, 4));
+    EXPECT_FALSE(DeleteSessions(Path, 0, 1));
+    WriteLog(Path, Nets({1, 2}), 9);
+    EXPECT_FALSE(DeleteSessions(Path, 1, 1));
+    ASSERT_EQ(log.Open(Path), SessionsLogOpen::BadCount);
+    EXPECT_EQ(log.CountAsRead(), 9);
+}
+
+TEST_F(SessionsAnalysisTest, FindWrapsAndExaminesTheTopSessionLast)
+{
+    Input.IncludeMask = 7;
+    WriteLog(Path, Nets({1, 5, 3, 5, -5}));
+    EXPECT_EQ(FindSession(Path, 1, 1, 8, 5, 7, 0, 0), 2);
+    EXPECT_EQ(FindSession(Path, 2, 1, 8, 5, 7, 0, 0), 4);
+    EXPECT_EQ(FindSession(Path, 4, 1, 8, 5, 7, 0, 0), 2);     // wraps past the end
+    EXPECT_EQ(FindSession(Path, 2, -1, 8, 5, 7, 0, 0), 4);    // wraps past the start
+    EXPECT_EQ(FindSession(Path, 3, 1, 8, 3, 7, 0, 0), 3);     // only the top row: found after a full round
+    EXPECT_EQ(FindSession(Path, 1, 1, 8, -5, 3, 0, 0), 0);    // lost sessions excluded
+    EXPECT_EQ(FindSession(Path, 1, 1, 8, 0, 7, 0, 0), 0);
+    WriteLog(Path, {});
+    EXPECT_EQ(FindSession(Path, 1, 1, 8, 0, 7, 0, 0), 0);
+    const auto rows = [&] {
+        WriteLog(Path, Nets({1, -2, 3, -4, 5}));
+        return ReadIncludedSessions(Path, 2, 2, 8, 1, 0, 0);
+    }();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Session, 3);
+    EXPECT_EQ(rows[1].Session, 5);
+    EXPECT_EQ(rows[1].Value, M(5));
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The log windows driven as their user drives them: the New Session dialog, the Sessions
+// window (figures, views, sliders, find, delete, printouts) and the Events Log window (paging,
+// find, printout). Set KOLVARIN_SCREENSHOTS to a folder to keep a picture of each window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "game/StateReset.h"
+#include "logs/EventsLog.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "platform/qt/PrintJob.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+#include "ui/logs/PlainInputBox.h"
+#include "ui/logs/frmEventsLog.h"
+#include "ui/logs/frmNew.h"
+#include "ui/logs/frmSessions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Money M(double units) { return static_cast<Money>(units * 10000.0 + (units < 0 ? -0.5 : 0.5)); }
+
+void WriteLog(const std::string& path, const std::vector<double>& nets)
+{
+    std::vector<std::uint8_t> bytes(256 * (nets.size() + 1), 0);
+    std::string text = SessionsLogHeader;
+    text.resize(92, ' ');
+    std::memcpy(bytes.data(), text.data(), 92);
+    const auto n = static_cast<std::uint32_t>(nets.size());
+    for (int i = 0; i < 4; ++i) bytes[92 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    for (std::size_t s = 0; s < nets.size(); ++s) {
+        SessionRecord r{};
+        r[0] = M(20 + static_cast<double>(s % 7));
+        r[5] = M(100);
+        r[8] = M(nets[s]);
+        for (std::size_t f = 0; f < 32; ++f) {
+            const auto v = static_cast<std::uint64_t>(r[f]);
+            for (int i = 0; i < 8; ++i) bytes[256 * (s + 1) + 8 * f + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Snapshot(QWidget* w, const char* name)
+{
+    const QByteArray folder = qgetenv("KOLVARIN_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    w->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+class LogsWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Temp = std::make_unique<TempFolder>("logs-windows");
+        Core.ProgramFolder = Core.DataFolder = Temp->Slashed();
+        Core.EventsLogPath = Core.ProgramFolder + "Events Log.txt";
+        Game.PlayerNames[1] = "Ann";
+        Game.PlayerNames[5] = "Bob";
+        Sessions.SessionsLogPaths[1] = DefaultSessionsLogPath("Ann");
+        Sessions.SessionsLogPaths[5] = DefaultSessionsLogPath("Bob");
+        Sessions.SessionsLogPlayer = 1;
+        Sessions.SessionsLogStatistic = 8;
+    }
+    void TearDown() override
+    {
+        CloseSessionsWindow();
+        CloseEventsLogWindow();
+        QApplication::processEvents();
+        InstallPlainInputBox(nullptr);
+        PrintToPdfFile("");
+        ResetAllState();
+    }
+    frmSessions* OpenSessions()
+    {
+        ShowSessionsWindow(nullptr);
+        QApplication::processEvents();
+        return SessionsWindow();
+    }
+    static std::string Caption(QLabel* l) { return l->text().toStdString(); }
+
+    std::unique_ptr<TempFolder> Temp;
+    ScriptedMessageBox Box;
+};
+
+TEST_F(LogsWindows, SessionsWindowShowsTheClassesAndFiguresOfTheShownLog)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {10, -5, 0, 25, -40, 12.5, 3, 3, -1, 60, 7});
+    frmSessions* w = OpenSessions();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Sessions Log (ann.slg)");
+    EXPECT_EQ(w->cmbPlayer->count(), 2);
+    EXPECT_EQ(Caption(w->lblSessions[0]), "7");
+    EXPECT_EQ(Caption(w->lblSessions[1]), "1");
+    EXPECT_EQ(Caption(w->lblSessions[2]), "3");
+    EXPECT_EQ(Caption(w->lblSessions[3]), "11");
+    EXPECT_EQ(Caption(w->lblCurrent[0]), "74.5");       // the sum of the nets
+    EXPECT_EQ(Caption(w->lblCurrent[2]), "3.0");        // the median
+    EXPECT_EQ(Caption(w->lblCurrent[15]), "11 sessions");
+    EXPECT_EQ(w->txtValueCount[0]->text().toStdString(), "-40");
+    EXPECT_EQ(w->txtValueCount[1]->text().toStdString(), "60");
+    Snapshot(w, "sessions-histogram");
+
+    // The Data view lists the included sessions; excluding a class takes it out.
+    w->optDisplay[1]->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_GE(w->RawRows().size(), 11u);
+    EXPECT_EQ(w->RawRows()[1].Value, M(-5));
+    Snapshot(w, "sessions-data");
+    w->chkInclude[2]->setChecked(false);
+    w->chkInclude_Click(2);
+    EXPECT_EQ(w->RawRows().size(), 8u);
+    EXPECT_EQ(Caption(w->lblSessions[2]), "3");          // still counted in its class row
+    EXPECT_EQ((Sessions.SessionsViewMask & 4), 0);
+}
+
+TEST_F(LogsWindows, SlidersFollowTheMouseAndCountTheirRange)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    frmSessions* w = OpenSessions();
+    const int width = w->picHistogram->width();
+    // A left press at the picture's middle moves slider 0 there: 50 to 100 remain.
+    w->picHistogram_MouseMove(1, 0, width / 2.0, 5);
+    EXPECT_EQ(w->ActiveSlider, 0);
+    EXPECT_NEAR(Sessions.Analysis.Sliders[0], 262, 1);
+    EXPECT_EQ(Caption(w->lblCurrent[15]), "6 sessions");
+    EXPECT_EQ(w->txtValueCount[0]->text().toStdString(), "50");
+    // Keys move the active slider one bin at a time and stop at the end.
+    for (int k = 0; k < 600; ++k) w->picHistogram_KeyDown(39, 0);
+    EXPECT_EQ(Sessions.Analysis.Sliders[0], 524.0f);
+    EXPECT_EQ(Caption(w->lblCurrent[15]), "1 session");
+    // A right press beyond the left slider wraps the range.
+    w->picHistogram_MouseMove(2, 0, 0, 5);
+    EXPECT_EQ(Caption(w->lblCurrent[15]), "2 sessions");   // bins 524 and 0
+    Snapshot(w, "sessions-sliders");
+}
+
+TEST_F(LogsWindows, DeleteSelectedAsksChecksTheRangeAndRemovesTheSessions)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {1, 2, 3, 4, 5, 6, 7});
+    frmSessions* w = OpenSessions();
+    // Out of range: the message, nothing deleted.
+    Box.Answer(AnswerOk, "0", M(9));
+    w->mnuDelete_Click();
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.back().Text, "No sessions deleted.  Entry out of range.");
+    EXPECT_EQ(Caption(w->lblSessions[3]), "7");
+    // Session 5 alone (the second number 0), confirmed.
+    Messages.MessageInputAmount2 = 0;
+    Box.Answer(AnswerOk, "5", M(5));
+    Box.Answer(AnswerYes);
+    w->mnuDelete_Click();
+    EXPECT_EQ(Caption(w->lblSessions[3]), "6") << Box.Shown.back().Text;
+    // Delete all asks first; No keeps them.
+    Box.Answer(AnswerNo);
+    w->mnuDeleteAll_Click();
+    EXPECT_EQ(Caption(w->lblSessions[3]), "6");
+    Box.Answer(AnswerYes);
+    w->mnuDeleteAll_Click();
+    EXPECT_EQ(Caption(w->lblSessions[3]), "0");
+}
+
+TEST_F(LogsWindows, FindMovesTheFoundSessionToTheTopOfTheDataView)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {4, 9, 4, 9, 2});
+    frmSessions* w = OpenSessions();
+    InstallPlainInputBox([](const std::string&, const std::string& title, const std::string&) {
+        EXPECT_EQ(title, "Find");
+        return std::string("9");
+    });
+    w->mnuFind_Click();
+    EXPECT_TRUE(w->optDisplay[1]->isChecked());
+    EXPECT_EQ(Sessions.SessionsFirstRow, 2);
+    w->Find(1);
+    EXPECT_EQ(Sessions.SessionsFirstRow, 4);
+    w->Find(1);
+    EXPECT_EQ(Sessions.SessionsFirstRow, 2);   // wrapped
+    ASSERT_FALSE(w->RawRows().empty());
+    EXPECT_EQ(w->RawRows()[0].Session, 2);
+    w->FindText = "77";
+    w->Find(-1);
+    EXPECT_EQ(Box.Shown.back().Text, "Value not found.");
+}
+
+TEST_F(LogsWindows, ARefusedLogIsReportedAndNeverWrittenInto)
+{
+    {
+        std::ofstream out(Sessions.SessionsLogPaths[1], std::ios::binary);
+        out << std::string(600, 'x');
+    }
+    OpenSessions();
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown.back().Title, "Unable to Open Kolvarin Sessions Log");
+    EXPECT_EQ(fs::file_size(Sessions.SessionsLogPaths[1]), 600u);
+}
+
+TEST_F(LogsWindows, SessionsPrintoutsRenderToPdf)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {10, -5, 0, 25, -40, 12.5, 3, 3, -1, 60, 7});
+    frmSessions* w = OpenSessions();
+    const std::string histogram = Core.DataFolder + "histogram.pdf";
+    PrintToPdfFile(histogram);
+    Box.Answer(AnswerYes);
+    w->mnuPrintHistogram_Click();
+    ASSERT_TRUE(fs::exists(histogram));
+    EXPECT_GT(fs::file_size(histogram), 1000u);
+    const std::string raw = Core.DataFolder + "raw.pdf";
+    PrintToPdfFile(raw);
+    Box.Answer(AnswerYes);
+    w->mnuPrintRawData_Click();
+    EXPECT_NE(Box.Shown.back().Text.find("Number of sessions to be printed:  11"), std::string::npos);
+    EXPECT_NE(Box.Shown.back().Text.find(" page."), std::string::npos);
+    ASSERT_TRUE(fs::exists(raw));
+    EXPECT_GT(fs::file_size(raw), 1000u);
+    // Nothing included: the message alone.
+    for (int i = 0; i < 3; ++i) {
+        w->chkInclude[static_cast<std::size_t>(i)]->setChecked(false);
+        w->chkInclude_Click(i);
+    }
+    w->mnuPrintHistogram_Click();
+    EXPECT_EQ(Box.Shown.back().Text, "There are no sessions selected for printing.");
+}
+
+TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
+{
+    Logs.EventsLogOn = -1;
+    BeginEventsLogBatch();
+    AppendEventsLogLine(" New session started 1/2/2026 @ 1:00:00 PM");
+    for (int roll = 1; roll <= 200; ++roll) {
+        AppendEventsLogLine(" Roll #" + std::to_string(roll) + ":  " + std::to_string(2 + roll % 11) + " (1,1)");
+        AppendEventsLogLine("    Bets:");
+        AppendEventsLogLine("      Ann made a $5 Pass Line bet");
+    }
+    EndEventsLogBatch();
+    ShowEventsLogWindow(nullptr);
+    QApplication::processEvents();
+    frmEventsLog* w = EventsLogWindow();
+    ASSERT_NE(w, nullptr);
+    w->resize(700, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Events Log");
+    EXPECT_EQ(w->EventsLogLineCount, 601);
+    EXPECT_EQ(w->vsbEventsLog->maximum(), 601);
+    Snapshot(w, "events-log");
+    InstallPlainInputBox([](const std::string&, const std::string&, const std::string&) { return std::string("ROLL #150:"); });
+    w->mnuFind_Click();
+    EXPECT_EQ(Logs.EventsLogTopLine, 1 + 3 * 149 + 1);
+    EXPECT_EQ(w->vsbEventsLog->value(), Logs.EventsLogTopLine);
+    w->vsbEventsLog->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Logs.EventsLogTopLine, 1 + 3 * 149 + 2);
+    // Print to a PDF.
+    const std::string pdf = Core.DataFolder + "events.pdf";
+    PrintToPdfFile(pdf);
+    Box.Answer(AnswerYes);
+    w->mnuPrint_Click();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    // New on the default log asks to rename it first; No empties it.
+    Box.Answer(AnswerNo);
+    w->mnuNew_Click();
+    EXPECT_FALSE(fs::exists(Core.EventsLogPath));
+    EXPECT_EQ(w->EventsLogLineCount, 0);
+}
+
+TEST_F(LogsWindows, NewSessionDialogStartsTheSessionAsChosen)
+{
+    frmNew dialog;
+    EXPECT_FALSE(dialog.chkRetainDiceRollFile->isEnabled());   // no dice roll file open
+    EXPECT_FALSE(dialog.optRewind[0]->isEnabled());
+    Snapshot(&dialog, "new-session");
+    // Without preserved logs it asks first; No starts nothing.
+    dialog.chkPreserveSessionsLogs->setChecked(false);
+    Box.Answer(AnswerNo);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(Box.Shown.back().Title, "New Session");
+    EXPECT_EQ(dialog.result(), 0);
+    dialog.chkPreserveSessionsLogs->setChecked(true);
+    Game.BetAmounts[SeatSlotIndex(1, 43)] = Dollars(5);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+    EXPECT_EQ(Game.BetAmounts[SeatSlotIndex(1, 43)], 0);
+    frmNew cancelled;
+    cancelled.cmdCancel_Click();
+    EXPECT_EQ(Messages.MessageAnswer, AnswerCancel);
+}
+
+}  // namespace
