@@ -172,6 +172,31 @@ TEST_F(FileDialogTest, SessionsLogs)
     EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
 }
 
+TEST_F(FileDialogTest, SavingALogAsItselfIsRefused)
+{
+    // A Sessions Log onto its own file.
+    Sessions.SessionsLogPlayer = 1;
+    folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
+    Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+    FileDialogRequest saveAs{"Save Sessions Log As", {"Sessions Logs (*.slg)"}, 105};
+    EXPECT_FALSE(FileDialogOk(saveAs, "ann", dir));
+    ASSERT_FALSE(box.Shown.empty());
+    EXPECT_EQ(box.Shown.back().Title, "Save Sessions Log As");
+    EXPECT_NE(box.Shown.back().Text.find("is the Sessions Log itself"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder.Path() / "ann.slg"));
+
+    // The Events Log onto itself, then moved to another name: the old file goes.
+    Core.EventsLogPath = dir + "/events log.txt";
+    folder.Touch("events log.txt", "line\r\n");
+    FileDialogRequest eventsAs{"Save Events Log As", {"Text files (*.txt)", "All files (*.*)"}, 600};
+    EXPECT_FALSE(FileDialogOk(eventsAs, "events log", dir));
+    EXPECT_NE(box.Shown.back().Text.find("is the Events Log itself"), std::string::npos);
+    EXPECT_TRUE(FileDialogOk(eventsAs, "tuesday", dir));
+    EXPECT_EQ(Core.EventsLogPath, dir + "/tuesday.txt");
+    EXPECT_TRUE(fs::exists(folder.Path() / "tuesday.txt"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "events log.txt"));
+}
+
 TEST_F(FileDialogTest, DiceFromText)
 {
     const std::vector<std::uint8_t> rolls = DiceRollBytesFromText("1 2,347 5");

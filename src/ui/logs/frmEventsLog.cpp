@@ -18,6 +18,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/Refresh.h"
+#include "dice/RollHooks.h"
 #include "game/FileDialog.h"
 #include "logs/EventsLog.h"
 #include "logs/EventsLogView.h"
@@ -162,6 +163,8 @@ frmEventsLog::frmEventsLog(QWidget* parent) : QMainWindow(parent)
     QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
     connect(help, &QAction::triggered, this, [] { ShowHelpTopic(303); });
 
+    client->installEventFilter(this);
+
     // Load: place, fonts, caption.
     const double width = Logs.EventsLogWindowWidth > 0 ? Logs.EventsLogWindowWidth : 9408;
     const double height = Logs.EventsLogWindowHeight > 0 ? Logs.EventsLogWindowHeight : 6396;
@@ -178,6 +181,9 @@ frmEventsLog::frmEventsLog(QWidget* parent) : QMainWindow(parent)
     RegisterWindowRefresh(RefreshWindow::EventsLog, {[] { return Window != nullptr; }, nullptr, [] {
                                                          if (Window) Window->Repaint();
                                                      }});
+    RollHooks.RefreshEventsLogWindow = [] {
+        if (Window) Window->Repaint();
+    };
 }
 
 frmEventsLog::~frmEventsLog()
@@ -185,6 +191,7 @@ frmEventsLog::~frmEventsLog()
     if (Window == this) {
         Window = nullptr;
         UnregisterWindowRefresh(RefreshWindow::EventsLog);
+        RollHooks.RefreshEventsLogWindow = nullptr;
     }
 }
 
@@ -304,6 +311,12 @@ void frmEventsLog::Repaint()
 
 bool frmEventsLog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        QPainter p(centralWidget());
+        DrawFormBevel(p, false, 2, picEventsLog->x(), picEventsLog->width(), picEventsLog->y(), picEventsLog->height());
+        DrawFormFrame(p, centralWidget()->width(), centralWidget()->height());
+        return true;
+    }
     if (watched == picEventsLog && event->type() == QEvent::Paint) {
         QPainter p(picEventsLog);
         const int h = picEventsLog->height() - hsbEventslog->height();

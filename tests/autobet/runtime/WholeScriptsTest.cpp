@@ -215,6 +215,25 @@ TEST_F(SessionsLogFile, ASessionThatCannotBeWrittenIsToldToTheUser)
     InstallWriteFaultHook(nullptr);
 }
 
+TEST_F(SessionsLogFile, AFailedLogDoesNotStopTheNewSessionAndIsReportedOnce)
+{
+    // Seat 3's log lies in a folder that does not exist; seat 5's log is fine.
+    Game.PlayerNames[5] = "Dee";
+    Sessions.SessionsLogPaths[3] = Temp->Slashed() + "missing/cy.slg";
+    Sessions.SessionsLogPaths[5] = Temp->Slashed() + "dee.slg";
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 2;
+    Game.BetAmounts[SeatSlotIndex(3, 33)] = Dollars(12);
+    Game.BetAmounts[SeatSlotIndex(5, 33)] = Dollars(8);
+    const std::vector<std::string> failures = StartNewSession(-1, 0, -1, 0);
+    EXPECT_TRUE(failures.empty());          // told by the new session itself, once
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_NE(Box.Shown[0].Text.find("Cy's session could not be written"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Temp->Path() / "dee.slg"));
+    EXPECT_EQ(Bet(3, 33), 0);
+    EXPECT_EQ(Bet(5, 33), 0);
+    EXPECT_EQ(Game.RollEventCounts[SeatPeriodIndex(0, 2)], 0);
+}
+
 TEST_F(SessionsLogFile, ANameWithAFolderPartStaysInTheDataFolder)
 {
     Game.PlayerNames[3] = "../Up";
