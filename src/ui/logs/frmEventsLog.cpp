@@ -28,6 +28,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/logs/PlainInputBox.h"
 #include "ui/logs/ReportPage.h"
+#include "ui/logs/LogWindowSupport.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ constexpr int Px(int units) { return units / 15; }
 const QColor LogBlue(0, 0, 255);
 const QColor LightCyan(0, 255, 255);   // palette colour 11
 
-void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
 
 std::int32_t& GroupOption(int k)
 {
@@ -395,7 +388,7 @@ void frmEventsLog::Find(std::int32_t direction)
             return;
         }
     }
-    Tell("Text not found.", "Search Results", 302, 1);
+    TellUser("Text not found.", "Search Results", 302, 1);
 }
 
 void frmEventsLog::ResetToTop()
@@ -418,13 +411,13 @@ void frmEventsLog::mnuNew_Click()
     CloseEventsLog();
     const std::string defaultLog = Core.ProgramFolder + "Events Log.txt";
     if (IsDefaultEventsLog(Core.EventsLogPath)) {
-        Tell("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?", "Save Events Log?",
+        TellUser("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?", "Save Events Log?",
              105, 5134);
         if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click();
         if (Messages.MessageAnswer == AnswerCancel) return;
     } else if (FileExists(defaultLog)) {
         // Another log is shown: it stays as it is, but the default log it replaces is emptied.
-        Tell("The default Events Log\r" + DoubleAmpersands(defaultLog) +
+        TellUser("The default Events Log\r" + DoubleAmpersands(defaultLog) +
                  "\rwill be emptied and become the log.\r\rDo you want to continue?",
              "New Events Log", 105, 9222);
         if (Messages.MessageAnswer != AnswerYes) return;
@@ -460,10 +453,10 @@ void frmEventsLog::mnuSaveAs_Click()
 void frmEventsLog::mnuPrint_Click()
 {
     if (!FileExists(Core.EventsLogPath) || EventsLogLineCount == 0) {
-        Tell("There are no logged events to print.", "Print Events Log", 210, 513);
+        TellUser("There are no logged events to print.", "Print Events Log", 210, 513);
         return;
     }
-    Tell("Confirm ready to print?", "Print", 130, 9222);
+    TellUser("Confirm ready to print?", "Print", 130, 9222);
     if (Messages.MessageAnswer == AnswerNo) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ReportPage page("Events Log");
@@ -482,19 +475,14 @@ void frmEventsLog::mnuPrint_Click()
     QApplication::restoreOverrideCursor();
     if (!ok) {
         RecordError("The printer could not print the Events Log", ErrDeviceIo, "frmEventsLog mnuPrint");
-        Tell("An error has occurred which prevents printing.", "Error", 210, 513);
+        TellUser("An error has occurred which prevents printing.", "Error", 210, 513);
     }
 }
 
 void frmEventsLog::StorePlace()
 {
-    if (isMinimized()) return;
-    double left, top, width, height;
-    FormRectInUnits(this, left, top, width, height);
-    Logs.EventsLogWindowLeft = static_cast<std::int32_t>(left);
-    Logs.EventsLogWindowTop = static_cast<std::int32_t>(top);
-    Logs.EventsLogWindowWidth = static_cast<std::int32_t>(width);
-    Logs.EventsLogWindowHeight = static_cast<std::int32_t>(height);
+    StoreWindowPlace(this, Logs.EventsLogWindowLeft, Logs.EventsLogWindowTop, Logs.EventsLogWindowWidth,
+                     Logs.EventsLogWindowHeight);
 }
 
 void frmEventsLog::changeEvent(QEvent* event)

@@ -16,20 +16,13 @@
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
 #include "ui/QtPlatform.h"
+#include "ui/logs/LogWindowSupport.h"
 
 namespace {
 
 // Design places in window units (1/1440 inch), 15 to a pixel.
 constexpr int Px(int units) { return units / 15; }
 
-void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
 
 }  // namespace
 
@@ -110,7 +103,7 @@ void frmNew::cmdOK_Click()
     // Nothing is deleted without asking: a session that does not keep the logs deletes
     // every seated player's default log.
     if (!chkPreserveSessionsLogs->isChecked() && SeatedPlayerCount() > 0) {
-        Tell("Without \"Preserve sessions logs\" the Sessions Log of every player at the table is deleted, "
+        TellUser("Without \"Preserve sessions logs\" the Sessions Log of every player at the table is deleted, "
              "including the session that ends now.\r\rDo you want to delete them?",
              "New Session", 105, 9222);
         if (Messages.MessageAnswer != AnswerYes) return;
@@ -130,7 +123,7 @@ void frmNew::cmdOK_Click()
     if (!failures.empty()) {
         std::string text = "The new session has started, but not everything could be recorded:";
         for (const auto& failure : failures) text += "\r\r" + failure;
-        Tell(text, "New Session", 105, 513);
+        TellUser(text, "New Session", 105, 513);
     }
     Messages.MessageAnswer = AnswerOk;
     done(QDialog::Accepted);

@@ -34,6 +34,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/TextBoxes.h"
 #include "ui/logs/PlainInputBox.h"
+#include "ui/logs/LogWindowSupport.h"
 
 namespace {
 
@@ -48,7 +49,6 @@ const QColor Grey(192, 192, 192);
 
 std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
-QColor FromRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // A label's look: the text colour, and for the boxed ones a one-pixel black border and a
 // back colour (kept as properties so that a colour change keeps the rest).
@@ -77,18 +77,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
 
 void SetTextColor(QLabel* l, std::int32_t rgb)
 {
-    l->setProperty("fore", FromRgb(rgb));
+    l->setProperty("fore", ColorOfRgb(rgb));
     StyleLabel(l);
 }
 
-void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
 
 bool TableRolledThisSession()
 {
@@ -634,9 +626,9 @@ void frmSessions::UpdateSessionsLog(bool reset)
         if (a.SessionCount > 0 || a.Refused) {
             Game.LastErrorText = a.FailureText;
             if (a.Refused) {
-                Tell(a.FailureDescription, "Unable to Open Kolvarin Sessions Log", 105, 513);
+                TellUser(a.FailureDescription, "Unable to Open Kolvarin Sessions Log", 105, 513);
             } else {
-                Tell("An error has occurred in calculating the statistics for " + FromQt(cmbStat->currentText()) +
+                TellUser("An error has occurred in calculating the statistics for " + FromQt(cmbStat->currentText()) +
                          ". \rThis may have been due to excessive variance or corruption in your data.\rYou should be "
                          "able to view the actual data by selecting \"Display Data\"",
                      "Sessions Log Error", 0, 513);
@@ -750,7 +742,7 @@ void frmSessions::Find(std::int32_t direction)
     const std::int32_t s = FindSession(ShownLogPath(), Sessions.SessionsFirstRow, direction, cmbStat->currentIndex(),
                                        LeadingNumber(FindText), mask, Sessions.BreakPointLow, Sessions.BreakPointHigh);
     if (s == 0) {
-        Tell("Value not found.", "Search Results", 302, 1);
+        TellUser("Value not found.", "Search Results", 302, 1);
         return;
     }
     Sessions.SessionsFirstRow = s;
@@ -805,7 +797,7 @@ bool frmSessions::eventFilter(QObject* watched, QEvent* event)
 
 bool frmSessions::AskYesNo(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
 {
-    Tell(text, title, helpId, flags);
+    TellUser(text, title, helpId, flags);
     return Messages.MessageAnswer == AnswerYes;
 }
 
@@ -824,7 +816,7 @@ void frmSessions::mnuNew_Click()
     std::string& path = Sessions.SessionsLogPaths[At(seat)];
     bool asked = false;
     if (Sessions.Analysis.SessionCount > 0 && path == defaultPath) {
-        Tell(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
+        TellUser(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
              "Save Sessions Log", 105, 5134);
         if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
         if (Messages.MessageAnswer == AnswerCancel) return;
@@ -860,7 +852,7 @@ void frmSessions::mnuNewAll_Click()
         const std::int32_t count = log.Count();
         log.Close();
         if (path == defaultPath && count > 0) {
-            Tell(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
+            TellUser(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
                  "Save Sessions Log", 105, 5134);
             if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
             if (Messages.MessageAnswer == AnswerCancel) return;
@@ -876,7 +868,7 @@ void frmSessions::mnuNewAll_Click()
     }
     Sessions.SessionsFirstRow = 1;
     const std::string shown = ShownLogPath();
-    if (!shown.empty() && !WriteEmptySessionsLog(shown)) Tell(Game.LastErrorText, "Sessions Log", 302, 513);
+    if (!shown.empty() && !WriteEmptySessionsLog(shown)) TellUser(Game.LastErrorText, "Sessions Log", 302, 513);
     SetCaption();
     UpdateSessionsLog(true);
 }
@@ -928,7 +920,7 @@ void frmSessions::mnuDeleteAll_Click()
                       FileNameOfPath(path) + "\"\rwhich is currently displayed.",
                   "Delete All Sessions", 302, 9222))
         return;
-    if (!WriteEmptySessionsLog(path)) Tell(Game.LastErrorText, "Delete All Sessions", 302, 513);
+    if (!WriteEmptySessionsLog(path)) TellUser(Game.LastErrorText, "Delete All Sessions", 302, 513);
     Sessions.SessionsFirstRow = 1;
     UpdateSessionsLog(true);
 }
@@ -939,7 +931,7 @@ void frmSessions::mnuDelete_Click()
     if (seat < 1 || seat > PlayerSeatCount) return;
     Messages.PresetText1 = "0";
     Messages.PresetText2 = "0";
-    Tell("Enter the session number or range of session numbers that you'd like to delete:\r", "Delete Sessions", 302, 233);
+    TellUser("Enter the session number or range of session numbers that you'd like to delete:\r", "Delete Sessions", 302, 233);
     if (Messages.MessageAnswer == AnswerCancel) return;
     const Money first = Game.AmountArg, second = Messages.MessageInputAmount2;
     // The range is checked against the count the log holds now.
@@ -950,14 +942,14 @@ void frmSessions::mnuDelete_Click()
     log.Close();
     std::int32_t lo = 0, hi = 0;
     if (!readable || !SessionsDeleteRange(first, second, count, lo, hi)) {
-        Tell("No sessions deleted.  Entry out of range.", "Delete Sessions", 302, 513);
+        TellUser("No sessions deleted.  Entry out of range.", "Delete Sessions", 302, 513);
         return;
     }
     const std::string which = lo == hi ? "session " + std::to_string(lo) : "sessions " + std::to_string(lo) + " to " + std::to_string(hi);
     if (!AskYesNo("Are you sure you want to delete " + which + " of " + Game.PlayerNames[At(seat)] + "'s Sessions Log?",
                   "Delete Sessions", 302, 9222))
         return;
-    if (!DeleteSessions(path, lo, hi)) Tell("No sessions deleted.\r\r" + Game.LastErrorText, "Delete Sessions", 302, 513);
+    if (!DeleteSessions(path, lo, hi)) TellUser("No sessions deleted.\r\r" + Game.LastErrorText, "Delete Sessions", 302, 513);
     UpdateSessionsLog(true);
 }
 
@@ -965,15 +957,10 @@ void frmSessions::mnuDelete_Click()
 
 void frmSessions::StorePlace()
 {
-    if (isMinimized()) return;
-    double left, top, width, height;
-    FormRectInUnits(this, left, top, width, height);
-    if (static_cast<std::int32_t>(left) != Sessions.SessionsWindowLeft || static_cast<std::int32_t>(top) != Sessions.SessionsWindowTop)
+    // Moving the window marks the game; resizing it alone does not.
+    if (StoreWindowPlace(this, Sessions.SessionsWindowLeft, Sessions.SessionsWindowTop, Sessions.SessionsWindowWidth,
+                         Sessions.SessionsWindowHeight))
         Game.GameModified = FlagOn;
-    Sessions.SessionsWindowLeft = static_cast<std::int32_t>(left);
-    Sessions.SessionsWindowTop = static_cast<std::int32_t>(top);
-    Sessions.SessionsWindowWidth = static_cast<std::int32_t>(width);
-    Sessions.SessionsWindowHeight = static_cast<std::int32_t>(height);
 }
 
 void frmSessions::changeEvent(QEvent* event)

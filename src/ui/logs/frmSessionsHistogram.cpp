@@ -15,12 +15,12 @@
 #include "core/MessageBox.h"
 #include "logs/SessionsFigures.h"
 #include "logs/SessionsState.h"
+#include "ui/logs/LogWindowSupport.h"
 #include "ui/logs/frmSessions.h"
 
 namespace {
 
 std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
-QColor FromRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The light grey mottled tile the ground is combined with.
 const QImage& TextureTile()
@@ -122,7 +122,7 @@ void frmSessions::DrawSessionsHistogram()
         for (int b = 0; b < SessionsBinCount; ++b) {
             const std::int32_t marker = a.Bins[At(b)].Marker;
             if (marker <= 0) continue;
-            p.setPen(FromRgb(marker));
+            p.setPen(ColorOfRgb(marker));
             const int x = static_cast<int>(b * w);
             p.drawLine(x, 0, x, innerH);
         }
@@ -162,7 +162,7 @@ void frmSessions::PaintHistogramLayer(QPainter& p)
     const int L = picHistogram->x(), T = picHistogram->y(), Wd = picHistogram->width(), H = picHistogram->height();
     const double w = static_cast<double>(Wd) / SessionsBinCount;
     const int m = static_cast<int>(a.MeanBin * w) + L;
-    const QColor c = FromRgb(a.Bins[At(a.MeanBin)].Marker);
+    const QColor c = ColorOfRgb(a.Bins[At(a.MeanBin)].Marker);
     p.setPen(c);
     for (int i = 0; i <= 9; ++i) p.drawLine(m + i / 3 + 1, T - 3 - i, m - i / 3, T - 3 - i);
     p.drawLine(m + 1, T - 3, m + 1, T - 18);

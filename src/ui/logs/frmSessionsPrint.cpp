@@ -17,6 +17,7 @@
 #include "logs/SessionsFigures.h"
 #include "logs/SessionsState.h"
 #include "ui/QtPlatform.h"
+#include "ui/logs/LogWindowSupport.h"
 #include "ui/logs/ReportPage.h"
 #include "ui/logs/frmSessions.h"
 
@@ -29,14 +30,6 @@ constexpr double ColumnGap = 200;
 constexpr double BinUnits = 18;
 constexpr double PlotHeight = 4460;
 
-void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
 
 // The 16-colour palette of the printed reports.
 QColor Palette(std::int32_t index)
@@ -55,7 +48,6 @@ QColor SignColor(double value)
     return Qt::black;
 }
 
-QColor FromRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 std::string Text(const QLabel* l) { return FromQt(l->text()); }
 std::string Text(const QLineEdit* e) { return FromQt(e->text()); }
@@ -73,7 +65,7 @@ void frmSessions::mnuPrintRawData_Click()
     const SessionsAnalysis& a = Sessions.Analysis;
     const SeatIndex seat = Sessions.SessionsLogPlayer;
     if (a.IncludedSessionCount < 1 || seat < 1 || seat > PlayerSeatCount) {
-        Tell("There are no sessions selected for printing.", "Sessions Log", 302, 1);
+        TellUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
         return;
     }
     for (QLineEdit* box : {txtValueCount[0], txtValueCount[1], txtSDCount[0], txtSDCount[1]})
@@ -88,13 +80,13 @@ void frmSessions::mnuPrintRawData_Click()
     const auto columns = static_cast<std::int64_t>(std::nearbyint(page.PageWidth() - 100)) / static_cast<std::int64_t>(ColumnWidth);
     const auto rows = static_cast<std::int64_t>(std::nearbyint(page.PageHeight() - g)) / static_cast<std::int64_t>(std::max(1.0, lineHeight));
     if (columns < 1 || rows < 1) {
-        Tell("The paper is too small for one column of sessions.\r\rChoose a larger paper size or another printer.",
+        TellUser("The paper is too small for one column of sessions.\r\rChoose a larger paper size or another printer.",
              "Print Sessions Log Raw Data", 302, 513);
         return;
     }
     const Money perPage = rows * columns;
     const Money pages = (a.IncludedSessionCount + perPage - 1) / perPage;
-    Tell("Number of sessions to be printed:  " + std::to_string(a.IncludedSessionCount) + "\r\rThis should result in " +
+    TellUser("Number of sessions to be printed:  " + std::to_string(a.IncludedSessionCount) + "\r\rThis should result in " +
              std::to_string(pages) + (pages <= 1 ? " page." : " pages.") + "\r\rAre you ready to begin printing?",
          "Print Sessions Log Raw Data", 302, 5126);
     if (Messages.MessageAnswer == AnswerNo) return;
@@ -171,7 +163,7 @@ void frmSessions::mnuPrintHistogram_Click()
 {
     const SeatIndex seat = Sessions.SessionsLogPlayer;
     if (Sessions.Analysis.IncludedSessionCount < 1 || seat < 1 || seat > PlayerSeatCount) {
-        Tell("There are no sessions selected for printing.", "Sessions Log", 302, 1);
+        TellUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
         return;
     }
     for (QLineEdit* box : {txtValueCount[0], txtValueCount[1], txtSDCount[0], txtSDCount[1]})
@@ -179,7 +171,7 @@ void frmSessions::mnuPrintHistogram_Click()
             UpdateSessionsLog(false);
             break;
         }
-    Tell("Confirm ready to print?", "Print", 130, 9222);
+    TellUser("Confirm ready to print?", "Print", 130, 9222);
     if (Messages.MessageAnswer == AnswerNo) return;
 
     const SessionsAnalysis& a = Sessions.Analysis;
@@ -203,7 +195,7 @@ void frmSessions::mnuPrintHistogram_Click()
     page.EmptyLine();
 
     // The mean's label and pointer.
-    const QColor meanColour = colour ? FromRgb(a.Bins[At(a.MeanBin)].Marker) : QColor(Qt::black);
+    const QColor meanColour = colour ? ColorOfRgb(a.Bins[At(a.MeanBin)].Marker) : QColor(Qt::black);
     const double m = BinUnits * a.MeanBin + L;
     page.SetColor(meanColour);
     page.PrintCentredOn(m, "Mean");
@@ -230,7 +222,7 @@ void frmSessions::mnuPrintHistogram_Click()
         for (int k = 0; k < SessionsBinCount; ++k) {
             const std::int32_t marker = a.Bins[At(k)].Marker;
             if (marker <= 0) continue;
-            page.Box(BinUnits * k + L, T, BinUnits * k + L, T + PlotHeight, colour ? FromRgb(marker) : grey);
+            page.Box(BinUnits * k + L, T, BinUnits * k + L, T + PlotHeight, colour ? ColorOfRgb(marker) : grey);
         }
     }
     // The bars, scaled to the modal bar.

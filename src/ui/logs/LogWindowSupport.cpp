@@ -1,0 +1,29 @@
+#include "ui/logs/LogWindowSupport.h"
+
+#include <QWidget>
+
+#include "core/MessageBox.h"
+#include "ui/FormPlacement.h"
+
+std::int32_t TellUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = helpId;
+    Messages.MessageFlags = flags;
+    return ShowMessageBox();
+}
+
+bool StoreWindowPlace(const QWidget* window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
+                      std::int32_t& height)
+{
+    if (window->isMinimized()) return false;
+    double l, t, w, h;
+    FormRectInUnits(window, l, t, w, h);
+    const bool moved = static_cast<std::int32_t>(l) != left || static_cast<std::int32_t>(t) != top;
+    left = static_cast<std::int32_t>(l);
+    top = static_cast<std::int32_t>(t);
+    width = static_cast<std::int32_t>(w);
+    height = static_cast<std::int32_t>(h);
+    return moved;
+}
