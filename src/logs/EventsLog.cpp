@@ -299,11 +299,9 @@ bool AppendEventsLogLine(const std::string& line)
     Open.PendingRecords.append(reinterpret_cast<const char*>(record), 4);
     ++Open.PendingLines;
 
-    if (Logs.KeepLatestRollOnTop) {
-        const auto first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, 4, "Roll") == 0)
-            Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
-    }
+    // Only a roll line moves the top line: one that begins " Roll #" (not "Rolled ...").
+    if (Logs.KeepLatestRollOnTop && line.compare(0, 7, " Roll #") == 0)
+        Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
     if (Open.BatchDepth == 0) return CloseFiles();
     if (MillisecondClock() - Open.LastFlush >= FlushIntervalMs) return Flush();
     if (Open.Pending.size() >= FlushBytes) return Flush(false);

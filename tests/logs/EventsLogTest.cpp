@@ -88,6 +88,8 @@ TEST_F(EventsLog, LatestRollOnTopOnlyForRollLines)
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
     AppendEventsLogLine(" roll #2:  7 (3.4)");          // lower case
     AppendEventsLogLine("    The Roll #3");              // "Roll" after other text
+    AppendEventsLogLine(" Rolling on");                  // a word that only begins with "Roll"
+    AppendEventsLogLine("Roll");
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
     Logs.KeepLatestRollOnTop = 0;
     AppendEventsLogLine(" Roll #4:  2 (1.1) from roll file");
