@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -769,6 +771,18 @@ bool frmSessions::eventFilter(QObject* watched, QEvent* event)
                 QTimer::singleShot(0, pair[row], [box = pair[row]] { box->selectAll(); });
             } else if (event->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(event);
+                // Ctrl+C and Ctrl+V copy the selection and paste over it (pasted text is not
+                // filtered).
+                if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_C || key->key() == Qt::Key_V)) {
+                    QClipboard* clipboard = QGuiApplication::clipboard();
+                    if (key->key() == Qt::Key_C) {
+                        clipboard->clear();
+                        clipboard->setText(pair[row]->selectedText());
+                    } else {
+                        pair[row]->insert(clipboard->text());
+                    }
+                    return true;
+                }
                 if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
                 if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
                 pair[1 - row]->clear();   // a value end and its twin are never both typed

@@ -153,6 +153,81 @@ TEST_F(LogsWindows, SlidersFollowTheMouseAndCountTheirRange)
     Snapshot(w, "sessions-sliders");
 }
 
+TEST_F(LogsWindows, BreakPointsReclassTheSessionsAndNameTheClasses)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {-20, -5, 0, 5, 10, 30});
+    frmSessions* w = OpenSessions();
+    // Typed high first: stored low -5, high 10.
+    InstallMessagePresenter([](MessageBoxState& box) {
+        box.MessageAnswer = AnswerOk;
+        Game.AmountArg = M(10);
+        box.MessageInputAmount2 = M(-5);
+    });
+    w->mnuSetBreakPoint_Click();
+    EXPECT_EQ(Sessions.BreakPointLow, M(-5));
+    EXPECT_EQ(Sessions.BreakPointHigh, M(10));
+    EXPECT_EQ(Caption(w->Label1[0]), "> 10");
+    EXPECT_EQ(Caption(w->Label1[1]), "-5 - 10");
+    EXPECT_EQ(Caption(w->Label1[2]), "< -5");
+    EXPECT_EQ(Caption(w->lblSessions[0]), "1");
+    EXPECT_EQ(Caption(w->lblSessions[1]), "4");
+    EXPECT_EQ(Caption(w->lblSessions[2]), "1");
+    InstallMessagePresenter([](MessageBoxState& box) {
+        box.MessageAnswer = AnswerOk;
+        Game.AmountArg = 0;
+        box.MessageInputAmount2 = 0;
+    });
+    w->mnuSetBreakPoint_Click();
+    EXPECT_EQ(Caption(w->Label1[1]), "Broke-even");
+    EXPECT_EQ(Caption(w->lblSessions[0]), "3");
+}
+
+TEST_F(LogsWindows, TheDataViewScrollsOneSessionOrFifteen)
+{
+    std::vector<double> nets;
+    for (int k = 1; k <= 100; ++k) nets.push_back(k);
+    WriteLog(Sessions.SessionsLogPaths[1], nets);
+    Sessions.SessionsViewMask = 7 | 8;
+    frmSessions* w = OpenSessions();
+    ASSERT_TRUE(w->optDisplay[1]->isChecked());
+    ASSERT_FALSE(w->RawRows().empty());
+    EXPECT_EQ(w->RawRows()[0].Session, 1);
+    w->vsbRaw->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Sessions.SessionsFirstRow, 2);
+    EXPECT_EQ(w->RawRows()[0].Session, 2);
+    EXPECT_EQ(w->vsbRaw->value(), 303);   // (2 - 1) / 99 x 30000
+    w->vsbRaw->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(Sessions.SessionsFirstRow, 17);
+    w->vsbRaw->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(Sessions.SessionsFirstRow, 16);
+    // Printing 100 sessions is one page; the question says so.
+    PrintToPdfFile(Core.DataFolder + "raw.pdf");
+    Box.Answer(AnswerNo);
+    w->mnuPrintRawData_Click();
+    EXPECT_NE(Box.Shown.back().Text.find("This should result in 1 page."), std::string::npos) << Box.Shown.back().Text;
+    EXPECT_FALSE(fs::exists(Core.DataFolder + "raw.pdf"));
+}
+
+TEST_F(LogsWindows, ARawDataPrintoutOfManySessionsRunsOverSeveralPages)
+{
+    std::vector<double> nets;
+    for (int k = 1; k <= 700; ++k) nets.push_back(k % 2 ? k : -k);
+    WriteLog(Sessions.SessionsLogPaths[1], nets);
+    frmSessions* w = OpenSessions();
+    const std::string pdf = Core.DataFolder + "many.pdf";
+    PrintToPdfFile(pdf);
+    Box.Answer(AnswerYes);
+    w->mnuPrintRawData_Click();
+    EXPECT_NE(Box.Shown.back().Text.find(" pages."), std::string::npos) << Box.Shown.back().Text;
+    ASSERT_TRUE(fs::exists(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t pages = 0;   // page objects, not the page tree
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_GE(pages, 2u);
+}
+
 TEST_F(LogsWindows, DeleteSelectedAsksChecksTheRangeAndRemovesTheSessions)
 {
     WriteLog(Sessions.SessionsLogPaths[1], {1, 2, 3, 4, 5, 6, 7});
