@@ -182,6 +182,14 @@ std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why)
 
 bool WriteEmptySessionsLog(const std::string& path)
 {
+    // Another kind of file at the path is never written over.
+    SessionsLogReader existing;
+    const SessionsLogOpen check = existing.Open(path);
+    existing.Close();
+    if (check == SessionsLogOpen::NotALog || check == SessionsLogOpen::Unreadable) {
+        RecordRefusal(path, check, "WriteEmptySessionsLog");
+        return false;
+    }
     std::vector<std::uint8_t> bytes(RecordBytes, 0);
     std::string header = SessionsLogHeader;
     header.resize(92, ' ');

@@ -72,8 +72,9 @@ private:
 // The message for a log that was refused: the path, then why.
 std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why);
 
-// Writes a log of no sessions at path (header only), replacing what stands there; false with
-// the reason in LastErrorText when it cannot be written.
+// Writes a log of no sessions at path (header only), replacing the log that stands there; a
+// file there that is not a Sessions Log is refused. False with the reason in LastErrorText
+// when it is refused or cannot be written.
 bool WriteEmptySessionsLog(const std::string& path);
 
 // The range "Delete selected" takes from the two typed amounts: each rounded to a whole

@@ -378,6 +378,16 @@ TEST_F(SessionsAnalysisTest, DeletingSessionsMovesTheLaterOnesDownAndLowersTheCo
     EXPECT_FALSE(DeleteSessions(Path, 0, 1));
     WriteLog(Path, Nets({1, 2}), 9);
     EXPECT_FALSE(DeleteSessions(Path, 1, 1));
+    // Emptying a log: a log is emptied, another file is left alone.
+    ASSERT_TRUE(WriteEmptySessionsLog(Path));
+    EXPECT_EQ(std::filesystem::file_size(Path), 256u);
+    {
+        std::ofstream other(Path, std::ios::binary | std::ios::trunc);
+        other << std::string(300, 'x');
+    }
+    EXPECT_FALSE(WriteEmptySessionsLog(Path));
+    EXPECT_EQ(std::filesystem::file_size(Path), 300u);
+    WriteLog(Path, Nets({1, 2}), 9);
     ASSERT_EQ(log.Open(Path), SessionsLogOpen::BadCount);
     EXPECT_EQ(log.CountAsRead(), 9);
 }

@@ -65,6 +65,13 @@ void Snapshot(QWidget* w, const char* name)
     w->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
+// Where a printout goes: beside the pictures when they are kept, else into the test's folder.
+std::string PdfFile(const std::string& folder, const char* name)
+{
+    const QByteArray shots = qgetenv("KOLVARIN_SCREENSHOTS");
+    return (shots.isEmpty() ? folder : shots.toStdString() + "/") + name + ".pdf";
+}
+
 class LogsWindows : public ::testing::Test {
 protected:
     void SetUp() override
@@ -214,7 +221,7 @@ TEST_F(LogsWindows, ARawDataPrintoutOfManySessionsRunsOverSeveralPages)
     for (int k = 1; k <= 700; ++k) nets.push_back(k % 2 ? k : -k);
     WriteLog(Sessions.SessionsLogPaths[1], nets);
     frmSessions* w = OpenSessions();
-    const std::string pdf = Core.DataFolder + "many.pdf";
+    const std::string pdf = PdfFile(Core.DataFolder, "many");
     PrintToPdfFile(pdf);
     Box.Answer(AnswerYes);
     w->mnuPrintRawData_Click();
@@ -291,13 +298,13 @@ TEST_F(LogsWindows, SessionsPrintoutsRenderToPdf)
 {
     WriteLog(Sessions.SessionsLogPaths[1], {10, -5, 0, 25, -40, 12.5, 3, 3, -1, 60, 7});
     frmSessions* w = OpenSessions();
-    const std::string histogram = Core.DataFolder + "histogram.pdf";
+    const std::string histogram = PdfFile(Core.DataFolder, "histogram");
     PrintToPdfFile(histogram);
     Box.Answer(AnswerYes);
     w->mnuPrintHistogram_Click();
     ASSERT_TRUE(fs::exists(histogram));
     EXPECT_GT(fs::file_size(histogram), 1000u);
-    const std::string raw = Core.DataFolder + "raw.pdf";
+    const std::string raw = PdfFile(Core.DataFolder, "raw");
     PrintToPdfFile(raw);
     Box.Answer(AnswerYes);
     w->mnuPrintRawData_Click();
@@ -342,7 +349,7 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
     w->vsbEventsLog->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Logs.EventsLogTopLine, 1 + 3 * 149 + 2);
     // Print to a PDF.
-    const std::string pdf = Core.DataFolder + "events.pdf";
+    const std::string pdf = PdfFile(Core.DataFolder, "events");
     PrintToPdfFile(pdf);
     Box.Answer(AnswerYes);
     w->mnuPrint_Click();
