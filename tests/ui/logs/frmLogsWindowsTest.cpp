@@ -282,6 +282,36 @@ TEST_F(LogsWindows, FindMovesTheFoundSessionToTheTopOfTheDataView)
     EXPECT_EQ(Box.Shown.back().Text, "Value not found.");
 }
 
+TEST_F(LogsWindows, NewAsksBeforeAnyLogIsEmptied)
+{
+    const std::string defaultLog = Sessions.SessionsLogPaths[1];
+    WriteLog(defaultLog, {1, 2, 3});
+    frmSessions* w = OpenSessions();
+    // The default log with sessions: rename it first? Cancel keeps everything.
+    Box.Answer(AnswerCancel);
+    w->mnuNew_Click();
+    EXPECT_EQ(Box.Shown.back().Title, "Save Sessions Log");
+    EXPECT_TRUE(fs::exists(defaultLog));
+    Box.Answer(AnswerNo);
+    w->mnuNew_Click();
+    EXPECT_FALSE(fs::exists(defaultLog));
+    EXPECT_EQ(Caption(w->lblSessions[3]), "0");
+    // A log kept elsewhere stays; the default log it is replaced by is emptied only on Yes.
+    const std::string other = Core.DataFolder + "other.slg";
+    WriteLog(other, {4, 5});
+    WriteLog(defaultLog, {6});
+    Sessions.SessionsLogPaths[1] = other;
+    Box.Answer(AnswerNo);
+    w->mnuNew_Click();
+    EXPECT_EQ(Box.Shown.back().Title, "New Sessions Log");
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], other);
+    Box.Answer(AnswerYes);
+    w->mnuNew_Click();
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], defaultLog);
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(defaultLog));
+}
+
 TEST_F(LogsWindows, ARefusedLogIsReportedAndNeverWrittenInto)
 {
     {
