@@ -24,6 +24,7 @@ set(KOLVARIN_FLOORS
   "config/pages=9"      # the Configure dialog's rules: validation, closing, the pages' decisions
   "autobet/compiler=10"
   "autobet/runtime=11"
+  "autobet/editing=11"  # the script editor's buffer operations (keys, clipboard, find, checking)
   "game=12"             # ties the subsystems together: game file, reset, seats, start-up, roll cycle
   "table/draw=13"       # drawing: the table pictures (the canvas is platform/canvas)
   "ui=14"               # the windows
