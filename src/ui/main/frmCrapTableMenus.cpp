@@ -39,6 +39,7 @@
 #include "ui/main/frmPath.h"
 #include "ui/main/frmCrapTable.h"
 #include "stats/StatisticsReports.h"
+#include "ui/autobet/frmAutoBet.h"
 #include "ui/logs/frmEventsLog.h"
 #include "ui/logs/frmNew.h"
 #include "ui/logs/frmSessions.h"
@@ -189,7 +190,10 @@ void frmCrapTable::CreateMenus()
     connect(mnuAutoPlay, &QAction::triggered, this, [this] {
         ShowAutoPlayWindow(this, QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
     });
-    mnuAutoBet = AddPendingEntry(mnuAction, "Auto-&Bet ...", "F4");
+    mnuAutoBet = AddEntry(mnuAction, "Auto-&Bet ...", "F4");
+    connect(mnuAutoBet, &QAction::triggered, this, [this] {
+        ShowAutoBetWindow(this, (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0);
+    });
     mnuAction->addSeparator();
     mnuBuyPlaceBet = AddEntry(mnuAction, "\"B&uy\" Place bet", "F5");
     connect(mnuBuyPlaceBet, &QAction::triggered, this, [this] { mnuBuyPlaceBet_Click(false); });
