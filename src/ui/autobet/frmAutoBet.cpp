@@ -29,6 +29,7 @@
 #include "game/RollCycle.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/autobet/frmFindReplace.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ void frmAutoBet::CreateMenus()
         connect(a, &QAction::triggered, this, [this, a, handler] {
             mnuEdit_Open();                     // a shortcut acts only on an entry the menu enables
             const bool enabled = a->isEnabled();
-            for (QAction* e : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll}) e->setEnabled(true);
+            for (QAction* e : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) e->setEnabled(true);
             if (enabled) (this->*handler)();
         });
         return a;
@@ -272,10 +273,14 @@ void frmAutoBet::CreateMenus()
     mnuPaste = entry("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &frmAutoBet::mnuPaste_Click);
     mnuDelete = entry("&Delete", QKeySequence(Qt::Key_Delete), &frmAutoBet::mnuDelete_Click);
     mnuSelectAll = entry("&Select all", QKeySequence(Qt::CTRL | Qt::Key_A), &frmAutoBet::mnuSelectAll_Click);
+    edit->addSeparator();
+    mnuFind = entry("&Find/Replace ...", QKeySequence(Qt::CTRL | Qt::Key_F), &frmAutoBet::mnuFind_Click);
+    mnuFindNext = entry("Find &next", QKeySequence(Qt::Key_F3), &frmAutoBet::mnuFindNext_Click);
+    mnuFindPrevious = entry("Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3), &frmAutoBet::mnuFindPrevious_Click);
     connect(edit, &QMenu::aboutToShow, this, [this] { mnuEdit_Open(); });
     // The entries keep their shortcuts working while the menu is closed.
     connect(edit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll}) a->setEnabled(true);
+        for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(true);
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -741,10 +746,9 @@ bool frmAutoBet::MayChangeScript(const char* firstSentence)
 
 void frmAutoBet::mnuEdit_Open()
 {
-    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll}) a->setEnabled(false);
+    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(false);
     if (AutoBet.AutoBetEditorPlayer == 0) return;
-    mnuDelete->setEnabled(true);
-    mnuSelectAll->setEnabled(true);
+    for (QAction* a : {mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(true);
     const bool selection = !EditorSelectionEmpty();
     mnuCut->setEnabled(selection);
     mnuCopy->setEnabled(selection);
@@ -784,6 +788,37 @@ void frmAutoBet::mnuPaste_Click()
     if (!InsertEditorText(PasteTextOf(GetClipboardText(), rich))) return;
     SetHScroll1Max();
     ScrollinView();
+}
+
+void frmAutoBet::mnuFind_Click()
+{
+    if (FindReplace == nullptr) FindReplace = new frmFindReplace(this);
+    FindReplace->cmbFind->setCurrentText(QString::fromStdString(FindTextOfSelection()));
+    FindReplace->show();
+    FindReplace->raise();
+    FindReplace->activateWindow();
+    FindReplace->cmbFind->setFocus();
+}
+
+namespace {
+void ReportNothingFound()
+{
+    Ask("All text has been searched.", "Search Results", 620, 1);
+}
+}  // namespace
+
+void frmAutoBet::mnuFindNext_Click()
+{
+    if (FindReplace == nullptr || FindReplace->FindText().empty()) return;
+    if (FindNextInEditor(FindReplace->FindText(), FindReplace->MatchCase())) ScrollinView();
+    else ReportNothingFound();
+}
+
+void frmAutoBet::mnuFindPrevious_Click()
+{
+    if (FindReplace == nullptr || FindReplace->FindText().empty()) return;
+    if (FindPreviousInEditor(FindReplace->FindText(), FindReplace->MatchCase())) ScrollinView();
+    else ReportNothingFound();
 }
 
 void frmAutoBet::mnuSelectAll_Click()

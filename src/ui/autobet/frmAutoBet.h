@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class frmAutoBet;
+class frmFindReplace;
 
 // picLoggedBets: the editor surface. Shows the window's build picture; hands keys, presses
 // and focus to the window.
@@ -53,7 +54,8 @@ public:
     QScrollBar* hsbScript = nullptr;
     QMenu* mnuEdit = nullptr;
     QAction *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuDelete = nullptr,
-            *mnuSelectAll = nullptr, *mnuFindNext = nullptr, *mnuFindPrevious = nullptr;
+            *mnuSelectAll = nullptr, *mnuFind = nullptr, *mnuFindNext = nullptr, *mnuFindPrevious = nullptr;
+    frmFindReplace* FindReplace = nullptr;     // created hidden at the first search
     QAction *mnuShowSteps = nullptr, *mnuShowLineNumbers = nullptr, *mnuAutoIndent = nullptr,
             *mnuHighlight = nullptr, *mnuActivateAllScripts = nullptr, *mnuDeactivateAllScripts = nullptr;
     QTimer tmrCursor;
@@ -87,6 +89,11 @@ public:
     void mnuDelete_Click();
     void mnuSelectAll_Click();
     void mnuEdit_Open();
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuFindPrevious_Click();
+    // While a script runs: asks whether to interrupt it; false when the edit must not go on.
+    bool MayEditScript() { return MayChangeScript("You can't edit a script while auto-betting is active."); }
     void mnuActivateAllScripts_Click();
     void mnuDeactivateAllScripts_Click();
     void OfferScriptInitialization(int seat);

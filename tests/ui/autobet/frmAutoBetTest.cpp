@@ -19,6 +19,7 @@
 #include "platform/canvas/Canvas.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/autobet/frmAutoBet.h"
+#include "ui/autobet/frmFindReplace.h"
 
 namespace {
 
@@ -162,6 +163,27 @@ TEST_F(frmAutoBetTest, LinesAwayFromTheCaretAreDrawnTidiedButStoredAsTyped)
     EXPECT_EQ(AutoBet.ScriptModified[3], -1);
 
     if (!qgetenv("KOLVARIN_SHOT").isEmpty()) window->grab().save(QString::fromLocal8Bit(qgetenv("KOLVARIN_SHOT")));
+}
+
+TEST_F(frmAutoBetTest, FindAndReplaceThroughTheirWindow)
+{
+    Open();
+    Type("x = a\ny = a");
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Left, Qt::ShiftModifier);   // "a" selected
+    QTest::keyClick(window->picLoggedBets, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(window->FindReplace, nullptr);
+    EXPECT_EQ(window->FindReplace->cmbFind->currentText(), QStringLiteral("a"));
+    window->FindReplace->cmdFindNext->click();                                   // wraps to line 1
+    EXPECT_EQ(AutoBetEditor.EditorView.SelStartY, 1);
+    EXPECT_EQ(AutoBetEditor.EditorView.SelStartX, 4);
+    window->FindReplace->cmbReplace->setCurrentText(QStringLiteral("aa"));
+    window->FindReplace->cmdReplaceAll->click();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"x = aa", "y = aa"}));
+    ASSERT_FALSE(boxes.Shown.empty());
+    EXPECT_EQ(boxes.Shown.back().Text, "All text has been searched.\r\r2 replacements were made.");
+    window->FindReplace->cmbFind->setCurrentText(QStringLiteral("zz"));
+    window->mnuFindNext->trigger();
+    EXPECT_EQ(boxes.Shown.back().Text, "All text has been searched.");
 }
 
 }  // namespace

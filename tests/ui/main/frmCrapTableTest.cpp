@@ -109,10 +109,9 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
     EXPECT_EQ(window->mnuRestoreView[9]->text(), QStringLiteral("View &9\tCtrl+9"));
     for (QAction* live : {window->mnuShowPath, window->mnuTableMove, window->mnuNew, window->mnuOpen, window->mnuSave, window->mnuSaveAs, window->mnuExit,
                           window->mnuAutoSize, window->mnuConfigure, window->mnuBuyPlaceBet, window->mnuKeyInBetAmounts, window->mnuAboutCraps, window->mnuContents,
-                          window->mnuDiceRollFiles, window->mnuRollYourOwnNumbers, window->mnuHotKeys, window->mnuAutoPlay})
+                          window->mnuDiceRollFiles, window->mnuRollYourOwnNumbers, window->mnuHotKeys, window->mnuAutoPlay,
+                          window->mnuAutoBet})
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
-    for (QAction* pending : {window->mnuAutoBet})
-        EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     const QStringList liveStatistics = {"&Sessions Log ...", "E&vents Log ...", "&Summary ...", "&Bankroll ...",
                                         "Roll &Totals ...", "Roll &Frequencies ...", "Bet R&esults ...", "Bet T&rends ...",
                                         "&Hands ..."};
