@@ -199,6 +199,8 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
 
 frmAutoBet::~frmAutoBet()
 {
+    destroying_ = true;
+    tmrCursor.stop();
     if (OpenWindow == this) {
         OpenWindow = nullptr;
         InstallScriptEditorHooks({});
@@ -511,7 +513,7 @@ void frmAutoBet::ScrollinView()
 
 void frmAutoBet::DisplayAllLoggedLines()
 {
-    if (build_.Image.isNull()) return;
+    if (destroying_ || build_.Image.isNull()) return;
     const int rows = CanvasHeight(build_) / lineHeight_;
     const int top = AutoBetEditor.EditorView.TopLine;
     caretY_ = -40;
@@ -607,6 +609,7 @@ void frmAutoBet::DrawScriptLine(int row)
 
 void frmAutoBet::TickCaret()
 {
+    if (destroying_) return;
     if (caretY_ < 0 || caretOff_.Image.isNull()) return;
     const bool show = blink_ == 1;
     if (blink_ != 3) blink_ = blink_ == 0 ? 1 : 0;
@@ -616,6 +619,7 @@ void frmAutoBet::TickCaret()
 
 void frmAutoBet::EditorFocusChanged(bool focused)
 {
+    if (destroying_) return;
     blink_ = focused ? 0 : 3;
     DisplayAllLoggedLines();
 }

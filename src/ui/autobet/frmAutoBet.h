@@ -127,6 +127,7 @@ private:
     int caretX_ = 0, caretY_ = -40;
     int blink_ = 3;                 // 0 shown (hidden next), 1 hidden (shown next), 3 off
     bool adjustingScrollBars_ = false;
+    bool destroying_ = false;       // focus moves while the widgets go draw nothing
 };
 
 // Opens the window, or brings the open one forward; owned = stays above the main window.
