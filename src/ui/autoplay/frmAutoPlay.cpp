@@ -93,6 +93,12 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     client = new QWidget(this);
     Paint(client, LightGrey);
+    {
+        QPalette p = client->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        client->setPalette(p);
+    }
     client->installEventFilter(this);
     setCentralWidget(client);
     QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
@@ -120,8 +126,8 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     }
 
     // The two rule panels with their modify rows.
-    Title(client, "Auto-Handle Winning &Bets", 2520, 120, 3375);
-    Title(client, "Auto-Handle Los&ing Bets", 2520, 3360, 3375);
+    QLabel* winningTitle = Title(client, "Auto-Handle Winning &Bets", 2520, 120, 3375);
+    QLabel* losingTitle = Title(client, "Auto-Handle Los&ing Bets", 2520, 3360, 3375);
     const QFont small(QStringLiteral("Arial"), 8, QFont::Bold);
     for (int group = 0; group < 2; ++group) {
         QWidget* panel = Panel(client, 2520, group == 0 ? 360 : 3600, 3375, 2775);
@@ -135,6 +141,7 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
             buttons->addButton(option, i);
             options[Ix(i)] = option;
         }
+        (group == 0 ? winningTitle : losingTitle)->setBuddy(options[0]);
         const int k = 9 + group;
         cmdMathOperator[Ix(k)] = new QPushButton(QStringLiteral("+"), panel);
         cmdMathOperator[Ix(k)]->setGeometry(Px(1425), Px(1890), Px(315), Px(315));
@@ -160,12 +167,13 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     }
 
     // The come-out panel.
-    Title(client, "&Working on the Come-out Roll", 6240, 120, 3135);
+    QLabel* comeOutTitle = Title(client, "&Working on the Come-out Roll", 6240, 120, 3135);
     QWidget* comeOut = Panel(client, 6240, 360, 3135, 2775);
     lstWorkOnComeOut = new QListWidget(comeOut);
     lstWorkOnComeOut->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstWorkOnComeOut->setGeometry(Px(240), Px(180), Px(2655), Px(2100) - Px(180) - 10);
     lstWorkOnComeOut->viewport()->installEventFilter(this);
+    comeOutTitle->setBuddy(lstWorkOnComeOut);
     cmdYes = new QPushButton(QStringLiteral("&Yes"), comeOut);
     cmdYes->setGeometry(Px(240), Px(2100), Px(1335), Px(255));
     cmdNo = new QPushButton(QStringLiteral("&No"), comeOut);
@@ -186,7 +194,7 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     });
 
     // The adjust panel.
-    Title(client, "Auto-&Adjust Bet Amounts", 6240, 3360, 3135);
+    QLabel* adjustTitle = Title(client, "Auto-&Adjust Bet Amounts", 6240, 3360, 3135);
     QWidget* adjust = Panel(client, 6240, 3600, 3135, 2775);
     auto* adjustButtons = new QButtonGroup(adjust);
     for (int i = 0; i < 3; ++i) {
@@ -196,6 +204,7 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
         adjustButtons->addButton(option, i);
         optAutoAdjustBetAmounts[Ix(i)] = option;
     }
+    adjustTitle->setBuddy(optAutoAdjustBetAmounts[0]);
     const int biasTops[4] = {1080, 1455, 1830, 2205};
     const char* biasNames[4] = {"Lay bets bias: ", "Place bets bias: ", "\"Do\" odds bias: ", "\"Don't\" odds bias: "};
     const int biasOrder[4] = {0, 1, 2, 3};
@@ -327,9 +336,9 @@ void frmAutoPlay::ConfigAutoPlayForm()
 void frmAutoPlay::SetCaptionColor(QWidget* w, bool mixed)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, mixed ? DarkRed : Black);
-    p.setColor(QPalette::ButtonText, mixed ? DarkRed : Black);
-    p.setColor(QPalette::Text, mixed ? DarkRed : Black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, mixed ? DarkRed : Black);
     w->setPalette(p);
 }
 
