@@ -201,6 +201,10 @@ frmAutoBet::~frmAutoBet()
 {
     destroying_ = true;
     tmrCursor.stop();
+    // The script view goes first, while this window is still whole: the focus leaving it
+    // must not reach a window that is already half taken down.
+    delete picLoggedBets;
+    picLoggedBets = nullptr;
     if (OpenWindow == this) {
         OpenWindow = nullptr;
         InstallScriptEditorHooks({});
@@ -337,6 +341,7 @@ int frmAutoBet::Page() const { return std::max(1, vsbScript->pageStep()); }
 
 void frmAutoBet::LayOut()
 {
+    if (destroying_) return;
     if (isMinimized()) return;
     QWidget* c = centralWidget();
     const int w = c->width(), h = c->height();
@@ -500,6 +505,7 @@ void frmAutoBet::SetHScroll1Max()
 
 void frmAutoBet::ScrollinView()
 {
+    if (destroying_) return;
     const int columns = std::max(0, (picLoggedBets->width() - BarSize - 10) / cellWidth_);
     vsbScript->setMaximum(EditorLineCount());
     ScrollEditorSelectionIntoView(Page(), columns, hsbScript->maximum());
@@ -626,6 +632,7 @@ void frmAutoBet::EditorFocusChanged(bool focused)
 
 void frmAutoBet::DrawLineNumbers(QPainter& painter)
 {
+    if (destroying_ || !picLoggedBets) return;
     QFont small(QStringLiteral("Arial"));
     small.setPointSize(7);
     painter.setFont(small);
