@@ -15,28 +15,6 @@ std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 constexpr std::size_t MaxSessionsLogBytes = 256u * 1024u * 1024u;
 
-std::int32_t ReadInt32(const std::uint8_t* p)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
-    return static_cast<std::int32_t>(v);
-}
-void WriteInt32(std::uint8_t* p, std::int32_t value)
-{
-    auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
-}
-void WriteInt64(std::uint8_t* p, std::int64_t value)
-{
-    auto v = static_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
-}
-std::int64_t ReadInt64(const std::uint8_t* p)
-{
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-    return static_cast<std::int64_t>(v);
-}
 
 // A name as a file name: folder separators and leading dots made harmless.
 std::string SafeFileName(std::string name)

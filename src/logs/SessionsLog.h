@@ -11,6 +11,30 @@
 
 #include "core/Types.h"
 
+// The little-endian fields of a Sessions Log record: the count (32-bit) and the figures (64-bit).
+inline std::int32_t ReadInt32(const std::uint8_t* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+    return static_cast<std::int32_t>(v);
+}
+inline void WriteInt32(std::uint8_t* p, std::int32_t value)
+{
+    auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
+}
+inline std::int64_t ReadInt64(const std::uint8_t* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    return static_cast<std::int64_t>(v);
+}
+inline void WriteInt64(std::uint8_t* p, std::int64_t value)
+{
+    auto v = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
+}
+
 inline constexpr const char* SessionsLogHeader = "Kolvarin Sessions Log, Data Format 5.0";
 inline constexpr int SessionStatCount = 32;
 using SessionRecord = std::array<Money, SessionStatCount>;

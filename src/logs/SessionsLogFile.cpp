@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Errors.h"
+#include "logs/SessionsLog.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
 
@@ -16,23 +17,6 @@ constexpr std::int64_t RecordBytes = 256;
 constexpr std::int32_t BufferRecords = 256;       // 64 KiB read at a time
 constexpr std::size_t MaxSessionsLogBytes = 256u * 1024u * 1024u;
 
-std::int32_t ReadInt32(const std::uint8_t* p)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
-    return static_cast<std::int32_t>(v);
-}
-void WriteInt32(std::uint8_t* p, std::int32_t value)
-{
-    auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i, v >>= 8) p[i] = static_cast<std::uint8_t>(v & 0xFF);
-}
-std::int64_t ReadInt64(const std::uint8_t* p)
-{
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-    return static_cast<std::int64_t>(v);
-}
 void DecodeRecord(const std::uint8_t* p, SessionRecord& record)
 {
     for (std::size_t i = 0; i < record.size(); ++i) record[i] = ReadInt64(p + 8 * i);
