@@ -1,6 +1,8 @@
 #include "platform/Printer.h"
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 PrinterState Printer;
 
@@ -114,4 +116,16 @@ void PrinterFilledBox(double x1, double y1, double x2, double y2, PrintColor col
 void ResetPrinter()
 {
     Printer = PrinterState{};
+}
+
+std::string ReportDateLine()
+{
+    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
+                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
+    return buffer;
 }

@@ -90,17 +90,6 @@ std::int32_t SignColorOf(const std::string& text)
 
 void InstallReportHooks(ReportHooks hooks) { Hooks = std::move(hooks); }
 
-std::string ReportDateLine()
-{
-    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
-                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
-    return buffer;
-}
 
 // ---------------------------------------------------------------------------------------
 // The report frame.

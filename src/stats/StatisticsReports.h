@@ -32,9 +32,6 @@ struct ReportState {
 };
 extern ReportState Reports;
 
-// The header's date line: the medium date ("19-Dec-26"), ", " and the time hh:mm:ss.
-std::string ReportDateLine();
-
 // The frame. BeginStatisticsReport returns false, having printed nothing, when the user
 // declines, when a printing is already under way, or when no printer could start (which it
 // reports). gameFileCaption is "Game file:  " but for the CheckStacks report.

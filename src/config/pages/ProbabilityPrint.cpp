@@ -50,18 +50,6 @@ void PrintProbabilityCell(int column, int row, double h)
     Printer.ForeColor = PaletteColor(0);
 }
 
-std::string DateAndTime()
-{
-    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
-                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
-    return buffer;
-}
-
 std::string ModeLine(const std::string& rollsOutOfText)
 {
     switch (Configure.ProbabilityDisplayMode) {
@@ -100,7 +88,7 @@ bool PrintProbabilityTable(const std::string& rollsOutOfText)
     Printer.FontSize = 10;
     PrinterPrint("Probability File:  " + (Dice.ProbabilityFilePath.empty() ? std::string("untitled") : Dice.ProbabilityFilePath),
                  false);
-    const std::string when = DateAndTime();
+    const std::string when = ReportDateLine();
     Printer.CurrentX = PrinterPageWidth() - PrinterTextWidth(when);
     PrinterPrint(when);
     PrinterPrint(ModeLine(rollsOutOfText));

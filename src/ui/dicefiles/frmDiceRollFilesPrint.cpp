@@ -1,6 +1,5 @@
 // The Print button of the Dice Roll Files window: the engine lays the rolls out, this page
 // draws them through the print-job service, positions in 1/1440 inch.
-#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "dicefiles/DiceRollPrint.h"
+#include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
 #include "ui/QtPlatform.h"
 #include "ui/dicefiles/frmDiceRollFiles.h"
@@ -93,8 +93,5 @@ private:
 void frmDiceRollFiles::cmdPrint_Click()
 {
     QtDiceRollPrinter printer;
-    // The stamp: the medium date and the time on the 24-hour clock.
-    const QDateTime now = QDateTime::currentDateTime();
-    const std::string stamp = FromQt(now.toString(QStringLiteral("dd-MMM-yy"))) + ", " + FromQt(now.toString(QStringLiteral("HH:mm:ss")));
-    PrintDiceRolls(printer, FromQt(txtFontSize->text()), stamp);
+    PrintDiceRolls(printer, FromQt(txtFontSize->text()), ReportDateLine());
 }
