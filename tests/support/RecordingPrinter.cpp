@@ -18,7 +18,7 @@ public:
         ++Record.DocumentsSent;
         return true;
     }
-    void NewPage() override {}
+    void NewPage() override { ++Record.NewPages; }
     double PageWidth() const override { return 12240 - 720; }
     double PageHeight() const override { return 15840 - 720; }
     double TextWidth(const std::string&, double, const std::string& text) const override { return 100.0 * static_cast<double>(text.size()); }

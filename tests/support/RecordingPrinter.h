@@ -24,6 +24,7 @@ struct PrintedShape {
 struct PrintRecord {
     int DocumentsStarted = 0;
     int DocumentsSent = 0;
+    int NewPages = 0;
     bool RefuseToStart = false;
     std::vector<PrintedText> Texts;
     std::vector<PrintedShape> Shapes;

@@ -40,10 +40,16 @@ void ShowEditorBufferInWindow()
 
 std::int32_t EditorLineCount() { return std::max(LineCount(AutoBetEditor.EditorLines), 1); }
 
+std::string ScriptFileNameOf(SeatIndex seat)
+{
+    if (!IsScriptSeat(seat) || AutoBet.AutoBetFileNames[At(seat)].empty()) return std::string();
+    return FileNameOfPath(AutoBet.AutoBetFileNames[At(seat)]);
+}
+
 std::string EditorCaptionFor(SeatIndex seat)
 {
-    if (!IsScriptSeat(seat) || AutoBet.AutoBetFileNames[At(seat)].empty()) return "Auto-Bet";
-    return "Auto-Bet (" + FileNameOfPath(AutoBet.AutoBetFileNames[At(seat)]) + ")";
+    const std::string name = ScriptFileNameOf(seat);
+    return name.empty() ? std::string("Auto-Bet") : "Auto-Bet (" + name + ")";
 }
 
 void StoreEditorScript()

@@ -48,6 +48,10 @@ void SwitchEditorSeat(SeatIndex seat);
 // Does not change AutoBetActive or AutoBetsCompiled. A seat outside 0..8 is ignored.
 void ClearSeatScript(SeatIndex seat);
 
+// The name part of the seat's script file, as the dialogs and the caption show it (lower
+// case, no folder); empty for a script without a file.
+std::string ScriptFileNameOf(SeatIndex seat);
+
 // The window caption for a seat: "Auto-Bet (" + the file's name + ")", or "Auto-Bet" for a
 // script without a file.
 std::string EditorCaptionFor(SeatIndex seat);

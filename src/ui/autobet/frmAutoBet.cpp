@@ -129,7 +129,7 @@ void ScriptView::keyPressEvent(QKeyEvent* event)
     for (QChar c : event->text()) owner_->picLoggedBets_KeyPress(c.unicode());
 }
 
-void ScriptView::keyReleaseEvent(QKeyEvent*) {}
+void ScriptView::keyReleaseEvent(QKeyEvent*) { owner_->picLoggedBets_KeyUp(); }
 
 void ScriptView::mousePressEvent(QMouseEvent* event)
 {
@@ -173,7 +173,12 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
     client->installEventFilter(this);
     setCentralWidget(client);
     CreateControls();
+    CreateSyntaxLists();
     CreateMenus();
+    // The window sees every key before its controls do (the font keys).
+    for (QWidget* w : {static_cast<QWidget*>(cmbPlayer), static_cast<QWidget*>(chkAutoBetsActive),
+                       static_cast<QWidget*>(cmdCheckScript), static_cast<QWidget*>(picLoggedBets)})
+        w->installEventFilter(this);
 
     // Load: the line height, the saved place (design size at first), the view from its start,
     // the refresh, then the window is open.
@@ -260,6 +265,7 @@ void frmAutoBet::CreateControls()
 
 void frmAutoBet::CreateMenus()
 {
+    CreateFileMenu();
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit = edit;
     auto entry = [this, edit](const char* caption, QKeySequence key, void (frmAutoBet::*handler)()) {
@@ -269,7 +275,7 @@ void frmAutoBet::CreateMenus()
         connect(a, &QAction::triggered, this, [this, a, handler] {
             mnuEdit_Open();                     // a shortcut acts only on an entry the menu enables
             const bool enabled = a->isEnabled();
-            for (QAction* e : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) e->setEnabled(true);
+            for (QAction* e : EditEntries()) e->setEnabled(true);
             if (enabled) (this->*handler)();
         });
         return a;
@@ -280,13 +286,16 @@ void frmAutoBet::CreateMenus()
     mnuDelete = entry("&Delete", QKeySequence(Qt::Key_Delete), &frmAutoBet::mnuDelete_Click);
     mnuSelectAll = entry("&Select all", QKeySequence(Qt::CTRL | Qt::Key_A), &frmAutoBet::mnuSelectAll_Click);
     edit->addSeparator();
+    mnuCopyTo = entry("C&opy to file ...", QKeySequence(), &frmAutoBet::mnuCopyTo_Click);
+    mnuPasteFrom = entry("P&aste from file ...", QKeySequence(), &frmAutoBet::mnuPasteFrom_Click);
+    edit->addSeparator();
     mnuFind = entry("&Find/Replace ...", QKeySequence(Qt::CTRL | Qt::Key_F), &frmAutoBet::mnuFind_Click);
     mnuFindNext = entry("Find &next", QKeySequence(Qt::Key_F3), &frmAutoBet::mnuFindNext_Click);
     mnuFindPrevious = entry("Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3), &frmAutoBet::mnuFindPrevious_Click);
     connect(edit, &QMenu::aboutToShow, this, [this] { mnuEdit_Open(); });
     // The entries keep their shortcuts working while the menu is closed.
     connect(edit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(true);
+        for (QAction* a : EditEntries()) a->setEnabled(true);
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -303,8 +312,30 @@ void frmAutoBet::CreateMenus()
         return a;
     };
     mnuShowSteps = toggle("Show &steps during play", &AutoBet.ShowStepsDuringPlay, false);
+    // Each notice entry sets or clears its own bit of the notice classes, no other.
+    auto notice = [this, options](const char* caption, std::int32_t bit) {
+        QAction* a = options->addAction(QString::fromUtf8(caption));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [a, bit] {
+            if (a->isChecked()) Core.NoticeMask |= bit;
+            else Core.NoticeMask &= ~bit;
+            Game.GameModified = FlagOn;
+        });
+        return a;
+    };
+    mnuShowLoggedMessagesNormal = notice("Show logged &messages during normal play", 8);
+    mnuShowLoggedMessagesHyper = notice("Show logged messages during h&yper-drive", 16);
     mnuShowLineNumbers = toggle("Show &line numbers", &AutoBetEditor.ShowLineNumbers, false);
+    mnuShowSyntaxLists = options->addAction(QStringLiteral("Show synta&x lists"));
+    mnuShowSyntaxLists->setCheckable(true);
+    connect(mnuShowSyntaxLists, &QAction::triggered, this, [this] {
+        Core.ShowSyntaxLists = Flag(mnuShowSyntaxLists->isChecked());
+        Game.GameModified = FlagOn;
+        ShowSyntaxListsVisibility();
+        LayOut();
+    });
     options->addSeparator();
+    CreateFontMenu(options);
     mnuAutoIndent = toggle("Auto-&Indent", &Core.AutoIndent, true);
     mnuHighlight = toggle("&Highlight", &Core.HighlightBlocks, true);
     mnuActivateAllScripts = options->addAction(QStringLiteral("&Activate all players' scripts"));
@@ -329,12 +360,82 @@ void frmAutoBet::CreateMenus()
 
 void frmAutoBet::MeasureFont()
 {
-    const int size = AutoBetEditor.EditorFontSize > 0 ? AutoBetEditor.EditorFontSize : 9;
-    build_.Font = CanvasFont{"Courier New", static_cast<double>(size), AutoBetEditor.EditorFontBold != 0,
-                             AutoBetEditor.EditorFontItalic != 0};
+    ApplyEditorFont();
     if (build_.Image.isNull()) CreateCanvas(build_, 8, 8);
     lineHeight_ = std::max(1, static_cast<int>(TextHeight(build_, QStringLiteral(" ")) + 0.5));
     cellWidth_ = std::max(1, static_cast<int>(TextWidth(build_, QStringLiteral(" ")) + 0.5));
+}
+
+// The script font: its size, bold and italic from the settings (9 points when none is set).
+void frmAutoBet::ApplyEditorFont()
+{
+    const int size = AutoBetEditor.EditorFontSize > 0 ? AutoBetEditor.EditorFontSize : 9;
+    build_.Font = CanvasFont{"Courier New", static_cast<double>(size), AutoBetEditor.EditorFontBold != 0,
+                             AutoBetEditor.EditorFontItalic != 0};
+}
+
+void frmAutoBet::CreateFontMenu(QMenu* options)
+{
+    QMenu* font = options->addMenu(QStringLiteral("&Font"));
+    mnuFontItalic = font->addAction(QStringLiteral("&Italic"));
+    mnuFontItalic->setCheckable(true);
+    connect(mnuFontItalic, &QAction::triggered, this, [this] { mnuFontItalic_Click(); });
+    mnuFontBold = font->addAction(QStringLiteral("&Bold"));
+    mnuFontBold->setCheckable(true);
+    connect(mnuFontBold, &QAction::triggered, this, [this] { mnuFontBold_Click(); });
+    font->addSeparator();
+    // The keys are the window's own (Ctrl with -, 0 and +): the captions only show them.
+    const char* captions[3] = {"&Smaller\tCtrl -", "&Normal\tCtrl 0", "&Larger\tCtrl +"};
+    for (int i = 0; i < 3; ++i) {
+        mnuFontSize[i] = font->addAction(QString::fromUtf8(captions[i]));
+        mnuFontSize[i]->setCheckable(true);
+        connect(mnuFontSize[i], &QAction::triggered, this, [this, i] { mnuFontSize_Click(i); });
+    }
+}
+
+void frmAutoBet::mnuFontSize_Click(int index)
+{
+    for (QAction* a : mnuFontSize) a->setChecked(false);
+    int size = AutoBetEditor.EditorFontSize > 0 ? AutoBetEditor.EditorFontSize : 9;
+    if (index == 0 && size > 2) --size;
+    else if (index == 1) size = 9;
+    else if (index == 2) ++size;
+    mnuFontSize[size == 9 ? 1 : size > 9 ? 2 : 0]->setChecked(true);
+    AutoBetEditor.EditorFontSize = size;
+    MeasureFont();
+    if (AutoBet.AutoBetWindowOpen == 0) return;
+    Game.GameModified = FlagOn;
+    LayOut();
+}
+
+void frmAutoBet::mnuFontBold_Click()
+{
+    AutoBetEditor.EditorFontBold = Flag(mnuFontBold->isChecked());
+    ApplyEditorFont();
+    Game.GameModified = FlagOn;
+    LayOut();
+}
+
+void frmAutoBet::mnuFontItalic_Click()
+{
+    AutoBetEditor.EditorFontItalic = Flag(mnuFontItalic->isChecked());
+    ApplyEditorFont();
+    Game.GameModified = FlagOn;
+    LayOut();
+}
+
+// Ctrl alone with the main keyboard's -, 0 or =/+ steps the script font; the key still goes
+// on to the control that has the focus.
+bool frmAutoBet::FormKeyDown(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held != Qt::ControlModifier || (event->modifiers() & Qt::KeypadModifier)) return false;
+    switch (event->key()) {
+    case Qt::Key_Minus: mnuFontSize_Click(0); return true;
+    case Qt::Key_0: mnuFontSize_Click(1); return true;
+    case Qt::Key_Equal: case Qt::Key_Plus: mnuFontSize_Click(2); return true;
+    default: return false;
+    }
 }
 
 int frmAutoBet::Page() const { return std::max(1, vsbScript->pageStep()); }
@@ -347,8 +448,9 @@ void frmAutoBet::LayOut()
     const int w = c->width(), h = c->height();
     // The editor with equal margins, the header row over its right edge, the bars inside it.
     const int editorWidth = 2 * EditorLeft > w ? BarSize : w - 2 * EditorLeft;
-    const int need = 4 * Margin + cmdCheckScript->height() + lineHeight_ + BarSize + 2;
-    const int editorHeight = need > h ? BarSize + lineHeight_ + 2 : h - 4 * Margin - cmdCheckScript->height();
+    const int row = SyntaxRowHeight(editorWidth);
+    const int need = 4 * Margin + cmdCheckScript->height() + row + lineHeight_ + BarSize + 2;
+    const int editorHeight = need > h ? BarSize + lineHeight_ + 2 : h - 4 * Margin - cmdCheckScript->height() - row;
     picLoggedBets->setGeometry(EditorLeft, EditorTop, editorWidth, editorHeight);
     vsbScript->setGeometry(editorWidth - BarSize, 0, BarSize, editorHeight - BarSize);
     hsbScript->setGeometry(0, editorHeight - BarSize, editorWidth - BarSize, BarSize);
@@ -358,6 +460,7 @@ void frmAutoBet::LayOut()
     const int gap = cmdCheckScript->x() - (cmbPlayer->x() + cmbPlayer->width());
     chkAutoBetsActive->setGeometry((gap - (chkAutoBetsActive->width() + 15)) / 2 + cmbPlayer->x() + cmbPlayer->width() + 15,
                                    cmdCheckScript->y() + 2, chkAutoBetsActive->width(), cmdCheckScript->height() - 4);
+    LayOutSyntaxRow(EditorTop + editorHeight);
     const int fit = (editorHeight - BarSize) / lineHeight_;
     vsbScript->setPageStep(fit > 1 ? fit - 1 : 1);
     CreateCanvas(build_, editorWidth, editorHeight);
@@ -373,11 +476,15 @@ void frmAutoBet::resizeEvent(QResizeEvent* event)
 
 bool frmAutoBet::eventFilter(QObject* watched, QEvent* event)
 {
+    if (destroying_) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && watched != centralWidget()) FormKeyDown(static_cast<QKeyEvent*>(event));
+    if (SyntaxEvent(watched, event)) return true;
     if (watched == centralWidget()) {
         if (event->type() == QEvent::Paint) {
             QPainter painter(centralWidget());
             const QRect e = picLoggedBets->geometry();
             DrawFormBevel(painter, false, 2, e.x(), e.width(), e.y(), e.height());
+            PaintSyntaxBevels(painter);
             const QRect box = chkAutoBetsActive->geometry();
             painter.fillRect(box.x() - 15, box.y(), 15, box.height(), chkAutoBetsActive->palette().color(QPalette::Window));
             DrawFormBevel(painter, true, 2, box.x() - 15, box.width() + 15, box.y(), box.height());
@@ -435,9 +542,26 @@ void frmAutoBet::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+// The press on the window's background, which many commands begin with: pending events run,
+// open pick-lists close and an armed pick is cancelled.
 void frmAutoBet::WindowMouseDown()
 {
     QApplication::processEvents();
+    HideSyntaxLists();
+    if (pickArmed_) DisarmSyntaxPick();
+}
+
+// The marks of the options kept outside the window: notices, syntax row and font.
+void frmAutoBet::SyncOptionMarks()
+{
+    mnuShowLoggedMessagesNormal->setChecked((Core.NoticeMask & 8) != 0);
+    mnuShowLoggedMessagesHyper->setChecked((Core.NoticeMask & 16) != 0);
+    mnuShowSyntaxLists->setChecked(Core.ShowSyntaxLists != 0);
+    ShowSyntaxListsVisibility();
+    mnuFontBold->setChecked(AutoBetEditor.EditorFontBold != 0);
+    mnuFontItalic->setChecked(AutoBetEditor.EditorFontItalic != 0);
+    const int size = AutoBetEditor.EditorFontSize > 0 ? AutoBetEditor.EditorFontSize : 9;
+    for (int i = 0; i < 3; ++i) mnuFontSize[i]->setChecked(i == (size == 9 ? 1 : size > 9 ? 2 : 0));
 }
 
 // Refreshes the player list, the Active box, the option marks, the caption and the view.
@@ -473,6 +597,7 @@ void frmAutoBet::RefreshAutoBetWindow()
     mnuShowLineNumbers->setChecked(AutoBetEditor.ShowLineNumbers != 0);
     mnuAutoIndent->setChecked(Core.AutoIndent != 0);
     mnuHighlight->setChecked(Core.HighlightBlocks != 0);
+    SyncOptionMarks();
     Configure.FillingControls = 0;
     setWindowTitle(Q(AutoBetEditor.EditorCaption));
     SetchkActiveColor();
@@ -626,6 +751,7 @@ void frmAutoBet::TickCaret()
 void frmAutoBet::EditorFocusChanged(bool focused)
 {
     if (destroying_) return;
+    if (focused) HideSyntaxLists();
     blink_ = focused ? 0 : 3;
     DisplayAllLoggedLines();
 }
@@ -662,6 +788,7 @@ void frmAutoBet::SetchkActiveColor()
 bool frmAutoBet::NoPlayer()
 {
     if (AutoBet.AutoBetEditorPlayer != 0) return false;
+    if (pickArmed_) DisarmSyntaxPick();
     Ask("No players are available to write a script.\r\rPlease enter a player on the game table.",
         "No players available", 130, 513);
     return true;
@@ -721,12 +848,21 @@ void frmAutoBet::picLoggedBets_MouseDown(int button, int shift, int x, int y)
     }
     PlaceEditorCaretAt(x, y, cellWidth_, lineHeight_, shift);
     vsbScript->setMaximum(EditorLineCount());
-    DisplayAllLoggedLines();
+    // An armed pick goes in at the press; with Ctrl alone it stays armed for the next one.
+    const bool armed = pickArmed_;
+    if (armed && shift != CtrlBit) DisarmSyntaxPick();
+    if (armed) mnuPaste_Click();
+    else DisplayAllLoggedLines();
+}
+
+void frmAutoBet::picLoggedBets_KeyUp()
+{
+    if (pickArmed_) DisarmSyntaxPick();
 }
 
 void frmAutoBet::picLoggedBets_MouseMove(int button, int x, int y)
 {
-    if (button != 1 || AutoBet.AutoBetEditorPlayer == 0) return;
+    if (button != 1 || AutoBet.AutoBetEditorPlayer == 0 || pickArmed_) return;
     if (x < 0 && hsbScript->value() > 0) hsbScript->setValue(hsbScript->value() - 1);
     else if (x > picLoggedBets->width() && hsbScript->value() < hsbScript->maximum()) hsbScript->setValue(hsbScript->value() + 1);
     if (y < 0 && vsbScript->value() > 1) vsbScript->setValue(vsbScript->value() - 1);
@@ -738,7 +874,7 @@ void frmAutoBet::picLoggedBets_MouseMove(int button, int x, int y)
 
 void frmAutoBet::picLoggedBets_DblClick()
 {
-    if (AutoBet.AutoBetEditorPlayer == 0) return;
+    if (AutoBet.AutoBetEditorPlayer == 0 || pickArmed_) return;
     SelectEditorWord();
     DisplayAllLoggedLines();
 }
@@ -755,15 +891,23 @@ bool frmAutoBet::MayChangeScript(const char* firstSentence)
     return true;
 }
 
+std::array<QAction*, 10> frmAutoBet::EditEntries() const
+{
+    return {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuCopyTo, mnuPasteFrom, mnuFind, mnuFindNext, mnuFindPrevious};
+}
+
 void frmAutoBet::mnuEdit_Open()
 {
-    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(false);
+    WindowMouseDown();
+    for (QAction* a : EditEntries()) a->setEnabled(false);
     if (AutoBet.AutoBetEditorPlayer == 0) return;
     for (QAction* a : {mnuDelete, mnuSelectAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(true);
     const bool selection = !EditorSelectionEmpty();
     mnuCut->setEnabled(selection);
     mnuCopy->setEnabled(selection);
+    mnuCopyTo->setEnabled(selection);
     mnuPaste->setEnabled(!GetClipboardText().empty());
+    mnuPasteFrom->setEnabled(true);
 }
 
 void frmAutoBet::mnuCopy_Click()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 
 #include "platform/canvas/Canvas.h"
 
@@ -15,6 +16,8 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QLabel;
+class QListWidget;
 class frmAutoBet;
 class frmFindReplace;
 
@@ -60,6 +63,27 @@ public:
             *mnuHighlight = nullptr, *mnuActivateAllScripts = nullptr, *mnuDeactivateAllScripts = nullptr;
     QTimer tmrCursor;
 
+    // The File menu, the file entries of the Edit menu, the notice and syntax-row options and
+    // the Font submenu.
+    QMenu* mnuFile = nullptr;
+    QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr;
+    QAction *mnuCopyTo = nullptr, *mnuPasteFrom = nullptr;
+    QAction *mnuShowLoggedMessagesNormal = nullptr, *mnuShowLoggedMessagesHyper = nullptr, *mnuShowSyntaxLists = nullptr;
+    QAction *mnuFontItalic = nullptr, *mnuFontBold = nullptr;
+    QAction* mnuFontSize[3] = {nullptr, nullptr, nullptr};     // Smaller, Normal, Larger
+
+    // The five syntax pick-lists (Logic, Variables, Modifiers, Functions, Actions): a button
+    // that arms the current row, a box with the label showing it, and the list that opens
+    // above the box.
+    QPushButton *cmdLogic = nullptr, *cmdVariables = nullptr, *cmdModifiers = nullptr, *cmdFunctions = nullptr,
+                *cmdAction = nullptr;
+    QWidget *picLogic = nullptr, *picVariables = nullptr, *picModifiers = nullptr, *picFunctions = nullptr,
+            *picAction = nullptr;
+    QLabel *lblLogic = nullptr, *lblVariables = nullptr, *lblModifiers = nullptr, *lblFunctions = nullptr,
+           *lblAction = nullptr;
+    QListWidget *listLogic = nullptr, *listVariables = nullptr, *listModifiers = nullptr, *listFunctions = nullptr,
+                *listAction = nullptr;
+
     // The view (public operations of the window).
     void RefreshAutoBetWindow();
     void DisplayAllLoggedLines();
@@ -75,6 +99,7 @@ public:
     void picLoggedBets_KeyDown(int key, int shift);
     void picLoggedBets_KeyPress(int code);
     void picLoggedBets_MouseDown(int button, int shift, int x, int y);
+    void picLoggedBets_KeyUp();
     void picLoggedBets_MouseMove(int button, int x, int y);
     void picLoggedBets_DblClick();
     void EditorFocusChanged(bool focused);
@@ -98,6 +123,32 @@ public:
     void mnuDeactivateAllScripts_Click();
     void OfferScriptInitialization(int seat);
 
+    // File menu and the file entries of the Edit menu.
+    void mnuFile_Open();
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuCopyTo_Click();
+    void mnuPasteFrom_Click();
+
+    // Font: 0 smaller, 1 normal (9 points), 2 larger, anything else re-applies the size.
+    void mnuFontSize_Click(int index);
+    void mnuFontBold_Click();
+    void mnuFontItalic_Click();
+
+    // Syntax pick-lists.
+    void ShowSyntaxListsVisibility();
+    void HideSyntaxLists();
+    void ResetSyntaxLabels();
+    bool SyntaxPickArmed() const { return pickArmed_; }
+    void SetListLogicHeight();
+    void SetlistVariablesHeight();
+    void SetlistModifiersHeight();
+    void SetlistFunctionsHeight();
+    void SetListActionHeight();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +159,23 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    void CreateFileMenu();
+    std::array<QAction*, 10> EditEntries() const;
+    void CreateFontMenu(QMenu* options);
+    void CreateSyntaxLists();
+    void ApplyEditorFont();
+    void SyncOptionMarks();
+    bool FormKeyDown(QKeyEvent* event);
+    int SyntaxRowHeight(int editorWidth) const;
+    void LayOutSyntaxRow(int editorBottom);
+    void PaintSyntaxBevels(QPainter& painter);
+    bool SyntaxEvent(QObject* watched, QEvent* event);
+    void OpenOrCloseSyntaxList(int family);
+    void ChooseSyntaxRow(int family);
+    void ArmSyntaxPick(int family);
+    void DisarmSyntaxPick();
+    void SetSyntaxLabelColours(int family, int state);
+    void SetSyntaxListHeight(int family, QWidget* measuredBox);
     void LayOut();
     void MeasureFont();
     void DrawScriptLine(int row);
@@ -128,6 +196,15 @@ private:
     int blink_ = 3;                 // 0 shown (hidden next), 1 hidden (shown next), 3 off
     bool adjustingScrollBars_ = false;
     bool destroying_ = false;       // focus moves while the widgets go draw nothing
+    bool pickArmed_ = false;        // a syntax row waits on the clipboard for a press
+    int armedFamily_ = -1;          // whose label shows the armed colours
+    // The pick-lists by family (Logic, Variables, Modifiers, Functions, Actions), the same
+    // controls as the named ones, and the row each label shows.
+    std::array<QPushButton*, 5> syntaxButtons_{};
+    std::array<QWidget*, 5> syntaxBoxes_{};
+    std::array<QLabel*, 5> syntaxLabels_{};
+    std::array<QListWidget*, 5> syntaxLists_{};
+    std::array<int, 5> syntaxRows_{};
 };
 
 // Opens the window, or brings the open one forward; owned = stays above the main window.
