@@ -62,9 +62,9 @@ void frmAutoBet::mnuNew_Click() { NewShownScript(); }
 
 void frmAutoBet::mnuOpen_Click()
 {
-    const bool read = OpenShownScript();
+    OpenShownScript();
     QApplication::processEvents();
-    if (read || AutoBet.AutoBetEditorPlayer != 0) picLoggedBets->setFocus();
+    picLoggedBets->setFocus();
 }
 
 void frmAutoBet::mnuSave_Click() { SaveShownScript(); }
