@@ -6,7 +6,7 @@
 
 #include <string>
 
-// Asks "Confirm ready to print?" first. stamp: the date and time line ("19-Dec-26, 14:05:09").
+// Asks "Confirm ready to print?" first. stamp: the date and time line (ReportDateLine()).
 // True when the document was sent; a printer that cannot start or fails is reported.
 bool PrintEditorScript(const std::string& stamp);
 

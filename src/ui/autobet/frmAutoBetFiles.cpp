@@ -3,7 +3,6 @@
 // autobet/editing/ScriptPrint); the window asks about a running script, enables the entries
 // and brings the view up to date.
 #include <QApplication>
-#include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include "core/MessageBox.h"
 #include "game/AutoBetFileCommands.h"
 #include "game/RollCycle.h"
+#include "platform/Printer.h"
 #include "ui/autobet/frmAutoBet.h"
 
 void frmAutoBet::CreateFileMenu()
@@ -73,11 +73,8 @@ void frmAutoBet::mnuSaveAs_Click() { SaveShownScriptAs(); }
 
 void frmAutoBet::mnuPrint_Click()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const std::string stamp =
-        now.toString(QStringLiteral("dd-MMM-yy")).toStdString() + ", " + now.toString(QStringLiteral("HH:mm:ss")).toStdString();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintEditorScript(stamp);
+    PrintEditorScript(ReportDateLine());
     QApplication::restoreOverrideCursor();
 }
 
