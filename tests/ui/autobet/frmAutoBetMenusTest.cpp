@@ -213,6 +213,8 @@ TEST_F(frmAutoBetMenus, TheSyntaxRowTakesOneOrTwoRowsAndTheEditorTheRest)
     EXPECT_EQ(window->cmdFunctions->x(), window->cmdModifiers->x() + window->cmdModifiers->width());
     EXPECT_EQ(window->picAction->x(), window->cmdAction->x() - 1);
     EXPECT_EQ(window->picLoggedBets->height(), twoRows + 21 + 21 + 16);
+
+    if (!qgetenv("KOLVARIN_SHOT").isEmpty()) window->grab().save(QString::fromLocal8Bit(qgetenv("KOLVARIN_SHOT")));
 }
 
 }  // namespace
