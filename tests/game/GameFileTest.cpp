@@ -272,6 +272,14 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"dice roll highlight", [](GameFileImage& g) { g.DiceRollHighlights[7 * 2 + 1] = 2; }, true},
         {"Hands units", [](GameFileImage& g) { g.HandsUnits = 5; }, true},
         {"Roll Totals scroll", [](GameFileImage& g) { g.RollTotalsScrollX = 661; }, true},
+        {"no dice design", [](GameFileImage& g) { g.DiceStyle = 0; }, true},
+        {"dice design beyond the five", [](GameFileImage& g) { g.DiceStyle = 6; }, true},
+        {"last dice design", [](GameFileImage& g) { g.DiceStyle = 5; }, false},
+        {"print colour beyond the palette", [](GameFileImage& g) { g.PrintColors[0] = 16; }, true},
+        {"second print colour beyond the palette", [](GameFileImage& g) { g.PrintColors[1] = 16; }, true},
+        {"negative print colour of losses", [](GameFileImage& g) { g.PrintLossColor = -1; }, true},
+        {"colour printing", [](GameFileImage& g) { g.PrintColors = {9, 13}; g.PrintLossColor = 12; }, false},
+        {"black printing", [](GameFileImage& g) { g.PrintColors = {0, 0}; g.PrintLossColor = 0; }, false},
     };
     std::string path = PathOf("values.crp");
     for (const Row& row : rows) {

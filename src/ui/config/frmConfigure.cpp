@@ -28,6 +28,7 @@
 #include "ui/FormPlacement.h"
 #include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
+#include "ui/config/ChecksDicePage.h"
 #include "ui/config/CompsPage.h"
 #include "ui/config/ConfigPage.h"
 #include "ui/config/ProbabilityPage.h"
@@ -63,6 +64,7 @@ QPointer<frmConfigure> TheDialog;
 ConfigPage* MakePage(frmConfigure* dialog, int tab)
 {
     switch (tab) {
+    case PageChecksDice: return new ChecksDicePage(dialog);
     case PageComps: return new CompsPage(dialog);
     case PageBankroll: return new BankrollPage(dialog);
     case PageBets: return new BetsPage(dialog);
