@@ -534,7 +534,6 @@ void CommitGameImage(const GameFileImage& image)
     fit(Core.DiceSound, Core.DiceSoundFiles);
     fit(Core.WinSound, Core.WinSoundFiles);
     fit(Core.CheckSound, Core.CheckSoundFiles);
-    Checks.DiceSound = Core.DiceSound;
     BuildStickCallPaths();
 }
 

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 namespace {
 std::function<void()> YieldHook;
 std::function<std::int64_t()> ClockHook;
 std::function<void(std::int64_t)> WaitHook;
 SoundBackend Sound;
+std::uint32_t Volume = 0xFFFFFFFFu;
+std::function<void()> VolumeHook;
 std::function<void(std::int32_t)> HelpViewer;
 ClipboardBackend Clipboard;
 std::string LocalClipboard;       // stands in for the clipboard when no backend is installed
@@ -63,6 +66,22 @@ void PlaySoundFile(const std::string& path, bool synchronous)
 void StopSound()
 {
     if (Sound.Stop) Sound.Stop();
+}
+
+void SetMasterVolume(std::uint32_t volume)
+{
+    Volume = volume;
+    if (VolumeHook) VolumeHook();
+}
+
+std::uint32_t MasterVolume() { return Volume; }
+
+void InstallMasterVolumeHook(std::function<void()> changed) { VolumeHook = std::move(changed); }
+
+double MasterVolumeLevel()
+{
+    const std::uint32_t left = Volume & 0xFFFFu, right = Volume >> 16;
+    return static_cast<double>(left > right ? left : right) / 65535.0;
 }
 
 void InstallHelpViewer(std::function<void(std::int32_t)> viewer) { HelpViewer = std::move(viewer); }

@@ -39,6 +39,16 @@ void InstallSoundBackend(SoundBackend backend);
 void PlaySoundFile(const std::string& path, bool synchronous);
 void StopSound();
 
+// The program's own master volume over every sound it plays (the system mixer is left
+// alone): the left channel in the low 16 bits, the right one in the high 16 bits, each
+// 0..65535; full at start. It is not kept between runs.
+void SetMasterVolume(std::uint32_t volume);
+std::uint32_t MasterVolume();
+// The level a backend plays at, 0.0 .. 1.0 (the louder channel; sounds play in mono).
+double MasterVolumeLevel();
+// The backend's hook that applies a changed master volume to a sound still playing.
+void InstallMasterVolumeHook(std::function<void()> changed);
+
 // Help: opens the help topic of a context id. The program installs its viewer.
 void InstallHelpViewer(std::function<void(std::int32_t contextId)> viewer);
 void ShowHelpTopic(std::int32_t contextId);

@@ -42,13 +42,9 @@ struct ChecksState {
     // The dice on the layout: design centres of die 1 and die 2. Die1X of 0 or less means
     // the saved squares under the dice do not belong to the picture (nothing to lift off).
     std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;
-    // Dice settings: " Dice Action: " 0 Normal, 1 Stationary, 2 Stationary Ctr; the dice
-    // sound 0 "< none >", 1..n one of DiceSoundFiles, n + 1 "< random >".
+    // " Dice Action: " 0 Normal, 1 Stationary, 2 Stationary Ctr. The dice sound is the
+    // core's choice (Core.DiceSound of Core.DiceSoundFiles).
     std::int32_t DiceAction = 0;
-    std::int32_t DiceSound = 0;
-    // Element 0 holds the number n of "*.dce" files found beside the program, as text;
-    // elements 1..n their names.
-    std::vector<std::string> DiceSoundFiles{"0"};
     std::string SoundPath;     // the dice sound last started
 
     // The pucks' centres as last drawn, pixels of the live picture.

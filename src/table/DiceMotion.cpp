@@ -48,7 +48,7 @@ std::function<bool(PixelRect&)>& KeyInBoxProbe()
 
 int DiceSoundFileCount()
 {
-    const std::vector<std::string>& files = Checks.DiceSoundFiles;
+    const std::vector<std::string>& files = Core.DiceSoundFiles;
     if (files.empty()) return 0;
     int n = 0;
     const std::string& text = files[0];
@@ -81,12 +81,12 @@ void RestingDicePlaces(DesignPoint& die1, DesignPoint& die2)
 
 std::string ChooseDiceSoundPath()
 {
-    if (Checks.DiceSound <= 0 || Core.DisableAllSounds != 0) return {};
+    if (Core.DiceSound <= 0 || Core.DisableAllSounds != 0) return {};
     const int n = DiceSoundFileCount();
     if (n == 0) return {};   // "< random >" or a stale choice with no files: silence
-    int k = Checks.DiceSound;
+    int k = Core.DiceSound;
     if (k > n) k = static_cast<int>(std::floor(AnimationRandom() * n)) + 1;
-    Checks.SoundPath = Core.ProgramFolder + Checks.DiceSoundFiles[k];
+    Checks.SoundPath = Core.ProgramFolder + Core.DiceSoundFiles[k];
     return Checks.SoundPath;
 }
 

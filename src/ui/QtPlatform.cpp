@@ -58,6 +58,7 @@ void PlayWithQtMultimedia(const std::string& path, bool synchronous)
     StopCurrentSound();
     CurrentSound = new QSoundEffect(qApp);
     CurrentSound->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    CurrentSound->setVolume(static_cast<float>(MasterVolumeLevel()));
     CurrentSound->play();
     if (!synchronous) return;
     // Wait for the end, keeping the windows alive; a sound that cannot load ends the wait.
@@ -71,6 +72,11 @@ void PlayWithQtMultimedia(const std::string& path, bool synchronous)
     });
     QTimer::singleShot(15000, &loop, &QEventLoop::quit);
     if (sound->status() != QSoundEffect::Error) loop.exec();
+}
+
+void ApplyMasterVolume()
+{
+    if (CurrentSound) CurrentSound->setVolume(static_cast<float>(MasterVolumeLevel()));
 }
 #endif
 
@@ -142,9 +148,10 @@ void InstallQtPlatform()
     InstallPrintDevice(MakeQtPrintDevice());
 
 #ifdef KOLVARIN_HAVE_QTMULTIMEDIA
-    if (AudioAvailable())
+    if (AudioAvailable()) {
         InstallSoundBackend({PlayWithQtMultimedia, StopCurrentSound});
-    else
+        InstallMasterVolumeHook(ApplyMasterVolume);
+    } else
         InstallSoundBackend({});
 #else
     InstallSoundBackend({});

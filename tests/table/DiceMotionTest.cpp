@@ -134,12 +134,12 @@ TEST_F(DiceMotion, TumbleFacesAreOneToFive)
 TEST_F(DiceMotion, SoundChoice)
 {
     Core.ProgramFolder = "/opt/kolvarin/";
-    Checks.DiceSoundFiles = {"3", "a.dce", "b.dce", "c.dce"};
-    Checks.DiceSound = 2;
+    Core.DiceSoundFiles = {"3", "a.dce", "b.dce", "c.dce"};
+    Core.DiceSound = 2;
     EXPECT_EQ(ChooseDiceSoundPath(), "/opt/kolvarin/b.dce");
     EXPECT_EQ(Checks.SoundPath, "/opt/kolvarin/b.dce");
 
-    Checks.DiceSound = 4;   // "< random >"
+    Core.DiceSound = 4;   // "< random >"
     std::vector<int> picked(3, 0);
     for (int i = 0; i < 600; ++i) {
         const std::string p = ChooseDiceSoundPath();
@@ -148,9 +148,9 @@ TEST_F(DiceMotion, SoundChoice)
     }
     for (int k : picked) EXPECT_GT(k, 100);
 
-    Checks.DiceSound = 0;
+    Core.DiceSound = 0;
     EXPECT_EQ(ChooseDiceSoundPath(), "");
-    Checks.DiceSound = 1;
+    Core.DiceSound = 1;
     Core.DisableAllSounds = FlagOn;
     EXPECT_EQ(ChooseDiceSoundPath(), "");
 }
@@ -160,8 +160,8 @@ TEST_F(DiceMotion, NoSoundFilesMeansSilence)
     for (const std::vector<std::string>& files :
          {std::vector<std::string>{"0"}, std::vector<std::string>{}, std::vector<std::string>{"5", "only.dce"},
           std::vector<std::string>{"x"}}) {
-        Checks.DiceSoundFiles = files;
-        Checks.DiceSound = 6;
+        Core.DiceSoundFiles = files;
+        Core.DiceSound = 6;
         const std::string p = ChooseDiceSoundPath();
         if (files.size() == 2) {
             EXPECT_EQ(p, "only.dce");   // the count never runs past the names held

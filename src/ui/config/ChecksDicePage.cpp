@@ -492,10 +492,11 @@ void ChecksDicePage::paintEvent(QPaintEvent* event)
     const int right = imgDiceDnArw->x() + imgDiceDnArw->width();
     auto etched = [&](const QLabel* caption, int bottom) {
         const int top = caption->y() + caption->height() / 2;
+        // An outline drawn round QRect(p, q) runs through p and q + (1, 1).
         painter.setPen(Qt::white);
-        painter.drawRect(QRect(QPoint(left, top), QPoint(right, bottom + 15)));
+        painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom + 14)));
         painter.setPen(Qt::black);
-        painter.drawRect(QRect(QPoint(left - 1, top - 1), QPoint(right - 1, bottom + 14)));
+        painter.drawRect(QRect(QPoint(left - 1, top - 1), QPoint(right - 2, bottom + 13)));
     };
     etched(lblDiceAction, optDiceAction[2]->y() + optDiceAction[2]->height());
     etched(lblRollRate, txtRollsPerHour->y() + txtRollsPerHour->height());

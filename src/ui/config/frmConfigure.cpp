@@ -31,7 +31,9 @@
 #include "ui/config/ChecksDicePage.h"
 #include "ui/config/CompsPage.h"
 #include "ui/config/ConfigPage.h"
+#include "ui/config/MiscPage.h"
 #include "ui/config/ProbabilityPage.h"
+#include "ui/config/SoundPage.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -66,6 +68,8 @@ ConfigPage* MakePage(frmConfigure* dialog, int tab)
     switch (tab) {
     case PageChecksDice: return new ChecksDicePage(dialog);
     case PageComps: return new CompsPage(dialog);
+    case PageSound: return new SoundPage(dialog);
+    case PageMisc: return new MiscPage(dialog);
     case PageBankroll: return new BankrollPage(dialog);
     case PageBets: return new BetsPage(dialog);
     case PageProbability: return new ProbabilityPage(dialog);

@@ -338,8 +338,8 @@ TEST_F(LiveLayerDrawing, TheRollPlaysItsSoundAndEndsAtRest)
     int stops = 0;
     InstallSoundBackend({[&](const std::string& p, bool) { played.push_back(p); }, [&] { ++stops; }});
     Core.ProgramFolder = "/snd/";
-    Checks.DiceSoundFiles = {"1", "rattle.dce"};
-    Checks.DiceSound = 1;
+    Core.DiceSoundFiles = {"1", "rattle.dce"};
+    Core.DiceSound = 1;
     Game.Die1 = 2;
     Game.Die2 = 5;
     RedrawLayout();
@@ -351,8 +351,8 @@ TEST_F(LiveLayerDrawing, TheRollPlaysItsSoundAndEndsAtRest)
     EXPECT_EQ(LiveLayer.DiceAnimating, 0);
 
     played.clear();
-    Checks.DiceSoundFiles = {"0"};
-    Checks.DiceSound = 1;
+    Core.DiceSoundFiles = {"0"};
+    Core.DiceSound = 1;
     AnimateDiceRoll();
     EXPECT_TRUE(played.empty());
     InstallSoundBackend({});
