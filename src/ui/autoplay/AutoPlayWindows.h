@@ -1,5 +1,5 @@
 // The windows of automatic play (the dice pad, the Hot-Keys and the Auto-Play windows): their
-// parts in the engine's hooks, their reopening with the default game, and the hot keys'
+// parts in the engine's hooks, their open flags after a game is opened, and the hot keys'
 // reading at start-up and writing at exit.
 #pragma once
 

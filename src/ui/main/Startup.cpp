@@ -17,6 +17,7 @@
 #include "ui/autoplay/AutoPlayWindows.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/TableView.h"
+#include "ui/main/WindowLayout.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/stats/StatsWindows.h"
 #include "ui/main/frmFile.h"
@@ -49,6 +50,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     InstallFileDialogWindow();
     InstallStatisticsWindows();
     InstallAutoPlayWindows();   // after the others: it chains onto their hooks
+    InstallWindowLayoutRestore();
 
     StartupHooks hooks;
     hooks.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
