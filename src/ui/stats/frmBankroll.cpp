@@ -8,6 +8,7 @@
 #include <cmath>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
@@ -81,7 +82,14 @@ struct CaptionHook {
     std::function<void(const std::string&)> Previous;
     void operator()(const std::string& caption) const
     {
-        if (TheWindow) TheWindow->cmdHyperDriveActive->setText(ToQt(caption));
+        if (TheWindow) {
+            TheWindow->cmdHyperDriveActive->setText(ToQt(caption));
+            // The bar follows the throttle wherever it was moved (the dice pad's bar too).
+            if (TheWindow->hsbThrottle->value() != Dice.Throttle) {
+                const QSignalBlocker quiet(TheWindow->hsbThrottle);
+                TheWindow->hsbThrottle->setValue(Dice.Throttle);
+            }
+        }
         if (Previous) Previous(caption);
     }
 };

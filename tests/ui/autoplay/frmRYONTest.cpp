@@ -11,10 +11,13 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "dice/DiceState.h"
+#include "dice/RollHooks.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/autoplay/frmRYON.h"
+#include "ui/stats/StatsWindows.h"
+#include "ui/stats/frmBankroll.h"
 
 namespace {
 
@@ -134,6 +137,36 @@ TEST_F(frmRYONTest, TheThrottleBarAndThePrompts)
     EXPECT_EQ(Boxes.Shown.back().Text, "Do you want to stop Auto-Rolling?");
     EXPECT_EQ(Game.Die1 * 10 + Game.Die2, 34);
     Game.AutoRollActive = 0;
+}
+
+// The pad's bar and the Bankroll window's bar always show the throttle: moving either moves
+// the other, and the two buttons read alike.
+TEST_F(frmRYONTest, ThePadAndTheBankrollWindowThrottleBarsMoveTogether)
+{
+    const auto savedCaptions = RollHooks.SetAutoRollCaptions;
+    InstallDicePadHooks();
+    frmRYON& pad = Open(PadOptionBox | PadOptionHyperDrive);
+    auto* bankroll = static_cast<frmBankroll*>(ShowStatisticsWindow(StatsWindowKind::Bankroll));
+    QApplication::processEvents();
+    ASSERT_NE(bankroll, nullptr);
+
+    pad.hsbThrottle->setValue(5);
+    EXPECT_EQ(Dice.Throttle, 5);
+    EXPECT_EQ(bankroll->hsbThrottle->value(), 5);
+    EXPECT_EQ(bankroll->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
+
+    bankroll->hsbThrottle->setValue(12);
+    EXPECT_EQ(Dice.Throttle, 12);
+    EXPECT_EQ(pad.hsbThrottle->value(), 12);
+    EXPECT_EQ(pad.cmdHyperDrive->text(), "Start &Auto-Roll");
+    EXPECT_EQ(bankroll->cmdHyperDriveActive->text(), "Start &Auto-Roll");
+
+    // With the Bankroll window gone the pad's bar still sets the throttle.
+    bankroll->close();
+    QApplication::processEvents();
+    pad.hsbThrottle->setValue(0);
+    EXPECT_EQ(Dice.Throttle, 0);
+    RollHooks.SetAutoRollCaptions = savedCaptions;
 }
 
 } // namespace
