@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ constexpr int Px(int units) { return units / 15; }
 constexpr int DesignWidth = 9600;
 
 const QColor Black(0, 0, 0), DarkRed(192, 0, 0), LightGrey(192, 192, 192), White(255, 255, 255),
-    LightCyan(128, 255, 255), Blue(0, 0, 255);
+    LightCyan(128, 255, 255), Blue(0, 0, 255), Yellow(255, 255, 0);
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -49,6 +50,33 @@ void Paint(QWidget* w, const QColor& back)
     p.setColor(QPalette::Window, back);
     w->setPalette(p);
 }
+
+// A bias list: its box turns yellow while its list is open, and white again when the box
+// loses the focus (the open list itself takes the focus without that).
+class BiasList : public QComboBox {
+public:
+    explicit BiasList(QWidget* parent) : QComboBox(parent) { SetBack(White); }
+    void showPopup() override
+    {
+        SetBack(Yellow);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (event->reason() != Qt::PopupFocusReason) SetBack(White);
+        QComboBox::focusOutEvent(event);
+    }
+
+private:
+    void SetBack(const QColor& back)
+    {
+        QPalette p = palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) p.setColor(role, back);
+        setPalette(p);
+    }
+};
 
 QWidget* Panel(QWidget* parent, int x, int y, int w, int h)
 {
@@ -209,7 +237,7 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     const char* biasNames[4] = {"Lay bets bias: ", "Place bets bias: ", "\"Do\" odds bias: ", "\"Don't\" odds bias: "};
     const int biasOrder[4] = {0, 1, 2, 3};
     for (int k : biasOrder) {
-        auto* list = new QComboBox(adjust);
+        auto* list = new BiasList(adjust);
         list->setGeometry(Px(240), Px(biasTops[k]), Px(2655), Px(330));
         for (const char* word : {"nearest", "increase", "decrease"})
             list->addItem(QString::fromLatin1(biasNames[k]) + QString::fromLatin1(word));

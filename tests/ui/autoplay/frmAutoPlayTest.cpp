@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,41 @@ TEST_F(frmAutoPlayTest, APressDuringHyperDriveOnlyAsks)
     // A change from the keyboard asks nothing.
     w.FlagClicked(3, true);
     EXPECT_EQ(AutoPlay.AutoPassDice[1], FlagOn);
+    Game.HyperDriveActive = Game.AutoRollActive = 0;
+}
+
+TEST_F(frmAutoPlayTest, ABiasListIsYellowWhileOpen)
+{
+    Seat(1, "Ann");
+    frmAutoPlay& w = Open();
+    QComboBox* list = w.cmbPlaceBias;
+    // The box's face, below its text (the style shades the face a little).
+    const auto face = [list] { return QColor(list->grab().toImage().pixel(list->width() / 2, list->height() - 4)); };
+    const auto white = [&face, list] {
+        const QColor c = face();
+        return list->palette().color(QPalette::Button) == Qt::white && c.red() >= 240 && c.green() >= 240 && c.blue() >= 240;
+    };
+    const auto yellow = [&face, list] {
+        const QColor c = face();
+        return list->palette().color(QPalette::Button) == QColor(255, 255, 0) && c.red() >= 200 && c.green() >= 200 && c.blue() <= 80;
+    };
+    EXPECT_TRUE(white());
+    list->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(yellow());
+    // Choosing an entry closes the list; the box stays yellow until it loses the focus.
+    list->hidePopup();
+    EXPECT_TRUE(yellow());
+    QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &away);
+    EXPECT_TRUE(white());
+
+    // During Hyper-Drive the press only asks, and the list neither opens nor turns yellow.
+    Game.HyperDriveActive = Game.AutoRollActive = FlagOn;
+    Boxes.Answer(AnswerNo);
+    QTest::mousePress(list, Qt::LeftButton);
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_TRUE(white());
     Game.HyperDriveActive = Game.AutoRollActive = 0;
 }
 
