@@ -367,7 +367,7 @@ struct GameFileTransfer {
         io.Long(34, g.Throttle, 0, 12, "the throttle");
         io.Long(35, g.CheckStacksFontItalic);
         io.Long(36, g.CheckStacksFontBold);
-        io.Long(37, g.DiceRollHighlightColor, 0, RgbMax, "the dice roll highlight colour");
+        io.Long(37, g.DiceRollHighlightColor, 0, 7, "the dice roll highlight colour");   // Multi-color .. Gray
 
         io.Begin(RecordKind::Text);
         io.Text(g.DiceRollOutputFormat);

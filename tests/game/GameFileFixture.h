@@ -52,6 +52,7 @@ inline GameFileImage BusyImage()
     g.MainWindow.StatusLeft[4] = 333;
     g.DicePadWindow = {-1, 810, 90, 3000, 2500};
     g.HotKeysWindow = {-1, 44, 55, 0, 0};
+    g.DiceRollHighlightColor = 7;   // Gray, the last colour
     g.SavedTableViews[3] = {1200, 90, 640, -20};
     g.DiceRollFilePath = "/home/player/Rolls/Long Run.rol";
     g.DiceRollFileDate = "12/1/2026 3:04:05 PM";

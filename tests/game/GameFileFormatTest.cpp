@@ -289,6 +289,8 @@ TEST(GameFileDamaged, EachDamageIsRefusedWithItsReason)
         {"graph points 600", [](Bytes& b) { Put<std::int32_t>(b, 413, 24, 600); }, "bankroll graph"},
         {"throttle 13", [](Bytes& b) { Put<std::int32_t>(b, 413, 34, 13); }, "throttle"},
         {"dice roll mode 3", [](Bytes& b) { Put<std::int32_t>(b, 413, 15, 3); }, "dice roll file mode"},
+        {"highlight colour 8", [](Bytes& b) { Put<std::int32_t>(b, 413, 37, 8); }, "dice roll highlight colour"},
+        {"highlight colour -1", [](Bytes& b) { Put<std::int32_t>(b, 413, 37, -1); }, "dice roll highlight colour"},
         {"block seat 0", [](Bytes& b) { PutMoneyInt(b, 418, 0, 0); }, "player block's seat"},
         {"block seat 9", [](Bytes& b) { PutMoneyInt(b, 418, 0, 9); }, "player block's seat"},
         {"blocks out of order", [&](Bytes& b) { PutMoneyInt(b, block2, 0, 1); }, "ascending seat order"},
