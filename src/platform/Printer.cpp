@@ -54,6 +54,13 @@ bool EndPrinterDocument()
 
 bool PrinterDocumentOpen() { return Printer.DocumentOpen; }
 
+void PrinterNewPage()
+{
+    if (Device && Printer.DocumentOpen) Device->NewPage();
+    Printer.CurrentX = 0;
+    Printer.CurrentY = 0;
+}
+
 double PrinterPageWidth() { return Device ? Device->PageWidth() : 0; }
 double PrinterPageHeight() { return Device ? Device->PageHeight() : 0; }
 

@@ -64,6 +64,8 @@ bool EnsurePrinterDocument(const std::string& name);
 // Ends the open document (nothing when none is open); false when sending failed.
 bool EndPrinterDocument();
 bool PrinterDocumentOpen();
+// Starts a new page of the open document; the print position goes to its top-left corner.
+void PrinterNewPage();
 
 double PrinterPageWidth();
 double PrinterPageHeight();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/MessageBox.h"
+#include "stats/StatisticsReports.h"
 #include "ui/FormPlacement.h"
 
 std::int32_t TellUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
@@ -26,4 +27,29 @@ bool StoreWindowPlace(const QWidget* window, std::int32_t& left, std::int32_t& t
     width = static_cast<std::int32_t>(w);
     height = static_cast<std::int32_t>(h);
     return moved;
+}
+
+bool BeginLogPrintout(const std::string& documentName)
+{
+    if (PrinterDocumentOpen()) SendBankrollGraphPage();
+    if (!EnsurePrinterDocument(documentName)) return false;
+    Printer.FontName = "Arial";
+    Printer.FontSize = 9;
+    Printer.ForeColor = 0;
+    Printer.DrawWidth = 1;
+    Printer.Dotted = false;
+    return true;
+}
+
+void PrintLogReportHeader(const std::string& title, const std::string& fileLine)
+{
+    Printer.ForeColor = 0;
+    SetPrintFontSize(15);
+    PrinterEmptyLine();
+    PrinterPrintCentredOnPage(title);
+    SetPrintFontSize(10);
+    PrinterPrintCentredOnPage(ReportDateLine());
+    SetPrintFontSize(9);
+    PrinterPrintCentredOnPage(fileLine);
+    PrinterEmptyLine();
 }

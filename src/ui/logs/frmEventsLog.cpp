@@ -27,7 +27,6 @@
 #include "ui/FormPlacement.h"
 #include "ui/QtPlatform.h"
 #include "ui/logs/PlainInputBox.h"
-#include "ui/logs/ReportPage.h"
 #include "ui/logs/LogWindowSupport.h"
 
 namespace {
@@ -459,18 +458,17 @@ void frmEventsLog::mnuPrint_Click()
     TellUser("Confirm ready to print?", "Print", 130, 9222);
     if (Messages.MessageAnswer == AnswerNo) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportPage page("Events Log");
-    bool ok = page.Begin();
+    bool ok = BeginLogPrintout("Events Log");
     if (ok) {
         const std::string name = Core.EventsLogPath.empty() ? "untitled" : FileNameOfPath(Core.EventsLogPath);
-        page.PrintHeader("Kolvarin Events Log", "Events Log File:  " + name);
-        const double bottom = page.PageHeight();
+        PrintLogReportHeader("Kolvarin Events Log", "Events Log File:  " + name);
+        const double bottom = PrinterPageHeight();
         ok = ForEachEventsLogLine([&](const std::string& line) {
-            if (page.Y + page.TextHeight() > bottom) page.NewPage();
-            page.SetColor(KindOfEventsLogLine(line) == EventsLogLineKind::Plain ? Qt::black : LogBlue);
-            page.Print(ConvertNonPrintingCharacters(line));
+            if (Printer.CurrentY + PrinterTextHeight() > bottom) PrinterNewPage();
+            Printer.ForeColor = KindOfEventsLogLine(line) == EventsLogLineKind::Plain ? 0 : PrintColorOfRgb(0x0000FF);
+            PrinterPrint(ConvertNonPrintingCharacters(line));
         });
-        ok = page.End() && ok;
+        ok = EndPrinterDocument() && ok;
     }
     QApplication::restoreOverrideCursor();
     if (!ok) {

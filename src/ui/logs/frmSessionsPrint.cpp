@@ -16,9 +16,9 @@
 #include "core/MessageBox.h"
 #include "logs/SessionsFigures.h"
 #include "logs/SessionsState.h"
+#include "platform/Printer.h"
 #include "ui/QtPlatform.h"
 #include "ui/logs/LogWindowSupport.h"
-#include "ui/logs/ReportPage.h"
 #include "ui/logs/frmSessions.h"
 
 namespace {
@@ -31,23 +31,12 @@ constexpr double BinUnits = 18;
 constexpr double PlotHeight = 4460;
 
 
-// The 16-colour palette of the printed reports.
-QColor Palette(std::int32_t index)
+PrintColor SignColor(double value)
 {
-    static const QColor colors[16] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
-                                      {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
-                                      {128, 128, 128}, {0, 0, 255},     {0, 255, 0},   {0, 255, 255},
-                                      {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
-    return colors[index >= 0 && index < 16 ? index : 0];
+    if (value > 0) return PaletteColor(Configure.PrintColors[0]);
+    if (value < 0) return PaletteColor(Configure.PrintLossColor);
+    return 0;
 }
-
-QColor SignColor(double value)
-{
-    if (value > 0) return Palette(Configure.PrintColors[0]);
-    if (value < 0) return Palette(Configure.PrintLossColor);
-    return Qt::black;
-}
-
 
 std::string Text(const QLabel* l) { return FromQt(l->text()); }
 std::string Text(const QLineEdit* e) { return FromQt(e->text()); }
@@ -73,12 +62,13 @@ void frmSessions::mnuPrintRawData_Click()
             UpdateSessionsLog(false);
             break;
         }
-    ReportPage page("Sessions Log");
-    page.SetFont(9);
-    const double g = std::nearbyint(5 * page.TextHeight());
-    const double lineHeight = std::nearbyint(page.TextHeight());
-    const auto columns = static_cast<std::int64_t>(std::nearbyint(page.PageWidth() - 100)) / static_cast<std::int64_t>(ColumnWidth);
-    const auto rows = static_cast<std::int64_t>(std::nearbyint(page.PageHeight() - g)) / static_cast<std::int64_t>(std::max(1.0, lineHeight));
+    // The columns and rows are measured on the printer before anything is sent to it.
+    Printer.FontName = "Arial";
+    SetPrintFontSize(9);
+    const double g = std::nearbyint(5 * PrinterTextHeight());
+    const double lineHeight = std::nearbyint(PrinterTextHeight());
+    const auto columns = static_cast<std::int64_t>(std::nearbyint(PrinterPageWidth() - 100)) / static_cast<std::int64_t>(ColumnWidth);
+    const auto rows = static_cast<std::int64_t>(std::nearbyint(PrinterPageHeight() - g)) / static_cast<std::int64_t>(std::max(1.0, lineHeight));
     if (columns < 1 || rows < 1) {
         TellUser("The paper is too small for one column of sessions.\r\rChoose a larger paper size or another printer.",
              "Print Sessions Log Raw Data", 302, 513);
@@ -92,27 +82,27 @@ void frmSessions::mnuPrintRawData_Click()
     if (Messages.MessageAnswer == AnswerNo) return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = page.Begin();
+    bool ok = BeginLogPrintout("Sessions Log");
     if (ok) {
-        page.SetFont(9);
-        const double x0 = std::nearbyint(page.TextWidth("B -99,999,999  "));
-        const double width = page.PageWidth(), height = page.PageHeight();
+        SetPrintFontSize(9);
+        const double x0 = std::nearbyint(PrinterTextWidth("B -99,999,999  "));
+        const double width = PrinterPageWidth(), height = PrinterPageHeight();
         std::int32_t mask = 0;
         for (int i = 0; i < 3; ++i)
             if (chkInclude[At(i)]->isChecked()) mask |= 1 << i;
         const auto statistic = static_cast<std::size_t>(std::max(0, cmbStat->currentIndex()));
         const std::string title = "Kolvarin Sessions Log for " + Game.PlayerNames[At(seat)];
         const std::string fileLine = "Filename:  " + LogFileName(seat);
-        double top = page.Y, x = x0;
+        double top = Printer.CurrentY, x = x0;
         int pageNumber = 0;
         const auto closeColumn = [&] {
-            page.Box(x, top, x + ColumnWidth, page.Y, Qt::black);
-            page.Line(x + 1000, top, x + 1000, page.Y, Qt::black);
+            PrinterBox(x, top, x + ColumnWidth, Printer.CurrentY, 0);
+            PrinterLine(x + 1000, top, x + 1000, Printer.CurrentY, 0);
         };
         SessionsLogReader log;
         ok = log.Open(ShownLogPath()) == SessionsLogOpen::Ok;
         SessionRecord r{};
-        double rowY = page.Y;
+        double rowY = Printer.CurrentY;
         for (std::int32_t s = 1; ok && s <= log.Count(); ++s) {
             if (!log.Read(s, r)) {
                 ok = false;
@@ -120,7 +110,7 @@ void frmSessions::mnuPrintRawData_Click()
             }
             if (!SessionIncluded(SessionClassOf(r, Sessions.BreakPointLow, Sessions.BreakPointHigh), mask)) continue;
             if (pageNumber > 0 && rowY + lineHeight > height) {
-                page.Y = rowY;
+                Printer.CurrentY = rowY;
                 closeColumn();
                 x += ColumnWidth + ColumnGap;
                 if (x + ColumnWidth > width) {
@@ -131,29 +121,29 @@ void frmSessions::mnuPrintRawData_Click()
             }
             if (pageNumber <= 0) {
                 pageNumber = 1 - pageNumber;
-                if (pageNumber > 1) page.NewPage();
-                page.PrintHeader(title, fileLine);
-                top = rowY = page.Y;
+                if (pageNumber > 1) PrinterNewPage();
+                PrintLogReportHeader(title, fileLine);
+                top = rowY = Printer.CurrentY;
             }
-            page.SetColor(Qt::black);
+            Printer.ForeColor = 0;
             if (x == x0 && rowY == top) {
-                page.Y = rowY;
-                page.PrintCentredOn(x0 + 500, "Game #", false);
-                page.PrintCentredOn(x0 + 2000, Text(lblRaw[10]), true);
-                rowY = page.Y;
+                Printer.CurrentY = rowY;
+                PrinterPrintCentredOn(x0 + 500, "Game #", false);
+                PrinterPrintCentredOn(x0 + 2000, Text(lblRaw[10]), true);
+                rowY = Printer.CurrentY;
             }
-            page.Line(x, rowY, x + ColumnWidth, rowY, Qt::black);
-            page.Y = rowY;
-            page.SetColor(Qt::black);
-            page.PrintCentredOn(x + 500, std::to_string(s), false);
+            PrinterLine(x, rowY, x + ColumnWidth, rowY, 0);
+            Printer.CurrentY = rowY;
+            Printer.ForeColor = 0;
+            PrinterPrintCentredOn(x + 500, std::to_string(s), false);
             const Money value = r[statistic];
-            page.SetColor(SignColor(static_cast<double>(value)));
-            page.PrintCentredOn(x + 2000, PlainMoneyText(value), true);
-            rowY = page.Y;
+            Printer.ForeColor = SignColor(static_cast<double>(value));
+            PrinterPrintCentredOn(x + 2000, PlainMoneyText(value), true);
+            rowY = Printer.CurrentY;
         }
-        page.Y = rowY;
+        Printer.CurrentY = rowY;
         if (pageNumber > 0) closeColumn();
-        ok = page.End() && ok;
+        ok = EndPrinterDocument() && ok;
     }
     QApplication::restoreOverrideCursor();
     if (!ok) RecordError("The raw data could not be printed", ErrDeviceIo, "Print RawData");
@@ -175,54 +165,53 @@ void frmSessions::mnuPrintHistogram_Click()
     if (Messages.MessageAnswer == AnswerNo) return;
 
     const SessionsAnalysis& a = Sessions.Analysis;
-    ReportPage page("Sessions Log");
-    if (!page.Begin()) {
+    if (!BeginLogPrintout("Sessions Log")) {
         RecordError("No printer could start", ErrDeviceIo, "Print Histogram");
         return;
     }
     const bool colour = Configure.PrintColors[0] != 0;
-    const QColor grey = Palette(8);
+    const PrintColor grey = PaletteColor(8);
     // Header.
-    page.SetColor(Qt::black);
-    page.SetFont(15);
-    page.EmptyLine();
-    page.PrintCentredOnPage("Kolvarin Sessions Log for " + Game.PlayerNames[At(seat)]);
-    page.SetFont(10);
-    page.PrintCentredOnPage(ReportDateTimeText());
-    page.SetFont(9);
-    const double L = std::nearbyint(page.TextWidth("B -99,999,999  "));
-    page.PrintCentredOnPage("Sessions Log File:  " + LogFileName(seat));
-    page.EmptyLine();
+    Printer.ForeColor = 0;
+    SetPrintFontSize(15);
+    PrinterEmptyLine();
+    PrinterPrintCentredOnPage("Kolvarin Sessions Log for " + Game.PlayerNames[At(seat)]);
+    SetPrintFontSize(10);
+    PrinterPrintCentredOnPage(ReportDateLine());
+    SetPrintFontSize(9);
+    const double L = std::nearbyint(PrinterTextWidth("B -99,999,999  "));
+    PrinterPrintCentredOnPage("Sessions Log File:  " + LogFileName(seat));
+    PrinterEmptyLine();
 
     // The mean's label and pointer.
-    const QColor meanColour = colour ? ColorOfRgb(a.Bins[At(a.MeanBin)].Marker) : QColor(Qt::black);
+    const PrintColor meanColour = colour ? PrintColorOfRgb(a.Bins[At(a.MeanBin)].Marker) : 0;
     const double m = BinUnits * a.MeanBin + L;
-    page.SetColor(meanColour);
-    page.PrintCentredOn(m, "Mean");
-    page.PrintCentredOn(m, Text(lblCurrent[1]));
-    page.EmptyLine();
-    const double T = std::nearbyint(page.Y);
-    for (int i = 0; i <= 160; ++i) page.Line(m + i / 2.0, T - i, m - i / 2.0, T - i, colour ? meanColour : grey);
+    Printer.ForeColor = meanColour;
+    PrinterPrintCentredOn(m, "Mean");
+    PrinterPrintCentredOn(m, Text(lblCurrent[1]));
+    PrinterEmptyLine();
+    const double T = std::nearbyint(Printer.CurrentY);
+    for (int i = 0; i <= 160; ++i) PrinterLine(m + i / 2.0, T - i, m - i / 2.0, T - i, colour ? meanColour : grey);
 
     // Shading outside the selected range.
-    const QColor shade(255, 136, 136);
+    const PrintColor shade = PrintColorOfRgb(0xFF8888);
     const double s0 = a.Sliders[0], s1 = a.Sliders[1];
     if (s0 <= s1) {
-        page.FilledBox(L - 1, T, BinUnits * s0 + L - 1, T + PlotHeight, shade);
-        page.FilledBox(BinUnits * (s1 + 1) + L, T, L + 9450, T + PlotHeight, shade);
+        PrinterFilledBox(L - 1, T, BinUnits * s0 + L - 1, T + PlotHeight, shade);
+        PrinterFilledBox(BinUnits * (s1 + 1) + L, T, L + 9450, T + PlotHeight, shade);
     } else {
-        page.FilledBox(BinUnits * s0 + L, T, BinUnits * s1 + L, T + PlotHeight, shade);
+        PrinterFilledBox(BinUnits * s0 + L, T, BinUnits * s1 + L, T + PlotHeight, shade);
     }
     // The slider pointers under the plot.
     const double c0 = BinUnits * s0 + L, c1 = BinUnits * s1 + L + 17;
     for (const double c : {c0, c1})
-        for (int j = 0; j <= 160; ++j) page.Line(c + j / 2.0, T + PlotHeight + j, c - j / 2.0, T + PlotHeight + j, Qt::black);
+        for (int j = 0; j <= 160; ++j) PrinterLine(c + j / 2.0, T + PlotHeight + j, c - j / 2.0, T + PlotHeight + j, 0);
     // The mean and standard-deviation marks.
     if (a.StdDev > 0) {
         for (int k = 0; k < SessionsBinCount; ++k) {
             const std::int32_t marker = a.Bins[At(k)].Marker;
             if (marker <= 0) continue;
-            page.Box(BinUnits * k + L, T, BinUnits * k + L, T + PlotHeight, colour ? ColorOfRgb(marker) : grey);
+            PrinterBox(BinUnits * k + L, T, BinUnits * k + L, T + PlotHeight, colour ? PrintColorOfRgb(marker) : grey);
         }
     }
     // The bars, scaled to the modal bar.
@@ -234,52 +223,52 @@ void frmSessions::mnuPrintHistogram_Click()
         if (n <= 0) continue;
         const double h = std::floor(223.0 - 223.0 * static_cast<double>(n) / H);
         const double x1 = BinUnits * M + L, x2 = BinUnits * (M + w - 1) + L + 17;
-        page.FilledBox(x1, T + 20 * h, x2, T + PlotHeight, grey);
-        page.Box(x1, T + 20 * h, x2, T + PlotHeight, Qt::black);
+        PrinterFilledBox(x1, T + 20 * h, x2, T + PlotHeight, grey);
+        PrinterBox(x1, T + 20 * h, x2, T + PlotHeight, 0);
     }
-    page.Box(L - 1, T - 1, L + 9450, T + PlotHeight, Qt::black);
+    PrinterBox(L - 1, T - 1, L + 9450, T + PlotHeight, 0);
 
     // Scale and axis title.
-    page.SetColor(Qt::black);
+    Printer.ForeColor = 0;
     const std::string top = FormatMoney(a.ModeCount * MoneyScale, "#,#;-#,#;0");
-    page.X = L - page.TextWidth(top) - 100;
-    page.Y = T - page.TextHeight() / 2;
-    page.Print(top);
-    page.X = L - page.TextWidth("0") - 100;
-    page.Y = T + PlotHeight - page.TextHeight() / 2;
-    page.Print("0");
-    page.X = 0;
-    page.Y = T + 2230 - 3 * page.TextHeight();
-    for (const char* letter : {"#", "S", "E", "S", "S", "I", "O", "N", "S"}) page.Print(letter);
+    Printer.CurrentX = L - PrinterTextWidth(top) - 100;
+    Printer.CurrentY = T - PrinterTextHeight() / 2;
+    PrinterPrint(top);
+    Printer.CurrentX = L - PrinterTextWidth("0") - 100;
+    Printer.CurrentY = T + PlotHeight - PrinterTextHeight() / 2;
+    PrinterPrint("0");
+    Printer.CurrentX = 0;
+    Printer.CurrentY = T + 2230 - 3 * PrinterTextHeight();
+    for (const char* letter : {"#", "S", "E", "S", "S", "I", "O", "N", "S"}) PrinterPrint(letter);
 
     // The two slider rows.
-    page.Y = T + 4760;
+    Printer.CurrentY = T + 4760;
     const auto row = [&](const std::string& label, const QLineEdit* left, const std::string& name, const QLineEdit* right) {
-        const double y = page.Y;
-        page.X = 0;
-        page.SetColor(Palette(Configure.PrintColors[0]));
-        page.Print(label, false);
-        page.Box(L + 1500, y, L + 3000, y + 200, Qt::black);
-        page.X = L + 1500;
-        page.Y = y;
-        page.SetColor(SignColor(LeadingNumber(Text(left))));
-        page.Print(Text(left) + " ", false);
-        page.SetColor(Qt::black);
-        page.X = L + 4716 - std::floor(std::nearbyint(page.TextWidth(name)) / 2);
-        page.Print(name, false);
-        page.Box(L + 6432, y, L + 7932, y + 200, Qt::black);
-        page.X = L + 6432;
-        page.Y = y;
-        page.SetColor(SignColor(LeadingNumber(Text(right))));
-        page.Print(Text(right) + " ", true);
+        const double y = Printer.CurrentY;
+        Printer.CurrentX = 0;
+        Printer.ForeColor = PaletteColor(Configure.PrintColors[0]);
+        PrinterPrint(label, false);
+        PrinterBox(L + 1500, y, L + 3000, y + 200, 0);
+        Printer.CurrentX = L + 1500;
+        Printer.CurrentY = y;
+        Printer.ForeColor = SignColor(LeadingNumber(Text(left)));
+        PrinterPrint(Text(left) + " ", false);
+        Printer.ForeColor = 0;
+        Printer.CurrentX = L + 4716 - std::floor(std::nearbyint(PrinterTextWidth(name)) / 2);
+        PrinterPrint(name, false);
+        PrinterBox(L + 6432, y, L + 7932, y + 200, 0);
+        Printer.CurrentX = L + 6432;
+        Printer.CurrentY = y;
+        Printer.ForeColor = SignColor(LeadingNumber(Text(right)));
+        PrinterPrint(Text(right) + " ", true);
     };
     row(Text(lblCurrent[15]), txtValueCount[0], Text(lblRaw[10]), txtValueCount[1]);
     row(Text(lblCurrent[16]), txtSDCount[0], Text(lblRaw[9]), txtSDCount[1]);
 
     // The class table and the statistics block, side by side.
-    const double U = page.Y + 500;
-    const double lineH = page.TextHeight();
-    page.SetColor(Qt::black);
+    const double U = Printer.CurrentY + 500;
+    const double lineH = PrinterTextHeight();
+    Printer.ForeColor = 0;
     const struct {
         QLabel* Header;
         std::array<QLabel*, 4>* Rows;
@@ -287,37 +276,37 @@ void frmSessions::mnuPrintHistogram_Click()
     } columns[3] = {{lblRaw[3], &Label1, L + 500, L}, {lblRaw[2], &lblSessions, L + 1500, L + 1000},
                     {lblRaw[5], &lblSessionsPct, L + 2500, L + 2000}};
     for (const auto& col : columns) {
-        page.Y = U;
-        page.PrintCentredOn(col.Centre, Text(col.Header));
+        Printer.CurrentY = U;
+        PrinterPrintCentredOn(col.Centre, Text(col.Header));
         for (int k = 0; k < 4; ++k) {
-            const double y = page.Y;
-            page.Box(col.Left, y, col.Left + 1000, y + 200, Qt::black);
-            page.Y = y;
-            page.PrintCentredOn(col.Centre, Text((*col.Rows)[At(k)]));
+            const double y = Printer.CurrentY;
+            PrinterBox(col.Left, y, col.Left + 1000, y + 200, 0);
+            Printer.CurrentY = y;
+            PrinterPrintCentredOn(col.Centre, Text((*col.Rows)[At(k)]));
         }
     }
-    page.Y = U;
-    page.PrintCentredOn(L + 3500, Text(lblRaw[4]));
+    Printer.CurrentY = U;
+    PrinterPrintCentredOn(L + 3500, Text(lblRaw[4]));
     for (int k = 0; k < 3; ++k) {
-        page.X = L + 3500;
-        page.Print(chkInclude[At(k)]->isChecked() ? "X" : "");
+        Printer.CurrentX = L + 3500;
+        PrinterPrint(chkInclude[At(k)]->isChecked() ? "X" : "");
     }
-    page.Y = U;
+    Printer.CurrentY = U;
     for (int i = 0; i < FigureCount; ++i) {
-        const double y = page.Y;
-        page.Box(L + 6432, y, L + 7932, y + 200, Qt::black);
-        page.Box(L + 7932, y, L + 9432, y + 200, Qt::black);
-        page.Y = y;
-        page.SetColor(Qt::black);
-        page.PrintCentredOn(L + 7182, Text(Label8[At(i)]), false);
+        const double y = Printer.CurrentY;
+        PrinterBox(L + 6432, y, L + 7932, y + 200, 0);
+        PrinterBox(L + 7932, y, L + 9432, y + 200, 0);
+        Printer.CurrentY = y;
+        Printer.ForeColor = 0;
+        PrinterPrintCentredOn(L + 7182, Text(Label8[At(i)]), false);
         std::string value = Text(lblCurrent[At(i)]);
         const std::string signText = i == FigAdvantage && !value.empty() ? value.substr(0, value.size() - 1) : value;
         std::string digits;
         for (char ch : signText)
             if (ch != ',') digits.push_back(ch);
-        page.SetColor(SignColor(LeadingNumber(digits)));
-        page.PrintCentredOn(L + 8682, value, true);
-        page.Y = y + lineH;
+        Printer.ForeColor = SignColor(LeadingNumber(digits));
+        PrinterPrintCentredOn(L + 8682, value, true);
+        Printer.CurrentY = y + lineH;
     }
-    if (!page.End()) RecordError("The histogram could not be printed", ErrDeviceIo, "Print Histogram");
+    if (!EndPrinterDocument()) RecordError("The histogram could not be printed", ErrDeviceIo, "Print Histogram");
 }

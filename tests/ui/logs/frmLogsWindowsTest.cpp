@@ -23,7 +23,9 @@
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
+#include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
+#include "platform/qt/QtPrintDevice.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/logs/PlainInputBox.h"
@@ -86,9 +88,13 @@ protected:
         Sessions.SessionsLogPaths[5] = DefaultSessionsLogPath("Bob");
         Sessions.SessionsLogPlayer = 1;
         Sessions.SessionsLogStatistic = 8;
+        // The program's printer, as start-up installs it.
+        InstallPrintDevice(MakeQtPrintDevice());
     }
     void TearDown() override
     {
+        InstallPrintDevice(nullptr);
+        ResetPrinter();
         CloseSessionsWindow();
         CloseEventsLogWindow();
         QApplication::processEvents();
