@@ -168,10 +168,11 @@ void MakeStoredDicePicture(Canvas& picture)
 void MakeStoredToolsPicture(Canvas& picture)
 {
     SetBackColor(picture, Black);
-    // The recorder buttons' ground: a soft vertical gradient.
+    // The recorder buttons' face: a dark key, lighter at the top, on which their white and
+    // green captions stand out.
     for (int y = 0; y < 30; ++y) {
-        const int v = Grey(230 - 3.5 * y);
-        FillBox(picture, 302, 424 + y, 401, 424 + y, RGB(v, v, v));
+        const double t = y / 29.0;
+        FillBox(picture, 302, 424 + y, 401, 424 + y, RGB(Grey(96 - 72 * t), Grey(96 - 72 * t), Grey(108 - 78 * t)));
     }
     // The histogram sliders: three colours of one pointer shape, and its mask.
     auto inPointer = [](int x, int y) { return y >= 6 ? true : std::abs(x - 3) <= y / 2; };

@@ -30,6 +30,7 @@
 #include "dicefiles/DiceRollWindowState.h"
 #include "game/DiceRollFileCommands.h"
 #include "platform/Platform.h"
+#include "table/draw/SpriteSheets.h"
 #include "ui/FormPlacement.h"
 #include "ui/QtPlatform.h"
 #include "ui/TextBoxes.h"
@@ -622,18 +623,16 @@ void frmDiceRollFiles::vsbDiceRolls_scroll(int value)
 
 void frmDiceRollFiles::DrawRecorderButtons()
 {
+    CreateSpriteSheets();
     const char* captions[3] = {"OFF", "RECORD", "PLAY"};
     for (int i = 0; i < 3; ++i) {
         RecorderButton* button = picRecorder[i];
         QImage face(button->size(), QImage::Format_RGB32);
-        face.fill(Rgb(48, 48, 56));
         QPainter p(&face);
         const int w = face.width(), h = face.height();
-        // The face: a dark key with a raised edge.
-        QLinearGradient shade(0, 0, 0, h);
-        shade.setColorAt(0, Rgb(96, 96, 108));
-        shade.setColorAt(1, Rgb(24, 24, 30));
-        p.fillRect(1, 1, w - 2, h - 2, shade);
+        // The face from the main window's sprite sheet, stretched over the inner area, inside
+        // a raised edge.
+        p.drawImage(QRect(1, 1, w - 2, h - 2), Sheets.picTools.Image, QRect(302, 424, 100, 30));
         p.setPen(Rgb(200, 200, 200));
         p.drawLine(0, 0, w - 1, 0);
         p.drawLine(0, 0, 0, h - 1);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "dicefiles/DiceRollWindowState.h"
 #include "game/StateReset.h"
 #include "platform/canvas/Canvas.h"
+#include "table/draw/SpriteSheets.h"
 #include "platform/qt/PrintJob.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
@@ -206,6 +208,38 @@ TEST_F(frmDiceRollFilesTest, KeyedRollsAndTheRecorderButtons)
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderRecord);
     EXPECT_TRUE(w.Form_KeyDown(Qt::Key_O, Qt::AltModifier));
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+}
+
+// The recorder buttons' face is the sprite sheet's button cell, stretched inside their edge;
+// the caption of the recorder's mode is green.
+TEST_F(frmDiceRollFilesTest, TheRecorderButtonsTakeTheirFaceFromTheSpriteSheet)
+{
+    CreateSpriteSheets();
+    const QRect cell(302, 424, 100, 30);
+    const QImage kept = Sheets.picTools.Image.copy(cell);
+    {
+        QPainter p(&Sheets.picTools.Image);
+        p.fillRect(cell, QColor(255, 0, 255));
+    }
+    frmDiceRollFiles& w = Show();
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    w.DrawRecorderButtons();
+    {
+        QPainter p(&Sheets.picTools.Image);
+        p.drawImage(cell.topLeft(), kept);
+    }
+    for (const RecorderButton* button : w.picRecorder) {
+        const QImage& face = button->Face;
+        ASSERT_FALSE(face.isNull());
+        EXPECT_EQ(QColor(face.pixel(2, face.height() - 3)), QColor(255, 0, 255));
+        EXPECT_EQ(QColor(face.pixel(face.width() - 3, 2)), QColor(255, 0, 255));
+        EXPECT_EQ(QColor(face.pixel(0, 0)), QColor(200, 200, 200));   // the raised edge
+        EXPECT_EQ(QColor(face.pixel(face.width() - 1, face.height() - 1)), QColor(16, 16, 16));
+        bool green = false;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) green = green || QColor(face.pixel(x, y)) == QColor(0, 255, 0);
+        EXPECT_EQ(green, button->Index == RecorderOff) << button->Index;
+    }
 }
 
 TEST_F(frmDiceRollFilesTest, DisplayOptionsAndTheListFont)
