@@ -30,6 +30,7 @@
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
 #include "ui/autobet/frmFindReplace.h"
+#include "ui/autobet/frmPermissions.h"
 
 namespace {
 
@@ -338,6 +339,9 @@ void frmAutoBet::CreateMenus()
     CreateFontMenu(options);
     mnuAutoIndent = toggle("Auto-&Indent", &Core.AutoIndent, true);
     mnuHighlight = toggle("&Highlight", &Core.HighlightBlocks, true);
+    QAction* permissions = options->addAction(QStringLiteral("&Permissions ..."));
+    permissions->setObjectName(QStringLiteral("mnuPermissions"));
+    connect(permissions, &QAction::triggered, this, [this] { ShowPermissionsWindow(this); });
     mnuActivateAllScripts = options->addAction(QStringLiteral("&Activate all players' scripts"));
     connect(mnuActivateAllScripts, &QAction::triggered, this, [this] { mnuActivateAllScripts_Click(); });
     mnuDeactivateAllScripts = options->addAction(QStringLiteral("&Deactivate all players' scripts"));
