@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "autobet/EditorState.h"
 #include "autobet/runtime/Operators.h"
 #include "autobet/runtime/StatementPlans.h"
 #include "autobet/runtime/StatementRecords.h"
@@ -276,21 +277,23 @@ void EndRun(double startTime)
 
 }  // namespace
 
-bool ShowStep()
+StepSelection StepSelectionAt(std::int32_t pc, const ScriptText& lines)
 {
-    if (AutoBet.AutoBetWindowOpen == 0) return true;
-    const SeatIndex seat = Game.AutoBettor;
-    if (AutoBet.AutoBetEditorPlayer != seat || !AutoBetRunHooks.PresentStep) return true;
     const auto& program = AutoBet.LinkedProgram;
-    const auto& lines = AutoBet.ScriptLines[static_cast<std::size_t>(seat)];
+    const std::int32_t last = LastRecord();
     const std::int32_t lineCount = LineCount(lines);
-    const auto lineAt = [&](std::int32_t y) -> const std::string& {
+    const auto lengthOf = [&](std::int32_t y) {
         if (y < 1 || y > lineCount) throw RunTimeError(ErrSubscript);
-        return lines[static_cast<std::size_t>(y)].Text;
+        return ColumnCount(lines[static_cast<std::size_t>(y)].Text);
+    };
+    // The character before a column (a blank when the column stands past the end).
+    const auto charBefore = [&](std::int32_t y, std::int32_t column) {
+        const std::string& text = lines[static_cast<std::size_t>(y)].Text;
+        const std::size_t at = ByteOffsetOfColumn(text, column - 1);
+        return at < text.size() ? text[at] : ' ';
     };
     StepSelection sel;
-    const std::int32_t pc = Runtime.ProgramCounter;
-    for (std::int32_t k = pc; k <= LastRecord(); ++k) {
+    for (std::int32_t k = std::max(pc, 1); k <= last; ++k) {
         if (IsMarker(program[static_cast<std::size_t>(k)].Kind)) {
             sel.EndY = MarkerLine(program[static_cast<std::size_t>(k)].Kind);
             sel.EndX = ToInt32(program[static_cast<std::size_t>(k)].Value);
@@ -298,7 +301,7 @@ bool ShowStep()
         }
     }
     std::int32_t startMarker = 0;
-    for (std::int32_t k = pc - 1; k >= 1; --k) {
+    for (std::int32_t k = std::min(pc - 1, last); k >= 1; --k) {
         if (IsMarker(program[static_cast<std::size_t>(k)].Kind)) {
             sel.StartY = MarkerLine(program[static_cast<std::size_t>(k)].Kind);
             sel.StartX = ToInt32(program[static_cast<std::size_t>(k)].Value);
@@ -306,31 +309,48 @@ bool ShowStep()
             break;
         }
     }
-    const std::string& startLine = lineAt(sel.StartY);
-    while (sel.StartX >= 0 && static_cast<std::size_t>(sel.StartX) < startLine.size() &&
-           startLine[static_cast<std::size_t>(sel.StartX)] == ' ')
-        ++sel.StartX;
+    // A start beyond the editor's lines: the script changed since it was compiled.
+    const std::int32_t startLength = lengthOf(sel.StartY);
+    sel.StartX = std::clamp(sel.StartX, 0, startLength);
+    while (sel.StartX < startLength && charBefore(sel.StartY, sel.StartX + 1) == ' ') ++sel.StartX;
     if (sel.EndY == 0) {
         sel.EndY = sel.StartY;
     } else if (sel.EndY > lineCount) {
         sel.EndY = lineCount;
-        sel.EndX = static_cast<std::int32_t>(lineAt(sel.EndY).size());
+        sel.EndX = lengthOf(sel.EndY);
+    } else if (sel.EndY < sel.StartY) {
+        sel.EndY = sel.StartY;
+        sel.EndX = 0;
     }
-    const bool keyword = startMarker + 1 <= LastRecord() &&
-                         IsStatementKeyword(program[static_cast<std::size_t>(startMarker + 1)].Kind);
-    for (int guard = 0; guard < 100000; ++guard) {
-        if (sel.EndX <= 0) {
+    sel.EndX = std::clamp(sel.EndX, 0, lengthOf(sel.EndY));
+    // A control keyword's selection stays on its first line.
+    const bool keyword = startMarker + 1 <= last && IsStatementKeyword(program[static_cast<std::size_t>(startMarker + 1)].Kind);
+    // Trailing blanks and colons go, and a statement ending at a line's start ends on an
+    // earlier line. On the start line nothing goes before the start, so a line of blanks and
+    // colons (a script edited while a step waited) still ends the search.
+    bool startLineTaken = false;
+    for (;;) {
+        if (sel.EndX == 0 && !(sel.EndY == sel.StartY && startLineTaken)) {
             if (sel.EndY > sel.StartY) sel.EndY = keyword ? sel.StartY : sel.EndY - 1;
-            sel.EndX = static_cast<std::int32_t>(lineAt(sel.EndY).size());
-            if (sel.EndX == 0) break;
+            sel.EndX = lengthOf(sel.EndY);
+            if (sel.EndY == sel.StartY) startLineTaken = true;
             continue;
         }
-        const std::string& line = lineAt(sel.EndY);
-        const std::size_t at = static_cast<std::size_t>(sel.EndX) - 1;
-        if (at >= line.size() || (line[at] != ' ' && line[at] != ':')) break;
+        if (sel.EndY == sel.StartY && sel.EndX <= sel.StartX) break;
+        const char c = charBefore(sel.EndY, sel.EndX);
+        if (c != ' ' && c != ':') break;
         --sel.EndX;
-        if (sel.EndX == 0 && sel.EndY == sel.StartY) break;
     }
+    return sel;
+}
+
+bool ShowStep()
+{
+    if (AutoBet.AutoBetWindowOpen == 0) return true;
+    const SeatIndex seat = Game.AutoBettor;
+    if (AutoBet.AutoBetEditorPlayer != seat || !AutoBetRunHooks.PresentStep) return true;
+    // The selection is made in the editor's lines: the shown seat's script as it stands now.
+    const StepSelection sel = StepSelectionAt(Runtime.ProgramCounter, AutoBetEditor.EditorLines);
     const std::string caption =
         seat < 1 ? "Auto-Bet Steps" : "Auto-Bet Steps (" + Game.PlayerNames[static_cast<std::size_t>(seat)] + ")";
     Runtime.StepWaiting = -1;

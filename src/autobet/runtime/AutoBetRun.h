@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/ScriptText.h"
 #include "core/Types.h"
 
 // Runs LinkedProgram once. Does nothing while a run, a compilation or a roll's own run is
@@ -60,7 +61,14 @@ bool ShowStep();
 // The selection of the step being shown (editor lines from 1, columns from 0).
 struct StepSelection {
     std::int32_t StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    friend bool operator==(const StepSelection&, const StepSelection&) = default;
 };
+// The text of the statement that ends at program index pc (ProgramCounter after the fetch),
+// as a selection in lines: from its first non-blank character to its last one before trailing
+// blanks and colons; a control keyword's stays on its first line. A start line beyond the
+// lines (the script changed since it was compiled) is a run-time error; an end beyond them is
+// clamped.
+StepSelection StepSelectionAt(std::int32_t pc, const ScriptText& lines);
 
 // What the windows do for the run: the steps window, the editor's seat, the banner and the
 // live layer. Empty hooks do nothing (engine tests, benchmarks).

@@ -1,5 +1,6 @@
 #include "RuntimeTestSupport.h"
 
+#include "autobet/runtime/StepDisplay.h"
 #include "table/LiveLayerRules.h"
 
 namespace {
@@ -97,6 +98,116 @@ TEST_F(StepTest, StepsOfAnotherSeatAreNotShownAndHyperDriveShowsNone)
     Run({"cs1 = 1"});
     EXPECT_TRUE(Steps.empty());
     EXPECT_EQ(Banners.size(), 1u);   // the first run's banner only
+}
+
+// The text a step's selection covers in the editor's line (one-line selections).
+std::string SelectedText(const StepSelection& sel)
+{
+    const std::string& line = AutoBetEditor.EditorLines[static_cast<std::size_t>(sel.StartY)].Text;
+    if (sel.EndY != sel.StartY || sel.EndX < sel.StartX) return "<" + std::to_string(sel.EndY) + ">";
+    return line.substr(static_cast<std::size_t>(sel.StartX), static_cast<std::size_t>(sel.EndX - sel.StartX));
+}
+
+TEST_F(StepTest, EachStepSelectsItsOwnPartOfTheLine)
+{
+    // If, condition, Then and the action on one line; after a false condition the Else.
+    Run({"If cs1 = 0 Then cs2 = 1", "EndIf", "If cs1 = 5 Then", "cs3 = 1", "Else", "cs4 = 1", "EndIf"});
+    std::vector<std::string> selected;
+    for (const StepSelection& sel : Selections) selected.push_back(SelectedText(sel));
+    const std::vector<std::string> expected = {"If", "cs1 = 0", "Then", "cs2 = 1", "EndIf", "If",
+                                               "cs1 = 5", "Then", "Else", "cs4 = 1", "EndIf"};
+    EXPECT_EQ(selected, expected);
+    ASSERT_EQ(Steps.size(), expected.size());
+    EXPECT_EQ(Steps[7], "End of condition block and beginning of action block.|"
+                        "Conditions were false, so next action block will be skipped.");
+    EXPECT_EQ(Selections[7].StartY, 3);
+    EXPECT_EQ(Steps[8], "Beginning of last action block.");
+    EXPECT_EQ(Selections[8].StartY, 5);
+}
+
+TEST_F(StepTest, BlankLinesAfterAStatementAreNotSelected)
+{
+    Run({"cs1 = 1   ", "", "", "If cs1 = 1", "", "Then", "", "cs2 = 2 : :", "", "EndIf"});
+    std::vector<std::string> selected;
+    for (const StepSelection& sel : Selections) selected.push_back(std::to_string(sel.StartY) + ":" + SelectedText(sel));
+    const std::vector<std::string> expected = {"1:cs1 = 1", "4:If", "4:cs1 = 1", "6:Then", "8:cs2 = 2", "10:EndIf"};
+    EXPECT_EQ(selected, expected);
+}
+
+// The user may type while a step waits: the next step is selected in the lines as they are
+// then. A line of blanks and colons still gives a selection, and a statement whose line is
+// gone ends the script as a run-time error.
+TEST_F(StepTest, AScriptEditedWhileAStepWaitsIsSelectedAsItStandsNow)
+{
+    int shown = 0;
+    AutoBetRunHooks.PresentStep = [&](const StepSelection& sel, const std::string& text, const std::string&) {
+        Selections.push_back(sel);
+        Steps.push_back(ShownCr(text));
+        if (++shown == 1) AutoBetEditor.EditorLines = ScriptTextOf({"cs1 = 1", " : : "});
+        Runtime.StepWaiting = 0;
+    };
+    Run({"cs1 = 1", "cs2 = 2", "cs3 = 3"});
+    ASSERT_GE(Selections.size(), 2u);
+    EXPECT_EQ(Selections[1], (StepSelection{1, 2, 1, 2}));   // the end clamped to line 2
+    EXPECT_EQ(CheckStack(3, 2), 2);
+    // The third step's line is gone: that step is a run-time error, which ends the script.
+    EXPECT_EQ(CheckStack(3, 3), 3);
+    EXPECT_NE(Game.LastErrorText.find("Auto-bet run"), std::string::npos) << Game.LastErrorText;
+}
+
+// Closing the steps window with its box: step mode is off, the run goes on without waiting
+// and skips its pause at the end.
+TEST_F(StepTest, ClosingTheStepsWindowLetsTheRunGoOnWithoutSteps)
+{
+    int yieldsAfterClose = 0;
+    bool closed = false;
+    InstallYieldHook([&] { yieldsAfterClose += closed ? 1 : 0; });
+    AutoBetRunHooks.PresentStep = [&](const StepSelection&, const std::string& text, const std::string&) {
+        Steps.push_back(ShownCr(text));
+        StepsClosedByUser();
+        StepsWindowUnloaded();
+        closed = true;
+    };
+    Run({"cs1 = 1", "cs2 = 2", "cs3 = 3"});
+    InstallYieldHook(nullptr);
+    EXPECT_EQ(Steps.size(), 1u);
+    EXPECT_EQ(CheckStack(3, 3), 3);
+    EXPECT_EQ(AutoBet.ShowStepsDuringPlay, 0);
+    EXPECT_EQ(Runtime.StepWaiting, 0);
+    EXPECT_EQ(EndStepsCalls, 0);
+    EXPECT_EQ(yieldsAfterClose, 0) << "the end-of-run pause was waited out";
+
+    // The same run answered by Next waits its pause.
+    AutoBet.ShowStepsDuringPlay = -1;
+    closed = false;
+    InstallYieldHook([&] { yieldsAfterClose += closed ? 1 : 0; });
+    AutoBetRunHooks.PresentStep = [&](const StepSelection&, const std::string&, const std::string&) {
+        StepsNext();
+        closed = true;
+    };
+    Run({"cs1 = 1"});
+    InstallYieldHook(nullptr);
+    EXPECT_GT(yieldsAfterClose, 0);
+}
+
+TEST_F(StepTest, HyperDriveShowsNoStepsButTheEditorFollowsTheRunningSeat)
+{
+    std::vector<SeatIndex> shownSeats;
+    AutoBetRunHooks.ShowSeatInEditor = [&](SeatIndex seat) { shownSeats.push_back(seat); };
+    Game.HyperDriveActive = -1;
+    RunSeats({{3, {"cs1 = 1"}}, {4, {"cs1 = 2"}}});
+    EXPECT_TRUE(Steps.empty());
+    EXPECT_EQ(shownSeats, std::vector<SeatIndex>{4});
+    // Without step mode the editor stays where it is.
+    AutoBet.ShowStepsDuringPlay = 0;
+    RunSeats({{3, {"cs1 = 1"}}, {4, {"cs1 = 2"}}});
+    EXPECT_EQ(shownSeats.size(), 1u);
+}
+
+TEST_F(StepTest, TheEndOfARunSelectsTheEndOfTheLastLine)
+{
+    AutoBetEditor.EditorLines = ScriptTextOf({"cs1 = 1", "Else if"});
+    EXPECT_EQ(EndOfScriptSelection(), (StepSelection{7, 2, 7, 2}));
 }
 
 TEST_F(RuntimeTest, TheLastOfSeveralConditionsDecides)

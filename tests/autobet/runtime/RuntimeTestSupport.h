@@ -68,6 +68,10 @@ protected:
             Messages.MessageText.clear();
             ASSERT_TRUE(CompileAutobets(seat, span)) << "seat " << seat << ": " << ShownCr(Messages.MessageText);
         }
+        // An open Auto-Bet window holds the shown seat's script in its editor.
+        const int shown = AutoBet.AutoBetEditorPlayer;
+        if (AutoBet.AutoBetWindowOpen != 0 && scripts.count(shown) != 0)
+            AutoBetEditor.EditorLines = AutoBet.ScriptLines[static_cast<std::size_t>(shown)];
         AutoBet.AutoBetActive[0] = -1;
         AutoBet.AutoBetsCompiled = 0;
         Messages.MessageText.clear();
