@@ -31,6 +31,7 @@
 #include "ui/FormPlacement.h"
 #include "ui/autobet/frmFindReplace.h"
 #include "ui/autobet/frmPermissions.h"
+#include "ui/autobet/frmSteps.h"
 
 namespace {
 
@@ -594,7 +595,7 @@ void frmAutoBet::RefreshAutoBetWindow()
     }
     const int seat = AutoBet.AutoBetEditorPlayer;
     chkAutoBetsActive->setChecked(anyone && AutoBet.AutoBetActive[static_cast<std::size_t>(seat)] != 0);
-    chkAutoBetsActive->setEnabled(anyone);
+    chkAutoBetsActive->setEnabled(anyone && StepsWindow() == nullptr);   // held while steps are shown
     mnuActivateAllScripts->setEnabled(anyone);
     mnuDeactivateAllScripts->setEnabled(anyone);
     mnuShowSteps->setChecked(AutoBet.ShowStepsDuringPlay != 0);

@@ -14,6 +14,7 @@
 #include "game/ScriptServices.h"
 #include "game/RollNeighbours.h"
 #include "ui/FormPlacement.h"
+#include "ui/autobet/frmSteps.h"
 #include "ui/autoplay/AutoPlayWindows.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/TableView.h"
@@ -45,6 +46,7 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     InstallQtPlatform();
     InstallDiceServices();
     InstallScriptServices();
+    InstallAutoBetStepHooks();
     InstallBetNeededToShootQuery([] { return TableBetNeededToShoot() != 0; });
     InstallMessageBoxPresenter();
     InstallFileDialogWindow();

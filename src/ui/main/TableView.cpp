@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "autobet/runtime/AutoBetRun.h"
 #include "dice/RollHooks.h"
 #include "rules/RulesHooks.h"
 #include "table/BetChecks.h"
@@ -47,6 +48,13 @@ TableView::TableView(QWidget* parent) : QWidget(parent)
         DrawCheck(Pictures.picLayout, x, y, check);
         RefreshLayoutOnScreen();
     };
+    // A script run draws its banner and shows the bets it changed as it goes.
+    AutoBetRunHooks.DrawBannerText = [](const std::string& text) {
+        DrawBannerText(text);
+        RefreshLayoutOnScreen();
+    };
+    AutoBetRunHooks.RedrawLayout = [] { RedrawLayout(); };
+    AutoBetRunHooks.DrawTable = [] { DrawTable(); };
     RollHooks.ShowHyperDriveBanner = [this] {
         BitBlt(Pictures.picLayout, 0, 0, CanvasWidth(Pictures.picTable), CanvasHeight(Pictures.picTable),
                Pictures.picTable, 0, 0, RasterOp::SrcCopy);
@@ -68,6 +76,9 @@ TableView::~TableView()
     RulesHooks.DrawOnOffLammer = nullptr;
     RulesHooks.DrawShowerCheck = nullptr;
     RollHooks.ShowHyperDriveBanner = nullptr;
+    AutoBetRunHooks.DrawBannerText = nullptr;
+    AutoBetRunHooks.RedrawLayout = nullptr;
+    AutoBetRunHooks.DrawTable = nullptr;
 }
 
 void TableView::SetAutoSizeQuery(std::function<bool()> autoSize) { autoSize_ = std::move(autoSize); }
