@@ -41,6 +41,8 @@ void UpdateWindowsAfterRoll()
     if (Game.HyperDriveActive != -1 && StatusPanels) StatusPanels();
 }
 
+void UpdateOpenWindow(RefreshWindow window) { Visit(window, false); }
+
 void RefreshAllWindows()
 {
     using W = RefreshWindow;

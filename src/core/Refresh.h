@@ -42,6 +42,9 @@ void RegisterStatusPanelRefresh(std::function<void()> showPlayerStatus);
 // CheckStacks, Roll Totals, Roll Frequencies, Summary, Bet Trends, Dice Roll Files, Events
 // Log, Auto-Play, Hands, then the status panels unless Hyper-Drive runs.
 void UpdateWindowsAfterRoll();
+// The light update of one window while it is open (a bet change reaches the Bet Results and
+// CheckStacks windows this way).
+void UpdateOpenWindow(RefreshWindow window);
 // The full rebuild after a game is opened, a session started, a seat changed, settings
 // changed or a notice class hidden: every open window's set-up in the RefreshWindow order
 // (the Events Log has none), then UpdateWindowsAfterRoll.

@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "core/Refresh.h"
 #include "rules/BetLimits.h"
 #include "rules/BetOperations.h"
 #include "rules/MoneyMath.h"
@@ -220,8 +221,8 @@ void RecheckRules(Change& x)
 void RefreshAfterChange(const Change& x)
 {
     if (Game.HyperDriveActive != 0) return;
-    if (x.n > 99 && RulesHooks.ShowCheckStacks) RulesHooks.ShowCheckStacks();
-    if (RulesHooks.ShowBetResults) RulesHooks.ShowBetResults();
+    if (x.n > 99) UpdateOpenWindow(RefreshWindow::CheckStacks);
+    UpdateOpenWindow(RefreshWindow::BetResults);
 }
 
 [[gnu::always_inline]] inline void Finish(Change& x)

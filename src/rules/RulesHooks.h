@@ -22,9 +22,6 @@ struct RulesHookSet {
     // One check of the bank-limit shower, straight onto the visible layout picture.
     std::function<void(std::int32_t x, std::int32_t y, std::int32_t check)> DrawShowerCheck;
 
-    // Windows that follow a bet change (each called only while its window is open).
-    std::function<void()> ShowCheckStacks;
-    std::function<void()> ShowBetResults;
     std::function<bool()> ConfigureWindowActive;                         // frmConfigure is active
 
     // The key-in box over the table.

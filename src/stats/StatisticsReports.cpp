@@ -298,6 +298,79 @@ void PrintBetTrendsReport(SeatIndex seat)
 }
 
 // ---------------------------------------------------------------------------------------
+// CheckStacks.
+
+namespace {
+
+// The range prompt; false when cancelled or refused (with its message).
+bool AskCheckStacksRange(int& first, int& last)
+{
+    Messages.PresetText1 = "0";
+    Messages.PresetText2 = "99";
+    Messages.MessageText = "Enter the beginning and ending checkstacks that you'd like to print\r";
+    Messages.MessageTitle = "Print Range";
+    Messages.MessageHelpId = 302;
+    Messages.MessageFlags = MbOk | MbCancel | MbNumericInput | MbTwoInputs;
+    if (ShowMessageBox() == AnswerCancel) return false;
+    const std::int64_t a = RoundHalfEven(static_cast<double>(Game.AmountArg) / static_cast<double>(MoneyScale));
+    const std::int64_t b = RoundHalfEven(static_cast<double>(Messages.MessageInputAmount2) / static_cast<double>(MoneyScale));
+    // Only registers #0..#99 exist.
+    if (a < 0 || a > 99 || b < 0 || b > 99) {
+        Messages.MessageText = "The beginning and ending checkstacks must lie between 0 and 99.";
+        Messages.MessageTitle = "Print Range";
+        Messages.MessageHelpId = 302;
+        Messages.MessageFlags = MbOk;
+        ShowMessageBox();
+        return false;
+    }
+    first = static_cast<int>(a);
+    last = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+void PrintCheckStacksReport(SeatIndex seat, bool showZero)
+{
+    if (seat < 1 || seat > PlayerSeatCount) return;
+    int first = 0, last = 99;
+    if (!AskCheckStacksRange(first, last)) return;
+    if (!BeginStatisticsReport("Kolvarin CheckStack values and names for " + Game.PlayerNames[Ix(seat)], "Game File:  "))
+        return;
+    Font(6);
+    const double W = PrinterPageWidth();
+    const double H = PrinterPageHeight();
+    const double valueX = 50 + PrinterTextWidth("99999");
+    double y0 = std::nearbyint(Printer.CurrentY);
+    Printer.CurrentY = y0;
+    for (int reg = first; reg <= last; ++reg) {
+        // Rows that would run past the page's foot continue, framed again, on a new page.
+        if (H > 0 && Printer.CurrentY + PrinterTextHeight() > H && Printer.CurrentY > y0) {
+            PrinterBox(0, y0, W - 50, Printer.CurrentY, PaletteColor(0));
+            if (PrintDevice* device = InstalledPrintDevice()) device->NewPage();
+            y0 = 0;
+            Printer.CurrentX = 0;
+            Printer.CurrentY = 0;
+        }
+        PrinterLine(0, Printer.CurrentY, W - 50, Printer.CurrentY, PaletteColor(0));
+        Printer.CurrentX = 50;
+        Color(reg >= 1 && reg <= 4 ? Configure.PrintColors[0] : 0);
+        PrinterPrint(" " + std::to_string(reg) + " ", false);
+        const Money value = Game.BetAmounts[Ix(SeatSlotIndex(seat, FirstCheckStack + reg))];
+        if (value != 0 || showZero) {
+            Printer.CurrentX = valueX;
+            Color(value < 0 ? Configure.PrintLossColor : Configure.PrintColors[0]);
+            PrinterPrint((value < 0 ? "" : " ") + PlainMoneyText(value) + " ", false);
+        }
+        Color(0);
+        Printer.CurrentX = 1700;
+        PrinterPrint(Game.CheckStackNames[Ix(seat + SeatCount * reg)]);
+    }
+    PrinterBox(0, y0, W - 50, Printer.CurrentY, PaletteColor(0));
+    EndStatisticsReport();
+}
+
+// ---------------------------------------------------------------------------------------
 // Hands.
 
 void PrintHandsReport(const HandsReportTexts& t)

@@ -85,6 +85,11 @@ void PrintBetResultsReport(const BetResultsReportTexts& texts);
 // The Bet Trends report of the seat: every bet's current run in three columns.
 void PrintBetTrendsReport(SeatIndex seat);
 
+// The CheckStacks report of the seat (nobody seated: nothing): asks for the first and last
+// register, 0..99 (a range outside is refused with a message), then prints a row per register
+// with its number, its value (not a zero one unless zero values are displayed) and its name.
+void PrintCheckStacksReport(SeatIndex seat, bool showZero);
+
 // The Hands report: the window's period and texts as it shows them.
 struct HandsReportTexts {
     StatPeriod Period = 2;

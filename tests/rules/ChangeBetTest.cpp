@@ -4,6 +4,7 @@
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
+#include "core/Refresh.h"
 #include "dice/DiceState.h"
 #include "rules/ChangeBet.h"
 #include "rules/PayoffTables.h"
@@ -371,6 +372,30 @@ TEST_F(ChangeBetRules, ABetTakenDownGetsItsDefaultWorkingState)
     Game.WorkingState[SeatSlotIndex(1, SlotPlace4 + 2)] = 2;
     ChangeBet(1, SlotPlace4 + 2, Dollars(-12));
     EXPECT_EQ(Game.WorkingState[SeatSlotIndex(1, SlotPlace4 + 2)], 0);   // off on the come-out
+}
+
+// A bet change brings the open Bet Results window up to date, and the open CheckStacks window
+// when a register changed; nothing is shown during Hyper-Drive, nor for a closed window.
+TEST_F(ChangeBetRules, AChangeRefreshesTheOpenBetResultsAndCheckStacksWindows)
+{
+    int betResults = 0, checkStacks = 0;
+    bool open = true;
+    RegisterWindowRefresh(RefreshWindow::BetResults, {[&open] { return open; }, nullptr, [&betResults] { ++betResults; }});
+    RegisterWindowRefresh(RefreshWindow::CheckStacks, {[&open] { return open; }, nullptr, [&checkStacks] { ++checkStacks; }});
+    ChangeBet(1, SlotField, Dollars(5));
+    EXPECT_EQ(betResults, 1);
+    EXPECT_EQ(checkStacks, 0);
+    ChangeBet(1, SlotCheckStack0 + 7, Dollars(5));
+    EXPECT_EQ(betResults, 2);
+    EXPECT_EQ(checkStacks, 1);
+    Game.HyperDriveActive = FlagOn;
+    ChangeBet(1, SlotCheckStack0 + 7, Dollars(5));
+    Game.HyperDriveActive = 0;
+    open = false;
+    ChangeBet(1, SlotCheckStack0 + 7, Dollars(5));
+    EXPECT_EQ(betResults, 2);
+    EXPECT_EQ(checkStacks, 1);
+    ClearWindowRefreshes();
 }
 
 }  // namespace

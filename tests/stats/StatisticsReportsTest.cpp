@@ -217,3 +217,91 @@ TEST_F(Reports_, SummaryPageCopiesTheWindowsTexts)
 }
 
 }  // namespace
+
+namespace {
+
+// The CheckStacks report: the range is asked first, then the confirmation.
+TEST_F(Reports_, CheckStacksRangeAndRows)
+{
+    Game.BetAmounts[SeatSlotIndex(2, 105)] = -Dollars(12) - 5000;
+    Game.BetAmounts[SeatSlotIndex(2, 103)] = Dollars(40);
+    Game.CheckStackNames[2 + SeatCount * 5] = "owed";
+    Game.CheckStackNames[2 + SeatCount * 6] = "named, empty";
+    ScriptedMessageBox box;
+    // The defaults: every register, one row each, framed under the header.
+    PrintCheckStacksReport(2, false);
+    ASSERT_EQ(box.Shown.size(), 2U);
+    EXPECT_EQ(box.Shown[0].Text, "Enter the beginning and ending checkstacks that you'd like to print\r");
+    EXPECT_EQ(box.Shown[0].Title, "Print Range");
+    EXPECT_EQ(box.Shown[0].Flags, 233);
+    EXPECT_EQ(box.Shown[0].Preset1, "0");
+    EXPECT_EQ(box.Shown[1].Text, "Confirm ready to print?");
+    EXPECT_EQ(record->DocumentsSent, 1);
+    EXPECT_TRUE(record->HasText("Kolvarin CheckStack values and names for Bob"));
+    EXPECT_TRUE(record->HasText("Game File:  tuesday night.crp"));
+    int rows = 0;
+    for (const PrintedShape& s : record->Shapes) rows += !s.Box && s.Y1 == s.Y2 ? 1 : 0;
+    EXPECT_EQ(rows, 100);
+    EXPECT_TRUE(record->HasText(" 0 ") && record->HasText(" 99 "));
+    // Colours with colour printing: #1..#4 and values of 0 or more blue, negative values red.
+    const PrintColor blue = PaletteColor(9), red = PaletteColor(12), black = PaletteColor(0);
+    EXPECT_EQ(record->Find(" 3 ")->Color, blue);
+    EXPECT_EQ(record->Find(" 5 ")->Color, black);
+    EXPECT_EQ(record->Find("-12.5 ")->Color, red);
+    EXPECT_EQ(record->Find(" 40 ")->Color, blue);
+    EXPECT_EQ(record->Find("owed")->Y, record->Find("-12.5 ")->Y);
+    // A named register at 0 prints its number and name only.
+    auto rowTexts = [this](const std::string& name) {
+        std::vector<std::string> texts;
+        for (const PrintedText& t : record->Texts)
+            if (t.Y == record->Find(name)->Y) texts.push_back(t.Text);
+        return texts;
+    };
+    EXPECT_EQ(rowTexts("named, empty"), (std::vector<std::string>{" 6 ", "named, empty"}));
+    const PrintedShape& frame = record->Shapes.back();
+    EXPECT_TRUE(frame.Box);
+    EXPECT_EQ(frame.X2, PrinterPageWidth() - 50);
+
+    // A single register, with zero values shown, and without colours.
+    Configure.PrintColors[0] = 0;
+    Configure.PrintLossColor = 0;
+    record->Texts.clear();
+    record->Shapes.clear();
+    box.Shown.clear();
+    box.AnswerInputs(AnswerOk, "6", "6");
+    PrintCheckStacksReport(2, true);
+    EXPECT_FALSE(record->HasText(" 5 "));
+    EXPECT_EQ(rowTexts("named, empty"), (std::vector<std::string>{" 6 ", " 0 ", "named, empty"}));
+    EXPECT_EQ(record->Find(" 0 ")->Color, black);
+}
+
+TEST_F(Reports_, CheckStacksRangesOutsideTheRegistersAreRefused)
+{
+    ScriptedMessageBox box;
+    const std::pair<const char*, const char*> ranges[] = {{"-1", "99"}, {"0", "100"}, {"250", "300"}, {"-5", "-1"}};
+    for (const auto& [first, last] : ranges) {
+        box.Shown.clear();
+        box.AnswerInputs(AnswerOk, first, last);
+        PrintCheckStacksReport(1, false);
+        ASSERT_EQ(box.Shown.size(), 2U) << first << ".." << last;
+        EXPECT_EQ(box.Shown[1].Text, "The beginning and ending checkstacks must lie between 0 and 99.");
+        EXPECT_EQ(box.Shown[1].Title, "Print Range");
+    }
+    EXPECT_EQ(record->DocumentsStarted, 0);
+    // Cancel, and nobody seated: nothing.
+    box.Shown.clear();
+    box.Answer(AnswerCancel);
+    PrintCheckStacksReport(1, false);
+    EXPECT_EQ(box.Shown.size(), 1U);
+    PrintCheckStacksReport(0, false);
+    EXPECT_EQ(box.Shown.size(), 1U);
+    EXPECT_EQ(record->DocumentsStarted, 0);
+    // A beginning above the ending: the header and an empty frame.
+    box.AnswerInputs(AnswerOk, "9", "3");
+    PrintCheckStacksReport(1, false);
+    EXPECT_EQ(record->DocumentsSent, 1);
+    ASSERT_FALSE(record->Shapes.empty());
+    EXPECT_EQ(record->Shapes.back().Y1, record->Shapes.back().Y2);
+}
+
+}  // namespace

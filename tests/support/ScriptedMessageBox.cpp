@@ -24,7 +24,7 @@ ScriptedMessageBox::ScriptedMessageBox()
             Replies.pop_front();
         }
         PressMessageButton(ButtonOfAnswer(r.Answer), r.Hide);
-        CloseMessageBoxWith(r.Text1, m.PresetText2, 0);
+        CloseMessageBoxWith(r.Text1, r.HasText2 ? r.Text2 : m.PresetText2, 0);
         if (r.Amount != 0) Game.AmountArg = r.Amount;
     });
 }
@@ -34,6 +34,11 @@ ScriptedMessageBox::~ScriptedMessageBox() { InstallMessagePresenter(nullptr); }
 void ScriptedMessageBox::Answer(std::int32_t answer, std::string text1, Money amount)
 {
     Replies.push_back({answer, std::move(text1), amount, false});
+}
+
+void ScriptedMessageBox::AnswerInputs(std::int32_t answer, std::string text1, std::string text2)
+{
+    Replies.push_back({answer, std::move(text1), 0, false, true, std::move(text2)});
 }
 
 void ScriptedMessageBox::AnswerHiding(std::int32_t answer) { Replies.push_back({answer, {}, 0, true}); }

@@ -26,6 +26,8 @@ public:
     // queued answer are answered with OK (or Yes when the box has no OK button). A non-zero
     // amount is handed back in Game.AmountArg in place of the typed text's amount.
     void Answer(std::int32_t answer, std::string text1 = {}, Money amount = 0);
+    // The answer with the texts typed into the two input boxes.
+    void AnswerInputs(std::int32_t answer, std::string text1, std::string text2);
     // The same with the "Hide" box ticked.
     void AnswerHiding(std::int32_t answer);
 
@@ -37,6 +39,8 @@ private:
         std::string Text1;
         Money Amount;
         bool Hide;
+        bool HasText2 = false;
+        std::string Text2;
     };
     std::deque<Reply> Replies;
 };

@@ -54,7 +54,7 @@ QAction* AddEntry(QMenu* menu, const char* caption, const char* key = nullptr)
 }
 
 // An entry whose window is not part of the program yet: present, disabled.
-QAction* AddPendingEntry(QMenu* menu, const char* caption, const char* key = nullptr)
+[[maybe_unused]] QAction* AddPendingEntry(QMenu* menu, const char* caption, const char* key = nullptr)
 {
     QAction* action = AddEntry(menu, caption, key);
     action->setEnabled(false);
@@ -261,7 +261,7 @@ void frmCrapTable::CreateMenus()
     addStatistics("Bet R&esults ...", StatsWindowKind::BetResults);
     addStatistics("Bet T&rends ...", StatsWindowKind::BetTrends);
     mnuStatistics->addSeparator();
-    AddPendingEntry(mnuStatistics, "&CheckStacks ...");
+    addStatistics("&CheckStacks ...", StatsWindowKind::CheckStacks);
 
     // Help.
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -11,6 +11,7 @@
 #include "ui/stats/frmBankroll.h"
 #include "ui/stats/frmBetResults.h"
 #include "ui/stats/frmBetTrends.h"
+#include "ui/stats/frmCheckStacks.h"
 #include "ui/stats/frmHands.h"
 #include "ui/stats/frmRollFreqs.h"
 #include "ui/stats/frmRollTotals.h"
@@ -30,6 +31,7 @@ QWidget* Create(StatsWindowKind kind, QWidget* owner)
     case StatsWindowKind::BetResults: return new frmBetResults(owner);
     case StatsWindowKind::BetTrends: return new frmBetTrends(owner);
     case StatsWindowKind::Hands: return new frmHands(owner);
+    case StatsWindowKind::CheckStacks: return new frmCheckStacks(owner);
     }
     return nullptr;
 }
@@ -44,6 +46,7 @@ std::int32_t OpenFlag(StatsWindowKind kind)
     case StatsWindowKind::BetResults: return Stats.BetResultsWindowOpen;
     case StatsWindowKind::BetTrends: return Stats.BetTrendsWindowOpen;
     case StatsWindowKind::Hands: return Stats.HandsWindowOpen;
+    case StatsWindowKind::CheckStacks: return Stats.CheckStacksWindowOpen;
     }
     return 0;
 }
@@ -66,7 +69,7 @@ void SyncStatisticsWindows()
 {
     for (StatsWindowKind kind : {StatsWindowKind::Bankroll, StatsWindowKind::RollTotals, StatsWindowKind::RollFrequencies,
                                  StatsWindowKind::Summary, StatsWindowKind::BetResults, StatsWindowKind::BetTrends,
-                                 StatsWindowKind::Hands}) {
+                                 StatsWindowKind::Hands, StatsWindowKind::CheckStacks}) {
         QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
         const bool open = OpenFlag(kind) == -1;
         if (open && !slot) ShowStatisticsWindow(kind);

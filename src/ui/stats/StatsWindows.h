@@ -5,8 +5,8 @@
 
 class QWidget;
 
-enum class StatsWindowKind { Summary, Bankroll, RollTotals, RollFrequencies, BetResults, BetTrends, Hands };
-inline constexpr int StatsWindowKindCount = 7;
+enum class StatsWindowKind { Summary, Bankroll, RollTotals, RollFrequencies, BetResults, BetTrends, Hands, CheckStacks };
+inline constexpr int StatsWindowKindCount = 8;
 
 // Shows the window; owner non-null makes it an owned window of that one.
 QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner = nullptr);

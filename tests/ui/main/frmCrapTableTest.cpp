@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, MenusCarryEveryEntryWithPendingWindowsDisabled)
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
     const QStringList liveStatistics = {"&Sessions Log ...", "E&vents Log ...", "&Summary ...", "&Bankroll ...",
                                         "Roll &Totals ...", "Roll &Frequencies ...", "Bet R&esults ...", "Bet T&rends ...",
-                                        "&Hands ..."};
+                                        "&Hands ...", "&CheckStacks ..."};
     for (QAction* entry : window->mnuStatistics->actions()) {
         if (!entry->isSeparator()) {
             EXPECT_EQ(entry->isEnabled(), liveStatistics.contains(entry->text())) << entry->text().toStdString();
