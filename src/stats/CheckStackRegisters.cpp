@@ -36,6 +36,12 @@ void RebuildRailChecks(SeatIndex seat, int reg)
     }
 }
 
+// A register holds either sign up to its size; text that is no number is 0.
+Money StoredValueOf(const std::string& text)
+{
+    return std::clamp(ConvertToCurrency(text), -MaxCheckStackValue, MaxCheckStackValue);
+}
+
 void RefuseRailChoice(const std::string& text)
 {
     Messages.MessageText = text;
@@ -123,10 +129,12 @@ std::string CheckStackBoxText(SeatIndex seat, int reg, bool nameColumn, bool sho
     return value != 0 || showZero ? PlainMoneyText(value) : std::string();
 }
 
+std::string CheckStackValueText(const std::string& text) { return PlainMoneyText(StoredValueOf(text)); }
+
 void StoreCheckStackValue(SeatIndex seat, int reg, const std::string& text)
 {
     if (!ValidSeat(seat) || !ValidRegister(reg)) return;
-    const Money value = std::clamp(ConvertToCurrency(text), -MaxCheckStackValue, MaxCheckStackValue);
+    const Money value = StoredValueOf(text);
     if (ValueOf(seat, reg) == value) return;
     ValueOf(seat, reg) = value;
     Game.GameModified = FlagOn;

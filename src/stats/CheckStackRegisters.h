@@ -42,6 +42,9 @@ bool IsRailRegister(SeatIndex seat, int reg);
 // value is not 0 or zero values are displayed (else empty).
 std::string CheckStackBoxText(SeatIndex seat, int reg, bool nameColumn, bool showZero);
 
+// The value a typed text stores, in plain number form ("12." gives "12").
+std::string CheckStackValueText(const std::string& text);
+
 // What the edit box shows, stored in the register. A value that is not a number is 0; one
 // beyond the registers' size is limited to it. A register on the seat's rail gets its checks
 // rebuilt. Any change marks the game modified; storing what the register already holds

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -250,6 +251,22 @@ QString SelectedPlayersCaption(int selected)
     if (selected == seated && seated == 2) return QStringLiteral("Both players selected");
     if (selected == seated) return QStringLiteral("All players selected");
     return QString::number(selected) + QStringLiteral(" players selected");
+}
+
+SeatIndex FillSinglePlayerCombo(QComboBox* combo, SeatIndex stored)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    int chosen = 0;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        const std::string& name = Game.PlayerNames[static_cast<std::size_t>(seat)];
+        if (name.empty()) continue;
+        if (seat == stored) chosen = combo->count();
+        combo->addItem(QString::fromStdString(name), seat);
+    }
+    if (combo->count() == 0) return 0;
+    combo->setCurrentIndex(chosen);
+    return combo->itemData(chosen).toInt();
 }
 
 void PlayerSelector::Create(QWidget* client, QRect caption, QRect list, QRect period)

@@ -132,6 +132,11 @@ struct PlayerSelector {
     void PaintBevels(QPainter& painter) const;
 };
 
+// The single-player selector (Bet Trends, CheckStacks): emptied and refilled with the seated
+// players in seat order (item data the seat), the stored seat chosen again, else the first.
+// Returns the chosen seat, 0 when nobody is seated; the filling raises no choice of its own.
+SeatIndex FillSinglePlayerCombo(QComboBox* combo, SeatIndex stored);
+
 // The caption rule of every selector window.
 QString SelectedPlayersCaption(int selected);
 

@@ -30,7 +30,7 @@ frmBetTrends::frmBetTrends(QWidget* owner)
     cmbPlayer->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     cmbPlayer->setGeometry(Px(240), Px(240), Px(2415), Px(312));
     connect(cmbPlayer, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (filling_ || index < 0) return;
+        if (index < 0) return;
         Stats.BetTrendsPlayer = cmbPlayer->itemData(index).toInt();
         ShowFigures();
     });
@@ -63,24 +63,8 @@ int frmBetTrends::RowHeight() const { return QFontMetrics(picBetTrends->font()).
 
 void frmBetTrends::SetUpWindow()
 {
-    filling_ = true;
-    cmbPlayer->clear();
-    int chosen = 0;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        const std::string& name = Game.PlayerNames[static_cast<std::size_t>(seat)];
-        if (name.empty()) continue;
-        if (seat == Stats.BetTrendsPlayer) chosen = cmbPlayer->count();
-        cmbPlayer->addItem(QString::fromStdString(name), seat);
-    }
-    filling_ = false;
-    if (cmbPlayer->count() == 0) {
-        Stats.BetTrendsPlayer = 0;
-        picBetTrends->update();
-        return;
-    }
-    // Choosing the entry runs its Click, as a choice does.
-    cmbPlayer->setCurrentIndex(chosen);
-    Stats.BetTrendsPlayer = cmbPlayer->itemData(chosen).toInt();
+    // Choosing the entry does what a choice does: the seat is stored and the list painted.
+    Stats.BetTrendsPlayer = FillSinglePlayerCombo(cmbPlayer, Stats.BetTrendsPlayer);
     ShowFigures();
 }
 

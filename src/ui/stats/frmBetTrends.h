@@ -30,5 +30,4 @@ private:
     void Paint(QPainter& painter);
     void PaintList(QPainter& painter);
     void LayOut();
-    bool filling_ = false;
 };

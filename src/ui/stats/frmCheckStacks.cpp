@@ -53,9 +53,11 @@ frmCheckStacks::frmCheckStacks(QWidget* owner)
     cmbPlayer = new QComboBox(c);
     cmbPlayer->setGeometry(Design(240, 240, 2295, 312));
     connect(cmbPlayer, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (filling_ || index < 0) return;
+        if (index < 0) return;
         Stats.CheckStacksPlayer = cmbPlayer->itemData(index).toInt();
-        ShowFigures();
+        // The box keeps its register and shows the new player's.
+        picCheckStacks->update();
+        RefreshEditBox();
     });
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignBottom;
@@ -160,7 +162,8 @@ void frmCheckStacks::CreateMenus()
     mnuDisplayZero->setCheckable(true);
     connect(mnuDisplayZero, &QAction::triggered, this, [this](bool on) {
         Stats.CheckStacksShowZero = Flag(on);
-        ShowFigures();
+        picCheckStacks->update();
+        RefreshEditBox();
         if (QApplication::focusWidget() == txtCheckStack && !BoxInNameColumn()) txtCheckStack->selectAll();
     });
     mnuSetStacks = entry(mnuOptions, "&Set visible checkstacks\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -311,21 +314,7 @@ void frmCheckStacks::mnuFontSize_Click(int index)
 
 void frmCheckStacks::SetUpWindow()
 {
-    filling_ = true;
-    cmbPlayer->clear();
-    int chosen = 0;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        const std::string& name = Game.PlayerNames[static_cast<std::size_t>(seat)];
-        if (name.empty()) continue;
-        if (seat == Stats.CheckStacksPlayer) chosen = cmbPlayer->count();
-        cmbPlayer->addItem(QString::fromStdString(name), seat);
-    }
-    filling_ = false;
-    if (cmbPlayer->count() == 0) Stats.CheckStacksPlayer = 0;
-    else {
-        cmbPlayer->setCurrentIndex(chosen);
-        Stats.CheckStacksPlayer = cmbPlayer->itemData(chosen).toInt();
-    }
+    Stats.CheckStacksPlayer = FillSinglePlayerCombo(cmbPlayer, Stats.CheckStacksPlayer);
     // Seat 0 has no rail to choose for.
     mnuSetStacks->setEnabled(Stats.CheckStacksPlayer != 0);
     if (Stats.CheckStacksPlayer == 0) picSetStacks->hide();
@@ -344,7 +333,9 @@ void frmCheckStacks::SetUpWindow()
 void frmCheckStacks::ShowFigures()
 {
     picCheckStacks->update();
-    RefreshEditBox();
+    // A roll or a bet change leaves a value being typed ("12.") alone while it still means what
+    // the register holds.
+    RefreshEditBox(true);
 }
 
 void frmCheckStacks::Paint(QPainter& p)
@@ -399,13 +390,16 @@ void frmCheckStacks::PaintGrid(QPainter& p)
 
 // --- The edit box -----------------------------------------------------------------------
 
-void frmCheckStacks::RefreshEditBox()
+void frmCheckStacks::RefreshEditBox(bool keepSameValue)
 {
+    const SeatIndex seat = Stats.CheckStacksPlayer;
     const bool name = BoxInNameColumn();
-    const QString text =
-        QString::fromStdString(CheckStackBoxText(Stats.CheckStacksPlayer, boxRegister_, name, mnuDisplayZero->isChecked()));
+    const QString text = QString::fromStdString(CheckStackBoxText(seat, boxRegister_, name, mnuDisplayZero->isChecked()));
+    const bool same = keepSameValue && !name && !txtCheckStack->text().isEmpty() &&
+                      CheckStackBoxText(seat, boxRegister_, false, true) ==
+                          CheckStackValueText(txtCheckStack->text().toStdString());
     refreshing_ = true;
-    if (txtCheckStack->text() != text) txtCheckStack->setText(text);
+    if (txtCheckStack->text() != text && !same) txtCheckStack->setText(text);
     EditBoxChanged();
     refreshing_ = false;
 }

@@ -70,8 +70,9 @@ private:
     void Paint(QPainter& painter);
     void PaintGrid(QPainter& painter);
     void ApplyGridFont();
-    // The box's text from the stored register; its key filter by its column.
-    void RefreshEditBox();
+    // The box's text from the stored register (keepSameValue: a typed value that stores the
+    // same amount stays as typed).
+    void RefreshEditBox(bool keepSameValue = false);
     void EditBoxChanged();
     bool EditBoxKey(int key);
     bool FontKey(const QKeyEvent* key);
@@ -83,6 +84,5 @@ private:
 
     QFont gridFont_;
     int boxRegister_ = 0;
-    bool filling_ = false;
     bool refreshing_ = false;
 };

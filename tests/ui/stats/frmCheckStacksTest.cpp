@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/Refresh.h"
@@ -21,6 +22,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
 #include "ui/stats/StatsWindows.h"
+#include "ui/stats/frmBetResults.h"
 #include "ui/stats/frmCheckStacks.h"
 
 namespace {
@@ -288,6 +290,8 @@ TEST_F(CheckStacksWindow, SetVisibleCheckStacks)
     EXPECT_EQ(window->txtStackNum[1]->text(), QStringLiteral("1"));
     EXPECT_EQ(QApplication::focusWidget(), window->txtStackNum[4]);
     EXPECT_EQ(window->Label1[0]->text(), QStringLiteral("Set 1st checkstack to #"));
+    const QString kept = QString::fromUtf8(qgetenv("KOLVARIN_SNAPSHOTS"));
+    if (!kept.isEmpty()) window->grab().save(kept + QStringLiteral("/frmCheckStacks-rail.png"));
     // 7, 7, 2, 3 from the top: refused, the top box to correct.
     const char* twice[5] = {"", "3", "2", "7", "7"};
     for (int k = 1; k <= 4; ++k) window->txtStackNum[Ix(k)]->setText(QString::fromLatin1(twice[k]));
@@ -347,11 +351,33 @@ TEST_F(CheckStacksWindow, BetChangesAndRollsRefreshTheWindow)
     Register(3, 2) = Dollars(9);
     UpdateWindowsAfterRoll();
     EXPECT_EQ(Box()->text(), QStringLiteral("9"));
+    // A value being typed stays as typed while it holds what the register holds.
+    Box()->selectAll();
+    QTest::keyClicks(Box(), "12.");
+    UpdateWindowsAfterRoll();
+    EXPECT_EQ(Box()->text(), QStringLiteral("12."));
+    QTest::keyClicks(Box(), "5");
+    EXPECT_EQ(Register(3, 2), Dollars(12) + 5000);
     // Another player: the box keeps its register and shows that player's.
     Register(1, 2) = Dollars(4);
     window->cmbPlayer->setCurrentIndex(0);
     EXPECT_EQ(Stats.CheckStacksPlayer, 1);
     EXPECT_EQ(Box()->text(), QStringLiteral("4"));
+}
+
+// A bet placed at the table shows at once in the open Bet Results window.
+TEST_F(CheckStacksWindow, ABetChangeRefreshesBetResults)
+{
+    Game.Bankroll[1] = Dollars(1000);
+    Stats.BetResultsPlayerMask = 1 << 1;
+    auto* results = new frmBetResults();
+    results->show();
+    QTest::mouseDClick(results->lblBets, Qt::LeftButton);
+    EXPECT_EQ(results->lblCurrentNum->text(), QStringLiteral("0"));
+    ChangeBet(1, SlotField, Dollars(5));
+    ASSERT_EQ(Game.BetAmounts[Ix(SeatSlotIndex(1, SlotField))], Dollars(5));
+    EXPECT_EQ(results->lblCurrentNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(results->lblCurrentDollar->text(), QStringLiteral("5"));
 }
 
 TEST_F(CheckStacksWindow, ThePrintoutGoesToOnePage)
