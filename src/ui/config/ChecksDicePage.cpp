@@ -330,9 +330,12 @@ void ChecksDicePage::DrawSelectedChecks()
 {
     Canvas& c = picChecksSelected->Picture;
     ClearCanvas(c);
+    const std::int32_t stored = Table.CheckStyle;
+    Table.CheckStyle = ShownStyle(stored, CheckStyleCount);
     WithPreviewSprites([&] {
         for (int k = 1; k <= 5; ++k) DrawCheckAtPixel(c, CheckCentreX(k), picChecksSelected->height() / 2 - 1, k);
     });
+    Table.CheckStyle = stored;
     picChecksSelected->update();
     RebuildSprites();
     frmConfigure::RedrawTable();

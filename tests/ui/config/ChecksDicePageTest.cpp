@@ -236,18 +236,24 @@ TEST_F(ChecksDicePageTest, DesignListsOpenPickAndClose)
     EXPECT_GT(PixelsApart(layout, Pictures.picLayout.Image), 0);
 }
 
-TEST_F(ChecksDicePageTest, AnOutOfRangeDiceDesignShowsAsTheFirst)
+TEST_F(ChecksDicePageTest, OutOfRangeDesignsShowAsTheFirst)
 {
+    Table.CheckStyle = 1;
     Open();
-    const QImage first = Page().picDiceSelected->Picture.Image.copy();
+    const QImage dice = Page().picDiceSelected->Picture.Image.copy();
+    const QImage checks = Page().picChecksSelected->Picture.Image.copy();
     dialog.reset();
     Table.DiceStyle = 9;
+    Table.CheckStyle = 8;
     Open();
-    EXPECT_EQ(PixelsApart(first, Page().picDiceSelected->Picture.Image), 0);
+    EXPECT_EQ(PixelsApart(dice, Page().picDiceSelected->Picture.Image), 0);
+    EXPECT_EQ(PixelsApart(checks, Page().picChecksSelected->Picture.Image), 0);
     dialog.reset();
     Table.DiceStyle = 2;
+    Table.CheckStyle = 2;
     Open();
-    EXPECT_GT(PixelsApart(first, Page().picDiceSelected->Picture.Image), 0);
+    EXPECT_GT(PixelsApart(dice, Page().picDiceSelected->Picture.Image), 0);
+    EXPECT_GT(PixelsApart(checks, Page().picChecksSelected->Picture.Image), 0);
 }
 
 TEST_F(ChecksDicePageTest, CentsAutoArrangeAndDiceAction)
