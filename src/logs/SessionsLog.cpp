@@ -52,10 +52,15 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
     return true;
 }
 
+bool IsSessionsLogHeaderText(const std::uint8_t* header)
+{
+    const std::string text(reinterpret_cast<const char*>(header), 92);
+    return text.find("Data Format 5.0") != std::string::npos;
+}
+
 bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes)
 {
-    const std::size_t length = std::strlen(SessionsLogHeader);
-    return bytes.size() >= 256 && std::memcmp(bytes.data(), SessionsLogHeader, length) == 0;
+    return bytes.size() >= 256 && IsSessionsLogHeaderText(bytes.data());
 }
 
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record)
@@ -68,9 +73,10 @@ SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecor
             RecordError(error, ErrPathFileAccess, "WriteSessionRecord");
             return SessionsLogWrite::Failed;
         }
-        // Any other file, or a count the file cannot hold, is left as it is.
+        // An empty file is a log of no sessions, as its readers take it. Any other file, or a
+        // count the file cannot hold, is left as it is.
         if (HoldsSessionsLogHeader(bytes)) n = ReadInt32(bytes.data() + 92);
-        if (!HoldsSessionsLogHeader(bytes) || n < 0 || static_cast<std::size_t>(n) + 1 > bytes.size() / 256) {
+        if (!bytes.empty() && (!HoldsSessionsLogHeader(bytes) || n < 0 || static_cast<std::size_t>(n) + 1 > bytes.size() / 256)) {
             RecordError(path + " is not a Sessions Log.", ErrBadFileFormat, "WriteSessionRecord");
             return SessionsLogWrite::NotASessionsLog;
         }

@@ -50,13 +50,16 @@ std::string DefaultSessionsLogPath(const std::string& playerName);
 // that replaces one that went missing from a path of the player's choosing.
 std::string SessionsLogPathAsTyped(const std::string& playerName);
 
-// Whether a file's bytes are a Sessions Log: at least its first record, which begins with
-// the header text.
+// Whether the 92 bytes of a header's text name a Sessions Log: "Data Format 5.0" occurs in
+// them (the file dialog's test; every reader and writer of logs takes the same files).
+bool IsSessionsLogHeaderText(const std::uint8_t* header);
+// Whether a file's bytes are a Sessions Log: at least its first record, whose header text
+// names one.
 bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes);
 
 enum class SessionsLogWrite { Written, NotASessionsLog, Failed };
 // Appends one session to the log at path, raising its count (the whole log written again,
-// atomically; a missing file becomes a new log). Only a Sessions Log (header checked) or a
-// missing file is written: any other file, a count the file cannot hold, or a failed write
+// atomically; a missing or empty file becomes a new log). Only a Sessions Log (header checked),
+// an empty or a missing file is written: any other file, a count the file cannot hold, or a failed write
 // is reported in LastErrorText (label "WriteSessionRecord"), and the file is then unchanged.
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record);

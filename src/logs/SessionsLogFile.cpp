@@ -22,18 +22,11 @@ void DecodeRecord(const std::uint8_t* p, SessionRecord& record)
     for (std::size_t i = 0; i < record.size(); ++i) record[i] = ReadInt64(p + 8 * i);
 }
 
-// Where the header text stands, "Data Format 5.0" must occur (the file dialog's test).
-bool HeaderTextIsALog(const std::uint8_t* header)
-{
-    const std::string text(reinterpret_cast<const char*>(header), 92);
-    return text.find("Data Format 5.0") != std::string::npos;
-}
-
 // The header of a checked log in bytes: its count, validated against the file's length.
 SessionsLogOpen CheckHeader(const std::uint8_t* header, std::int64_t fileBytes, std::int32_t& count)
 {
     count = ReadInt32(header + 92);
-    if (!HeaderTextIsALog(header)) return SessionsLogOpen::NotALog;
+    if (!IsSessionsLogHeaderText(header)) return SessionsLogOpen::NotALog;
     if (count < 0 || count > fileBytes / RecordBytes - 1) return SessionsLogOpen::BadCount;
     return SessionsLogOpen::Ok;
 }

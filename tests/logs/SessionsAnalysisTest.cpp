@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -413,6 +415,61 @@ TEST_F(SessionsAnalysisTest, FindWrapsAndExaminesTheTopSessionLast)
     EXPECT_EQ(rows[0].Session, 3);
     EXPECT_EQ(rows[1].Session, 5);
     EXPECT_EQ(rows[1].Value, M(5));
+}
+
+// Ending a session writes into every file the Sessions window reads as a log (a missing or
+// empty file, a log whose header names the format in other words) and into no other file.
+TEST_F(SessionsAnalysisTest, EndingASessionWritesIntoEveryFileTheReaderTakesAndNoOther)
+{
+    enum FileKind { Missing, Empty, Log, OtherWordsLog, GameFile, CountTooHigh };
+    struct Case {
+        const char* Name;
+        FileKind Kind;
+        SessionsLogOpen ReadAs;
+        SessionsLogWrite Written;
+        std::int32_t CountAfter;
+    };
+    const Case cases[] = {
+        {"missing file", Missing, SessionsLogOpen::Ok, SessionsLogWrite::Written, 1},
+        {"empty file", Empty, SessionsLogOpen::Ok, SessionsLogWrite::Written, 1},
+        {"log of two", Log, SessionsLogOpen::Ok, SessionsLogWrite::Written, 3},
+        {"older header", OtherWordsLog, SessionsLogOpen::Ok, SessionsLogWrite::Written, 3},
+        {"game file", GameFile, SessionsLogOpen::NotALog, SessionsLogWrite::NotASessionsLog, 0},
+        {"count beyond the file", CountTooHigh, SessionsLogOpen::BadCount, SessionsLogWrite::NotASessionsLog, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(Path);
+        switch (c.Kind) {
+        case Missing: break;
+        case Empty: std::ofstream(Path, std::ios::binary).flush(); break;
+        case Log: WriteLog(Path, Nets({1, 2})); break;
+        case OtherWordsLog: WriteLog(Path, Nets({1, 2}), INT32_MIN, "Pellinorex Sessions Log, Data Format 5.0"); break;
+        case GameFile: WriteLog(Path, Nets({1, 2}), 2, "Kolvarin Pro Game File, Data Format 1.0f"); break;
+        case CountTooHigh: WriteLog(Path, Nets({1, 2}), 5); break;
+        }
+        std::vector<std::uint8_t> before;
+        if (c.Kind != Missing) {
+            std::ifstream in(Path, std::ios::binary);
+            before.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        SessionsLogReader log;
+        EXPECT_EQ(log.Open(Path), c.ReadAs);
+        log.Close();
+
+        EXPECT_EQ(AppendSessionRecord(Path, Session(M(7))), c.Written);
+        if (c.Written == SessionsLogWrite::Written) {
+            ASSERT_EQ(log.Open(Path), SessionsLogOpen::Ok);
+            EXPECT_EQ(log.Count(), c.CountAfter);
+            SessionRecord last{};
+            ASSERT_TRUE(log.Read(c.CountAfter, last));
+            EXPECT_EQ(last[8], M(7));
+            log.Close();
+        } else {
+            std::ifstream in(Path, std::ios::binary);
+            EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), before) << "the file changed";
+        }
+    }
 }
 
 }  // namespace
