@@ -71,6 +71,9 @@ std::vector<LegacyRecord> ReadLegacyRecords(const std::vector<std::uint8_t>& byt
             record.Text.assign(reinterpret_cast<const char*>(text), textBytes);
         else
             for (std::size_t i = 0; i < textBytes; ++i) AppendCharacter(record.Text, text[i]);
+        // A line break inside a field would split the converted line in two once the script
+        // is saved as text: it reads as a blank.
+        std::replace_if(record.Text.begin(), record.Text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         const auto byteAt = [&](std::size_t offset) -> std::uint16_t {
             return offset < available ? bytes[at + offset] : 0;
         };

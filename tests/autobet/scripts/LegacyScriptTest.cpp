@@ -124,6 +124,20 @@ TEST(LegacyRecords, SingleByteCharactersBecomeUtf8)
 
 class LegacyFiles : public ScriptTest {};
 
+// A converted script is saved as text: a line break stored inside a field must not split its
+// line, or the saved script would read back as other lines.
+TEST_F(LegacyFiles, ALineBreakInsideAFieldReadsAsABlankSoTheSavedScriptReadsBackTheSame)
+{
+    const std::string path = Write("old.bet", LegacyFile({{"place 6\rstays", 99}, {"place 8\nstays\r\n", 99}}));
+    ASSERT_EQ(OpenAutoBets(2, path), -1);
+    const Lines converted = SeatTexts(2);
+    EXPECT_EQ(converted, (Lines{"place 6 stays", "place 8 stays"}));
+    AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
+    ASSERT_TRUE(SaveAutoBets(2));
+    ASSERT_EQ(OpenAutoBets(2, AutoBet.AutoBetFileNames[2]), -1);
+    EXPECT_EQ(SeatTexts(2), converted);
+}
+
 TEST_F(LegacyFiles, AHeaderDifferingOnlyInCaseIsReadAsPlainText)
 {
     const std::string path = Write("old.bet", Record("kolvarin AutoBets, Data Format 5.0") + "\r\nsecond\r\n");
