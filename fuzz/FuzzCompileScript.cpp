@@ -1,7 +1,8 @@
 // CompileAutobets on any script text (one script line per text line). A script is either
 // compiled or refused with a message and the span of the lines at fault inside the script;
 // the compiler's guard is down again afterwards, and compiling the same text twice gives the
-// same program or the same error.
+// same program or the same error; linked with a good script of another player, it is linked
+// exactly when it compiled.
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr SeatIndex Seat = 3;
+constexpr SeatIndex OtherSeat = 6;
 
 struct Outcome {
     bool Compiled;
@@ -46,6 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ResetFuzzState();
     Game.PlayerNames[Seat] = "Cy";
+    Game.PlayerNames[OtherSeat] = "Flo";
     return 0;
 }
 
@@ -80,5 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "." + std::to_string(v.SelEndX) + ": " + first.Message);
     }
     FUZZ_CHECK(Compile() == first, "the same script compiled twice gave two outcomes");
+
+    // Linked with another player's script before a roll: linked exactly when it compiled.
+    AutoBet.AutoBetActive[Seat] = AutoBet.AutoBetActive[OtherSeat] = -1;
+    AutoBet.ScriptLines[OtherSeat] = ScriptTextOf({"If bankroll > 100 Then", "   bet 5 on passline", "EndIf"});
+    FuzzMessages().Shown.clear();
+    CompileALLAutobets();
+    FUZZ_CHECK(AutoBet.CompileInProgress == 0, "the compiler's guard stayed up after linking");
+    FUZZ_CHECK((AutoBet.AutoBetsCompiled == -1) == first.Compiled,
+               std::string("linking and compiling the script disagree: compiled ") + (first.Compiled ? "yes" : "no") +
+                   ", linked " + (AutoBet.AutoBetsCompiled == -1 ? "yes" : "no") + ": " + first.Message + " / " +
+                   (FuzzMessages().Shown.empty() ? std::string() : FuzzMessages().Shown[0].Text));
+    FUZZ_CHECK(first.Compiled == FuzzMessages().Shown.empty(), "a link failure was not shown, or a link showed a message");
+    if (first.Compiled) FUZZ_CHECK(AutoBet.LinkedProgram.size() > AutoBet.ScriptTokens.size(), "the linked program");
     return 0;
 }

@@ -194,6 +194,13 @@ void CompilerSeeds(const fs::path& tests)
         }
     }
     flush();
+    // Scripts that compile, to start from.
+    Seed("compile_script", "clean-if.bet", "If bankroll > 100 Then\n   bet 5 on passline\nEndIf");
+    Seed("compile_script", "clean-loop-gosub.bet",
+         "\"top\" :\nDo\n  If dice total = 7 Then ExitDo\n  EndIf\nLoop\nshow message \"Done\"\nGoSub \"top\"");
+    Seed("compile_script", "clean-take-down.bet", "take down inside place bets : cs5 = highest(place6, 2)");
+    Seed("compile_script", "clean-elseif.bet",
+         "If comps > 1 Then\nbankroll = 1\nElseIf comps > 2 Then\nbankroll = 2\nElse\nbankroll = 3\nEndIf");
     std::ifstream huge(tests / "fixtures" / "bad-input" / "huge-number-statement.bet");
     Seed("compile_script", "huge-number-statement.bet", std::string(std::istreambuf_iterator<char>(huge), {}));
 }
