@@ -32,13 +32,17 @@ std::string WithoutCr(std::string line)
     return line;
 }
 
-// The log's lines as a plain reader from its start sees them.
+// The log's lines as a plain reader from its start sees them (a line's CR LF taken off; a last
+// line without a line feed as it stands).
 std::vector<std::string> LinesOfLog()
 {
     std::vector<std::string> lines;
-    ForEachEventsLogLine([&](const std::string& line) { lines.push_back(WithoutCr(line)); });
+    ForEachEventsLogLine([&](const std::string& line) { lines.push_back(line); });
     return lines;
 }
+
+// A line read through the index: the same, but for the CR a last line without a line feed may end in.
+bool SameLine(const std::string& read, const std::string& line) { return read == line || read == WithoutCr(line); }
 
 void PlaceIndex(const std::vector<std::uint8_t>& records, int recordCount, bool matchTime)
 {
@@ -50,9 +54,9 @@ void PlaceIndex(const std::vector<std::uint8_t>& records, int recordCount, bool 
     fs::last_write_time(EventsLogIndexFile(), matchTime ? logTime : logTime - std::chrono::minutes(1), ec);
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line)
+bool Contains(const std::vector<std::string>& lines, const std::string& read)
 {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return SameLine(read, line); });
 }
 
 // The page is lines i, i + 1, ... of the log for some i, up to the log's end or a full page.
@@ -60,7 +64,7 @@ bool IsRunOf(const std::vector<std::string>& page, const std::vector<std::string
 {
     if (page.size() > lines.size()) return false;
     for (std::size_t i = 0; i + page.size() <= lines.size(); ++i)
-        if (std::equal(page.begin(), page.end(), lines.begin() + static_cast<std::ptrdiff_t>(i)) &&
+        if (std::equal(page.begin(), page.end(), lines.begin() + static_cast<std::ptrdiff_t>(i), SameLine) &&
             (i + page.size() == lines.size() || page.size() == static_cast<std::size_t>(LinesLooked)))
             return true;
     return false;
@@ -86,11 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t top = 1, count = 0;
     std::vector<std::string> page;
     FUZZ_CHECK(ReadEventsLogPage(top, LinesLooked, page, count), "the first page could not be read: " + Game.LastErrorText);
-    for (std::string& line : page) line = WithoutCr(line);
     FUZZ_CHECK(IsRunOf(page, lines), "the first page is not a run of the log's lines");
     for (std::int32_t n = 1; n <= std::min(count, LinesLooked); ++n) {
         std::string text;
-        if (ReadEventsLogLine(n, text)) FUZZ_CHECK(Contains(lines, WithoutCr(text)), "line " + std::to_string(n) + " is not a line of the log");
+        if (ReadEventsLogLine(n, text)) FUZZ_CHECK(Contains(lines, text), "line " + std::to_string(n) + " is not a line of the log");
     }
     const std::int32_t found = FindInEventsLog(1, 1, "roll");
     FUZZ_CHECK(found >= 0 && found <= std::max(count, lineCount), "Find gave line " + std::to_string(found));
@@ -102,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(lineCount == 0 || EventsLogIndexBelongs(), "the rebuilt index does not belong to its log");
     for (std::int32_t n = 1; n <= std::min(lineCount, LinesLooked); ++n) {
         std::string text;
-        FUZZ_CHECK(ReadEventsLogLine(n, text) && WithoutCr(text) == lines[static_cast<std::size_t>(n - 1)],
+        FUZZ_CHECK(ReadEventsLogLine(n, text) && SameLine(text, lines[static_cast<std::size_t>(n - 1)]),
                    "line " + std::to_string(n) + " through the rebuilt index");
     }
 

@@ -52,6 +52,9 @@ bool LineOfRecord(const LegacyRecord& record, std::string& line, std::string& re
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
 {
     const std::string_view first(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), LegacyTextSize));
+    // A text file whose first line is a header ends that line inside the field, which a
+    // record never does: such a file is a script saved as text.
+    if (first.find_first_of("\r\n") != std::string_view::npos) return false;
     for (std::string_view header : LegacyHeaders)
         if (first.starts_with(header)) return true;
     return false;

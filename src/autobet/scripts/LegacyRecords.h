@@ -6,7 +6,8 @@
 //   bytes 130..255  a second text field, not read
 //
 // A file is of this format when record 1's text begins, exactly (case counting), with one of
-// the header lines below. Record n starts at byte 256 x (n - 1); a partial last record is
+// the header lines below and holds no line break (a script saved as text whose first line is a
+// header line breaks it there). Record n starts at byte 256 x (n - 1); a partial last record is
 // read as far as it goes (missing bytes count as 0). A record whose text begins with the
 // byte 0 is empty and passed over whatever its code.
 //

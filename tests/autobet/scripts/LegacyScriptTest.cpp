@@ -138,6 +138,20 @@ TEST_F(LegacyFiles, ALineBreakInsideAFieldReadsAsABlankSoTheSavedScriptReadsBack
     EXPECT_EQ(SeatTexts(2), converted);
 }
 
+// A script whose first line is one of the older format's headers (a converted statement can be)
+// is saved as text and must read back as text, not be taken for a file of records.
+TEST_F(LegacyFiles, AScriptWhoseFirstLineIsAHeaderReadsBackAsText)
+{
+    const std::string path = Write("old.bet", LegacyFile({{"Kolvarin AutoBets, Data Format 3.9", 99}, {"place 6 stays", 99}}));
+    ASSERT_EQ(OpenAutoBets(2, path), -1);
+    const Lines converted = SeatTexts(2);
+    ASSERT_EQ(converted, (Lines{"Kolvarin AutoBets, Data Format 3.9", "place 6 stays"}));
+    AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
+    ASSERT_TRUE(SaveAutoBets(2));
+    ASSERT_EQ(OpenAutoBets(2, AutoBet.AutoBetFileNames[2]), -1);
+    EXPECT_EQ(SeatTexts(2), converted);
+}
+
 TEST_F(LegacyFiles, AHeaderDifferingOnlyInCaseIsReadAsPlainText)
 {
     const std::string path = Write("old.bet", Record("kolvarin AutoBets, Data Format 5.0") + "\r\nsecond\r\n");
