@@ -124,32 +124,30 @@ TEST(LegacyRecords, SingleByteCharactersBecomeUtf8)
 
 class LegacyFiles : public ScriptTest {};
 
-// A converted script is saved as text: a line break stored inside a field must not split its
-// line, or the saved script would read back as other lines.
-TEST_F(LegacyFiles, ALineBreakInsideAFieldReadsAsABlankSoTheSavedScriptReadsBackTheSame)
+// A converted script is saved as text and must read back as the same lines: a line break
+// stored inside a field must not split its line, and a first line that is one of the headers
+// (a converted statement can be) must not make the saved file pass for one of records.
+TEST_F(LegacyFiles, AConvertedScriptSavedAsTextReadsBackAsTheSameLines)
 {
-    const std::string path = Write("old.bet", LegacyFile({{"place 6\rstays", 99}, {"place 8\nstays\r\n", 99}}));
-    ASSERT_EQ(OpenAutoBets(2, path), -1);
-    const Lines converted = SeatTexts(2);
-    EXPECT_EQ(converted, (Lines{"place 6 stays", "place 8 stays"}));
-    AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
-    ASSERT_TRUE(SaveAutoBets(2));
-    ASSERT_EQ(OpenAutoBets(2, AutoBet.AutoBetFileNames[2]), -1);
-    EXPECT_EQ(SeatTexts(2), converted);
-}
-
-// A script whose first line is one of the older format's headers (a converted statement can be)
-// is saved as text and must read back as text, not be taken for a file of records.
-TEST_F(LegacyFiles, AScriptWhoseFirstLineIsAHeaderReadsBackAsText)
-{
-    const std::string path = Write("old.bet", LegacyFile({{"Kolvarin AutoBets, Data Format 3.9", 99}, {"place 6 stays", 99}}));
-    ASSERT_EQ(OpenAutoBets(2, path), -1);
-    const Lines converted = SeatTexts(2);
-    ASSERT_EQ(converted, (Lines{"Kolvarin AutoBets, Data Format 3.9", "place 6 stays"}));
-    AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
-    ASSERT_TRUE(SaveAutoBets(2));
-    ASSERT_EQ(OpenAutoBets(2, AutoBet.AutoBetFileNames[2]), -1);
-    EXPECT_EQ(SeatTexts(2), converted);
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<std::string, std::int16_t>> Records;
+        Lines Converted;
+    };
+    const Case cases[] = {
+        {"line breaks inside fields", {{"place 6\rstays", 99}, {"place 8\nstays\r\n", 99}}, {"place 6 stays", "place 8 stays"}},
+        {"a header as the first line", {{"Kolvarin AutoBets, Data Format 3.9", 99}, {"place 6 stays", 99}},
+         {"Kolvarin AutoBets, Data Format 3.9", "place 6 stays"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(OpenAutoBets(2, Write("old.bet", LegacyFile(c.Records))), -1);
+        EXPECT_EQ(SeatTexts(2), c.Converted);
+        AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
+        ASSERT_TRUE(SaveAutoBets(2));
+        ASSERT_EQ(OpenAutoBets(2, AutoBet.AutoBetFileNames[2]), -1);
+        EXPECT_EQ(SeatTexts(2), c.Converted);
+    }
 }
 
 TEST_F(LegacyFiles, AHeaderDifferingOnlyInCaseIsReadAsPlainText)
