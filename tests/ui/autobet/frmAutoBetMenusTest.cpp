@@ -16,6 +16,7 @@
 #include "autobet/EditorState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
 #include "game/FileDialog.h"
 #include "game/ScriptServices.h"
 #include "game/StateReset.h"
@@ -96,6 +97,51 @@ TEST_F(frmAutoBetMenus, TheFileMenuFollowsTheSeatAndItsCommandsReachTheView)
     window->mnuNew->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Auto-Bet"));
     EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), std::vector<std::string>{""});
+}
+
+TEST_F(frmAutoBetMenus, TheFileEntriesOfTheEditMenuAndPasteFromFile)
+{
+    Open();
+    AutoBetEditor.EditorLines = ScriptTextOf({"abc", "def"});
+    window->RefreshAutoBetWindow();
+    window->mnuEdit_Open();
+    EXPECT_FALSE(window->mnuCopyTo->isEnabled()) << "nothing selected";
+    EXPECT_TRUE(window->mnuPasteFrom->isEnabled());
+    QTest::keyClick(window->picLoggedBets, Qt::Key_Right, Qt::ShiftModifier);
+    window->mnuEdit_Open();
+    EXPECT_TRUE(window->mnuCopyTo->isEnabled());
+
+    // While a script runs Paste from file asks first; No leaves everything, dialog unopened.
+    const std::string path = folder.Slashed() + "three.bet";
+    std::ofstream(path, std::ios::binary) << "1\r\n2\r\n3\r\n";
+    int dialogs = 0;
+    InstallFileDialogPresenter([&](const FileDialogRequest& request) {
+        ++dialogs;
+        FileDialogOk(request, "three.bet", folder.Slashed());
+    });
+    Game.AutoBettingRunning = -1;
+    boxes.Answer(AnswerNo);
+    window->mnuPasteFrom_Click();
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt auto-betting?");
+    EXPECT_EQ(Game.AutoBettingRunning, -1);
+
+    // Yes interrupts the run and pastes in place of the selected "a"; the view takes the lines.
+    boxes.Answer(AnswerYes);
+    window->cmdCheckScript->setFocus();
+    window->mnuPasteFrom_Click();
+    EXPECT_EQ(Game.AutoBettingRunning, 0);
+    EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), (std::vector<std::string>{"1", "2", "3bc", "def"}));
+    EXPECT_EQ(window->vsbScript->maximum(), 4);
+    EXPECT_TRUE(window->picLoggedBets->hasFocus());
+
+    // With nobody seated every entry is off, Paste from file included.
+    Game.PlayerNames[3].clear();
+    window->RefreshAutoBetWindow();
+    window->mnuEdit_Open();
+    for (QAction* a : {window->mnuCopyTo, window->mnuPasteFrom, window->mnuDelete, window->mnuFind})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }
 
 TEST_F(frmAutoBetMenus, PrintSendsTheScriptToThePrinter)

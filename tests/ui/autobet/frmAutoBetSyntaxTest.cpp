@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -206,6 +208,19 @@ TEST_F(frmAutoBetSyntax, TheWindowsBackgroundPressClosesListsAndDisarms)
     EXPECT_FALSE(Armed());
     EXPECT_FALSE(window->listVariables->isVisible());
     EXPECT_EQ(LabelBack(window->lblAction), QColor(Qt::white));
+
+    // So does opening a menu of the window.
+    QMenu* options = nullptr;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->text() == QStringLiteral("&Options")) options = a->menu();
+    ASSERT_NE(options, nullptr);
+    window->cmdAction->click();
+    emit options->aboutToShow();
+    EXPECT_FALSE(Armed());
+    OpenList(window->picLogic);
+    ASSERT_TRUE(window->listLogic->isVisible());
+    emit options->aboutToShow();
+    EXPECT_FALSE(window->listLogic->isVisible());
 
     // With nobody seated a press in the editor is refused and the pick ends.
     window->cmdAction->click();
