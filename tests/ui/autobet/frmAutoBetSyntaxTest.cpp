@@ -172,7 +172,10 @@ TEST_F(frmAutoBetSyntax, SeparatorsAndHeadingsCannotBeChosenAndMarkedRowsLoseThe
     Choose(window->listModifiers, 15);           // "        Bets"
     EXPECT_TRUE(window->listModifiers->isVisible());
     EXPECT_EQ(window->lblModifiers->text(), QStringLiteral("playerX "));
-    Choose(window->listModifiers, 11);           // "current session <def> "
+    // A click on a row chooses it too.
+    QListWidget* list = window->listModifiers;
+    list->scrollToItem(list->item(11));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(11)).center());
     EXPECT_EQ(window->lblModifiers->text(), QStringLiteral("current session "));
     EXPECT_FALSE(window->listModifiers->isVisible());
 
