@@ -151,6 +151,8 @@ void CheckWindowSettings(RangeCheck& c, const GameFileImage& g)
     c.Flag(g.HandsUnits, "the Hands units");
     c.In(g.RollTotalsScrollX, 0, 660, "the Roll Totals scroll position");
     c.In(g.RollTotalsScrollY, 0, 400, "the Roll Totals scroll position");
+    // The lines take no texture: neither the Colors page nor a colour scheme gives them one.
+    c.In(g.TableTextures[1], 0, 0, "the texture of the lines");
 }
 
 }  // namespace

@@ -95,5 +95,6 @@ void ResetTableState();
 // The built-in check style 2, dice style 1 and the cents symbol on.
 void SetTableStyleDefaults();
 
-// The blue-jeans colour scheme: all 43 colours, the five textures and the spotlight.
+// The blue-jeans colour scheme: all 43 colours, the five textures and the spotlight, and
+// nothing else (table/ColorSchemes.cpp holds every scheme).
 void SetBlueJeansColors();

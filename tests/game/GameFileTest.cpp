@@ -25,6 +25,7 @@
 #include "rules/ChangeBet.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
+#include "table/TableState.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -280,6 +281,14 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"negative print colour of losses", [](GameFileImage& g) { g.PrintLossColor = -1; }, true},
         {"colour printing", [](GameFileImage& g) { g.PrintColors = {9, 13}; g.PrintLossColor = 12; }, false},
         {"black printing", [](GameFileImage& g) { g.PrintColors = {0, 0}; g.PrintLossColor = 0; }, false},
+        {"felt texture 9", [](GameFileImage& g) { g.TableTextures[0] = 9; }, true},
+        {"negative floor texture", [](GameFileImage& g) { g.TableTextures[4] = -1; }, true},
+        {"texture of the lines", [](GameFileImage& g) { g.TableTextures[1] = 3; }, true},
+        {"last texture tile, rails apart", [](GameFileImage& g) { g.TableTextures = {8, 0, 6, 0, 8}; }, false},
+        {"spotlight 4", [](GameFileImage& g) { g.SpotlightLevel = 4; }, true},
+        {"negative spotlight", [](GameFileImage& g) { g.SpotlightLevel = -1; }, true},
+        {"colour beyond 24 bits", [](GameFileImage& g) { g.TableColors[ColorPropPayoffs] = 0x1000000; }, true},
+        {"white floor", [](GameFileImage& g) { g.TableColors[ColorFloor] = 0xFFFFFF; }, false},
     };
     std::string path = PathOf("values.crp");
     for (const Row& row : rows) {
