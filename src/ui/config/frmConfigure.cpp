@@ -29,6 +29,7 @@
 #include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
 #include "ui/config/ChecksDicePage.h"
+#include "ui/config/ColorsPage.h"
 #include "ui/config/CompsPage.h"
 #include "ui/config/ConfigPage.h"
 #include "ui/config/MiscPage.h"
@@ -73,6 +74,7 @@ ConfigPage* MakePage(frmConfigure* dialog, int tab)
     case PageBankroll: return new BankrollPage(dialog);
     case PageBets: return new BetsPage(dialog);
     case PageProbability: return new ProbabilityPage(dialog);
+    case PageColors: return new ColorsPage(dialog);
     default: return new ConfigPage(dialog, tab);
     }
 }
