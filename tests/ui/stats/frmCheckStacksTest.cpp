@@ -277,6 +277,14 @@ TEST_F(CheckStacksWindow, MenuKeysAndFontSizes)
     window->mnuFontBold->trigger();
     EXPECT_EQ(Stats.CheckStacksFontBold, FlagOn);
     EXPECT_TRUE(window->txtCheckStack->font().bold());
+    const QString kept = QString::fromUtf8(qgetenv("KOLVARIN_SNAPSHOTS"));
+    if (!kept.isEmpty()) {
+        for (int i = 0; i < 3; ++i) window->mnuFontSize_Click(2);
+        NameOf(3, 4) = "Vacation fund";
+        Register(3, 4) = Dollars(1234) + 5678;
+        Click(4, true);
+        window->grab().save(kept + QStringLiteral("/frmCheckStacks-large.png"));
+    }
 }
 
 TEST_F(CheckStacksWindow, SetVisibleCheckStacks)
