@@ -64,3 +64,22 @@ static void BM_ChangeBet(benchmark::State& state)
     state.SetItemsProcessed(decisions);
 }
 BENCHMARK(BM_ChangeBet);
+
+// The payoff increments of all 91 bets, figured when the Configure dialog closes, with ratios
+// as awkward as the payoff editor allows (0.01 to 99,999 and their neighbours).
+static void BM_ComputePayoffIncrements(benchmark::State& state)
+{
+    ResetAllState();
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+        Game.Payoffs[slot].Pays = slot % 2 ? 100 + slot : Dollars(99999 - slot);
+        Game.Payoffs[slot].PaysTo = slot % 2 ? Dollars(99999 - slot) : 100 + slot;
+    }
+    Money checksum = 0;
+    for (auto _ : state) {
+        ComputePayoffIncrements();
+        checksum += Game.Payoffs[LastTableBet].PayoffIncrement;
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetItemsProcessed(state.iterations() * LastTableBet);
+}
+BENCHMARK(BM_ComputePayoffIncrements);

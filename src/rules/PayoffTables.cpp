@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 
 #include "core/BetNames.h"
@@ -86,7 +87,9 @@ void ComputePayoffIncrements()
         PayoffRecord& r = Game.Payoffs[slot];
         Money k = 1;
         if (r.Pays != 0 && r.PaysTo > 0) k = r.PaysTo / std::gcd(std::llabs(r.Pays), r.PaysTo);
-        r.PayoffIncrement = k * unit;
+        Money increment = 0;
+        if (__builtin_mul_overflow(k, unit, &increment)) increment = std::numeric_limits<Money>::max();
+        r.PayoffIncrement = increment;
     }
 }
 

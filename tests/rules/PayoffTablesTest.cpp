@@ -68,6 +68,38 @@ TEST(PayoffTables, IncrementOfFractionalAndLosingRatios)
     EXPECT_EQ(Game.Payoffs[35].PayoffIncrement, Dollars(2000));
 }
 
+// Any ratio the payoff editor can hold, from 0.01 to 99,999 on either side, gives the exact
+// smallest increment (the denominator over the common divisor, in table units).
+TEST(PayoffTables, IncrementsAreExactForEveryRatio)
+{
+    struct Case { Money pays, paysTo; std::int64_t units; };
+    const Case cases[] = {
+        {100, Dollars(99999), 9999900},             // 0.01 to 99,999
+        {Dollars(99999), 100, 1},                   // 99,999 to 0.01
+        {Dollars(99999), Dollars(99998), 99998},    // neighbours share no divisor
+        {-100, Dollars(99999), 9999900},            // a loss works the same way
+        {Dollars(35), Dollars(14), 2},              // 5 to 2
+        {0, Dollars(7), 1},                         // pays nothing: any bet
+    };
+    for (const Case& c : cases) {
+        ResetAllState();
+        Game.CheckDenominations[1] = Dollars(5);
+        Game.Payoffs[33].Pays = c.pays;
+        Game.Payoffs[33].PaysTo = c.paysTo;
+        ComputePayoffIncrements();
+        const Money increment = Game.Payoffs[33].PayoffIncrement;
+        EXPECT_EQ(increment, c.units * Dollars(5)) << c.pays << "/" << c.paysTo;
+        // The win on the increment is whole; on any smaller multiple of the unit it is not.
+        const auto whole = [&](Money amount) {
+            return static_cast<__int128>(c.pays) * amount % (static_cast<__int128>(c.paysTo) * Dollars(5)) == 0;
+        };
+        EXPECT_TRUE(whole(increment));
+        if (c.units > 1) {
+            EXPECT_FALSE(whole(increment - Dollars(5)));
+        }
+    }
+}
+
 TEST(PayoffTables, SecondaryTables)
 {
     ResetAllState();

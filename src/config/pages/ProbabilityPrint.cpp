@@ -1,10 +1,9 @@
 #include "config/pages/ProbabilityPrint.h"
 
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 
 #include "config/ConfigureState.h"
+#include "config/pages/PrintHeader.h"
 #include "core/MessageBox.h"
 #include "core/NumberFormat.h"
 #include "core/WindowPlacement.h"
@@ -65,32 +64,11 @@ std::string ModeLine(const std::string& rollsOutOfText)
 bool PrintProbabilityTable(const std::string& rollsOutOfText)
 {
     if (!ConfirmReadyToPrint()) return false;
-    if (PrinterDocumentOpen()) EndPrinterDocument();
-    if (!EnsurePrinterDocument("Probability Table")) {
-        Messages.MessageText = "The printer could not be started, so nothing was printed.";
-        Messages.MessageTitle = "Print";
-        Messages.MessageHelpId = 130;
-        Messages.MessageFlags = MbOk | MbPictureAlert;
-        ShowMessageBox();
-        return false;
-    }
-    Printer.FontName = "Arial";
-    Printer.DrawWidth = 1;
-    Printer.Dotted = false;
-    Printer.ForeColor = PaletteColor(0);
+    if (!OpenConfigPrintout("Probability Table")) return false;
 
     // Header.
-    Printer.CurrentX = 0;
-    Printer.CurrentY = 0;
-    Printer.FontSize = 15;
-    PrinterPrintCentredOnPage("Kolvarin");
-    PrinterEmptyLine();
-    Printer.FontSize = 10;
-    PrinterPrint("Probability File:  " + (Dice.ProbabilityFilePath.empty() ? std::string("untitled") : Dice.ProbabilityFilePath),
-                 false);
-    const std::string when = ReportDateLine();
-    Printer.CurrentX = PrinterPageWidth() - PrinterTextWidth(when);
-    PrinterPrint(when);
+    PrintConfigHeader("Probability File:  " +
+                      (Dice.ProbabilityFilePath.empty() ? std::string("untitled") : Dice.ProbabilityFilePath));
     PrinterPrint(ModeLine(rollsOutOfText));
     PrinterEmptyLine();
     const double h = std::nearbyint(Printer.CurrentY);
@@ -128,13 +106,5 @@ bool PrintProbabilityTable(const std::string& rollsOutOfText)
             PrintProbabilityCell(face + 1, row, h);
         }
     }
-    if (!EndPrinterDocument()) {
-        Messages.MessageText = "The printer reported a failure, so the probability table may not have been printed.";
-        Messages.MessageTitle = "Print";
-        Messages.MessageHelpId = 130;
-        Messages.MessageFlags = MbOk | MbPictureAlert;
-        ShowMessageBox();
-        return false;
-    }
-    return true;
+    return SendConfigPrintout("probability table");
 }

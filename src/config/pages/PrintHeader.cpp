@@ -1,0 +1,72 @@
+#include "config/pages/PrintHeader.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/MessageBox.h"
+#include "platform/Printer.h"
+
+namespace {
+
+void TellPrinterProblem(const std::string& text)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = "Print";
+    Messages.MessageHelpId = 130;
+    Messages.MessageFlags = MbOk | MbPictureAlert;
+    ShowMessageBox();
+}
+
+}  // namespace
+
+bool OpenConfigPrintout(const std::string& name)
+{
+    if (PrinterDocumentOpen()) EndPrinterDocument();
+    if (!EnsurePrinterDocument(name)) {
+        TellPrinterProblem("The printer could not be started, so nothing was printed.");
+        return false;
+    }
+    Printer.FontName = "Arial";
+    Printer.DrawWidth = 1;
+    Printer.Dotted = false;
+    Printer.ForeColor = PaletteColor(0);
+    Printer.CurrentX = 0;
+    Printer.CurrentY = 0;
+    return true;
+}
+
+void PrintConfigHeader(const std::string& leftText)
+{
+    Printer.FontSize = 15;
+    PrinterPrintCentredOnPage("Kolvarin");
+    PrinterEmptyLine();
+    Printer.FontSize = 10;
+    if (leftText.empty()) PrinterEmptyLine();
+    else PrinterPrint(leftText, false);
+    PrintRightAligned(PrintDateAndTime());
+}
+
+void PrintRightAligned(const std::string& text)
+{
+    Printer.CurrentX = PrinterPageWidth() - PrinterTextWidth(text);
+    PrinterPrint(text);
+}
+
+bool SendConfigPrintout(const std::string& what)
+{
+    if (EndPrinterDocument()) return true;
+    TellPrinterProblem("The printer reported a failure, so the " + what + " may not have been printed.");
+    return false;
+}
+
+std::string PrintDateAndTime()
+{
+    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
+                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
+    return buffer;
+}
