@@ -26,6 +26,7 @@
 #include "rules/RulesHooks.h"
 #include "table/draw/DrawTable.h"
 #include "ui/FormPlacement.h"
+#include "ui/config/AdvantagePage.h"
 #include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
 #include "ui/config/ChecksDicePage.h"
@@ -33,6 +34,7 @@
 #include "ui/config/CompsPage.h"
 #include "ui/config/ConfigPage.h"
 #include "ui/config/MiscPage.h"
+#include "ui/config/PayoffsPage.h"
 #include "ui/config/ProbabilityPage.h"
 #include "ui/config/SoundPage.h"
 #include "ui/main/TableView.h"
@@ -75,6 +77,8 @@ ConfigPage* MakePage(frmConfigure* dialog, int tab)
     case PageBets: return new BetsPage(dialog);
     case PageProbability: return new ProbabilityPage(dialog);
     case PageColors: return new ColorsPage(dialog);
+    case PagePayoffs: return new PayoffsPage(dialog);
+    case PageAdvantage: return new AdvantagePage(dialog);
     default: return new ConfigPage(dialog, tab);
     }
 }
