@@ -137,6 +137,7 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
     txtPayoffs->setFont(font);
     txtPayoffs->setMaxLength(5);
     txtPayoffs->setContextMenuPolicy(Qt::NoContextMenu);
+    txtPayoffs->setAcceptDrops(false);
     QPalette palette = txtPayoffs->palette();
     palette.setColor(QPalette::Base, Qt::white);
     txtPayoffs->setPalette(palette);
@@ -236,6 +237,8 @@ void PayoffsPage::ShowEditor()
         vsbPayoffs->setValue(editor_.Scroll);
     }
     txtPayoffs->setGeometry(editor_.Left, editor_.Top, editor_.Width, g.RH - 1);
+    // An editor scrolled out of view leaves the keys to the page, which moves it back.
+    if (!editor_.Visible && txtPayoffs->hasFocus()) setFocus();
     txtPayoffs->setVisible(editor_.Visible);
     const QString text = QString::fromStdString(editor_.Text);
     if (txtPayoffs->text() != text) txtPayoffs->setText(text);
@@ -290,7 +293,9 @@ bool PayoffsPage::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        // Ctrl+C and Ctrl+V are the dialog's; no other Ctrl key edits "to" or "for".
+        if (key->modifiers() & Qt::ControlModifier) return IsToForColumn(editor_.Column());
+        if (key->modifiers() & Qt::AltModifier) return false;
         if (NavigationKey(key->key())) return true;
         int code = 0;
         switch (key->key()) {

@@ -201,7 +201,8 @@ TEST_F(PayoffsPageTest, KeysMoveAndScroll)
     // Scrolled off with the scroll bar the editor hides; Down to the page brings it back.
     p.vsbPayoffs->setValue(1);
     EXPECT_FALSE(Box()->isVisible());
-    QTest::keyClick(&p, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), &p);        // the keys now go to the page
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(p.Editor().CurrentRow(), 62);
     EXPECT_EQ(p.vsbPayoffs->value(), 42);              // now the last row in view
     EXPECT_EQ(Box()->y(), RowTop(20));
