@@ -1,10 +1,8 @@
 #include "config/pages/PrintHeader.h"
 
-#include <cstdio>
-#include <ctime>
-
 #include "core/MessageBox.h"
 #include "platform/Printer.h"
+#include "stats/StatisticsReports.h"
 
 namespace {
 
@@ -43,7 +41,7 @@ void PrintConfigHeader(const std::string& leftText)
     Printer.FontSize = 10;
     if (leftText.empty()) PrinterEmptyLine();
     else PrinterPrint(leftText, false);
-    PrintRightAligned(PrintDateAndTime());
+    PrintRightAligned(ReportDateLine());
 }
 
 void PrintRightAligned(const std::string& text)
@@ -57,16 +55,4 @@ bool SendConfigPrintout(const std::string& what)
     if (EndPrinterDocument()) return true;
     TellPrinterProblem("The printer reported a failure, so the " + what + " may not have been printed.");
     return false;
-}
-
-std::string PrintDateAndTime()
-{
-    static const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d, %02d:%02d:%02d", local.tm_mday, Months[local.tm_mon % 12],
-                  local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec);
-    return buffer;
 }

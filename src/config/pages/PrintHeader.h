@@ -13,7 +13,5 @@ bool OpenConfigPrintout(const std::string& name);
 void PrintConfigHeader(const std::string& leftText);
 // Sends the page; false (the user has been told) when the printer reported a failure.
 bool SendConfigPrintout(const std::string& what);
-// The current date and time as the headers write them ("19-Dec-26, 14:05:09").
-std::string PrintDateAndTime();
 // Ends the open line and prints the text right-aligned on the page.
 void PrintRightAligned(const std::string& text);
