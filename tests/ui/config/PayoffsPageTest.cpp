@@ -81,7 +81,7 @@ protected:
     QAction* Preset(int k) { return dialog->mnuSetFieldPayoffs->actions().at(k); }
     void Shot(const char* name)
     {
-        if (const char* folder = std::getenv("KOLVARIN_SHOT"))
+        if (const char* folder = std::getenv("KOLVARIN_SNAPSHOTS"))
             dialog->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
     }
 
