@@ -22,6 +22,7 @@
 #include "platform/SafeFile.h"
 #include "rules/RulesState.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 #include "table/ChecksState.h"
 #include "table/LiveLayerRules.h"
 #include "table/TableState.h"
@@ -170,17 +171,24 @@ TEST_F(MainWindowTest, RightPressAndF2RollButAltF2DoesNot)
     ScriptedMessageBox box;
     const auto rolls = [] { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; };   // rolls of the session
     const QPoint anywhere = SpotOf(1, 43, 996);
-    Bet(1, 43) = Dollars(5);   // a line bet to shoot with
+    // A line bet to shoot with, put back before every roll: a roll may lose it, and without
+    // one the next roll is refused.
+    const auto lineBet = [] { Bet(1, 43) = Dollars(5); };
     const std::int32_t before = rolls();
+    lineBet();
     Click(anywhere, Qt::RightButton);
     EXPECT_EQ(rolls(), before + 1);
     EXPECT_GE(Game.Die1, 1);
+    lineBet();
     Key(Qt::Key_F2);
     EXPECT_EQ(rolls(), before + 2);
+    lineBet();
     Key(Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(rolls(), before + 3);
+    lineBet();
     Key(Qt::Key_F2, Qt::AltModifier);
     EXPECT_EQ(rolls(), before + 3);
+    EXPECT_TRUE(box.Shown.empty());
     // A right press ends a click mode.
     window->mnuRemoveBet->trigger();
     EXPECT_EQ(Rules.PendingTableAction, ActionRemove);
@@ -461,8 +469,8 @@ private:
 
 TEST_F(MainWindowTest, EveryRoadToTheExitWaitsForEachAnswer)
 {
-    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_exit/";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp("mainwin-exit");
+    const std::string folder = temp.Slashed();
     Core.DataFolder = folder;
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -500,7 +508,6 @@ TEST_F(MainWindowTest, EveryRoadToTheExitWaitsForEachAnswer)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(answers.Log, (std::vector<std::string>{"shown Save Session", "answered Save Session"}));
     EXPECT_TRUE(std::filesystem::exists(folder + "default.crp"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainWindowTest, ExitStopsAtTheFirstCancelledScript)
@@ -541,8 +548,8 @@ TEST_F(MainWindowTest, ExitWhileAutoRollingAsksAndNoKeepsItRunning)
 TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndTheModifiedFlag)
 {
     ScriptedMessageBox box;
-    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_save/";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp("mainwin-save");
+    const std::string folder = temp.Slashed();
     Core.DataFolder = folder;
     const std::string named = folder + "mine.crp";
     ASSERT_TRUE(SaveGame(const_cast<std::string&>(named)));
@@ -563,14 +570,13 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndTheModifiedFlag)
     EXPECT_EQ(GameFiles.GameFilePath, folder + "other.crp");
     EXPECT_EQ(Game.GameModified, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin (other.crp)"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainWindowTest, TheDefaultGameBringsTheWindowBackWhereItWas)
 {
     ScriptedMessageBox box;
-    const std::string folder = std::filesystem::temp_directory_path().string() + "/kolvarin_mainwin_place/";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp("mainwin-place");
+    const std::string folder = temp.Slashed();
     Core.DataFolder = folder;
     // The outer rectangle, frame included, is what the game keeps.
     const auto outer = [this] { return window->frameGeometry(); };
@@ -598,7 +604,6 @@ TEST_F(MainWindowTest, TheDefaultGameBringsTheWindowBackWhereItWas)
     window->show();
     WaitFor([&] { return outer() == placed; });
     EXPECT_EQ(outer(), placed);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainWindowTest, NewWithCancelKeepsTheGame)
