@@ -75,6 +75,15 @@ void StopAutomaticRolling()
     }
 }
 
+void ShowPrintProblem(const std::string& text)
+{
+    Messages.MessageText = text;
+    Messages.MessageTitle = "Print";
+    Messages.MessageHelpId = 130;
+    Messages.MessageFlags = MbOk | MbPictureAlert;
+    ShowMessageBox();
+}
+
 std::int32_t ShowMessageBox(bool modal)
 {
     Messages.MessageAnswer = AnswerOk;

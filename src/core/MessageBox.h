@@ -74,6 +74,10 @@ void InstallModelessMessageHooks(std::function<void(MessageBoxState&)> show, std
 std::int32_t ShowMessageBox(bool modal = true);
 void CloseModelessMessageBox();
 
+// A printer that would not start or reported a failure: the text in the "Print" box (OK, the
+// alert picture, help 130), as every printout tells it.
+void ShowPrintProblem(const std::string& text);
+
 // --- What the presenter reports -------------------------------------------------------
 
 // A click on cmdButton(button): the answer, a stop of auto-betting from an "Auto-Bet Active"

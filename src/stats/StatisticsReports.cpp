@@ -48,15 +48,6 @@ std::string GameFileName()
 void Font(double points) { Printer.FontSize = points; }
 void Color(std::int32_t paletteIndex) { Printer.ForeColor = PaletteColor(paletteIndex); }
 
-void TellPrinterFailure(const std::string& what)
-{
-    Messages.MessageText = what;
-    Messages.MessageTitle = "Print";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = MbOk | MbPictureAlert;
-    ShowMessageBox();
-}
-
 // A progress notice without buttons; none during Hyper-Drive, whose stop reason it would take.
 void Notice(const std::string& text)
 {
@@ -111,7 +102,7 @@ bool BeginStatisticsReport(const std::string& title, const std::string& gameFile
     if (!EnsurePrinterDocument(title)) {
         SetPointer(false);
         Reports.Printing = false;
-        TellPrinterFailure("The printer could not be started, so nothing was printed.");
+        ShowPrintProblem("The printer could not be started, so nothing was printed.");
         return false;
     }
 
@@ -155,7 +146,7 @@ void EndStatisticsReport()
     const bool sent = EndPrinterDocument();
     SetPointer(false);
     Reports.Printing = false;
-    if (!sent) TellPrinterFailure("The printer reported a failure; the report may not have been printed.");
+    if (!sent) ShowPrintProblem("The printer reported a failure; the report may not have been printed.");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -715,7 +706,7 @@ void PrintBankrollGraphBlock(SeatIndex seat)
     if (!EnsurePrinterDocument("Kolvarin Bankroll Graph")) {
         CloseModelessMessageBox();
         Reports.Printing = false;
-        if (Game.HyperDriveActive == 0) TellPrinterFailure("The printer could not be started, so the bankroll graph was not printed.");
+        if (Game.HyperDriveActive == 0) ShowPrintProblem("The printer could not be started, so the bankroll graph was not printed.");
         return;
     }
     if (Stats.BankrollGraphScale <= 0) Stats.BankrollGraphScale = Dollars(1);
@@ -882,7 +873,7 @@ void PrintBankrollGraphBlock(SeatIndex seat)
         Notice("Sending output to printer.\r\rStandby . . .");
         const bool sent = EndPrinterDocument();
         Reports.BankrollGraphsOnPage = 0;
-        if (!sent && Game.HyperDriveActive == 0) TellPrinterFailure("The printer reported a failure; the bankroll graphs may not have been printed.");
+        if (!sent && Game.HyperDriveActive == 0) ShowPrintProblem("The printer reported a failure; the bankroll graphs may not have been printed.");
     }
     // Step 18.
     CloseModelessMessageBox();

@@ -11,15 +11,6 @@
 
 namespace {
 
-void Tell(const std::string& text)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Print";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = MbOk | MbPictureAlert;
-    ShowMessageBox();
-}
-
 // A line that would run past the bottom of the page starts the next page.
 void MakeRoomForALine()
 {
@@ -42,7 +33,7 @@ bool PrintEditorScript(const std::string& stamp)
     if (!ConfirmReadyToPrint()) return false;
     if (PrinterDocumentOpen()) EndPrinterDocument();
     if (!EnsurePrinterDocument("Auto-Bets")) {
-        Tell("The printer could not be started, so nothing was printed.");
+        ShowPrintProblem("The printer could not be started, so nothing was printed.");
         return false;
     }
     Printer.FontName = "Arial";
@@ -79,7 +70,7 @@ bool PrintEditorScript(const std::string& stamp)
         PrintLine(column, line.Text);
     }
     if (!EndPrinterDocument()) {
-        Tell("The printer reported a failure, so the script may not have been printed.");
+        ShowPrintProblem("The printer reported a failure, so the script may not have been printed.");
         return false;
     }
     return true;

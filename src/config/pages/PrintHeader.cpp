@@ -4,24 +4,11 @@
 #include "platform/Printer.h"
 #include "stats/StatisticsReports.h"
 
-namespace {
-
-void TellPrinterProblem(const std::string& text)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Print";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = MbOk | MbPictureAlert;
-    ShowMessageBox();
-}
-
-}  // namespace
-
 bool OpenConfigPrintout(const std::string& name)
 {
     if (PrinterDocumentOpen()) EndPrinterDocument();
     if (!EnsurePrinterDocument(name)) {
-        TellPrinterProblem("The printer could not be started, so nothing was printed.");
+        ShowPrintProblem("The printer could not be started, so nothing was printed.");
         return false;
     }
     Printer.FontName = "Arial";
@@ -53,6 +40,6 @@ void PrintRightAligned(const std::string& text)
 bool SendConfigPrintout(const std::string& what)
 {
     if (EndPrinterDocument()) return true;
-    TellPrinterProblem("The printer reported a failure, so the " + what + " may not have been printed.");
+    ShowPrintProblem("The printer reported a failure, so the " + what + " may not have been printed.");
     return false;
 }
