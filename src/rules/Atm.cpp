@@ -1,5 +1,6 @@
 #include "rules/Atm.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -60,8 +61,8 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
 
     if (deposit == 0) {
         // Step 1. A withdrawal.
-        if (bankroll + amount > BankLimit) {
-            allowed = BankLimit - bankroll;
+        if (amount > BankLimit - bankroll) {
+            allowed = std::max<Money>(0, BankLimit - bankroll);   // never lowers a bankroll already past it
             ShowAtmMessage(AmountsLines(amount, allowed) +
                                "The full amount of this transaction was not allowed since it would have caused the current bankroll " +
                                "to exceed the bank limit of $" + FormatNumberWithCommas(BankLimit),
@@ -72,8 +73,8 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
     } else {
         // Step 2. A deposit. The table column has no negative-bankroll option: it counts as off.
         const bool mayGoNegative = seat >= 1 && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
-        if (bankroll - bets - amount < 0 && !mayGoNegative) {
-            allowed = bankroll - bets;
+        if (amount > bankroll - bets && !mayGoNegative) {
+            allowed = std::max<Money>(0, bankroll - bets);        // never raises a rail already short
             const bool betsOn = bets > 0;
             ShowAtmMessage(AmountsLines(amount, allowed) + "The full amount of this transaction was not allowed since it would have " +
                                (betsOn ? "caused your current bankroll to drop below the amount of your current bets."
@@ -82,8 +83,8 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
                                (ConfigureActive() ? "" : " on the Configuration screen") +
                                (betsOn ? ", and/or by reducing the amount of your current bets." : "."),
                            "ATM Deposit");
-        } else if (bankroll - amount < -BankLimit) {
-            allowed = bankroll + BankLimit;
+        } else if (amount > bankroll + BankLimit) {
+            allowed = std::max<Money>(0, bankroll + BankLimit);
             ShowAtmMessage(AmountsLines(amount, allowed) +
                                "The full amount of this transaction was not allowed since it would have caused your current bankroll " +
                                "to exceed the bank limit of $" + FormatNumberWithCommas(-BankLimit),

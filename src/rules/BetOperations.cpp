@@ -1,5 +1,6 @@
 #include "rules/BetOperations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -92,8 +93,10 @@ void MoveBet(SeatIndex seat, BetSlot from, BetSlot to)
     Rules.BetMoveInProgress = FlagOn;
     PlaceAtSpot(seat, to, m);
     Rules.BetMoveInProgress = 0;
-    // Step 5. What reached the number is its contract amount (the rules may have trimmed it).
-    const Money moved = Rules.AllowedBetChange;
+    // Step 5. The contract amount is what moved. AllowedBetChange can't tell it: with full
+    // odds taken, placing the bet has set the odds behind it since. Where the rules trimmed the
+    // move (a table maximum lowered under a travelling bet), it is what reached the number.
+    const Money moved = std::min(m, BetOf(seat, to));
     if (to < 100) {
         Game.EstablishedBetAmounts[SeatSlotIndex(seat, to)] = moved;
         MarkEstablishedChanged(to);

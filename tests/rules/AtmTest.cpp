@@ -2,6 +2,7 @@
 
 #include "core/BetNames.h"
 #include "core/CoreState.h"
+#include "core/Amounts.h"
 #include "rules/Atm.h"
 #include "rules/RulesState.h"
 
@@ -81,6 +82,51 @@ TEST_F(Atm, DepositsWhereNegativeBankrollsAreAllowed)
     EXPECT_EQ(Boxes.Shown[0].Text,
               "Requested amount:  $5,000\rAllowed amount:  $999\r\rThe full amount of this transaction was not allowed since it "
               "would have caused your current bankroll to exceed the bank limit of $-9,999,999");
+}
+
+// A deposit never raises the bankroll and a withdrawal never lowers it: at and around each
+// limit the allowed amount lies between 0 and the amount asked for, and an allowed amount
+// of 0 is told and moves nothing.
+TEST_F(Atm, TransactionsAtAndAroundEachLimit)
+{
+    struct Case {
+        const char* name;
+        int deposit;
+        Money bankroll, onTable, amount;
+        bool negativeAllowed;
+        Money allowed;
+        bool told;
+    };
+    const Money limit = BankLimit;
+    const Case cases[] = {
+        {"deposit, bets above the bankroll", 1, Dollars(100), Dollars(150), Dollars(10), false, 0, true},
+        {"deposit, bets equal to the bankroll", 1, Dollars(150), Dollars(150), Dollars(10), false, 0, true},
+        {"deposit, leaves the rail at 0", 1, Dollars(160), Dollars(150), Dollars(10), false, Dollars(10), false},
+        {"deposit, a cent over the rail", 1, Dollars(160), Dollars(150), Dollars(10) + Cents(1), false, Dollars(10), true},
+        {"deposit, bankroll already negative", 1, Dollars(-5), 0, Dollars(10), false, 0, true},
+        {"deposit, down to the low limit", 1, -limit + Dollars(1), 0, Dollars(1), true, Dollars(1), false},
+        {"deposit, at the low limit", 1, -limit, 0, Dollars(1), true, 0, true},
+        {"deposit, beyond the low limit", 1, -limit - Dollars(100), 0, Dollars(10), true, 0, true},
+        {"withdrawal, up to the limit", 0, limit - Dollars(1), 0, Dollars(1), false, Dollars(1), false},
+        {"withdrawal, at the limit", 0, limit, 0, Dollars(1), false, 0, true},
+        {"withdrawal, beyond the limit", 0, limit + Dollars(101), 0, Dollars(10), false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes.Shown.clear();
+        Game.Bankroll[1] = c.bankroll;
+        Game.BankrollInvested[1] = Dollars(1000);
+        Game.CurrentBetsTotal[1] = c.onTable;
+        Rules.AllowNegativeBankroll[0] = c.negativeAllowed ? FlagOn : 0;
+        AtmTransaction(1, c.deposit, c.amount);
+        const Money moved = c.deposit != 0 ? -c.allowed : c.allowed;
+        EXPECT_EQ(Game.Bankroll[1], c.bankroll + moved);
+        EXPECT_EQ(Game.BankrollInvested[1], Dollars(1000) + moved);
+        ASSERT_EQ(Boxes.Shown.size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_NE(Boxes.Shown[0].Text.find("Allowed amount:  $" + FormatNumberWithCommas(c.allowed) + "\r"), std::string::npos)
+                << Boxes.Shown[0].Text;
+    }
 }
 
 TEST_F(Atm, TrimsInHyperDriveWithoutAMessage)

@@ -122,6 +122,44 @@ TEST_F(BetOps, AMoveTrimmedByTheRulesRecordsWhatMoved)
     EXPECT_EQ(Game.CurrentBetsTotal[1], Dollars(6));
 }
 
+// The established amount and the Come point amount are what moved, whatever the rules then
+// put behind it: full odds on the number change neither.
+TEST_F(BetOps, AMovedBetIsEstablishedAtTheAmountMoved)
+{
+    struct Case {
+        const char* name;
+        BetSlot from, to;
+        bool fullOdds;
+        Money odds;        // what stands behind the moved bet afterwards
+    };
+    const Case cases[] = {
+        {"Come, no odds", SlotCome, SlotCome4 + 2, false, 0},
+        {"Come, full odds", SlotCome, SlotCome4 + 2, true, Dollars(20)},
+        {"Don't Come, no odds", SlotDontCome, SlotDontCome4 + 2, false, 0},
+        {"Don't Come, full odds", SlotDontCome, SlotDontCome4 + 2, true, Dollars(24)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesTest::SetUp();
+        Game.Point = 5;
+        Rules.OddsAllowed68 = Dollars(2);
+        Rules.OddsCalcMethod = OddsNoPush;
+        AutoPlay.AutoTakeFullOdds[1] = c.fullOdds ? FlagOn : 0;
+        AutoPlay.AutoLayFullOdds[1] = c.fullOdds ? FlagOn : 0;
+        Lay(1, c.from, Dollars(10));
+        MoveBet(1, c.from, c.to);
+        EXPECT_EQ(Bet(1, c.to), Dollars(10));
+        EXPECT_EQ(Bet(1, c.to + 6), c.odds);
+        EXPECT_EQ(Established(1, c.to), Dollars(10));
+        if (c.from == SlotCome) EXPECT_EQ(Rules.ComePointAmounts[SeatNumberIndex(1, 2)], Dollars(10));
+        EXPECT_EQ(Game.CurrentBetsTotal[1], Dollars(10) + c.odds);
+        // A recheck leaves the moved bet as it stands.
+        RecheckSeatBets(1);
+        EXPECT_EQ(Bet(1, c.to), Dollars(10));
+        EXPECT_EQ(Game.CurrentBetsTotal[1], Dollars(10) + c.odds);
+    }
+}
+
 TEST_F(BetOps, BuyingAPlaceBet)
 {
     Game.Point = 8;
