@@ -61,3 +61,27 @@ static void BM_SessionsAnalysis(benchmark::State& state)
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 BENCHMARK(BM_SessionsAnalysis)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Ending a session: one record appended to a log of n sessions (a sparse file but for its
+// header), in place, flushed to disk before its count. The time does not grow with the log.
+static void BM_SessionsLogAppend(benchmark::State& state)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("kolvarin-bench-append-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "player.slg").string();
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).flush();
+    }
+    std::filesystem::resize_file(path, 256u * (static_cast<std::uintmax_t>(n) + 1));
+    std::uint8_t header[256] = {};
+    FillSessionsLogHeader(header, n);
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).write(reinterpret_cast<const char*>(header), 256);
+    SessionRecord record{};
+    record[8] = 12345;
+    for (auto _ : state)
+        if (AppendSessionRecord(path, record) != SessionsLogWrite::Written) state.SkipWithError("the append failed");
+    state.counters["sessions"] = static_cast<double>(n);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SessionsLogAppend)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

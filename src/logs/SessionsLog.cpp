@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
+#include "logs/SessionsLogFile.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
 
@@ -52,6 +56,14 @@ bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<S
     return true;
 }
 
+void FillSessionsLogHeader(std::uint8_t* record, std::int32_t count)
+{
+    std::string header = SessionsLogHeader;
+    header.resize(92, ' ');
+    std::memcpy(record, header.data(), 92);
+    WriteInt32(record + 92, count);
+}
+
 bool IsSessionsLogHeaderText(const std::uint8_t* header)
 {
     const std::string text(reinterpret_cast<const char*>(header), 92);
@@ -65,32 +77,56 @@ bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes)
 
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record)
 {
-    std::vector<std::uint8_t> bytes;
+    const char* label = "WriteSessionRecord";
+    // The reader's checks decide what is a log: a missing or empty file is one of no sessions;
+    // a file with another header, or a count the file cannot hold, is left as it is.
+    SessionsLogReader log;
+    const SessionsLogOpen opened = log.Open(path);
+    if (opened == SessionsLogOpen::Unreadable) {
+        RecordError(SessionsLogRefusalText(path, opened), ErrPathFileAccess, label);
+        return SessionsLogWrite::Failed;
+    }
+    if (opened != SessionsLogOpen::Ok) {
+        RecordError(path + " is not a Sessions Log.", ErrBadFileFormat, label);
+        return SessionsLogWrite::NotASessionsLog;
+    }
+    const std::int32_t n = log.Count();
+    log.Close();
+    if (n == INT32_MAX) {
+        RecordError(path + " holds as many sessions as its count can tell.", ErrBadRecordNumber, label);
+        return SessionsLogWrite::Failed;
+    }
+
+    std::uint8_t bytes[256] = {};
+    for (int i = 0; i < SessionStatCount; ++i) WriteInt64(bytes + 8 * i, record[At(i)]);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
     std::string error;
-    std::int32_t n = 0;
-    if (FileExists(path)) {
-        if (!ReadWholeFile(path, MaxSessionsLogBytes, bytes, error)) {
-            RecordError(error, ErrPathFileAccess, "WriteSessionRecord");
+    if (ec || size == 0) {
+        // A new log: its header and first session put in place together.
+        std::vector<std::uint8_t> file(512, 0);
+        FillSessionsLogHeader(file.data(), 1);
+        std::memcpy(file.data() + 256, bytes, 256);
+        if (!WriteFileAtomically(path, file, error)) {
+            RecordError(error, ErrDeviceIo, label);
             return SessionsLogWrite::Failed;
         }
-        // An empty file is a log of no sessions, as its readers take it. Any other file, or a
-        // count the file cannot hold, is left as it is.
-        if (HoldsSessionsLogHeader(bytes)) n = ReadInt32(bytes.data() + 92);
-        if (!bytes.empty() && (!HoldsSessionsLogHeader(bytes) || n < 0 || static_cast<std::size_t>(n) + 1 > bytes.size() / 256)) {
-            RecordError(path + " is not a Sessions Log.", ErrBadFileFormat, "WriteSessionRecord");
-            return SessionsLogWrite::NotASessionsLog;
-        }
+        return SessionsLogWrite::Written;
     }
-    ++n;
-    const std::size_t needed = 256u * (static_cast<std::size_t>(n) + 1);
-    if (bytes.size() < needed) bytes.resize(needed, 0);
-    for (int i = 0; i < SessionStatCount; ++i) WriteInt64(bytes.data() + 256 * n + 8 * i, record[At(i)]);
-    std::string header = SessionsLogHeader;
-    header.resize(92, ' ');
-    std::memcpy(bytes.data(), header.data(), 92);
-    WriteInt32(bytes.data() + 92, n);
-    if (!WriteFileAtomically(path, bytes, error)) {
-        RecordError(error, ErrDeviceIo, "WriteSessionRecord");
+    // In place: the session after the last one (over a stale record there), flushed to disk
+    // before the count that takes it in. A kill in between leaves the old count, and the next
+    // session is written over the record that it does not count. The count, four bytes within
+    // one disk block, is handed to the system, which keeps it through a kill of the program.
+    const std::int64_t at = 256 * (static_cast<std::int64_t>(n) + 1);
+    if (!WriteFileInPlace(path, at, bytes, sizeof bytes, true, error)) {
+        if (static_cast<std::uintmax_t>(at) >= size) std::filesystem::resize_file(path, size, ec);
+        RecordError(error, ErrDeviceIo, label);
+        return SessionsLogWrite::Failed;
+    }
+    std::uint8_t count[4];
+    WriteInt32(count, n + 1);
+    if (!WriteFileInPlace(path, 92, count, sizeof count, false, error)) {
+        RecordError(error, ErrDeviceIo, label);
         return SessionsLogWrite::Failed;
     }
     return SessionsLogWrite::Written;

@@ -39,6 +39,9 @@ inline constexpr const char* SessionsLogHeader = "Kolvarin Sessions Log, Data Fo
 inline constexpr int SessionStatCount = 32;
 using SessionRecord = std::array<Money, SessionStatCount>;
 
+// Puts the header text, padded with blanks to 92 bytes, and the count into record 1.
+void FillSessionsLogHeader(std::uint8_t* record, std::int32_t count);
+
 // Reads a log's session count and sessions; false when the file is missing or is not a
 // Sessions Log of consistent size.
 bool ReadSessionsLog(const std::string& path, std::int32_t& count, std::vector<SessionRecord>& sessions);
@@ -58,8 +61,10 @@ bool IsSessionsLogHeaderText(const std::uint8_t* header);
 bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes);
 
 enum class SessionsLogWrite { Written, NotASessionsLog, Failed };
-// Appends one session to the log at path, raising its count (the whole log written again,
-// atomically; a missing or empty file becomes a new log). Only a Sessions Log (header checked),
-// an empty or a missing file is written: any other file, a count the file cannot hold, or a failed write
-// is reported in LastErrorText (label "WriteSessionRecord"), and the file is then unchanged.
+// Appends one session to the log at path, raising its count: in place, the record after the
+// last session flushed to disk before the count is written, so the time does not grow with the
+// log (a missing or empty file becomes a new log, written whole and atomically). Only a
+// Sessions Log (header checked), an empty or a missing file is written: any other file, a
+// count the file cannot hold, or a failed write is reported in LastErrorText (label
+// "WriteSessionRecord"), and the sessions the file counts are then unchanged.
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record);

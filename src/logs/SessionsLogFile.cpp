@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::int64_t RecordBytes = 256;
 constexpr std::int32_t BufferRecords = 256;       // 64 KiB read at a time
-constexpr std::size_t MaxSessionsLogBytes = 256u * 1024u * 1024u;
 
 void DecodeRecord(const std::uint8_t* p, SessionRecord& record)
 {
@@ -168,10 +167,7 @@ bool WriteEmptySessionsLog(const std::string& path)
         return false;
     }
     std::vector<std::uint8_t> bytes(RecordBytes, 0);
-    std::string header = SessionsLogHeader;
-    header.resize(92, ' ');
-    std::memcpy(bytes.data(), header.data(), 92);
-    WriteInt32(bytes.data() + 92, 0);
+    FillSessionsLogHeader(bytes.data(), 0);
     std::string error;
     if (!WriteFileAtomically(path, bytes, error)) {
         RecordError(error, ErrDeviceIo, "WriteEmptySessionsLog");
@@ -199,33 +195,59 @@ bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int
 bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi)
 {
     const char* label = "Delete Sessions";
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(path, MaxSessionsLogBytes, bytes, error)) {
-        RecordError(error, ErrPathFileAccess, label);
+    SessionsLogReader log;
+    const SessionsLogOpen check = log.Open(path);
+    std::error_code ec;
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, ec));
+    if (check != SessionsLogOpen::Ok || ec || size < RecordBytes) {
+        RecordRefusal(path, check == SessionsLogOpen::Ok ? SessionsLogOpen::NotALog : check, label);
         return false;
     }
-    if (bytes.size() < 96) {
-        RecordRefusal(path, SessionsLogOpen::NotALog, label);
-        return false;
-    }
-    std::int32_t n = 0;
-    const SessionsLogOpen check = CheckHeader(bytes.data(), static_cast<std::int64_t>(bytes.size()), n);
-    if (check != SessionsLogOpen::Ok) {
-        RecordRefusal(path, check, label);
-        return false;
-    }
+    const std::int32_t n = log.Count();
+    log.Close();
     if (lo < 1 || hi < lo || hi > n) {
         RecordError("No sessions deleted: sessions " + std::to_string(lo) + " to " + std::to_string(hi) +
                         " are not in the log of " + std::to_string(n),
                     ErrBadRecordNumber, label);
         return false;
     }
-    // Session s is record s + 1, at byte s x 256.
-    for (std::int64_t k = 1; hi + k <= n; ++k)
-        std::memcpy(bytes.data() + (lo + k - 1) * RecordBytes, bytes.data() + (hi + k) * RecordBytes, RecordBytes);
-    WriteInt32(bytes.data() + 92, n - (hi - lo + 1));
-    if (!WriteFileAtomically(path, bytes, error)) {
+    // The log is copied through a buffer into its replacement, put in place whole: session s
+    // is record s + 1, at byte s x 256; the later sessions move down over the removed ones and
+    // the records behind the new count stay as they were, so the file keeps its length.
+    const std::int64_t removed = hi - lo + 1;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        RecordRefusal(path, SessionsLogOpen::Unreadable, label);
+        return false;
+    }
+    AtomicFileWriter out(path);
+    std::string error;
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(BufferRecords * RecordBytes));
+    bool first = true;
+    auto copy = [&](std::int64_t from, std::int64_t to) {   // bytes [from, to) of the log
+        if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0) {
+            error = "cannot read the file";
+            return false;
+        }
+        while (from < to) {
+            const auto want = static_cast<std::size_t>(std::min<std::int64_t>(to - from, static_cast<std::int64_t>(buffer.size())));
+            if (std::fread(buffer.data(), 1, want, in) != want) {
+                error = "cannot read the file";
+                return false;
+            }
+            if (first) {
+                WriteInt32(buffer.data() + 92, n - static_cast<std::int32_t>(removed));
+                first = false;
+            }
+            if (!out.Write(buffer.data(), want, error)) return false;
+            from += static_cast<std::int64_t>(want);
+        }
+        return true;
+    };
+    const bool copied = out.Open(error) && copy(0, lo * RecordBytes) && copy((hi + 1) * RecordBytes, (n + 1) * RecordBytes) &&
+                        copy((n - removed + 1) * RecordBytes, size);
+    std::fclose(in);
+    if (!copied || !out.Commit(error)) {
         RecordError(error, ErrDeviceIo, label);
         return false;
     }
