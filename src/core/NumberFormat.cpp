@@ -147,14 +147,22 @@ std::string Format(bool negative, Decimal value, std::string_view pattern)
     return text;
 }
 
+// Below this a value keeps twelve decimals in the 128-bit magnitude; from it up to
+// LargestPatterned it keeps none (a double holds no fraction there that a pattern could show).
+constexpr double TwelveDecimalsBelow = 1e20;
+// Room left in the magnitude for a pattern's decimals and its percent.
+constexpr double LargestPatterned = 1e30;
+
 Decimal FromDouble(double value)
 {
     // Twelve decimals hold every figure the windows show; the digits come from the exact
     // binary value, so only the last of them can differ from the decimal one.
+    const double magnitude = std::fabs(value);
+    const int scale = magnitude < TwelveDecimalsBelow ? 12 : 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.12f", std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*f", scale, magnitude);
     Decimal d;
-    d.Scale = 12;
+    d.Scale = scale;
     for (const char* p = buffer; *p != 0; ++p)
         if (*p >= '0' && *p <= '9') d.Magnitude = d.Magnitude * 10 + static_cast<Wide>(*p - '0');
     return d;
@@ -173,7 +181,7 @@ std::string TrimmedG(const char* format, double value)
 
 std::string FormatNumber(double value, std::string_view pattern)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e20) return TrimmedG("%.15g", value);
+    if (!std::isfinite(value) || std::fabs(value) >= LargestPatterned) return TrimmedG("%.15g", value);
     return Format(value < 0, FromDouble(value), pattern);
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/Types.h"
 
+// Values from 1e30 up, infinities and NaN are written in the general form ("1.5e+30").
 std::string FormatNumber(double value, std::string_view pattern);
 // Money exactly: the ten-thousandths are never taken through binary fractions.
 std::string FormatMoney(Money amount, std::string_view pattern);

@@ -29,6 +29,19 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // Whole steps of `step` needed to bring `distance` (>= 0) strictly past 0.
 std::int64_t StepsPast(Money distance, Money step) { return distance / step + 1; }
 
+// A money value as a whole number of dollars, halves to even.
+Money WholeDollarsHalfEven(Money value)
+{
+    Money whole = value / MoneyScale;
+    Money rest = value % MoneyScale;
+    if (rest < 0) {
+        rest += MoneyScale;
+        --whole;
+    }
+    if (rest > MoneyScale / 2 || (rest == MoneyScale / 2 && whole % 2 != 0)) ++whole;
+    return whole;
+}
+
 Money PlayerBankroll() { return Game.Bankroll[Ix(Stats.BankrollGraphPlayer)]; }
 
 // The value to centre on: the bankroll, or the reference lines' bankroll while they show.
@@ -217,15 +230,17 @@ std::string RefLineRollsDifference()
     return "Rolls:  " + std::to_string(std::abs(Stats.RefLine1Roll - Stats.RefLine2Roll));
 }
 
+std::string RefLineValueText(Money value) { return FormatMoney(Dollars(WholeDollarsHalfEven(value)), Whole); }
+
 std::string RefLineBankrollDifference()
 {
     if (Stats.RefLine1Roll > Stats.BankrollGraphCount || Stats.RefLine2Roll > Stats.BankrollGraphCount) return "Bankroll:";
-    const Money one = RefLineValueAt(Stats.RefLine1Roll, RefLines.ReadsAverage[0] != 0);
-    const Money two = RefLineValueAt(Stats.RefLine2Roll, RefLines.ReadsAverage[1] != 0);
+    // The two values as their labels show them, whole (halves to even), so the difference
+    // agrees with what the user reads: 1,000.50 and 1,001.50 are 1,000 and 1,002, 2 apart.
+    const Money one = WholeDollarsHalfEven(RefLineValueAt(Stats.RefLine1Roll, RefLines.ReadsAverage[0] != 0));
+    const Money two = WholeDollarsHalfEven(RefLineValueAt(Stats.RefLine2Roll, RefLines.ReadsAverage[1] != 0));
     const Money difference = one > two ? one - two : two - one;
-    // The difference is rounded, not the two values: 1,000.50 and 1,001.50 are 1 apart.
-    const Money whole = Dollars(static_cast<std::int64_t>(std::nearbyint(MoneyToDouble(difference))));
-    return "Bankroll:  " + FormatMoney(whole, Whole);
+    return "Bankroll:  " + FormatMoney(Dollars(difference), Whole);
 }
 
 BankrollPanelFigures FigureBankrollPanel(SeatIndex seat)

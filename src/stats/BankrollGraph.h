@@ -81,8 +81,10 @@ extern RefLineState RefLines;
 Money RefLineValueAt(int roll, bool readsAverage);
 std::string GraphPointRollText(int point);
 std::string RefLineRollsDifference();
+// A line's value label: the value as a whole amount (halves to even), "#,#;-#,#;0".
+std::string RefLineValueText(Money value);
 // "Bankroll:" alone while a line stands beyond the plotted points; else the difference of the
-// two values, rounded to a whole amount.
+// two values as their labels show them.
 std::string RefLineBankrollDifference();
 
 // The figures panel.

@@ -28,6 +28,26 @@ double Ev(BetSlot slot)
     return perDecision;
 }
 
+// The table's session roll count at a period's own last roll, the number its decisions of
+// that roll carry. The current hand and session end at the latest roll. The last session ends
+// at its own roll count. The last hand ended where the current hand began, or with the last
+// session when the current session had no roll before the current hand. All sessions end at
+// the latest roll, or with the last session while the current one has none.
+Money LastRollOfPeriod(StatPeriod period)
+{
+    const std::int32_t latest = TableSessionRolls();
+    const std::int32_t lastSession = Game.RollEventCounts[Ix(StatColumn(0, 3))];
+    switch (period) {
+    case 1: {
+        const std::int32_t beforeHand = latest - Game.RollEventCounts[Ix(StatColumn(0, 0))];
+        return Dollars(beforeHand > 0 ? beforeHand : lastSession);
+    }
+    case 3: return Dollars(lastSession);
+    case 4: return Dollars(latest > 0 ? latest : lastSession);
+    default: return Dollars(latest);
+    }
+}
+
 }  // namespace
 
 BetResultsFigures FigureBetResults(StatPeriod period, std::int32_t playerMask, const std::string& selection)
@@ -43,8 +63,8 @@ BetResultsFigures FigureBetResults(StatPeriod period, std::int32_t playerMask, c
     for (SeatIndex s = 1; s <= PlayerSeatCount; ++s)
         if ((seats & (1 << s)) != 0) rolls += Game.RollsPlayed[Ix(StatColumn(s, period))];
     const double hours = Rules.RollsPerHour > 0 ? static_cast<double>(rolls) / MoneyToDouble(Rules.RollsPerHour) : 0;
-    // The latest roll's decisions carry the table's session roll count.
-    const Money latestRoll = Dollars(TableSessionRolls());
+    // The decisions of the period's last roll carry its session roll count.
+    const Money latestRoll = LastRollOfPeriod(period);
 
     // Steps 2 and 3.
     std::int64_t currentCount = 0, lastRollCount = 0;

@@ -145,8 +145,12 @@ std::int32_t SeatedPlayersOf(std::int32_t playerMask)
 Money RollTotalsScale(Money largest)
 {
     if (largest <= 0) return 0;
-    const Money step = largest < Dollars(8) ? Dollars(4) : Dollars(5);
-    return (largest + step - 1) / step * step;
+    const Money step = largest < Dollars(8) ? 4 : 5;
+    Money k = largest / MoneyScale;
+    const Money fraction = largest % MoneyScale;
+    if (fraction > MoneyScale / 2 || (fraction == MoneyScale / 2 && k % 2 != 0)) ++k;
+    const Money steps = k / step;
+    return largest == Dollars(steps * step) ? largest : Dollars((steps + 1) * step);
 }
 
 void FigureRollTotals(StatPeriod period, std::int32_t playerMask, bool skewed)

@@ -55,8 +55,10 @@ const char* RollTotalsModeCaption(std::int32_t mode);
 // percentages come from the probability table.
 void FigureRollTotals(StatPeriod period, std::int32_t playerMask, bool skewed);
 
-// The largest percentage raised to a whole step: 4 below 8, else 5; never below the value
-// (ceil(S / step) x step). 0 stays 0.
+// The largest percentage S raised to a whole step (4 below 8, else 5): k is S rounded to a
+// whole number (halves to even); S stays when it is (k / step, whole) steps exactly, else it
+// becomes one step above them. So 16.67 gives 20, 7.6 gives 12 and 19.7 gives 25. 0 stays 0
+// (no bars are drawn then).
 Money RollTotalsScale(Money largestPercent);
 
 // The five axis labels "0", S/4, S/2, 3S/4, S in the general number form.

@@ -34,6 +34,9 @@ TEST(NumberFormat, PatternsOfTheWindowsAndReports)
         {-0.5, "#,0.##;-#,0.##;0", "-0.5"},
         {1234567.891, "#,0.00;-#,0.00;0", "1,234,567.89"},
         {-7, "#,#", "-7"},                          // no negative section: a leading minus
+        {1e20, "#,##0.0#;-#,##0.0#;0", "100,000,000,000,000,000,000.0"},        // large values keep the pattern
+        {-1.5e21, "#,##0.0#;-#,##0.0#;0", "-1,500,000,000,000,000,000,000.0"},
+        {2.5e21, "#,0.0#%;-#,#%;0%", "250,000,000,000,000,000,000,000.0%"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(FormatNumber(c.Value, c.Pattern), c.Expected) << c.Value << " " << c.Pattern;
 }

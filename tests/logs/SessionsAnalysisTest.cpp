@@ -332,6 +332,15 @@ TEST(SessionsFigures, PatternsAndSignColours)
     EXPECT_EQ(SessionsBetweenShareText(1, 3), "33.33%");
 }
 
+TEST(SessionsFigures, AHugeVarianceKeepsItsPattern)
+{
+    SessionsAnalysis a;
+    a.Variance = 1.5e21;   // sessions of some tens of billions apart
+    const auto t = FormatSessionsFigures(a);
+    EXPECT_EQ(t.Figures[FigVariance].Text, "1,500,000,000,000,000,000,000.0");
+    EXPECT_EQ(t.Figures[FigVariance].Color, FigureBlue);
+}
+
 // ---- The log's own commands ------------------------------------------------------------
 
 TEST(SessionsDeleteRange, TypedAmountsBecomeARangeInsideTheCount)

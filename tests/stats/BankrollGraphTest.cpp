@@ -95,7 +95,7 @@ TEST_F(BankrollGraph, ExpandingScaleEndsOffTheLadderToo)
     EXPECT_EQ(Stats.BankrollGraphScale, Dollars(100000));
 }
 
-TEST_F(BankrollGraph, ReferenceLineDifferencesRoundTheDifference)
+TEST_F(BankrollGraph, ReferenceLineDifferenceOfTheLabelledValues)
 {
     Stats.RefLine1Roll = 175;
     Stats.RefLine2Roll = 350;
@@ -103,9 +103,27 @@ TEST_F(BankrollGraph, ReferenceLineDifferencesRoundTheDifference)
     EXPECT_EQ(RefLineRollsDifference(), "Rolls:  175");
     EXPECT_EQ(RefLineBankrollDifference(), "Bankroll:");
     Stats.BankrollGraphCount = 400;
-    SetBankrollHistoryEntry(1, 175, Dollars(1000) + 5000);
-    SetBankrollHistoryEntry(1, 350, Dollars(1001) + 5000);
-    EXPECT_EQ(RefLineBankrollDifference(), "Bankroll:  1");
+    // The difference of the values as their labels show them, halves to even.
+    struct Case {
+        Money One, Two;
+        const char* LabelOne;
+        const char* LabelTwo;
+        const char* Difference;
+    };
+    const Case cases[] = {
+        {Dollars(1000) + 5000, Dollars(1001) + 5000, "1,000", "1,002", "Bankroll:  2"},
+        {Dollars(1001) + 5000, Dollars(1000) + 5000, "1,002", "1,000", "Bankroll:  2"},
+        {Dollars(1000) + 4999, Dollars(1000) + 5001, "1,000", "1,001", "Bankroll:  1"},
+        {-Dollars(2) - 5000, Dollars(1) + 5000, "-2", "2", "Bankroll:  4"},
+        {Dollars(5), Dollars(5), "5", "5", "Bankroll:  0"},
+    };
+    for (const Case& c : cases) {
+        SetBankrollHistoryEntry(1, 175, c.One);
+        SetBankrollHistoryEntry(1, 350, c.Two);
+        EXPECT_EQ(RefLineValueText(c.One), c.LabelOne);
+        EXPECT_EQ(RefLineValueText(c.Two), c.LabelTwo);
+        EXPECT_EQ(RefLineBankrollDifference(), c.Difference) << c.One << " " << c.Two;
+    }
 }
 
 TEST_F(BankrollGraph, FiguresPanel)

@@ -51,6 +51,49 @@ TEST_F(BetResults, PlaceSixWonTwice)
     EXPECT_EQ(FigureBetResults(2, 1 << 1, Selecting({33})).Wins[7], "0");
 }
 
+// "Last roll" rows of a period that does not hold the latest roll count that period's own
+// last roll, whatever roll the current session stands at.
+TEST_F(BetResults, LastRollRowsOfEarlierPeriods)
+{
+    const std::string place6 = Selecting({33});
+    const auto won = [] { RecordBetResult(1, 33, Dollars(12), Dollars(14)); };
+    const auto lost = [] { RecordBetResult(1, 33, Dollars(12), -Dollars(12)); };
+    // A hand of four rolls: a win at roll 2, losses at rolls 3 and 4 (the seven-out).
+    Roll(2, 2);
+    Roll(3, 3, won);
+    Roll(1, 2, lost);
+    Roll(4, 3, lost);
+    Roll(5, 5);   // the current hand's first roll: no decision
+    EXPECT_EQ(FigureBetResults(1, 1 << 1, place6).Losses[7], "1");   // the seven-out's loss
+    EXPECT_EQ(FigureBetResults(1, 1 << 1, place6).Losses[8], "12");
+    EXPECT_EQ(FigureBetResults(0, 1 << 1, place6).Losses[7], "0");
+    EXPECT_EQ(FigureBetResults(2, 1 << 1, place6).Losses[7], "0");   // the latest roll decided nothing
+    Roll(5, 6);
+    Roll(6, 6);
+    EXPECT_EQ(FigureBetResults(1, 1 << 1, place6).Losses[7], "1");
+
+    // A new session that keeps the old one: the last session ended with the seventh roll,
+    // which decided nothing; its roll 3 was a loss.
+    RollOverSessionStatistics(true);
+    EXPECT_EQ(FigureBetResults(3, 1 << 1, place6).Losses[7], "0");
+    EXPECT_EQ(FigureBetResults(4, 1 << 1, place6).Losses[7], "0");
+    for (int roll = 1; roll <= 4; ++roll) {
+        Roll(2, 3);
+        EXPECT_EQ(FigureBetResults(3, 1 << 1, place6).Losses[7], "0") << roll;
+        EXPECT_EQ(FigureBetResults(3, 1 << 1, place6).Wins[7], "0") << roll;
+    }
+    // The hand before the session (the first one's last) stays the last hand until a new
+    // hand ends; it ended with the last session's last roll.
+    Roll(4, 4, won);   // the current session's roll 5 wins
+    RollOverSessionStatistics(true);
+    EXPECT_EQ(FigureBetResults(3, 1 << 1, place6).Wins[7], "1");
+    EXPECT_EQ(FigureBetResults(4, 1 << 1, place6).Wins[7], "1");
+    EXPECT_EQ(FigureBetResults(1, 1 << 1, place6).Wins[7], "1");   // the unfinished hand rolled over
+    Roll(2, 3);
+    EXPECT_EQ(FigureBetResults(3, 1 << 1, place6).Wins[7], "1");
+    EXPECT_EQ(FigureBetResults(4, 1 << 1, place6).Wins[7], "0");
+}
+
 TEST_F(BetResults, RatesAveragesAndNothingChosen)
 {
     Roll(2, 2);

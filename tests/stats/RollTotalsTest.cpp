@@ -26,8 +26,10 @@ TEST(RollTotalsScale, RaisedToAWholeStep)
     };
     const Case cases[] = {
         {Dollars(8), Dollars(10)},   {Dollars(20), Dollars(20)},  {Dollars(4), Dollars(4)},
-        {76000, Dollars(8)},         {197000, Dollars(20)},       {166700, Dollars(20)},
+        {76000, Dollars(12)},        {197000, Dollars(25)},       {166700, Dollars(20)},   // k rounded first
         {55600, Dollars(8)},         {27800, Dollars(4)},         {0, 0},
+        {105000, Dollars(15)},       {125000, Dollars(15)},       {Dollars(100), Dollars(100)},   // halves to even
+        {1, Dollars(4)},             {79999, Dollars(12)},        {Dollars(12), Dollars(15)},
     };
     for (const Case& c : cases) EXPECT_EQ(RollTotalsScale(c.Largest), c.Scale) << c.Largest;
 }

@@ -624,7 +624,7 @@ void frmBankroll::DrawRefLine(int line, QPainter& p)
         label->clear();
     } else {
         p.drawLine(0, y, picBankrollGraph->width(), y);
-        label->setText(QString::fromStdString(FormatMoney(value, "#,#;-#,#;0")));
+        label->setText(QString::fromStdString(RefLineValueText(value)));
     }
     // Steps 6 and 7.
     p.drawLine(x, 0, x, picBankrollGraph->height());
