@@ -1,6 +1,8 @@
 #include "platform/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <random>
 #include <set>
@@ -16,6 +18,7 @@
 namespace {
 
 std::function<bool(const std::string&)> WriteFault;
+std::function<bool(const std::string&)> ReadFault;
 std::function<bool(const std::string&, const char*)> StepHook;
 std::string JournalPath;
 
@@ -177,6 +180,7 @@ std::string RandomTail()
 }  // namespace
 
 void InstallWriteFaultHook(std::function<bool(const std::string&)> hook) { WriteFault = std::move(hook); }
+void InstallReadFaultHook(std::function<bool(const std::string&)> hook) { ReadFault = std::move(hook); }
 void InstallWriteStepHook(std::function<bool(const std::string&, const char*)> hook) { StepHook = std::move(hook); }
 
 void SetAtomicWriteJournal(const std::string& journalPath) { JournalPath = journalPath; }
@@ -207,6 +211,7 @@ void AtomicFileWriter::Discard()
 bool AtomicFileWriter::Open(std::string& error)
 {
     Discard();
+    replaced_ = false;
     // What a killed write of this file left goes first.
     std::size_t journalBytes = 0;
     const std::vector<JournalEntry> still = RemoveAbandoned(path_, journalBytes);
@@ -276,6 +281,7 @@ bool AtomicFileWriter::Commit(std::string& error)
     if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("cannot replace " + path_, errno);
     AppendJournal('E', static_cast<long>(::getpid()), temp_);
     temp_.clear();
+    replaced_ = true;
     // Make the rename itself durable.
     const bool folderFails = StepFails(path_, "folder flushed");
     int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -292,10 +298,13 @@ bool AtomicFileWriter::Commit(std::string& error)
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error,
+                         bool* replaced)
 {
     AtomicFileWriter writer(path);
-    return writer.Open(error) && writer.Write(bytes.data(), bytes.size(), error) && writer.Commit(error);
+    const bool ok = writer.Open(error) && writer.Write(bytes.data(), bytes.size(), error) && writer.Commit(error);
+    if (replaced != nullptr) *replaced = writer.Replaced();
+    return ok;
 }
 
 bool WriteFileInPlace(const std::string& path, std::int64_t offset, const std::uint8_t* data, std::size_t size,
@@ -351,16 +360,68 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
         return false;
     }
     bytes.resize(static_cast<std::size_t>(info.st_size));
+    // A fault stands for a device that fails half-way through the file.
+    const std::size_t failAt = ReadFault && ReadFault(path) ? bytes.size() / 2 : SIZE_MAX;
     std::size_t done = 0;
+    int err = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (done >= failAt) {
+            err = EIO;
+            break;
+        }
+        ssize_t n = ::read(fd, bytes.data() + done, std::min(bytes.size(), failAt) - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) err = errno;
+        if (n <= 0) break;   // 0: the file became shorter while it was read; what it holds now is all
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    if (err != 0) {
+        bytes.clear();
+        error = "cannot read the file after " + std::to_string(done) + " bytes (" + Reason(err) + ")";
+        return false;
+    }
     bytes.resize(done);
     return true;
+}
+
+bool MoveFileAside(const std::string& path, const std::string& note, std::string& movedTo, std::string& error)
+{
+    const std::string folder = FolderOf(path);
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string candidate =
+            prefix + stem + " (" + note + (n == 1 ? std::string() : " " + std::to_string(n)) + ")" + extension;
+        // Never over another file: the name is taken only when nothing holds it.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            movedTo = candidate;
+            int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the no-replace rename: a second name, then the old one goes.
+            if (::link(path.c_str(), candidate.c_str()) == 0) {
+                ::unlink(path.c_str());
+                movedTo = candidate;
+                return true;
+            }
+            if (errno == EEXIST) continue;
+        }
+        error = "cannot rename it in " + folder + " (" + Reason(errno) + ")";
+        return false;
+    }
+    error = "every name for it in " + folder + " is taken";
+    return false;
 }
 
 bool RegularFileExists(const std::string& path)

@@ -29,20 +29,24 @@ public:
     bool Open(std::string& error);
     bool Write(const std::uint8_t* data, std::size_t size, std::string& error);
     bool Commit(std::string& error);
+    // True once Commit has put the new file in place, even when it then failed to flush the
+    // folder (the new file may then not survive a power cut).
+    bool Replaced() const { return replaced_; }
 
 private:
     void Discard();
     std::string path_;
     std::string temp_;
     int fd_ = -1;
+    bool replaced_ = false;
 };
 
 // Writes bytes to path atomically. On failure returns false with a plain reason in error;
 // the file at path (if any) is untouched and no temporary file is left behind. A failure to
 // flush the folder after the rename is reported too (the new file is then in place, but may
-// not survive a power cut).
+// not survive a power cut); replaced, when given, then tells that the new file is in place.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error);
+                         std::string& error, bool* replaced = nullptr);
 
 // Writes bytes into an existing file at offset (0-based), in place: for files every prefix of
 // which is a valid file, such as a dice roll file being recorded. With durable set the file
@@ -53,11 +57,18 @@ bool WriteFileInPlace(const std::string& path, std::int64_t offset, const std::u
                       bool durable, std::string& error);
 
 // Reads a whole file of at most maxBytes bytes. False with a reason when it is missing,
-// unreadable or larger than maxBytes.
+// unreadable, larger than maxBytes, or a read fails part of the way through (the bytes read
+// so far are not a file).
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
                    std::string& error);
 
 bool RegularFileExists(const std::string& path);
+
+// Moves a file that could not be used out of the way, never over another file: "default.crp"
+// with the note "could not be opened" becomes "default (could not be opened).crp" in the same
+// folder, or "default (could not be opened 2).crp" and so on when that name is taken. True with
+// the new path in movedTo; false with a plain reason in error (the file then stays).
+bool MoveFileAside(const std::string& path, const std::string& note, std::string& movedTo, std::string& error);
 
 // The last-modified date and time of a file as text ("M/D/YYYY h:mm:ss AM"), local time;
 // empty when there is no such file. Writers and readers of stored file dates both use it.
@@ -74,6 +85,10 @@ void RemoveAbandonedTemporaryFiles();
 
 // Tests make the next atomic writes fail at the flush step while the hook returns true.
 void InstallWriteFaultHook(std::function<bool(const std::string& path)> hook);
+
+// Tests make the reads of ReadWholeFile fail half-way through (a device error) while the hook
+// returns true for the path.
+void InstallReadFaultHook(std::function<bool(const std::string& path)> hook);
 
 // Tests reach each step of an atomic write: the hook is called with the target path and the
 // step ("written", "flushed", "mode set", "renamed", "folder flushed") just before the step

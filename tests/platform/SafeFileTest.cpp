@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
@@ -21,6 +23,7 @@ protected:
     void TearDown() override
     {
         InstallWriteFaultHook(nullptr);
+        InstallReadFaultHook(nullptr);
         fs::remove_all(Folder);
     }
     int FilesInFolder() const
@@ -68,6 +71,45 @@ TEST_F(SafeFileTest, MissingFolderAndOversizeFilesAreRefused)
     EXPECT_FALSE(ReadWholeFile((Folder / "c").string(), 9, back, error));
     EXPECT_EQ(error, "file not found");
     EXPECT_FALSE(ReadWholeFile(Folder.string(), 9, back, error));
+}
+
+TEST_F(SafeFileTest, AReadThatFailsPartOfTheWayIsReportedAndRefused)
+{
+    std::string path = (Folder / "a.crp").string(), error;
+    std::vector<std::uint8_t> bytes(5000, 7), back(3, 1);
+    ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
+    InstallReadFaultHook([&](const std::string& p) { return p == path; });
+    EXPECT_FALSE(ReadWholeFile(path, 8192, back, error));
+    EXPECT_NE(error.find("cannot read the file after 2500 bytes"), std::string::npos) << error;
+    EXPECT_TRUE(back.empty());
+    InstallReadFaultHook(nullptr);
+    ASSERT_TRUE(ReadWholeFile(path, 8192, back, error)) << error;
+    EXPECT_EQ(back, bytes);
+}
+
+TEST_F(SafeFileTest, AFileMovedAsideNeverReplacesAnother)
+{
+    const std::string path = (Folder / "default.crp").string();
+    std::string movedTo, error;
+    for (int n = 1; n <= 3; ++n) {
+        std::ofstream(path) << "game " << n;
+        ASSERT_TRUE(MoveFileAside(path, "could not be opened", movedTo, error)) << error;
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_EQ(movedTo, (Folder / "default (could not be opened 3).crp").string());
+    for (const auto& [name, text] : {std::pair{"default (could not be opened).crp", "game 1"},
+                                     std::pair{"default (could not be opened 2).crp", "game 2"},
+                                     std::pair{"default (could not be opened 3).crp", "game 3"}}) {
+        std::string held;
+        std::getline(std::ifstream(Folder / name), held);
+        EXPECT_EQ(held, text) << name;
+    }
+    // A name without an extension takes the note at its end; a missing file stays missing.
+    std::ofstream(Folder / "HotKeys") << "x";
+    ASSERT_TRUE(MoveFileAside((Folder / "HotKeys").string(), "refused", movedTo, error));
+    EXPECT_EQ(movedTo, (Folder / "HotKeys (refused)").string());
+    EXPECT_FALSE(MoveFileAside((Folder / "none.dta").string(), "refused", movedTo, error));
+    EXPECT_FALSE(error.empty());
 }
 
 // --- What a killed write leaves ------------------------------------------------------------
@@ -172,7 +214,9 @@ TEST_F(AbandonedWritesTest, EveryFailedStepIsReportedAndKeepsTheOldFile)
         InstallWriteStepHook(nullptr);
         ASSERT_TRUE(WriteFileAtomically(Target, old, error)) << error;
         InstallWriteStepHook([step](const std::string&, const char* s) { return std::string(step) == s; });
-        EXPECT_FALSE(WriteFileAtomically(Target, fresh, error));
+        bool replaced = true;
+        EXPECT_FALSE(WriteFileAtomically(Target, fresh, error, &replaced));
+        EXPECT_FALSE(replaced);
         EXPECT_FALSE(error.empty());
         std::vector<std::uint8_t> back;
         ASSERT_TRUE(ReadWholeFile(Target, 4096, back, error));
@@ -186,7 +230,9 @@ TEST_F(AbandonedWritesTest, AFolderThatCannotBeFlushedIsReportedAfterTheRename)
     InstallWriteStepHook([](const std::string&, const char* s) { return std::string("folder flushed") == s; });
     std::string error;
     const std::vector<std::uint8_t> fresh(200, 2);
-    EXPECT_FALSE(WriteFileAtomically(Target, fresh, error));
+    bool replaced = false;
+    EXPECT_FALSE(WriteFileAtomically(Target, fresh, error, &replaced));
+    EXPECT_TRUE(replaced);
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
     std::vector<std::uint8_t> back;
     ASSERT_TRUE(ReadWholeFile(Target, 4096, back, error));
