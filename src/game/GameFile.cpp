@@ -450,13 +450,36 @@ void ShowGameFileMessage(const std::string& text, const std::string& title, std:
     ShowMessageBox();
 }
 
+// Start-up's default game: a refused file is moved aside before it is reported, so that the
+// game saved at exit cannot take its place. When it cannot be moved, the exit leaves it alone.
+bool MoveAsideRefusedGame = false;
+bool KeepRefusedDefaultGame = false;
+
+// What a refusal message adds about where the refused file is now (empty unless start-up's
+// default game was refused).
+std::string RefusedGameNote(const std::string& path)
+{
+    if (!MoveAsideRefusedGame || !RegularFileExists(path)) return {};
+    MoveAsideRefusedGame = false;
+    std::string movedTo, error;
+    if (MoveFileAside(path, "could not be opened", movedTo, error))
+        return std::string(CR) + CR + "The file was kept, so that nothing in it is lost, as:" + CR + CR + DoubleAmpersands(movedTo);
+    RecordError(error, ErrPathFileAccess, OpenLabel);
+    KeepRefusedDefaultGame = true;
+    return std::string(CR) + CR + "It could not be moved aside (" + error + "), so the game will not be saved over it at exit.";
+}
+
+void ShowRefusedGameMessage(const std::string& path, const std::string& text)
+{
+    ShowGameFileMessage(text + RefusedGameNote(path), "Unable to Open Kolvarin Game File", FlagsOkStop);
+}
+
 // The refusal of a file that could not be read as a game (the reason is in LastErrorText).
 void ShowUnreadableGameMessage(const std::string& path)
 {
-    ShowGameFileMessage(std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
-                            "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
-                            "Check path, filename, or device.",
-                        "Unable to Open Kolvarin Game File", FlagsOkStop);
+    ShowRefusedGameMessage(path, std::string("An error occurred while attempting to open:") + CR + CR + DoubleAmpersands(path) + CR + CR +
+                                     "It may be corrupted or not a true Kolvarin game file. " + CR + CR +
+                                     "Check path, filename, or device.");
 }
 
 std::string FileWasMessage(const std::string& kind, const std::string& what, const std::string& path)
@@ -606,6 +629,15 @@ std::int32_t OpenGame(const std::string& requested)
     }
 }
 
+std::int32_t OpenDefaultGameAtStartup(const std::string& path)
+{
+    MoveAsideRefusedGame = true;
+    KeepRefusedDefaultGame = false;
+    const std::int32_t opened = OpenGame(path);
+    MoveAsideRefusedGame = false;
+    return opened;
+}
+
 namespace {
 std::int32_t ReadGameFile(const std::string& path)
 {
@@ -626,13 +658,11 @@ std::int32_t ReadGameFile(const std::string& path)
     }
     switch (CheckGameFileHeader(bytes)) {
     case GameFileHeaderCheck::NotKolvarin:
-        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "This is not a Kolvarin game file.",
-                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        ShowRefusedGameMessage(path, DoubleAmpersands(path) + CR + CR + "This is not a Kolvarin game file.");
         return 0;
     case GameFileHeaderCheck::OtherVersion:
-        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR +
-                                "This file appears to be from an incompatible version or is not a true Kolvarin game file.",
-                            "Unable to Open Kolvarin Game File", FlagsOkStop);
+        ShowRefusedGameMessage(path, DoubleAmpersands(path) + CR + CR +
+                                         "This file appears to be from an incompatible version or is not a true Kolvarin game file.");
         return 0;
     case GameFileHeaderCheck::Good:
         break;
@@ -804,5 +834,10 @@ std::int32_t ReadGameFile(const std::string& path)
 bool SaveDefaultGame()
 {
     std::string path = Core.DataFolder + "default.crp";
+    if (KeepRefusedDefaultGame && RegularFileExists(path)) {
+        RecordError("the default game refused at start-up is kept as it was", ErrPathFileAccess, SaveLabel);
+        return false;
+    }
+    KeepRefusedDefaultGame = false;
     return SaveGame(path);
 }

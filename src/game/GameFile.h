@@ -64,5 +64,11 @@ bool SaveGame(std::string& path);
 // refused (the game in memory is then unchanged).
 std::int32_t OpenGame(const std::string& path);
 
+// Start-up's opening of the default game: as OpenGame, but a refused file is first moved aside
+// as "default (could not be opened).crp" (never over an earlier one), so that the game saved at
+// exit cannot write over it, and the refusal message says where it is now. A file that cannot
+// be moved is left alone by SaveDefaultGame for the rest of the run.
+std::int32_t OpenDefaultGameAtStartup(const std::string& path);
+
 // Shut-down: writes the whole game to the data folder's "default.crp".
 bool SaveDefaultGame();

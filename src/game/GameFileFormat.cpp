@@ -27,10 +27,13 @@ struct GameFileTransfer {
             if (io.Ok() && !IsPointValue(v)) io.Fail(std::string(what) + " is not a point number (" + std::to_string(v) + ")");
     }
 
+    // A flag read: any value but 0 counts as set, and is kept as -1.
+    static void Flag(std::int32_t& v) { v = v != 0 ? FlagOn : FlagOff; }
+
     void Window(int first, WindowPlace& w, bool sized, const char* what)
     {
         io.SingleInt(first, w.Open, -AnyLong, AnyLong, what);
-        if constexpr (Io::Reading) w.Open = w.Open != 0 ? FlagOn : FlagOff;
+        if constexpr (Io::Reading) Flag(w.Open);
         io.SingleInt(first + 1, w.Top, -WindowUnits, WindowUnits, what);
         io.SingleInt(first + 2, w.Left, -WindowUnits, WindowUnits, what);
         if (sized) {
@@ -147,6 +150,9 @@ struct GameFileTransfer {
             &g.RecordShooterChanges, &g.RecordBankrollChanges, &g.RecordRolls,
         };
         for (int slot = 0; slot < 14; ++slot) io.Long(slot, *options[slot]);
+        if constexpr (Io::Reading)
+            for (int slot = 0; slot < 14; ++slot)
+                if (options[slot] != &g.EventsLogFontSize) Flag(*options[slot]);
         if constexpr (Io::Reading)
             if (io.Ok() && (g.EventsLogFontSize < 0 || g.EventsLogFontSize > 400))
                 io.Fail("the Events Log font size is out of range (" + std::to_string(g.EventsLogFontSize) + ")");
@@ -310,6 +316,7 @@ struct GameFileTransfer {
         io.Long(11, g.HandPasses, 0, AnyLong, "the hand's passes");
         io.Long(12, g.HandMisses, 0, AnyLong, "the hand's misses");
         io.Long(13, g.HandsUnits);
+        if constexpr (Io::Reading) Flag(g.HandsUnits);
         io.Long(14, g.HandsPeriod, 0, 4, "the Hands period");
         io.Long(15, g.SummaryPeriod, 0, 4, "the Summary period");
 
@@ -326,8 +333,7 @@ struct GameFileTransfer {
         io.Long(2, m.DisplayBetAmountsChecked);
         io.Long(4, m.EnterBetTag);
         if constexpr (Io::Reading) {
-            for (auto* menu : {&m.AutoSizeChecked, &m.KeyInBetAmountsChecked, &m.DisplayBetAmountsChecked})
-                *menu = *menu != 0 ? FlagOn : FlagOff;
+            for (auto* menu : {&m.AutoSizeChecked, &m.KeyInBetAmountsChecked, &m.DisplayBetAmountsChecked}) Flag(*menu);
             // The key-in box takes only table bets outside the special propositions, and the
             // rail CheckStacks.
             if (m.EnterBetTag < 1 || m.EnterBetTag > 104 || (m.EnterBetTag >= 84 && m.EnterBetTag <= 100)) m.EnterBetTag = 1;
@@ -391,7 +397,7 @@ struct GameFileTransfer {
         if constexpr (Io::Reading)
             for (int s = 1; s <= PlayerSeatCount; ++s)
                 for (auto* p : {&g.AutoBetAllowNewSessions, &g.AutoBetAllowActForOthers, &g.AutoBetAllowProbRollFiles})
-                    (*p)[s] = (*p)[s] != 0 ? FlagOn : FlagOff;
+                    Flag((*p)[s]);
 
         io.Begin(RecordKind::Money);
         io.MoneyValue(0, g.BankrollGraphScale);
@@ -407,7 +413,10 @@ struct GameFileTransfer {
 
         io.Begin(RecordKind::Long);
         for (int a = 1; a <= 6; ++a)
-            for (int b = 1; b <= 6; ++b) io.Long(6 * (a - 1) + b, g.DiceRollHighlights[7 * b + a]);
+            for (int b = 1; b <= 6; ++b) {
+                io.Long(6 * (a - 1) + b, g.DiceRollHighlights[7 * b + a]);
+                if constexpr (Io::Reading) Flag(g.DiceRollHighlights[7 * b + a]);
+            }
     }
 
     // 201 money values of one seat's bet table, 32 a record.

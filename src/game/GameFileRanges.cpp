@@ -43,11 +43,6 @@ struct RangeCheck {
         if (Fails() || (value >= low && value <= high)) return;
         Error = std::string(what) + " is out of range (" + std::to_string(value) + ")";
     }
-    void Flag(std::int32_t value, const char* what)
-    {
-        if (Fails() || value == FlagOn || value == FlagOff) return;
-        Error = std::string(what) + " is neither on nor off (" + std::to_string(value) + ")";
-    }
     // A count per statistics column: the session periods 0..3 up to the roll limit.
     void Count(std::int32_t value, int column, const char* what)
     {
@@ -138,17 +133,10 @@ void CheckStatistics(RangeCheck& c, const GameFileImage& g)
 // The settings that no other check covers: what the windows can store.
 void CheckWindowSettings(RangeCheck& c, const GameFileImage& g)
 {
-    for (std::int32_t option : {g.EventsLogOn, g.ClearEventsLogOnNewSession, g.KeepLatestRollOnTop, g.EventsLogFontBold,
-                                g.EventsLogFontItalic, g.RecordBetsWon, g.RecordBetsLost, g.RecordBetChanges,
-                                g.RecordCheckStackChanges, g.RecordPassesMisses, g.RecordShooterChanges,
-                                g.RecordBankrollChanges, g.RecordRolls})
-        c.Flag(option, "an Events Log option");
+    // Flags need no check: the reader takes any value but 0 as set.
     c.In(g.SessionsLogStatistic, 0, 31, "the Sessions Log statistic");
     c.In(g.RollFreqsItem, 0, 87, "the Roll Frequencies item");
     c.In(g.DicePadOptions, 0, 127, "the dice pad options");
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= 6; ++b) c.Flag(g.DiceRollHighlights[static_cast<std::size_t>(7 * b + a)], "a dice roll highlight");
-    c.Flag(g.HandsUnits, "the Hands units");
     c.In(g.RollTotalsScrollX, 0, 660, "the Roll Totals scroll position");
     c.In(g.RollTotalsScrollY, 0, 400, "the Roll Totals scroll position");
     // The lines take no texture: neither the Colors page nor a colour scheme gives them one.

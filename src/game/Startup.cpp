@@ -36,6 +36,11 @@ void Seed(RngKind kind)
 
 // Without an installed opener the game file opens the game itself.
 bool OpenGameFile(const std::string& path) { return GameOpener ? GameOpener(path) : OpenGame(path) != 0; }
+// The default game: a file it refuses is moved aside, never written over at exit.
+bool OpenDefaultGameFile(const std::string& path)
+{
+    return GameOpener ? GameOpener(path) : OpenDefaultGameAtStartup(path) != 0;
+}
 
 // The start-up error question; false when the user answers No.
 bool AskToContinueAfter(const ErrorInfo& error)
@@ -117,7 +122,7 @@ bool OpenStartupGame(const std::string& commandLine, const std::function<void()>
         ShowMessageBox();
     }
     // 5. The last default game.
-    if (FileExists(defaultGame) && OpenGameFile(defaultGame)) return true;
+    if (FileExists(defaultGame) && OpenDefaultGameFile(defaultGame)) return true;
     // 6. A fresh table.
     if (startFreshTable) startFreshTable();
     return false;

@@ -265,13 +265,10 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"session roll count", [](GameFileImage& g) { g.RollEventCounts[18] = 100'000'001; }, true},
         {"all-sessions roll count", [](GameFileImage& g) { g.RollEventCounts[36] = INT32_MAX; }, false},
         {"streak", [](GameFileImage& g) { g.BetTrends[SeatSlotIndex(2, 33)] = -100'000'001; }, true},
-        {"Events Log option", [](GameFileImage& g) { g.RecordRolls = 1; }, true},
         {"Sessions Log statistic", [](GameFileImage& g) { g.SessionsLogStatistic = 32; }, true},
         {"Roll Frequencies item", [](GameFileImage& g) { g.RollFreqsItem = 88; }, true},
         {"last Roll Frequencies item", [](GameFileImage& g) { g.RollFreqsItem = 87; }, false},
         {"dice pad options", [](GameFileImage& g) { g.DicePadOptions = 128; }, true},
-        {"dice roll highlight", [](GameFileImage& g) { g.DiceRollHighlights[7 * 2 + 1] = 2; }, true},
-        {"Hands units", [](GameFileImage& g) { g.HandsUnits = 5; }, true},
         {"Roll Totals scroll", [](GameFileImage& g) { g.RollTotalsScrollX = 661; }, true},
         {"no dice design", [](GameFileImage& g) { g.DiceStyle = 0; }, true},
         {"dice design beyond the five", [](GameFileImage& g) { g.DiceStyle = 6; }, true},
@@ -307,6 +304,37 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File") << row.name;
         EXPECT_NE(Game.LastErrorText.find(" occurred, at: Open Game"), std::string::npos) << row.name;
         EXPECT_TRUE(LiveBytes() == before) << row.name;
+    }
+}
+
+// Any value but 0 in a flag counts as set: such a file opens, and the flag is kept as -1.
+TEST_F(GameFileTest, AFlagHoldingAnyValueButZeroOpensAsSet)
+{
+    SeatBusyGame();
+    const std::unique_ptr<GameFileImage> original = Live();
+    using Flag = std::function<std::int32_t&(GameFileImage&)>;
+    struct Row {
+        const char* name;
+        Flag flag;
+        std::int32_t stored;
+    };
+    const std::vector<Row> rows = {
+        {"Hands units as an older window stored them", [](GameFileImage& g) -> std::int32_t& { return g.HandsUnits; }, 1},
+        {"Hands units", [](GameFileImage& g) -> std::int32_t& { return g.HandsUnits; }, 5},
+        {"Events Log option", [](GameFileImage& g) -> std::int32_t& { return g.RecordRolls; }, 1},
+        {"Events Log font bold", [](GameFileImage& g) -> std::int32_t& { return g.EventsLogFontBold; }, -7},
+        {"dice roll highlight", [](GameFileImage& g) -> std::int32_t& { return g.DiceRollHighlights[7 * 2 + 1]; }, 2},
+    };
+    std::string path = PathOf("flags.crp");
+    for (const Row& row : rows) {
+        CommitGameImage(*original);
+        Edit([&](GameFileImage& g) { row.flag(g) = row.stored; });
+        ASSERT_TRUE(SaveGame(path)) << row.name;
+        CommitGameImage(*original);
+        Box.Shown.clear();
+        ASSERT_EQ(OpenGame(path), -1) << row.name << ": " << Game.LastErrorText;
+        EXPECT_TRUE(Box.Shown.empty()) << row.name;
+        EXPECT_EQ(row.flag(*Live()), FlagOn) << row.name;
     }
 }
 
@@ -515,6 +543,42 @@ TEST_F(GameFileTest, StartupOpensTheCommandLineGameOrTheDefault)
     EXPECT_NE(Box.Shown[1].Text.find("This is not recognized as a Kolvarin game filename."), std::string::npos);
     EXPECT_EQ(Game.PlayerNames[2], "Cy");
     EXPECT_EQ(fresh, 0);
+}
+
+// A default game refused at start-up is moved aside, under a name that never replaces an
+// earlier one, and the exit's save then writes a new default game beside it.
+TEST_F(GameFileTest, ADefaultGameRefusedAtStartupIsMovedAsideAndNeverWrittenOver)
+{
+    const std::string defaultGame = PathOf("default.crp");
+    Game.PlayerNames[2] = "Cy";
+    ASSERT_TRUE(SaveDefaultGame());
+    Bytes damaged = Read(defaultGame);
+    std::int32_t seven = 7;
+    std::memcpy(damaged.data() + 4 * 256 + 5 * 4, &seven, 4);   // the point 7
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Write(defaultGame, damaged);
+        Box.Shown.clear();
+        int fresh = 0;
+        EXPECT_FALSE(OpenStartupGame("", [&] { ++fresh; }));
+        EXPECT_EQ(fresh, 1);
+        const std::string kept = PathOf(start == 1 ? "default (could not be opened).crp" : "default (could not be opened 2).crp");
+        EXPECT_FALSE(fs::exists(defaultGame));
+        EXPECT_TRUE(Read(kept) == damaged);
+        ASSERT_EQ(Box.Shown.size(), 1u);
+        EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+        EXPECT_NE(Box.Shown[0].Text.find("It may be corrupted"), std::string::npos) << Box.Shown[0].Text;
+        EXPECT_NE(Box.Shown[0].Text.find("\r\rThe file was kept, so that nothing in it is lost, as:\r\r" + kept), std::string::npos)
+            << Box.Shown[0].Text;
+        ASSERT_TRUE(SaveDefaultGame());
+        EXPECT_TRUE(Read(kept) == damaged);
+    }
+    // A game named on the command line and refused stays where it is.
+    const std::string named = PathOf("named.crp");
+    Write(named, damaged);
+    OpenStartupGame(named, [] {});
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_FALSE(fs::exists(PathOf("named (could not be opened).crp")));
 }
 
 TEST_F(GameFileTest, ChangedProbabilityTableTravelsOnlyWithTheDefaultGame)

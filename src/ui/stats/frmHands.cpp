@@ -137,7 +137,7 @@ void frmHands::SetCmdUnitsCaption() { cmdUnits->setText(Stats.HandsUnits != 0 ? 
 
 void frmHands::cmdUnits_Click()
 {
-    Stats.HandsUnits = Stats.HandsUnits == 0 ? 1 : 0;
+    Stats.HandsUnits = Stats.HandsUnits == 0 ? FlagOn : FlagOff;
     SetCmdUnitsCaption();
     ShowFigures();
 }

@@ -585,7 +585,7 @@ TEST_F(StatsWindows, HandsPeriodsUnitsAndExplanation)
     EXPECT_FALSE(window->lblHandMostRolls->isHidden());
     // Percentages: the "Total" come-out cell is 100.00; a second click counts again.
     window->cmdUnits->click();
-    EXPECT_EQ(Stats.HandsUnits, 1);
+    EXPECT_EQ(Stats.HandsUnits, FlagOn);
     EXPECT_EQ(window->cmdUnits->text(), QStringLiteral("%"));
     EXPECT_EQ(window->lblNumComeoutRolls[13]->text(), QStringLiteral("100.00"));
     EXPECT_EQ(window->lblNumPasses[2]->text(), QStringLiteral("--"));
