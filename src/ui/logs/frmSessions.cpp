@@ -61,7 +61,10 @@ void StyleLabel(QLabel* l)
     QString style = QStringLiteral("QLabel { color: %1;").arg(fore.name());
     if (back.isValid()) style += QStringLiteral(" background-color: %1;").arg(back.name());
     if (l->property("border").toBool()) style += QStringLiteral(" border: 1px solid black;");
+    // A new style sheet on a shown label gives it the application's font again: keep its own.
+    const QFont font = l->font();
     l->setStyleSheet(style + QStringLiteral(" }"));
+    l->setFont(font);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& fore,

@@ -145,6 +145,31 @@ TEST_F(LogsWindows, SessionsWindowShowsTheClassesAndFiguresOfTheShownLog)
     EXPECT_EQ((Sessions.SessionsViewMask & 4), 0);
 }
 
+// The class table keeps its Arial 9 bold however often an Include box is ticked or unticked.
+TEST_F(LogsWindows, TheClassTableKeepsItsBoldFontWhenIncludeBoxesChange)
+{
+    WriteLog(Sessions.SessionsLogPaths[1], {10, -5, 0, 25, -40});
+    frmSessions* w = OpenSessions();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::processEvents();
+    const auto boldArial9 = [](QLabel* l) {
+        const QFont f = l->font();
+        return f.family() == QStringLiteral("Arial") && f.bold() && f.pointSizeF() == 9.0;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            w->chkInclude[k]->click();
+            QApplication::processEvents();
+            for (int row = 0; row < 4; ++row) {
+                EXPECT_TRUE(boldArial9(w->lblSessions[row])) << "row " << row << " after box " << k;
+                EXPECT_TRUE(boldArial9(w->lblSessionsPct[row])) << "row " << row << " after box " << k;
+                EXPECT_TRUE(boldArial9(w->Label1[row])) << "row " << row << " after box " << k;
+            }
+        }
+    }
+}
+
 TEST_F(LogsWindows, SlidersFollowTheMouseAndCountTheirRange)
 {
     WriteLog(Sessions.SessionsLogPaths[1], {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
