@@ -28,6 +28,7 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "ui/FormPlacement.h"
+#include "ui/Focus.h"
 #include "ui/TextBoxes.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -328,6 +329,7 @@ void frmAutoPlay::lstPlayer_MouseUp()
         lstPlayer->item(0)->setSelected(true);
     }
     lstPlayer->setVisible(heading.ListShown);
+    KeepFocusOnShownControl(this);
     HeadingUpper = QString::fromStdString(heading.Upper);
     HeadingLower = QString::fromStdString(heading.Lower);
     DrawHeading();
@@ -386,7 +388,10 @@ void frmAutoPlay::SetAmountBox(int k, bool mixed, Money amount)
     box->setPalette(p);
     if (!mixed) {
         const QString wanted = QString::fromStdString(AmountBoxText(amount));
-        if (box->text() != wanted) {
+        // The box the user is typing in keeps the text as typed while it reads as the stored
+        // amount ("12." on its way to "12.5"); its plain form comes back when it loses the focus.
+        const bool typing = focusWidget() == box && AmountOfText(box->text().toStdString()) == amount;
+        if (!typing && box->text() != wanted) {
             {
                 const QSignalBlocker quiet(box);
                 box->setText(wanted);
@@ -653,6 +658,14 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::FocusIn)
         for (int k = 9; k <= 12; ++k)
             if (watched == txtModifyAmount[Ix(k)]) QTimer::singleShot(0, txtModifyAmount[Ix(k)], &QLineEdit::selectAll);
+    // An amount box left by the focus shows its amount in plain form again.
+    if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        for (int k = 9; k <= 12; ++k)
+            if (watched == txtModifyAmount[Ix(k)])
+                QTimer::singleShot(0, this, [this] {
+                    if (AutoPlay.AutoPlayPlayerMask != 0) ShowAutoPlayData();
+                });
     return QMainWindow::eventFilter(watched, event);
 }
 

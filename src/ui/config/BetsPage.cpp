@@ -17,6 +17,7 @@
 #include "core/Amounts.h"
 #include "core/GameState.h"
 #include "rules/RulesState.h"
+#include "ui/Focus.h"
 #include "ui/TextBoxes.h"
 #include "ui/config/DropPanel.h"
 #include "ui/config/frmConfigure.h"
@@ -278,6 +279,7 @@ void BetsPage::PressComeOutPanel(int y)
 void BetsPage::CollapseComeOut()
 {
     if (!picWorkOnComeout->Expanded()) return;
+    TakeFocusFrom(picWorkOnComeout, picWorkOnComeout);   // the header keeps the keys
     picWorkOnComeout->resize(picWorkOnComeout->width(), DropPanel::HeaderHeight);
     for (QWidget* w : {static_cast<QWidget*>(lstWorkOnComeOut), static_cast<QWidget*>(cmdWorkingYes),
                        static_cast<QWidget*>(cmdWorkingNo), static_cast<QWidget*>(cmdWorkingSelectAll),
@@ -363,6 +365,7 @@ QWidget* BetsPage::BuildVigSection(bool lay)
 void BetsPage::ToggleVigorish()
 {
     if (picVigorish->Expanded()) {
+        TakeFocusFrom(picVigorish, picVigorish);
         picVigorish->resize(picVigorish->width(), DropPanel::HeaderHeight);
         picLayVig->hide();
         picBuyVig->hide();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ void ConfigPage::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
 }
+
+void ConfigPage::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ConfigPage::BevelAround(QPainter& painter, const QWidget* box)
 {

@@ -7,7 +7,7 @@
 //      boxes built there get the dialog's Ctrl+C / Ctrl+V handling.
 //   2. Override LoadControls() to copy the settings into the controls (the dialog raises
 //      Configure.FillingControls around it), and whichever of FocusField, CommitPendingEntry,
-//      GatherClosingInputs and PageShown the page needs.
+//      GatherClosingInputs, PageShown and FocusTarget the page needs.
 //   3. In frmConfigure.cpp, return the page from MakePage() for its ConfigTab. The page's
 //      menus are the dialog's (mnuFile, mnuOptions, ...): connect their entries in the page's
 //      constructor and enable them; the dialog shows and hides the menus with the page.
@@ -46,9 +46,15 @@ public:
     virtual void PageShown() {}
     // A press on the dialog's own surface (outside the pages), before the page change.
     virtual void DialogSurfacePressed() {}
+    // The control that takes the focus when the page is shown; nullptr gives it to the page's
+    // first control.
+    virtual QWidget* FocusTarget() { return nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A press on the page's blank area or on one of its labels does nothing: it stays on the
+    // page and never reaches the dialog's surface (which runs the configuration check).
+    void mousePressEvent(QMouseEvent* event) override;
     // Draws the sunken two-pixel bevel just outside a child box of the page.
     void BevelAround(QPainter& painter, const QWidget* box);
 

@@ -188,6 +188,12 @@ int MeasurePayoffRowHeight()
     return static_cast<int>(RoundHalfEven(TextHeight(probe, QStringLiteral(" ")) + 1));
 }
 
+QWidget* PayoffsPage::FocusTarget()
+{
+    if (txtPayoffs->isVisibleTo(this)) return txtPayoffs;
+    return this;
+}
+
 void PayoffsPage::TakeGeometry()
 {
     PayoffGridGeometry& g = editor_.Geometry;

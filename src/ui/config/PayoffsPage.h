@@ -29,6 +29,8 @@ public:
     void FocusField(const ConfigProblem& problem) override;
     bool CommitPendingEntry() override;
     void GatherClosingInputs(ConfigClosingInputs& inputs) override;
+    // The editor on its cell; the page itself while the editor's row is scrolled out of view.
+    QWidget* FocusTarget() override;
 
     // A press on the page at (x, y), as the mouse or other code delivers it.
     void PressAt(int x, int y);

@@ -574,3 +574,5 @@ void ProbabilityPage::AcceptAxis()
     DrawProbabilityCells();
     update();
 }
+
+QWidget* ProbabilityPage::FocusTarget() { return txtPercent; }

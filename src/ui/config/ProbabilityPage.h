@@ -21,6 +21,7 @@ public:
     explicit ProbabilityPage(frmConfigure* dialog);
 
     void LoadControls() override;
+    QWidget* FocusTarget() override;   // the cell editor
 
     // The cell under the point of the page becomes current; a pending edit of the old cell is
     // committed first. button 2 also toggles the new cell's lock.

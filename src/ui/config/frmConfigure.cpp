@@ -25,6 +25,7 @@
 #include "platform/Platform.h"
 #include "rules/RulesHooks.h"
 #include "table/draw/DrawTable.h"
+#include "ui/Focus.h"
 #include "ui/FormPlacement.h"
 #include "ui/config/AdvantagePage.h"
 #include "ui/config/BankrollPage.h"
@@ -191,6 +192,7 @@ frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent)
     ShowTab();
     for (int tab : LoadOrder) TrapErrors("Form Configure Form_Load", [&] { pages_[tab]->LoadControls(); });
     Configure.FillingControls = FlagOff;
+    FocusShownPage();   // now that the controls stand where they load
     DrawTabStrip();
 }
 
@@ -268,10 +270,19 @@ void frmConfigure::ShowTab()
         }
         pages_[tab]->PageShown();
     }
+    FocusShownPage();
 
     // Steps 5 and 6.
     for (QPushButton* key : cmdAltKeys) key->setEnabled(true);
     DrawTabStrip();
+}
+
+void frmConfigure::FocusShownPage()
+{
+    // The keys go to the page shown, never to a control of a page just hidden.
+    const int tab = Configure.ConfigTab;
+    if (tab >= 0 && tab < ConfigPageCount) FocusShownPanel(pages_[tab], pages_[tab]->FocusTarget());
+    else surface_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmConfigure::NeedAddPlayer() { ::NeedAddPlayer(); }

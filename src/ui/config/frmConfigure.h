@@ -67,6 +67,7 @@ private:
     void CreateMenus();
     void AltKeyClicked(int page);
     void DrawTabStrip();
+    void FocusShownPage();
     void GoToProblem(int page, const struct ConfigProblem& problem);
     bool ClipboardKey(class QLineEdit* box, int key);
 

@@ -87,6 +87,65 @@ TEST_F(frmAutoPlayTest, NoPlayersAndOnePlayer)
     EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(3, 4)], Dollars(12) + 5000);
 }
 
+TEST_F(frmAutoPlayTest, AnAmountBoxKeepsWhatIsTypedUntilItLosesTheFocus)
+{
+    Seat(2, "Bo");
+    frmAutoPlay& w = Open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        int Box, Row;
+        const char* Typed;
+        Money Stored;
+        const char* Plain;   // after the box loses the focus
+    } rows[] = {
+        {9, 4, "12.5", Dollars(12) + 5000, "12.5"},
+        {10, 5, "0.25", 2500, "0.25"},
+        {11, 6, "7.50", Dollars(7) + 5000, "7.5"},
+        {12, 7, "30.", Dollars(30), "30"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Typed);
+        QLineEdit* box = w.txtModifyAmount[static_cast<std::size_t>(row.Box)];
+        box->setFocus();
+        QApplication::processEvents();   // the whole text selected on the focus
+        QTest::keyClicks(box, QString::fromLatin1(row.Typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(row.Typed));
+        EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(2, row.Row)], row.Stored);
+        w.ShowAutoPlayData();   // as after a roll: the text being typed stays
+        EXPECT_EQ(box->text(), QString::fromLatin1(row.Typed));
+        w.chkAutoTakeFullOdds->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), QString::fromLatin1(row.Plain));
+        EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(2, row.Row)], row.Stored);
+    }
+}
+
+TEST_F(frmAutoPlayTest, TheFocusLeavesThePlayerListWhenItIsHidden)
+{
+    Seat(2, "Bo");
+    Seat(4, "Di");
+    frmAutoPlay& w = Open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.lstPlayer->setFocus();
+    ASSERT_TRUE(w.lstPlayer->isVisible());
+    // The second player leaves while another window is in front: the list hides.
+    QWidget front;
+    front.setFocusPolicy(Qt::StrongFocus);
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+    ASSERT_EQ(w.focusWidget(), w.lstPlayer);
+    Game.PlayerNames[4].clear();
+    w.ConfigAutoPlayForm();
+    ASSERT_FALSE(w.lstPlayer->isVisible());
+    QWidget* focused = w.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->isVisible());
+    EXPECT_TRUE(focused->isEnabled());
+}
+
 TEST_F(frmAutoPlayTest, MixedSettingsShowInDarkRed)
 {
     Seat(1, "Ann");

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,8 +21,12 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "platform/Platform.h"
+#include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
 #include "support/ScriptedMessageBox.h"
+#include "ui/Focus.h"
+#include "ui/config/BetsPage.h"
+#include "ui/config/DropPanel.h"
 #include "ui/config/ConfigPage.h"
 #include "ui/config/frmConfigure.h"
 #include "ui/main/frmCrapTable.h"
@@ -174,6 +184,131 @@ TEST_F(ConfigureDialog, AltKeysChangePageAfterTheCheck)
     EXPECT_EQ(Configure.ConfigTab, PageBankroll);
     dialog->cmdAltKeys[PageBankroll]->click();
     EXPECT_EQ(Configure.ConfigTab, PageBankroll);
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
+}
+
+// What a page's controls show: texts, checks, chosen entries, list items, slider values.
+QStringList PageState(QWidget* page)
+{
+    QStringList state;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ');
+        if (auto* box = qobject_cast<QLineEdit*>(w)) state << name + box->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) state << name + QString::number(button->isChecked());
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) state << name + QString::number(combo->currentIndex());
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) state << name + QString::number(slider->value());
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i) state << name + list->item(i)->text();
+    }
+    return state;
+}
+
+// The roads to a page: its tab, its Alt key, the configuration check's jump to a broken rule.
+enum class Road { Tab, AltKey, Jump };
+
+// Breaks a rule whose check jumps to the page; false when no rule of the page is checked.
+bool BreakRuleOf(int page)
+{
+    switch (page) {
+    case PageChecksDice: Game.CheckDenominations[1] = 0; return true;
+    case PageBets: Rules.MaxBet = 0; return true;
+    case PagePayoffs: Game.FieldPayoffTable[3].PaysTo = 0; return true;
+    default: return false;
+    }
+}
+
+TEST_F(ConfigureDialog, AfterEveryPageChangeTheKeysGoToThePageShown)
+{
+    const char AltLetters[] = "DCMSINBARV";
+    for (Road road : {Road::Tab, Road::AltKey, Road::Jump}) {
+        for (int target = 0; target < ConfigPageCount; ++target) {
+            SCOPED_TRACE(testing::Message() << "road " << static_cast<int>(road) << ", page " << target);
+            ResetAllState();
+            const int source = (target + 1) % ConfigPageCount;
+            if (road == Road::Jump && !BreakRuleOf(target)) continue;
+            Open(source);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            // The focus on a control of the page about to be left.
+            QWidget* left = FirstFocusableControl(dialog->Page(source));
+            if (left) left->setFocus();
+            QApplication::processEvents();
+
+            switch (road) {
+            case Road::Tab:
+            case Road::Jump: {
+                // The target's tab; a jump starts from a press on the source page's own tab.
+                const int tab = road == Road::Tab ? target : source;
+                const bool sameGroup = (tab < 5) == (Configure.ConfigTab < 5);
+                const QPoint p = TabCentre(sameGroup ? 1 : 0, tab % 5);
+                Press(p.x(), p.y());
+                break;
+            }
+            case Road::AltKey:
+                QTest::keyClick(dialog->windowHandle(), static_cast<Qt::Key>(Qt::Key_A + AltLetters[target] - 'A'),
+                                Qt::AltModifier);
+                for (int i = 0; i < 50 && Configure.ConfigTab != target; ++i) QTest::qWait(20);
+                break;
+            }
+            ASSERT_EQ(Configure.ConfigTab, target);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(focused->isVisible()) << focused->metaObject()->className();
+            EXPECT_TRUE(focused == dialog->Page(target) || dialog->Page(target)->isAncestorOf(focused))
+                << focused->metaObject()->className();
+
+            std::vector<QStringList> before;
+            for (int tab = 0; tab < ConfigPageCount; ++tab) before.push_back(PageState(dialog->Page(tab)));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_7);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Space);
+            QApplication::processEvents();
+            for (int tab = 0; tab < ConfigPageCount; ++tab)
+                if (tab != target)
+                    EXPECT_EQ(PageState(dialog->Page(tab)).join(u'|').toStdString(),
+                              before[static_cast<std::size_t>(tab)].join(u'|').toStdString())
+                        << tab;
+            dialog.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureDialog, ACollapsingDropPanelTakesTheFocusFromItsHiddenControls)
+{
+    Open(PageBets);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* bets = static_cast<BetsPage*>(dialog->Page(PageBets));
+    for (DropPanel* panel : {bets->picWorkOnComeout, bets->picVigorish}) {
+        const bool comeOut = panel == bets->picWorkOnComeout;
+        panel->setFocus();
+        QTest::keyClick(panel, Qt::Key_Space);   // opens
+        QWidget* inside = comeOut ? static_cast<QWidget*>(bets->lstWorkOnComeOut) : bets->txtLayVigPct;
+        ASSERT_TRUE(inside->isVisible());
+        inside->setFocus();
+        const QStringList before = PageState(bets);
+        // Closed from outside: by a press on the dialog's surface, or as the Part's own toggle.
+        if (comeOut) Press(100, 5);
+        else bets->ToggleVigorish();
+        ASSERT_FALSE(inside->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_7);
+        EXPECT_EQ(PageState(bets).join(u'|').toStdString(), before.join(u'|').toStdString());
+    }
+}
+
+TEST_F(ConfigureDialog, APressOnAPageOrItsLabelsRunsNoCheck)
+{
+    Open(PageBets);
+    Rules.MaxBet = 0;
+    QWidget* page = dialog->Page(PageBets);
+    // A blank spot of the page, and one of its labels.
+    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(280, 340));
+    QLabel* label = page->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(Boxes.Shown.empty());
+    // The dialog's own surface still runs it.
+    Press(100, 5);
     EXPECT_EQ(Boxes.Shown.size(), 1u);
 }
 
