@@ -743,3 +743,11 @@ DisplayLine DisplayLineOf(const std::string& stored)
     }
     return shown;
 }
+
+DisplayLine TidyEditorLine(std::int32_t line)
+{
+    std::string& text = TextOf(ClampLine(line));
+    DisplayLine shown = DisplayLineOf(text);
+    text = shown.Text;
+    return shown;
+}

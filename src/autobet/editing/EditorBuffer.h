@@ -128,3 +128,6 @@ struct DisplayLine {
     std::vector<DisplayRun> Runs;
 };
 DisplayLine DisplayLineOf(const std::string& stored);
+// Drawing a line away from the caret: the line is rewritten in the buffer as DisplayLineOf
+// tidies it (not an edit: the script stays unmodified and compiled), and that is returned.
+DisplayLine TidyEditorLine(std::int32_t line);

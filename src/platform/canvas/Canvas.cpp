@@ -550,6 +550,24 @@ void PrintText(Canvas& canvas, const QString& text)
     canvas.CurrentY += m.height();
 }
 
+void PrintTextInCells(Canvas& canvas, const QString& text, int cellWidth)
+{
+    if (text.isEmpty()) return;
+    const QFont f = PictureFont(canvas);
+    QFontMetricsF m(f, &canvas.Image);
+    AliasedPainter p(canvas.Image);
+    p.setFont(f);
+    p.setPen(ToQColor(canvas.ForeColor));
+    const double baseline = canvas.CurrentY + m.ascent();
+    int column = 0;
+    for (const uint u : text.toUcs4()) {
+        const char32_t c = u;
+        p.drawText(QPointF(canvas.CurrentX + static_cast<double>(column) * cellWidth, baseline),
+                   QString::fromUcs4(&c, 1));
+        ++column;
+    }
+}
+
 void DrawRotatedText(Canvas& canvas, const QString& text, double x, double y, const RotatedFont& font)
 {
     if (text.isEmpty() || font.CellHeight == 0) return;

@@ -142,6 +142,10 @@ void StretchBlt(Canvas& dst, int dx, int dy, int dw, int dh, const Canvas& src, 
 double TextWidth(const Canvas& canvas, const QString& text);
 double TextHeight(const Canvas& canvas, const QString& text);
 void PrintText(Canvas& canvas, const QString& text);
+// The same on a fixed grid: character i at CurrentX + i * cellWidth, whatever advance the font
+// itself has (a monospaced face seldom measures a whole number of pixels). CurrentX and
+// CurrentY are left where they were.
+void PrintTextInCells(Canvas& canvas, const QString& text, int cellWidth);
 
 // A font made for one call: face, character-cell height in pixels, weight (100..900),
 // escapement in tenths of a degree counter-clockwise, styles.

@@ -235,6 +235,9 @@ void frmAutoBet::CreateControls()
     chkAutoBetsActive->setObjectName(QStringLiteral("chkAutoBetsActive"));
     chkAutoBetsActive->setFont(bold);
     chkAutoBetsActive->setAutoFillBackground(true);
+    // A check box fills with its button colour unless told otherwise: the box and the strip
+    // beside it both take the window colour that SetchkActiveColor sets.
+    chkAutoBetsActive->setBackgroundRole(QPalette::Window);
     chkAutoBetsActive->setGeometry(208, 18, 73, 21);
     connect(chkAutoBetsActive, &QCheckBox::clicked, this, [this] { chkAutoBetsActive_Click(); });
 
@@ -606,9 +609,13 @@ void frmAutoBet::RefreshAutoBetWindow()
     Configure.FillingControls = 0;
     setWindowTitle(Q(AutoBetEditor.EditorCaption));
     SetchkActiveColor();
+    // Both bars take the shown seat's view (its saved place, or the start after Open).
+    const ScriptViewState view = AutoBetEditor.EditorView;
     adjustingScrollBars_ = true;
     vsbScript->setMaximum(EditorLineCount());
-    vsbScript->setValue(AutoBetEditor.EditorView.TopLine);
+    vsbScript->setValue(view.TopLine);
+    hsbScript->setMaximum(EditorHScrollMax());
+    hsbScript->setValue(view.LeftColumn);
     adjustingScrollBars_ = false;
     SetHScroll1Max();
     DisplayAllLoggedLines();
@@ -671,6 +678,8 @@ void frmAutoBet::DrawScriptLine(int row)
     const ScriptViewState& v = AutoBetEditor.EditorView;
     const int n = v.TopLine + row;
     const ScriptLine& line = AutoBetEditor.EditorLines[static_cast<std::size_t>(n)];
+    const int fromY = std::min(v.SelStartY, v.SelEndY), toY = std::max(v.SelStartY, v.SelEndY);
+    const bool inSelection = n >= fromY && n <= toY;
     const int y = row * lineHeight_, bottom = y + lineHeight_;
     const int width = CanvasWidth(build_);
     const int s = v.LeftColumn * cellWidth_;
@@ -694,28 +703,35 @@ void frmAutoBet::DrawScriptLine(int row)
         }
     }
 
-    // Text: the caret line and the lines of a selection as stored, every other line tidied.
-    const int fromY = std::min(v.SelStartY, v.SelEndY), toY = std::max(v.SelStartY, v.SelEndY);
-    const bool inSelection = n >= fromY && n <= toY;
-    const bool asStored = n == v.SelEndY || (inSelection && !EditorSelectionEmpty());
-    const DisplayLine shown = asStored ? DisplayLine{line.Text, {}} : DisplayLineOf(line.Text);
-    const QString text = Q(shown.Text);
+    // Text: the caret line as stored; every other line is tidied in the buffer first. Each
+    // character stands on its own column's cell, so keywords, selection, caret and presses
+    // all meet the same letters.
+    const bool caretRow = n == v.SelEndY;
+    const DisplayLine shown = caretRow ? DisplayLine{line.Text, {}} : TidyEditorLine(n);
+    const QList<uint> characters = Q(shown.Text).toUcs4();
+    const int length = static_cast<int>(characters.size());
     for (const DisplayRun& run : shown.Runs)
         if (run.Kind == RunKind::Label) FillRectangle(build_, x(run.Begin), y, x(run.End), bottom, LabelColour);
-    build_.ForeColor = Black;
-    build_.CurrentX = x(0);
-    build_.CurrentY = y;
-    PrintText(build_, text);
+    std::vector<CanvasColor> colours(static_cast<std::size_t>(length), Black);
     for (const DisplayRun& run : shown.Runs) {
         if (run.Kind == RunKind::Label) continue;
-        build_.ForeColor = run.Kind == RunKind::Keyword ? KeywordColour : CommentColour;
-        build_.CurrentX = x(run.Begin);
-        build_.CurrentY = y;
-        PrintText(build_, text.mid(run.Begin, run.End - run.Begin));
+        const CanvasColor c = run.Kind == RunKind::Keyword ? KeywordColour : CommentColour;
+        for (int i = std::max(run.Begin, 0); i < std::min(run.End, length); ++i) colours[static_cast<std::size_t>(i)] = c;
     }
+    const auto print = [&](int from, int to, const auto& colourOf) {
+        for (int i = from; i < to;) {
+            int j = i + 1;
+            while (j < to && colourOf(j) == colourOf(i)) ++j;
+            build_.ForeColor = colourOf(i);
+            build_.CurrentX = x(i);
+            build_.CurrentY = y;
+            PrintTextInCells(build_, QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + i, j - i), cellWidth_);
+            i = j;
+        }
+    };
+    print(0, length, [&](int i) { return colours[static_cast<std::size_t>(i)]; });
 
     // The caret's column before the selection is painted (its off image) and after (on).
-    const bool caretRow = n == v.SelEndY;
     if (caretRow) {
         caretX_ = x(v.SelEndX);
         caretY_ = y;
@@ -726,15 +742,11 @@ void frmAutoBet::DrawScriptLine(int row)
     if (editorActive && inSelection) {
         const bool startFirst = v.SelStartY < v.SelEndY || (v.SelStartY == v.SelEndY && v.SelStartX <= v.SelEndX);
         const int topX = startFirst ? v.SelStartX : v.SelEndX, bottomX = startFirst ? v.SelEndX : v.SelStartX;
-        const int length = static_cast<int>(text.size());
         const int from = std::min(n == fromY ? topX : 0, length);
         const int to = std::min(n == toY ? bottomX : length, length);
         if (to >= from) {
             FillRectangle(build_, x(from), y, x(to) + 1, bottom, SelectionColour);
-            build_.ForeColor = White;
-            build_.CurrentX = x(from);
-            build_.CurrentY = y;
-            PrintText(build_, text.mid(from, to - from));
+            print(from, to, [](int) { return White; });
         }
     }
     if (caretRow) {

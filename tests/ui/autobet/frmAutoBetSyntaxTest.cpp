@@ -159,7 +159,8 @@ TEST_F(frmAutoBetSyntax, ATemplateBecomesLinesOfItsOwnAroundTheCaret)
     window->cmdLogic->click();
     EXPECT_EQ(clipboard, "If\r\n \r\nThen\r\n \r\nElse\r\n \r\nEndIf\r\n");
     QTest::mouseClick(window->picLoggedBets, Qt::LeftButton, Qt::NoModifier, Cell(4, 3));
-    EXPECT_EQ(Texts(), (Lines{"first", "second", "third line", "abcIf", " ", "Then", " ", "Else", " ", "EndIf", "def"}));
+    // The template's blank lines lose their blank when drawn away from the caret.
+    EXPECT_EQ(Texts(), (Lines{"first", "second", "third line", "abcIf", "", "Then", "", "Else", "", "EndIf", "def"}));
     EXPECT_EQ(AutoBetEditor.EditorView.SelEndY, 11);
     EXPECT_EQ(AutoBetEditor.EditorView.SelEndX, 0);
 }

@@ -143,17 +143,17 @@ TEST_F(frmAutoBetTest, WithNobodySeatedOneKeystrokeShowsOneMessage)
     EXPECT_EQ(Texts(), std::vector<std::string>{""});
 }
 
-TEST_F(frmAutoBetTest, LinesAwayFromTheCaretAreDrawnTidiedButStoredAsTyped)
+TEST_F(frmAutoBetTest, LinesAwayFromTheCaretAreDrawnAndStoredTidied)
 {
     Open();
     Type("if a>1 then\n");
-    EXPECT_EQ(Texts()[0], "if a > 1 then");      // Enter tidies the spacing of the line it leaves
+    EXPECT_EQ(Texts()[0], "If a > 1 Then");      // the line the caret left is tidied
     QTest::keyClick(window->picLoggedBets, Qt::Key_Up);
     QTest::keyClick(window->picLoggedBets, Qt::Key_End);
     Type("x");
     QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
-    EXPECT_EQ(Texts()[0], "if a > 1 thenx");
-    // "if" is drawn as a keyword on the line the caret left; the stored text keeps its letters.
+    EXPECT_EQ(Texts()[0], "If a > 1 Thenx");
+    // "if" is drawn as a keyword on the line the caret left, and stored so.
     const Canvas& build = window->BuildPicture();
     bool blue = false;
     for (int x = 4; x < 4 + 2 * window->CellWidth(); ++x)
