@@ -25,6 +25,7 @@
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "core/Refresh.h"
 #include "dice/DiceState.h"
 #include "game/RollCycle.h"
 #include "platform/Platform.h"
@@ -196,6 +197,11 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
     InstallScriptEditorHooks({[] {
         if (OpenWindow != nullptr) OpenWindow->RefreshAutoBetWindow();
     }});
+    // The full refresh of every open window (a seat changed, a game opened) reaches it too.
+    RegisterWindowRefresh(RefreshWindow::AutoBet, {[] { return OpenWindow != nullptr; }, [] {
+                                                      if (OpenWindow != nullptr) OpenWindow->RefreshAutoBetWindow();
+                                                  },
+                                                  nullptr});
     RefreshAutoBetWindow();
     Game.GameModified = FlagOn;
 
@@ -215,6 +221,7 @@ frmAutoBet::~frmAutoBet()
     if (OpenWindow == this) {
         OpenWindow = nullptr;
         InstallScriptEditorHooks({});
+        UnregisterWindowRefresh(RefreshWindow::AutoBet);
         AutoBet.AutoBetWindowOpen = 0;
     }
 }

@@ -13,6 +13,7 @@
 #include "autobet/scripts/SeatScripts.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/Refresh.h"
 #include "dice/DiceState.h"
 #include "game/ScriptServices.h"
 #include "game/StateReset.h"
@@ -113,6 +114,28 @@ TEST_F(frmAutoBetTest, TypeCheckWithAnErrorFixAndActivate)
     window->mnuDeactivateAllScripts->trigger();
     EXPECT_EQ(AutoBet.AutoBetActive[3], 0);
     EXPECT_EQ(AutoBet.AutoBetActive[0], -1);
+}
+
+// The full refresh of every open window reaches the editor: a player seated or gone shows in
+// its player list at once.
+TEST_F(frmAutoBetTest, TheFullRefreshReachesTheWindow)
+{
+    Open();
+    ASSERT_EQ(window->cmbPlayer->count(), 2);
+    Game.PlayerNames[7] = "Cy";
+    RefreshAllWindows();
+    ASSERT_EQ(window->cmbPlayer->count(), 3);
+    EXPECT_EQ(window->cmbPlayer->itemText(2).toStdString(), "Cy");
+    Game.PlayerNames[3].clear();
+    RefreshAllWindows();
+    EXPECT_EQ(window->cmbPlayer->count(), 2);
+    EXPECT_EQ(AutoBet.AutoBetEditorPlayer, 5);
+    EXPECT_EQ(window->cmbPlayer->currentText().toStdString(), "Bob");
+    // Closed, it is no longer called.
+    delete window;
+    window = nullptr;
+    Game.PlayerNames[2] = "Di";
+    RefreshAllWindows();
 }
 
 TEST_F(frmAutoBetTest, CheckingAndActivatingAreRefusedWhileARollRuns)
