@@ -124,19 +124,17 @@ bool SaveShownScriptAs()
 {
     const SeatIndex seat = ShownSeat();
     if (seat == 0) return false;
-    std::string& name = AutoBet.AutoBetFileNames[At(seat)];
-    if (!name.empty()) Core.FileDialogPresetName = ScriptFileNameOf(seat);
+    const std::string old = AutoBet.AutoBetFileNames[At(seat)];
+    if (!old.empty()) Core.FileDialogPresetName = ScriptFileNameOf(seat);
     if (ShowDialog("Save Auto-Bet File As", 0) != AnswerOk) return false;
 
     // The seat takes the new name only with the file written under it.
-    const std::string old = name;
-    name = Core.FileDialogResult;
+    AutoBet.AutoBetFileNames[At(seat)] = Core.FileDialogResult;
     if (!SaveWithReport(seat)) {
-        name = old;
+        AutoBet.AutoBetFileNames[At(seat)] = old;
         return false;
     }
-    AutoBetEditor.EditorCaption = EditorCaptionFor(seat);
-    ShowEditorBufferInWindow();
+    NameSeatScriptFile(seat, Core.FileDialogResult);
     return true;
 }
 

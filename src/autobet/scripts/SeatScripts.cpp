@@ -52,6 +52,15 @@ std::string EditorCaptionFor(SeatIndex seat)
     return name.empty() ? std::string("Auto-Bet") : "Auto-Bet (" + name + ")";
 }
 
+void NameSeatScriptFile(SeatIndex seat, const std::string& path)
+{
+    if (!IsScriptSeat(seat)) return;
+    AutoBet.AutoBetFileNames[At(seat)] = path;
+    if (seat != AutoBet.AutoBetEditorPlayer) return;
+    AutoBetEditor.EditorCaption = EditorCaptionFor(seat);
+    ShowEditorBufferInWindow();
+}
+
 void StoreEditorScript()
 {
     const SeatIndex seat = AutoBet.AutoBetEditorPlayer;

@@ -58,3 +58,7 @@ std::string EditorCaptionFor(SeatIndex seat);
 
 // Calls ShowEditorBuffer when the window is open and the hook is installed.
 void ShowEditorBufferInWindow();
+
+// A seat's script takes a file name (a path, or empty for none); when the seat is the one
+// shown, the window's caption follows it. A seat outside 0..8 is ignored.
+void NameSeatScriptFile(SeatIndex seat, const std::string& path);

@@ -14,6 +14,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/scripts/ScriptFiles.h"
+#include "autobet/scripts/SeatScripts.h"
 #include "core/CoreState.h"
 #include "core/Amounts.h"
 #include "core/Errors.h"
@@ -470,15 +471,18 @@ void frmCrapTable::PromptSaveAutoBetScript(SeatIndex seat)
     if (Ask(Game.PlayerNames[seat] + "'s Auto-Bet script has not been saved." + CR + CR + "Do you want to save it now?",
             "Save Auto-Bets?", 600, FlagsYesNoCancel) != AnswerYes)
         return;
-    if (AutoBet.AutoBetFileNames[seat].empty()) {
+    const std::string old = AutoBet.AutoBetFileNames[seat];
+    if (old.empty()) {
         FileDialogRequest request;
         request.Caption = "Save Auto-Bet File As";
         request.FileTypes = {"Bet files (*.bet)", "Bet & Text files (*.bet;*.txt)", "Text files (*.txt)", "All files (*.*)"};
         if (ShowFileDialog(request) == AnswerCancel) return;
-        AutoBet.AutoBetFileNames[seat] = Core.FileDialogResult;
+        NameSeatScriptFile(seat, Core.FileDialogResult);
     }
-    // A script that could not be written stays unsaved, and the caller is stopped.
+    // A script that could not be written stays unsaved, keeps the name it had, and the
+    // caller is stopped.
     if (!SaveSeatScript(seat)) {
+        if (AutoBet.AutoBetFileNames[seat] != old) NameSeatScriptFile(seat, old);
         Messages.MessageAnswer = AnswerCancel;
         return;
     }

@@ -28,6 +28,7 @@
 #include "table/TableState.h"
 #include "table/draw/TablePictures.h"
 #include "table/input/TableInput.h"
+#include "ui/autobet/frmAutoBet.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
@@ -570,6 +571,38 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndTheModifiedFlag)
     EXPECT_EQ(GameFiles.GameFilePath, folder + "other.crp");
     EXPECT_EQ(Game.GameModified, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin (other.crp)"));
+}
+
+// A script saved from the question asked at New or exit under a name chosen then gives the
+// Auto-Bet window that name in its caption; one that could not be written keeps none.
+TEST_F(MainWindowTest, TheSaveQuestionNamesTheAutoBetWindow)
+{
+    ScriptedMessageBox box;
+    const TempFolder temp("mainwin-script");
+    const std::string folder = temp.Slashed();
+    frmAutoBet* editor = ShowAutoBetWindow(window.get(), false);
+    QApplication::processEvents();
+    ASSERT_EQ(AutoBet.AutoBetEditorPlayer, 1);
+    ASSERT_EQ(editor->windowTitle(), QStringLiteral("Auto-Bet"));
+    InstallFileDialogPresenter([&](const FileDialogRequest& request) { FileDialogOk(request, "mine", folder); });
+
+    AutoBet.ScriptModified[1] = FlagOn;
+    InstallWriteFaultHook([](const std::string&) { return true; });
+    box.Answer(AnswerYes);
+    window->PromptSaveAutoBetScript(1);
+    EXPECT_EQ(Messages.MessageAnswer, AnswerCancel);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Auto-Bet"));
+    EXPECT_TRUE(AutoBet.AutoBetFileNames[1].empty());
+    EXPECT_EQ(AutoBet.ScriptModified[1], FlagOn);
+
+    InstallWriteFaultHook(nullptr);
+    box.Answer(AnswerYes);
+    window->PromptSaveAutoBetScript(1);
+    EXPECT_EQ(AutoBet.ScriptModified[1], 0);
+    EXPECT_TRUE(std::filesystem::exists(AutoBet.AutoBetFileNames[1]));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Auto-Bet (mine.bet)"));
+    editor->close();
+    QApplication::processEvents();
 }
 
 TEST_F(MainWindowTest, TheDefaultGameBringsTheWindowBackWhereItWas)
