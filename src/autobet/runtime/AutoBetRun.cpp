@@ -350,7 +350,12 @@ bool ShowStep()
     const SeatIndex seat = Game.AutoBettor;
     if (AutoBet.AutoBetEditorPlayer != seat || !AutoBetRunHooks.PresentStep) return true;
     // The selection is made in the editor's lines: the shown seat's script as it stands now.
-    const StepSelection sel = StepSelectionAt(Runtime.ProgramCounter, AutoBetEditor.EditorLines);
+    // A new session sets the counter to 0 to start the program again: its step is still the
+    // statement that started it, whose marker the fetch had reached.
+    std::int32_t at = Runtime.ProgramCounter;
+    if (at < 1 && Runtime.StatementStart >= 1 && static_cast<std::size_t>(Runtime.StatementStart) < Runtime.Facts.size())
+        at = Runtime.Facts[static_cast<std::size_t>(Runtime.StatementStart)].End;
+    const StepSelection sel = StepSelectionAt(at, AutoBetEditor.EditorLines);
     const std::string caption =
         seat < 1 ? "Auto-Bet Steps" : "Auto-Bet Steps (" + Game.PlayerNames[static_cast<std::size_t>(seat)] + ")";
     Runtime.StepWaiting = -1;

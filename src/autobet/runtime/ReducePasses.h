@@ -88,8 +88,22 @@ void ReduceRangeNeedingIn(Store& s, std::uint32_t need, bool inConditionBlock)
     if (need & NeedVariables)
         for (std::int32_t j = s.Start() + 1; j <= s.End() - 1; ++j)
             if (s.Kind(j) == TkVariable) s.Variable(j);
-    // 3 Power.
-    if (need & NeedPower) FoldEach(s, [](std::int32_t k) { return k == TkPower; });
+    // 3 Power. A unary minus right of "^" belongs to its operand (2 ^ -1 is 0.5), so it is
+    // folded into the number first; one left of it waits for pass 4 (- 2 ^ 2 is -4).
+    if (need & NeedPower) {
+        std::int32_t j = s.Start() + 2;
+        while (j <= s.End() - 2) {
+            if (s.Kind(j) != TkPower) {
+                ++j;
+                continue;
+            }
+            std::int32_t operand = j + 1;
+            while (operand < s.End() - 1 && s.Kind(operand) == TkSubtract) ++operand;
+            if (s.Kind(operand) == TkNumber)
+                for (std::int32_t minus = operand - 1; minus > j; --minus) s.Negate(minus);
+            s.Fold(j);
+        }
+    }
     // 4 Unary minus.
     if (need & NeedMinus)
         for (std::int32_t j = s.Start() + 1; j <= s.End() - 2; ++j)
