@@ -707,7 +707,7 @@ std::int32_t ReadGameFile(const std::string& path)
     image.ProbabilityFilePath = before.ProbabilityFilePath;
     image.ProbabilityFileDate.clear();
     image.EventsLogPath = storedEventsLogPath.empty() || !RegularFileExists(storedEventsLogPath)
-                              ? Core.DataFolder + "Events Log.txt"
+                              ? DefaultEventsLogFile()
                               : storedEventsLogPath;
 
     // The dice roll file in use is closed (writing what it still holds to its own path)

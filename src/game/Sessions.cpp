@@ -294,8 +294,8 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
         if (!unwritten[At(seat)].empty()) ReportUnwrittenSession(seat, unwritten[At(seat)]);
     // 10. The Events Log starts afresh when asked.
     if (Logs.ClearEventsLogOnNewSession != 0) {
-        removeFile(EventsLogIndexFile());
-        removeFile(Core.EventsLogPath);
+        std::string failure;
+        if (!RemoveEventsLogFiles(failure) && !failure.empty()) failures.push_back(failure);
         Logs.EventsLogTopLine = 1;
     }
     // 11. The shooter keeps the dice; the session starts on a come-out roll.

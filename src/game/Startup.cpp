@@ -13,6 +13,7 @@
 #include "core/MessageBox.h"
 #include "core/Sounds.h"
 #include "game/StateReset.h"
+#include "logs/EventsLog.h"
 #include "platform/Files.h"
 #include "platform/Mt19937.h"
 #include "platform/Platform.h"
@@ -74,7 +75,7 @@ void SetStartupFolders(const std::string& programFolder)
     }
     Core.FileDialogFolder = Core.DataFolder;
     // 4. The Events Log.
-    Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
+    Core.EventsLogPath = DefaultEventsLogFile();
     // 5. Saves list their temporary files in the data folder; what a save killed in an
     //    earlier run left behind is removed now.
     SetAtomicWriteJournal(Core.DataFolder + "Saves in progress.jnl");

@@ -15,6 +15,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -44,6 +45,10 @@ struct OpenLog {
     bool Failed = false;               // a write failed; nothing more is written until logging is on again
 };
 OpenLog Open;
+
+// The lock on the log, held from the first line written to it for as long as it is the log,
+// so that a second copy of the program never writes into it (nor into its index).
+FileLock LogLock;
 
 constexpr std::int64_t FlushIntervalMs = 100;
 constexpr std::size_t FlushBytes = 1 << 16;
@@ -88,6 +93,7 @@ bool WriteAt(int fd, const char* data, std::size_t size, std::int64_t offset, bo
         done += static_cast<std::size_t>(n);
     }
     if (done < size) {
+        Step("log partly written");
         errno = ENOSPC;
         return false;
     }
@@ -110,6 +116,32 @@ void CloseHandles()
     Open.Log = Open.Index = -1;
 }
 
+// Tells the user once why nothing more is written and turns recording off until the user
+// turns it on again (in Hyper-Drive the message becomes the run's stop reason).
+bool StopRecording(const std::string& lastError, const std::string& message)
+{
+    Open.Pending.clear();
+    Open.PendingRecords.clear();
+    Open.PendingLines = 0;
+    Open.Failed = true;
+    Logs.EventsLogOn = 0;
+    Game.LastErrorText = lastError + "\r occurred, at: AppendEventsLogLine";
+    Messages.MessageText = message;
+    Messages.MessageTitle = "Events Log";
+    Messages.MessageHelpId = 0;
+    Messages.MessageFlags = MbOk | MbPicture2;
+    ShowMessageBox();
+    return false;
+}
+
+// The log or its index could not be opened or written.
+bool FailFile(const std::string& what, const std::string& path, int err)
+{
+    return StopRecording(what + " \"" + path + "\", Error #" + std::to_string(err) + " (" + ErrorText(err) + ")",
+                         what + "\r\r" + path + "\r(" + ErrorText(err) +
+                             ")\r\rRecording events has been turned off. The log keeps every line written before the failure.");
+}
+
 // A write failed: the log is cut back to its last whole line, the index is no longer trusted
 // (it is removed, to be rebuilt when next needed), the user is told once, and recording stops
 // until it is turned on again.
@@ -121,20 +153,17 @@ bool FailWrite(const std::string& what, const std::string& path, int err)
     CloseHandles();
     std::error_code ec;
     fs::remove(Open.IndexPath, ec);
-    Open.Pending.clear();
-    Open.PendingRecords.clear();
-    Open.PendingLines = 0;
-    Open.Failed = true;
-    Logs.EventsLogOn = 0;
-    Game.LastErrorText = what + " \"" + path + "\", Error #" + std::to_string(err) + " (" + ErrorText(err) +
-                         ")\r occurred, at: AppendEventsLogLine";
-    Messages.MessageText = "The Events Log could not be written:\r\r" + path + "\r(" + ErrorText(err) +
-                           ")\r\rRecording events has been turned off. The log keeps every line written before the failure.";
-    Messages.MessageTitle = "Events Log";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = MbOk | MbPicture2;
-    ShowMessageBox();
-    return false;
+    return FailFile(what, path, err);
+}
+
+// Another copy of the program writes this log: this one leaves it as it is and stops.
+bool FailInUse(const std::string& path)
+{
+    CloseHandles();
+    return StopRecording("The Events Log \"" + path + "\" is in use by another copy of Kolvarin",
+                         "The Events Log\r\r" + path +
+                             "\r\ris in use by another copy of Kolvarin.\r\rRecording events has been turned off here; the "
+                             "log has not been changed.");
 }
 
 // Writes the pending lines, then their records. A durable flush (at the time limit and at the
@@ -144,6 +173,10 @@ bool Flush(bool durable = true)
 {
     if (Open.Pending.empty()) return !Open.Failed;
     if (durable) Open.LastFlush = MillisecondClock();
+    // The index takes the time of this write first: a kill in the middle of the lines then
+    // leaves an index still fresh beside the log, which tells the next start that the piece
+    // of a line past its last line is what a write of ours left.
+    ::futimens(Open.Index, nullptr);
     if (!WriteAt(Open.Log, Open.Pending.data(), Open.Pending.size(), Open.LogLength, true))
         return FailWrite("The Events Log could not be written:", Open.LogPath, errno);
     if (durable && ::fdatasync(Open.Log) != 0)
@@ -201,6 +234,50 @@ bool LastLineBreak(const std::string& path, std::int64_t& length, std::int64_t& 
     return true;
 }
 
+// Whether the two files carry the same modification time, to the second.
+bool SameModificationSecond(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    const auto timeA = fs::last_write_time(a, ec);
+    if (ec) return false;
+    const auto timeB = fs::last_write_time(b, ec);
+    if (ec) return false;
+    using std::chrono::duration_cast;
+    using std::chrono::seconds;
+    return duration_cast<seconds>(timeA.time_since_epoch()) == duration_cast<seconds>(timeB.time_since_epoch());
+}
+
+// The last record of the index, when the index is intact and fresh: it carries the log's
+// modification time (to the second), holds whole records, and its last record starts a line
+// of the log (the first byte, or one just after a line break). 0 otherwise.
+std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::string& indexPath, std::int64_t logSize);
+
+// A last line without its terminator is cut only when it is what a killed write of our own
+// left: bytes past the last line that an intact, fresh index knows (the lines are written,
+// and flushed, before their records). In every other case (no index, a stale one, a log
+// edited or brought from elsewhere) the line is kept: ended with CR LF, it is indexed with
+// the others and the next line follows it.
+bool EndUnterminatedLine()
+{
+    std::int64_t length = 0, afterBreak = 0;
+    if (!LastLineBreak(Open.LogPath, length, afterBreak) || afterBreak >= length) return true;
+    const std::int64_t last = LastRecordOfFreshIndex(Open.LogPath, Open.IndexPath, length);
+    if (last >= 1 && last - 1 < afterBreak) {
+        std::error_code ec;
+        fs::resize_file(Open.LogPath, static_cast<std::uintmax_t>(afterBreak), ec);
+        if (ec) return FailFile("The Events Log could not be written:", Open.LogPath, ec.value());
+        return true;
+    }
+    const int fd = ::open(Open.LogPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
+        const int err = errno;
+        if (fd >= 0) ::close(fd);
+        return FailFile("The Events Log could not be written:", Open.LogPath, err);
+    }
+    ::close(fd);
+    return true;
+}
+
 bool OpenFiles()
 {
     Open.LogPath = Core.EventsLogPath;
@@ -210,47 +287,61 @@ bool OpenFiles()
         return false;
     }
     std::error_code ec;
-    if (!fs::exists(Open.LogPath, ec)) {
+    const bool existed = fs::exists(Open.LogPath, ec);
+    // Nothing is looked at or changed before the log is ours.
+    std::string error;
+    switch (LockFile(LogLock, Open.LogPath, true, error)) {
+    case FileLockResult::Locked: break;
+    case FileLockResult::InUse: return FailInUse(Open.LogPath);
+    case FileLockResult::Failed:
+        return StopRecording("The Events Log could not be opened: \"" + Open.LogPath + "\" (" + error + ")",
+                             "The Events Log could not be opened:\r\r" + Open.LogPath + "\r(" + error +
+                                 ")\r\rRecording events has been turned off.");
+    }
+    if (!existed) {
         fs::remove(Open.IndexPath, ec);        // an index without its log belongs to nothing
     } else {
-        // A last line without its terminator is either a line the index knows (ended now, so
-        // the next line starts a line of its own) or what a killed write left (cut away).
-        std::int64_t length = 0, afterBreak = 0;
-        if (LastLineBreak(Open.LogPath, length, afterBreak) && afterBreak < length) {
-            if (EventsLogIndexBelongs()) {
-                int fd = ::open(Open.LogPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-                if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
-                    const int err = errno;
-                    if (fd >= 0) ::close(fd);
-                    Game.LastErrorText = "The Events Log could not be written: \"" + Open.LogPath + "\", Error #" +
-                                         std::to_string(err) + "\r occurred, at: AppendEventsLogLine";
-                    return false;
-                }
-                ::close(fd);
-            } else {
-                fs::resize_file(Open.LogPath, static_cast<std::uintmax_t>(afterBreak), ec);
-            }
+        if (!EndUnterminatedLine()) return false;
+        if (!EventsLogIndexBelongs() && !BuildEventsLogRef()) {
+            const std::string why = Game.LastErrorText;
+            return StopRecording(why, "The Events Log index could not be written:\r\r" + Open.IndexPath +
+                                          "\r\rRecording events has been turned off.");
         }
-        if (!EventsLogIndexBelongs() && !BuildEventsLogRef()) return false;
     }
     Open.Log = ::open(Open.LogPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (Open.Log < 0) {
-        Game.LastErrorText = "The Events Log could not be opened: \"" + Open.LogPath + "\", Error #" +
-                             std::to_string(errno) + "\r occurred, at: AppendEventsLogLine";
-        return false;
-    }
+    if (Open.Log < 0) return FailFile("The Events Log could not be opened:", Open.LogPath, errno);
     Open.Index = ::open(Open.IndexPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (Open.Index < 0) {
-        Game.LastErrorText = "The Events Log index could not be opened: \"" + Open.IndexPath + "\", Error #" +
-                             std::to_string(errno) + "\r occurred, at: AppendEventsLogLine";
+        const int err = errno;
         CloseHandles();
-        return false;
+        return FailFile("The Events Log index could not be opened:", Open.IndexPath, err);
     }
     struct stat info {};
     Open.LogLength = ::fstat(Open.Log, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
     Open.RecordCount = ::fstat(Open.Index, &info) == 0 ? static_cast<std::int64_t>(info.st_size) / 4 : 0;
     Open.LastFlush = MillisecondClock();
     return true;
+}
+
+std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::string& indexPath, std::int64_t logSize)
+{
+    if (!SameModificationSecond(logPath, indexPath)) return 0;
+    std::error_code ec;
+    const auto indexSize = static_cast<std::int64_t>(fs::file_size(indexPath, ec));
+    if (ec || indexSize % 4 != 0 || indexSize == 0) return 0;
+    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    if (!index) return 0;
+    unsigned char record[4];
+    const bool read = std::fseek(index, static_cast<long>(indexSize - 4), SEEK_SET) == 0 && std::fread(record, 1, 4, index) == 4;
+    std::fclose(index);
+    const std::int64_t last = read ? ReadRecord(record) : 0;
+    if (last < 1 || last > logSize) return 0;
+    if (last == 1) return 1;
+    std::FILE* log = std::fopen(logPath.c_str(), "rb");
+    if (!log) return 0;
+    const bool lineStart = std::fseek(log, static_cast<long>(last - 2), SEEK_SET) == 0 && std::fgetc(log) == '\n';
+    std::fclose(log);
+    return lineStart ? last : 0;
 }
 
 } // namespace
@@ -265,14 +356,41 @@ void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> l
 void ResetLogsState()
 {
     if (Open.Log >= 0 || Open.Index >= 0) CloseFiles();
+    UnlockFile(LogLock);
     Open = OpenLog{};
     Logs = LogsState{};
 }
 
 std::string EventsLogIndexFile()
 {
-    if (!Core.ProgramFolder.empty()) return Core.ProgramFolder + "Events Log.ref";
+    if (!Core.DataFolder.empty()) return Core.DataFolder + "Events Log.ref";
     return (fs::path(Core.EventsLogPath).parent_path() / "Events Log.ref").generic_string();
+}
+
+std::string DefaultEventsLogFile() { return Core.DataFolder + "Events Log.txt"; }
+
+bool RemoveEventsLogFiles(std::string& failure)
+{
+    failure.clear();
+    CloseEventsLog();
+    const std::string logPath = Core.EventsLogPath;
+    if (FileLockedElsewhere(LogLock, logPath)) {
+        Game.LastErrorText = "The Events Log \"" + logPath + "\" is in use by another copy of Kolvarin\r occurred, at: RemoveEventsLogFiles";
+        Messages.MessageText = "The Events Log\r\r" + logPath +
+                               "\r\ris in use by another copy of Kolvarin, so it has not been emptied.";
+        Messages.MessageTitle = "Events Log";
+        Messages.MessageHelpId = 0;
+        Messages.MessageFlags = MbOk | MbPicture2;
+        ShowMessageBox();
+        return false;
+    }
+    UnlockFile(LogLock);
+    for (const std::string& path : {EventsLogIndexFile(), logPath}) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        if (ec && failure.empty()) failure = path + " could not be deleted: " + ec.message();
+    }
+    return failure.empty();
 }
 
 bool AppendEventsLogLine(const std::string& line)
@@ -331,51 +449,42 @@ bool EventsLogIndexBelongs()
     const std::string indexPath = EventsLogIndexFile();
     std::error_code ec;
     if (!fs::exists(logPath, ec) || !fs::exists(indexPath, ec)) return false;
-    const auto logTime = fs::last_write_time(logPath, ec);
-    if (ec) return false;
-    const auto indexTime = fs::last_write_time(indexPath, ec);
-    if (ec) return false;
-    using std::chrono::duration_cast;
-    using std::chrono::seconds;
-    if (duration_cast<seconds>(logTime.time_since_epoch()) != duration_cast<seconds>(indexTime.time_since_epoch()))
-        return false;
     const auto logSize = static_cast<std::int64_t>(fs::file_size(logPath, ec));
     if (ec) return false;
     const auto indexSize = static_cast<std::int64_t>(fs::file_size(indexPath, ec));
-    if (ec || indexSize % 4 != 0) return false;
-    if (indexSize == 0) return logSize == 0;
-    if (logSize == 0) return false;
+    if (ec) return false;
+    if (indexSize == 0 || logSize == 0) return indexSize == 0 && logSize == 0 && SameModificationSecond(logPath, indexPath);
+    const std::int64_t last = LastRecordOfFreshIndex(logPath, indexPath, logSize);
+    if (last < 1) return false;
 
-    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
-    if (!index) return false;
-    unsigned char record[4];
-    std::fseek(index, static_cast<long>(indexSize - 4), SEEK_SET);
-    const bool read = std::fread(record, 1, 4, index) == 4;
-    std::fclose(index);
-    if (!read) return false;
-    const std::int64_t last = ReadRecord(record);
-    if (last < 1 || last > logSize) return false;
-
-    // The last record must be the start of the log's last line: the byte before it ends a
-    // line, and from it to the end there is at most the one terminator at the very end.
-    constexpr std::int64_t TailLimit = 1 << 16;
-    const std::int64_t from = last - 2 >= 0 ? last - 2 : last - 1;
-    if (logSize - from > TailLimit) return false;
+    // The last record must be the start of the log's last line: from it to the end there is
+    // at most the one terminator at the very end, however long the line is. What was found
+    // is kept for the same two files unchanged, so a long last line is read once.
+    struct Checked {
+        std::string Log, Index;
+        std::int64_t LogSize = -1, IndexSize = -1;
+        fs::file_time_type LogTime, IndexTime;
+    };
+    static Checked checked;
+    const auto logTime = fs::last_write_time(logPath, ec);
+    const auto indexTime = fs::last_write_time(indexPath, ec);
+    if (checked.Log == logPath && checked.Index == indexPath && checked.LogSize == logSize &&
+        checked.IndexSize == indexSize && checked.LogTime == logTime && checked.IndexTime == indexTime)
+        return true;
     std::FILE* log = std::fopen(logPath.c_str(), "rb");
     if (!log) return false;
-    std::vector<char> tail(static_cast<std::size_t>(logSize - from));
-    std::fseek(log, static_cast<long>(from), SEEK_SET);
-    const bool tailRead = std::fread(tail.data(), 1, tail.size(), log) == tail.size();
-    std::fclose(log);
-    if (!tailRead) return false;
-    std::size_t start = 0;
-    if (last >= 2) {
-        if (tail[0] != '\n') return false;
-        start = 1;
+    bool oneLine = std::fseek(log, static_cast<long>(last - 1), SEEK_SET) == 0;
+    char buffer[1 << 14];
+    std::int64_t position = last - 1;
+    while (oneLine && position < logSize - 1) {
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(sizeof buffer, logSize - 1 - position));
+        if (std::fread(buffer, 1, want, log) != want) oneLine = false;
+        else if (std::memchr(buffer, '\n', want) != nullptr) oneLine = false;
+        position += static_cast<std::int64_t>(want);
     }
-    for (std::size_t i = start; i + 1 < tail.size(); ++i)
-        if (tail[i] == '\n') return false;
-    return true;
+    std::fclose(log);
+    if (oneLine) checked = Checked{logPath, indexPath, logSize, indexSize, logTime, indexTime};
+    return oneLine;
 }
 
 bool BuildEventsLogRef()
@@ -389,6 +498,13 @@ bool BuildEventsLogRef()
         Game.LastErrorText = what + " \"" + indexPath + "\"\r occurred, at: BuildEventsLogRef";
         return false;
     };
+    // The index is written only under the log's lock: while another copy writes the log, its
+    // index is left to that copy. A log that is not ours yet is locked for the rebuild only.
+    FileLock forRebuild;
+    std::string lockError;
+    if (!HoldsFileLock(LogLock, logPath) &&
+        LockFile(forRebuild, logPath, false, lockError) == FileLockResult::InUse)
+        return fail("The Events Log is in use by another copy of Kolvarin; not rebuilt:");
     std::vector<std::uint8_t> records;
     if (std::FILE* log = std::fopen(logPath.c_str(), "rb")) {
         std::int64_t position = 1;

@@ -40,12 +40,15 @@ void ResetLogsState();
 
 // Appends one line (no terminator; CR and LF inside it are written as blanks) and its
 // position as the next index record: the line first, flushed to disk, then its record. A last
-// line left without a terminator is ended first when the index knows it, else cut away (a
-// killed write left it); an index that is missing or does not match the log is rebuilt first.
-// Returns false, with LastErrorText set, when a file cannot be written. A failed write cuts the
-// log back to its last whole line, leaves the index to be rebuilt, tells the user once (the
-// stop reason in Hyper-Drive) and turns EventsLogOn off; nothing more is written until it is
-// turned on again.
+// line left without a terminator is cut away only when it lies past the last line of an
+// intact, fresh index (what a killed write of ours left); any other is kept and ended with
+// CR LF. An index that is missing or does not match the log is rebuilt first.
+// The first line written to a log locks it against other copies of the program (held while it
+// is the log). Returns false, with LastErrorText set, when a file cannot be opened or written
+// or another copy holds the log: the user is told once (the stop reason in Hyper-Drive) and
+// EventsLogOn turned off, and nothing more is written until it is turned on again. A failed
+// write cuts the log back to its last whole line and leaves the index to be rebuilt; a log in
+// use by another copy is not changed at all.
 bool AppendEventsLogLine(const std::string& line);
 
 // While a batch is open the two files stay open between lines (the roll cycle holds one over a
@@ -74,9 +77,16 @@ bool EventsLogIndexBelongs();
 // Rebuilds the index from the log, written atomically; returns false when it cannot be.
 bool BuildEventsLogRef();
 
-// The log is Core.EventsLogPath; its index is "Events Log.ref" in the program folder (beside
-// the log while no program folder is known).
+// The log is Core.EventsLogPath; its index is "Events Log.ref" in the data folder, where the
+// default log lies too (beside the log while no data folder is known).
 std::string EventsLogIndexFile();
+// The default log: "Events Log.txt" in the data folder.
+std::string DefaultEventsLogFile();
+
+// Deletes the log and its index (a new session that clears the log, the window's New). A log
+// that another copy of the program writes is left as it is and the user told: false, failure
+// empty. A file that cannot be deleted: false, with the path and the reason in failure.
+bool RemoveEventsLogFiles(std::string& failure);
 
 // Number of lines the index knows (its length / 4); 0 when it is missing.
 std::int32_t EventsLogLineCount();

@@ -9,6 +9,7 @@
 #include "core/MessageBox.h"
 #include "game/StateReset.h"
 #include "game/Startup.h"
+#include "logs/EventsLog.h"
 #include "platform/Mt19937.h"
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
@@ -100,6 +101,14 @@ TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
     EXPECT_EQ(Core.DataFolder, (folder.Path() / "xdg" / "kolvarin").string() + "/");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "xdg" / "kolvarin"));
     EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
+    // The log and its index lie together in the data folder, and lines are written there.
+    EXPECT_EQ(EventsLogIndexFile(), Core.DataFolder + "Events Log.ref");
+    Logs.EventsLogOn = FlagOn;
+    EXPECT_TRUE(AppendEventsLogLine(" Roll #1:  7 (3.4) from RNG #4"));
+    EXPECT_TRUE(box.Shown.empty());
+    EXPECT_TRUE(EventsLogIndexBelongs());
+    EXPECT_EQ(EventsLogLineCount(), 1);
+    ResetLogsState();
     if (previous)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else

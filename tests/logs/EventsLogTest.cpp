@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "support/KilledChild.h"
 #include "support/ScriptedMessageBox.h"
@@ -30,6 +33,7 @@ protected:
         Folder = Temp->Path();
         fs::create_directories(Folder / "program");
         Core.ProgramFolder = (Folder / "program").string() + "/";
+        Core.DataFolder = Temp->Slashed();
         Core.EventsLogPath = (Folder / "Events Log.txt").string();
     }
     void TearDown() override
@@ -69,7 +73,7 @@ protected:
 
 TEST_F(EventsLog, TheFirstLineCreatesTheLogAndItsIndex)
 {
-    EXPECT_EQ(EventsLogIndexFile(), Core.ProgramFolder + "Events Log.ref");
+    EXPECT_EQ(EventsLogIndexFile(), Core.DataFolder + "Events Log.ref");
     ASSERT_TRUE(AppendEventsLogLine(" Roll #1:  7 (3.4) from RNG #4"));
     ASSERT_TRUE(AppendEventsLogLine("    Pass (natural)"));
     EXPECT_EQ(Log(), " Roll #1:  7 (3.4) from RNG #4\r\n    Pass (natural)\r\n");
@@ -96,25 +100,56 @@ TEST_F(EventsLog, LatestRollOnTopOnlyForRollLines)
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
 }
 
-TEST_F(EventsLog, ALastLineWithoutTerminatorIsEndedWhenTheIndexKnowsItAndCutWhenNot)
+// A last line without its terminator is cut only when it lies past the last line of an intact,
+// fresh index (what a killed write of ours leaves); every other one is kept, ended and indexed.
+TEST_F(EventsLog, ALastLineWithoutTerminatorIsKeptUnlessAKilledWriteOfOursLeftIt)
 {
-    // A whole line the index knows, only its terminator missing: ended, then the new line.
-    WriteLog("first\r\ndangling");
-    ASSERT_TRUE(BuildEventsLogRef());
-    ASSERT_TRUE(AppendEventsLogLine("next"));
-    EXPECT_EQ(Log(), "first\r\ndangling\r\nnext\r\n");
-    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 8, 18}));
-
-    // What a killed write leaves: a piece of a line the index never recorded. It goes.
-    WriteLog("first\r\nsecond\r\nthe third li");
-    {
-        std::ofstream index(EventsLogIndexFile(), std::ios::binary);
-        index.write("\x01\0\0\0\x08\0\0\0", 8);
+    enum IndexKind { NoIndex, Rebuilt, KnowsTwoLinesFresh, KnowsTwoLinesStale, PointsIntoALine };
+    const std::string longLine(70000, 'L');
+    struct Case {
+        const char* Name;
+        std::string Log;
+        IndexKind Index;
+        std::string After;
+    };
+    const Case cases[] = {
+        {"no index", "first\r\nsecond\r\nthe third li", NoIndex, "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
+        {"the index knows the line", "first\r\ndangling", Rebuilt, "first\r\ndangling\r\nnext\r\n"},
+        {"a line over 64 KiB, right after a rebuild", "first\r\n" + longLine, Rebuilt,
+         "first\r\n" + longLine + "\r\nnext\r\n"},
+        {"a line over 64 KiB, no index", longLine, NoIndex, longLine + "\r\nnext\r\n"},
+        {"a stale index", "first\r\nsecond\r\nthe third li", KnowsTwoLinesStale,
+         "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
+        {"an index that is not the log's", "first\r\nsecond\r\nthe third li", PointsIntoALine,
+         "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
+        {"a piece past the lines of a fresh index", "first\r\nsecond\r\nthe third li", KnowsTwoLinesFresh,
+         "first\r\nsecond\r\nnext\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetLogsState();
+        fs::remove(EventsLogIndexFile());
+        WriteLog(c.Log);
+        const auto logTime = fs::last_write_time(Core.EventsLogPath);
+        auto writeIndex = [&](const char* bytes, std::size_t size, fs::file_time_type time) {
+            std::ofstream(EventsLogIndexFile(), std::ios::binary).write(bytes, static_cast<std::streamsize>(size));
+            fs::last_write_time(EventsLogIndexFile(), time);
+        };
+        switch (c.Index) {
+        case NoIndex: break;
+        case Rebuilt: ASSERT_TRUE(BuildEventsLogRef()); break;
+        case KnowsTwoLinesFresh: writeIndex("\x01\0\0\0\x08\0\0\0", 8, logTime); break;
+        case KnowsTwoLinesStale: writeIndex("\x01\0\0\0\x08\0\0\0", 8, logTime - std::chrono::seconds(10)); break;
+        case PointsIntoALine: writeIndex("\x01\0\0\0\x0A\0\0\0", 8, logTime); break;
+        }
+        ASSERT_TRUE(AppendEventsLogLine("next"));
+        ASSERT_EQ(Log().size(), c.After.size());
+        EXPECT_TRUE(Log() == c.After);
+        const auto index = Index();
+        ASSERT_FALSE(index.empty());
+        EXPECT_EQ(index.back(), static_cast<std::int32_t>(c.After.size() - 5));
+        EXPECT_TRUE(EventsLogIndexBelongs());
     }
-    ASSERT_TRUE(AppendEventsLogLine("next"));
-    EXPECT_EQ(Log(), "first\r\nsecond\r\nnext\r\n");
-    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 8, 16}));
-    EXPECT_TRUE(EventsLogIndexBelongs());
 }
 
 TEST_F(EventsLog, LineBreaksInsideALineBecomeBlanks)
@@ -318,4 +353,74 @@ TEST_F(EventsLogWrites, InHyperDriveTheFailureIsTheStopReason)
     EXPECT_NE(Game.AutoRollStopReason.find("The Events Log could not be written"), std::string::npos);
     EXPECT_EQ(Logs.EventsLogOn, 0);
     Game.HyperDriveActive = 0;
+}
+
+// A program killed in the middle of writing lines leaves a piece of a line past the lines its
+// index knows; the next start cuts that piece away and keeps the whole lines.
+TEST_F(EventsLogWrites, APieceOfALineThatAKilledWriteLeftIsCutAndTheWholeLinesStay)
+{
+    // Start at the beginning of a second, so that the kill falls in the second of the write.
+    while (std::chrono::system_clock::now().time_since_epoch() % std::chrono::seconds(1) > std::chrono::milliseconds(100))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(RunUntilKilled([] {
+        AppendEventsLogLine("line 1");
+        AppendEventsLogLine("line 2");
+        InstallEventsLogFaultHooks([](std::size_t wanted) { return wanted - 5; }, [](const char* step) {
+            if (std::string(step) == "log partly written") KillThisProcess();
+        });
+        BeginEventsLogBatch();
+        AppendEventsLogLine("line 3");
+        AppendEventsLogLine("line 4 is long");
+        EndEventsLogBatch();
+    }));
+    EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 4 is l");
+    ASSERT_TRUE(AppendEventsLogLine("line 5"));
+    EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 5\r\n");
+    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 9, 17, 25}));
+    EXPECT_TRUE(EventsLogIndexBelongs());
+}
+
+// A second copy of the program finds the log locked: it tells the user once, turns its Events
+// Log off and changes nothing in either file; it can record again once the first copy lets go.
+// (An open file description lock of another holder in this process excludes us as one in
+// another process does.)
+TEST_F(EventsLogWrites, ALogInUseByAnotherCopyIsLeftAsItIs)
+{
+    WriteLog("first\r\nunended");
+    const std::string logBefore = Log();
+    FileLock otherCopy;
+    std::string error;
+    ASSERT_EQ(LockFile(otherCopy, Core.EventsLogPath, false, error), FileLockResult::Locked);
+
+    EXPECT_FALSE(AppendEventsLogLine("mine"));
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_NE(Box.Shown[0].Text.find("in use by another copy of Kolvarin"), std::string::npos);
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+    EXPECT_FALSE(AppendEventsLogLine("not tried"));
+    EXPECT_EQ(Box.Shown.size(), 1u);
+    EXPECT_FALSE(BuildEventsLogRef());                 // the window's rebuild leaves it too
+    std::string failure;
+    EXPECT_FALSE(RemoveEventsLogFiles(failure));       // and so do New and a clearing new session
+    EXPECT_EQ(Log(), logBefore);
+    EXPECT_FALSE(fs::exists(EventsLogIndexFile()));
+
+    // The copy that holds the log keeps it while it records; this one is kept out meanwhile.
+    UnlockFile(otherCopy);
+    Logs.EventsLogOn = FlagOn;
+    ASSERT_TRUE(AppendEventsLogLine("mine"));
+    EXPECT_EQ(Log(), "first\r\nunended\r\nmine\r\n");
+    EXPECT_EQ(LockFile(otherCopy, Core.EventsLogPath, false, error), FileLockResult::InUse);
+}
+
+// A log that cannot be opened (its folder is gone) is reported once and recording stops.
+TEST_F(EventsLogWrites, ALogThatCannotBeOpenedIsReportedOnce)
+{
+    Core.EventsLogPath = (Folder / "gone" / "Events Log.txt").string();
+    EXPECT_FALSE(AppendEventsLogLine("lost"));
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Events Log");
+    EXPECT_NE(Box.Shown[0].Text.find(Core.EventsLogPath), std::string::npos);
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+    EXPECT_FALSE(AppendEventsLogLine("lost too"));
+    EXPECT_EQ(Box.Shown.size(), 1u);
 }

@@ -408,7 +408,7 @@ void frmEventsLog::ResetToTop()
 void frmEventsLog::mnuNew_Click()
 {
     CloseEventsLog();
-    const std::string defaultLog = Core.ProgramFolder + "Events Log.txt";
+    const std::string defaultLog = DefaultEventsLogFile();
     if (IsDefaultEventsLog(Core.EventsLogPath)) {
         TellUser("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?", "Save Events Log?",
              105, 5134);
@@ -421,10 +421,15 @@ void frmEventsLog::mnuNew_Click()
              "New Events Log", 105, 9222);
         if (Messages.MessageAnswer != AnswerYes) return;
     }
-    std::error_code ec;
-    std::filesystem::remove(Core.ProgramFolder + "Events Log.ref", ec);
+    // The log shown keeps its lines when it is not the default; the default log is emptied.
+    const std::string shown = Core.EventsLogPath;
     Core.EventsLogPath = defaultLog;
-    std::filesystem::remove(Core.EventsLogPath, ec);
+    std::string failure;
+    if (!RemoveEventsLogFiles(failure)) {
+        Core.EventsLogPath = shown;
+        if (!failure.empty()) TellUser(DoubleAmpersands(failure), "New Events Log", 105, 513);
+        return;
+    }
     ResetToTop();
 }
 

@@ -423,6 +423,29 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
     EXPECT_EQ(w->EventsLogLineCount, 0);
 }
 
+// With a program folder that cannot be written, New keeps the log and its index in the data
+// folder, beside each other, and the next line is written there.
+TEST_F(LogsWindows, EventsLogNewKeepsTheLogAndItsIndexInTheDataFolder)
+{
+    Core.ProgramFolder = Core.DataFolder + "read-only program folder/";
+    Core.EventsLogPath = Core.DataFolder + "kept.txt";
+    Logs.EventsLogOn = -1;
+    ASSERT_TRUE(AppendEventsLogLine("a line of the kept log"));
+    ShowEventsLogWindow(nullptr);
+    QApplication::processEvents();
+    frmEventsLog* w = EventsLogWindow();
+    ASSERT_NE(w, nullptr);
+    w->mnuNew_Click();
+    EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
+    EXPECT_TRUE(fs::exists(Core.DataFolder + "kept.txt"));
+    ASSERT_TRUE(AppendEventsLogLine("the first line of the new log"));
+    EXPECT_TRUE(fs::exists(Core.DataFolder + "Events Log.txt"));
+    EXPECT_TRUE(EventsLogIndexBelongs());
+    EXPECT_EQ(EventsLogIndexFile(), Core.DataFolder + "Events Log.ref");
+    EXPECT_FALSE(fs::exists(Core.ProgramFolder));
+    EXPECT_TRUE(Box.Shown.empty());
+}
+
 TEST_F(LogsWindows, NewSessionDialogStartsTheSessionAsChosen)
 {
     frmNew dialog;

@@ -1,0 +1,75 @@
+#include "platform/FileLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+struct flock WholeFile(short type)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0;
+    l.l_len = 0;
+    return l;
+}
+
+} // namespace
+
+bool HoldsFileLock(const FileLock& lock, const std::string& path)
+{
+    return lock.Fd >= 0 && lock.Path == path && SameFile(lock.Fd, path);
+}
+
+FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, std::string& error)
+{
+    if (HoldsFileLock(lock, path)) return FileLockResult::Locked;
+    UnlockFile(lock);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return FileLockResult::Failed;
+    }
+    struct flock l = WholeFile(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &l) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EAGAIN || err == EACCES) return FileLockResult::InUse;
+        error = std::strerror(err);
+        return FileLockResult::Failed;
+    }
+    lock.Fd = fd;
+    lock.Path = path;
+    return FileLockResult::Locked;
+}
+
+bool FileLockedElsewhere(const FileLock& mine, const std::string& path)
+{
+    if (HoldsFileLock(mine, path)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock l = WholeFile(F_WRLCK);
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+FileLock::~FileLock() { UnlockFile(*this); }
+
+void UnlockFile(FileLock& lock)
+{
+    if (lock.Fd >= 0) ::close(lock.Fd);   // closing the description lets its lock go
+    lock.Fd = -1;
+    lock.Path.clear();
+}
