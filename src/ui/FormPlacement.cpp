@@ -1,6 +1,11 @@
 #include "ui/FormPlacement.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "core/CoreState.h"
 #include "core/WindowPlacement.h"
@@ -10,15 +15,37 @@ namespace {
 int UnitsX() { return Core.UnitsPerPixelX > 0 ? Core.UnitsPerPixelX : 15; }
 int UnitsY() { return Core.UnitsPerPixelY > 0 ? Core.UnitsPerPixelY : 15; }
 
-// The outer frame's extra width and height in pixels (an estimate before the window is shown).
-QSize FrameExtra(const QWidget* form)
+// The frame last seen round a shown window of each kind (a tool window's frame is often
+// thinner than a main window's): the best guess for a window that is not framed yet.
+QHash<int, QMargins>& SeenFrames()
 {
-    if (form->isVisible()) {
-        const QRect outer = form->frameGeometry();
-        return {outer.width() - form->width(), outer.height() - form->height()};
-    }
-    return form->isWindow() ? QSize(2, 30) : QSize(0, 0);
+    static QHash<int, QMargins> frames;
+    return frames;
 }
+
+// A shown window's frame as the window system reports it, once it is on screen.
+bool FrameKnown(const QWidget* form)
+{
+    return form->isWindow() && form->isVisible() && form->windowHandle() != nullptr && form->windowHandle()->isExposed();
+}
+
+// The frame round a window: measured when the window is on screen, else the frame last seen
+// round a window of its kind, else round any window, else none.
+QMargins FrameOf(const QWidget* form)
+{
+    if (!form->isWindow()) return {};
+    if (FrameKnown(form)) {
+        const QMargins frame = form->windowHandle()->frameMargins();
+        SeenFrames().insert(form->windowType(), frame);
+        return frame;
+    }
+    const auto seen = SeenFrames().constFind(form->windowType());
+    if (seen != SeenFrames().constEnd()) return *seen;
+    if (!SeenFrames().isEmpty()) return SeenFrames().constBegin().value();
+    return {};
+}
+
+QSize Extra(const QMargins& frame) { return {frame.left() + frame.right(), frame.top() + frame.bottom()}; }
 
 void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines)
 {
@@ -30,26 +57,114 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines)
     }
     painter.restore();
 }
-} // namespace
 
-void FormRectInUnits(const QWidget* form, double& left, double& top, double& width, double& height)
-{
-    const QSize extra = FrameExtra(form);
-    const QPoint origin = form->isVisible() ? form->frameGeometry().topLeft() : form->pos();
-    left = origin.x() * UnitsX();
-    top = origin.y() * UnitsY();
-    width = (form->width() + extra.width()) * UnitsX();
-    height = (form->height() + extra.height()) * UnitsY();
-}
+void Place(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height);
 
-void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
+// A window placed before the window system framed it was sized with a guessed frame. The frame
+// arrives some time after the window is shown (never where no window manager runs), and its
+// arrival moves nothing Qt reports: for two seconds after the window shows, the frame is looked
+// at ten times a second and at every move and resize, and a frame other than the guessed one
+// places the window again, so that its outer rectangle is the one asked for.
+class FrameFollower : public QObject {
+public:
+    explicit FrameFollower(QWidget* form) : QObject(form), form_(form)
+    {
+        setObjectName(QStringLiteral("FrameFollower"));
+        form->installEventFilter(this);
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            Follow();
+            if (++checks_ >= 20) {
+                timer_.stop();
+                pending_ = false;
+            }
+        });
+    }
+    static FrameFollower* Of(QWidget* form)
+    {
+        auto* follower = form->findChild<FrameFollower*>(QStringLiteral("FrameFollower"), Qt::FindDirectChildrenOnly);
+        return follower ? follower : new FrameFollower(form);
+    }
+    void Placed(int mode, QWidget* parent, double left, double top, double width, double height, QMargins frame)
+    {
+        mode_ = mode;
+        parent_ = parent;
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        frame_ = frame;
+        pending_ = true;
+        if (form_->isVisible()) Watch();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (pending_) {
+            switch (event->type()) {
+            case QEvent::Show:
+                if (watched != form_) break;
+                // The window's surface exists from here on; its exposure tells that it is framed.
+                if (QWindow* surface = form_->windowHandle(); surface != window_) {
+                    if (window_) window_->removeEventFilter(this);
+                    window_ = surface;
+                    if (window_) window_->installEventFilter(this);
+                }
+                Watch();
+                Follow();
+                break;
+            case QEvent::Expose:
+            case QEvent::Move:
+            case QEvent::Resize: Follow(); break;
+            case QEvent::Hide:
+                if (watched != form_) break;
+                timer_.stop();
+                pending_ = false;
+                break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch()
+    {
+        checks_ = 0;
+        timer_.start();
+    }
+    void Follow()
+    {
+        if (!pending_ || following_ || !FrameKnown(form_) || form_->isMinimized() || form_->isMaximized()) return;
+        const QMargins frame = FrameOf(form_);
+        if (frame == frame_) return;
+        frame_ = frame;
+        following_ = true;
+        Place(form_, mode_, parent_, left_, top_, width_, height_);
+        following_ = false;
+    }
+
+    QWidget* form_;
+    QPointer<QWindow> window_;
+    QTimer timer_;
+    int checks_ = 0;
+    bool pending_ = false;
+    bool following_ = false;
+    int mode_ = PlaceKeep;
+    QPointer<QWidget> parent_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QMargins frame_;
+};
+
+void Place(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
 {
-    if (!form) return;
+    const QMargins frame = FrameOf(form);
+    const QSize extra = Extra(frame);
     PlacementInput in;
     in.Mode = mode;
     in.Requested = {left, top, width, height};
     in.MinimisedOrMaximised = form->isMinimized() || form->isMaximized();
-    const QSize extra = FrameExtra(form);
     in.FrameHeightPixels = extra.height();
     in.PresentWidth = (form->width() + extra.width()) * UnitsX();
     in.PresentHeight = (form->height() + extra.height()) * UnitsY();
@@ -67,11 +182,35 @@ void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top
     in.UnitsY = UnitsY();
     UnitRect placed;
     if (!PlaceFormRect(in, placed)) return;
-    const int x = qRound(placed.Left / UnitsX()), y = qRound(placed.Top / UnitsY());
-    const int w = qMax(1, qRound(placed.Width / UnitsX()) - extra.width());
-    const int h = qMax(1, qRound(placed.Height / UnitsY()) - extra.height());
-    form->resize(w, h);
-    form->move(x, y);
+    // The outer rectangle in pixels, and the client rectangle inside the frame.
+    const QRect outer(qRound(placed.Left / UnitsX()), qRound(placed.Top / UnitsY()), qRound(placed.Width / UnitsX()),
+                      qRound(placed.Height / UnitsY()));
+    const QSize client(qMax(1, outer.width() - extra.width()), qMax(1, outer.height() - extra.height()));
+    if (FrameKnown(form)) {
+        form->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
+    } else {
+        // Not framed yet: a window's position is its frame's, its size the client's.
+        form->resize(client);
+        form->move(outer.topLeft());
+    }
+    if (form->isWindow()) FrameFollower::Of(form)->Placed(mode, parent, left, top, width, height, frame);
+}
+} // namespace
+
+void FormRectInUnits(const QWidget* form, double& left, double& top, double& width, double& height)
+{
+    const QMargins frame = FrameOf(form);
+    const QSize extra = Extra(frame);
+    const QPoint origin = FrameKnown(form) ? form->frameGeometry().topLeft() : form->pos();
+    left = origin.x() * UnitsX();
+    top = origin.y() * UnitsY();
+    width = (form->width() + extra.width()) * UnitsX();
+    height = (form->height() + extra.height()) * UnitsY();
+}
+
+void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
+{
+    if (form) Place(form, mode, parent, left, top, width, height);
 }
 
 void DrawFormFrame(QPainter& painter, int clientWidth, int clientHeight)

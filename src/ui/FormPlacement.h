@@ -8,10 +8,12 @@ class QPainter;
 
 // mode: FormPlacement (0 keep the given place, 1 centre on the screen, 2 centre over parent,
 // 3 fill the work area); left, top, width, height in window units (1/1440 inch) of the
-// window's outer rectangle. The window is moved and sized in one step.
+// window's outer rectangle, its frame included. The window is moved and sized in one step so
+// that its outer rectangle is the placed one; a window not framed yet is placed with the frame
+// last seen on a window of its kind and placed again when its own frame turns out different.
 void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height);
 
-// The window's outer rectangle in window units.
+// The window's outer rectangle (frame included) in window units: what PlaceForm restores.
 void FormRectInUnits(const QWidget* form, double& left, double& top, double& width, double& height);
 
 // A one-pixel raised frame on the very edge of the client area.

@@ -161,14 +161,6 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
         }
     });
 
-    connect(&placeTimer_, &QTimer::timeout, this, [this] {
-        FollowFrame();
-        if (++placeChecks_ >= 20) {
-            placeTimer_.stop();
-            place_.Pending = false;
-        }
-    });
-
     CreateMenus();
     InstallWindowHooks();
     InstallSeatWindows(this);
@@ -417,49 +409,8 @@ void frmCrapTable::PlaceWindowFrom(const MainWindowLayout& layout)
 {
     if (layout.Width <= 0 || layout.Height <= 0) return;   // a game that holds no place
     if (isMaximized() || isMinimized()) showNormal();
-    place_ = {true, double(layout.Left), double(layout.Top), double(layout.Width), double(layout.Height)};
-    // A window not shown yet has no frame to measure: it is placed with an estimate, and
-    // placed again once shown.
-    placeFrame_ = isVisible() ? frameGeometry().size() - size() : QSize(-1, -1);
-    PlaceForm(this, PlaceKeep, nullptr, place_.Left, place_.Top, place_.Width, place_.Height);
+    PlaceForm(this, PlaceKeep, nullptr, layout.Left, layout.Top, layout.Width, layout.Height);
     if (layout.WindowState == 2) setWindowState(windowState() | Qt::WindowMaximized);
-    if (isVisible()) FollowFrameSoon();
-}
-
-void frmCrapTable::FollowFrameSoon()
-{
-    // The window manager's frame is known only some time after the window is shown (and
-    // never where none runs), and its arrival moves nothing Qt reports: for two seconds the
-    // frame is looked at ten times a second, and one that appears or changes places the
-    // window again, so that its outer size and place are the stored ones.
-    placeChecks_ = 0;
-    if (!placeTimer_.isActive()) placeTimer_.start(100);
-}
-
-void frmCrapTable::FollowFrame()
-{
-    if (!place_.Pending || !isVisible() || isMaximized() || isMinimized()) return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == placeFrame_) return;
-    placeFrame_ = frame;
-    PlaceForm(this, PlaceKeep, nullptr, place_.Left, place_.Top, place_.Width, place_.Height);
-}
-
-bool frmCrapTable::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    switch (event->type()) {
-    case QEvent::Show:
-        if (place_.Pending) {
-            FollowFrame();
-            FollowFrameSoon();
-        }
-        break;
-    case QEvent::Move:
-    case QEvent::Resize: FollowFrame(); break;
-    default: break;
-    }
-    return handled;
 }
 
 // --- Save questions -------------------------------------------------------------------

@@ -169,7 +169,6 @@ public:
     void PlaceWindowFrom(const MainWindowLayout& layout);
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -182,15 +181,6 @@ private:
     bool RunExitSequence();
     void BeginBetDrag(BetSlot slot, Money before);
 
-    void FollowFrame();
-    void FollowFrameSoon();
-    struct StoredPlace {
-        bool Pending = false;
-        double Left = 0, Top = 0, Width = 0, Height = 0;
-    } place_;
-    QSize placeFrame_;
-    QTimer placeTimer_;
-    int placeChecks_ = 0;
     bool exitApproved_ = false;
     bool exitQueued_ = false;
     bool exitRunning_ = false;
