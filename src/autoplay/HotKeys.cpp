@@ -38,9 +38,13 @@ std::string Field(const std::vector<std::uint8_t>& bytes, std::size_t at, std::s
     return std::string(reinterpret_cast<const char*>(bytes.data()) + at, length);
 }
 
-bool HasControlCharacter(const std::string& text)
+// A text field as the table keeps it: a control character (a TAB typed into a description by
+// another editor, say) reads as a blank.
+std::string TextField(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t length)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    std::string text = Field(bytes, at, length);
+    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+    return text;
 }
 
 // The number at the start of the count field (blanks skipped; stops at the first character
@@ -140,18 +144,11 @@ bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKey
     for (std::size_t i = 0; i < read.size(); ++i) {
         const std::size_t at = (i + 1) * HotKeyRecordSize;
         HotKeyRow& row = read[i];
+        // A key that is no printable character is a blank, which no letter key matches.
         const std::uint8_t key = bytes[at];
-        if (key < 0x20 || key > 0x7E) {
-            error = "Hot key " + std::to_string(i + 1) + " has no key character.";
-            return false;
-        }
-        row.Key = std::string(1, static_cast<char>(key));
-        row.Path = Field(bytes, at + PathAt, HotKeyFieldSize);
-        row.Description = Field(bytes, at + DescriptionAt, HotKeyFieldSize);
-        if (HasControlCharacter(row.Path) || HasControlCharacter(row.Description)) {
-            error = "Hot key " + std::to_string(i + 1) + " holds a control character in its file name or description.";
-            return false;
-        }
+        row.Key = std::string(1, key >= 0x20 && key <= 0x7E ? static_cast<char>(key) : ' ');
+        row.Path = TextField(bytes, at + PathAt, HotKeyFieldSize);
+        row.Description = TextField(bytes, at + DescriptionAt, HotKeyFieldSize);
     }
     rows = std::move(read);
     return true;
@@ -195,9 +192,12 @@ bool LoadHotKeys(const std::string& path)
     std::string error;
     std::vector<HotKeyRow> rows;
     if (!ReadWholeFile(path, MaxFileBytes, bytes, error) || !DecodeHotKeyFile(bytes, rows, error)) {
-        Report("The hot keys could not be read from:\r\r" + path + "\r\r" + error + "\r\rThe hot keys were left as they were.");
+        HotKeyTable.RefusedFilePath = path;
+        Report("The hot keys could not be read from:\r\r" + path + "\r\r" + error +
+               "\r\rThe hot keys were left as they were. The file is kept: it is not written over at exit.");
         return false;
     }
+    HotKeyTable.RefusedFilePath.clear();
     HotKeyTable.HotKeys = std::move(rows);
     return true;
 }
@@ -206,7 +206,22 @@ bool SaveHotKeys(const std::string& path)
 {
     std::vector<std::uint8_t> old, bytes;
     std::string error;
-    if (RegularFileExists(path) && !ReadWholeFile(path, MaxFileBytes, old, error)) old.clear();
+    if (path == HotKeyTable.RefusedFilePath && RegularFileExists(path)) {
+        // The file refused at start-up is never written over: with no hot keys made it stays
+        // as it is, else it is first moved aside and the table goes to a new file.
+        if (HotKeyTable.HotKeys.empty()) return true;
+        std::string movedTo;
+        if (!MoveFileAside(path, "could not be read", movedTo, error)) {
+            Report("The hot keys could not be saved to:\r\r" + path + "\r\rThe file that could not be read at start-up could not be moved aside: " +
+                   error);
+            return false;
+        }
+        HotKeyTable.RefusedFilePath.clear();
+        Report("The hot-key file that could not be read at start-up was kept as:\r\r" + movedTo + "\r\rThe hot keys made since are saved to:\r\r" +
+               path);
+    } else if (RegularFileExists(path) && !ReadWholeFile(path, MaxFileBytes, old, error)) {
+        old.clear();
+    }
     if (!EncodeHotKeyFile(HotKeyTable.HotKeys, old, bytes, error) || !WriteFileAtomically(path, bytes, error)) {
         Report("The hot keys could not be saved to:\r\r" + path + "\r\r" + error);
         return false;

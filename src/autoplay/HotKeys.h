@@ -28,6 +28,7 @@ struct HotKeyRow {
 struct HotKeyState {
     std::vector<HotKeyRow> HotKeys;     // rows 1 .. HotKeyCount are elements 0 .. count - 1
     std::int32_t HotKeyCursorRow = 1;   // 1 .. count + 1; kept while the window is closed
+    std::string RefusedFilePath;        // the file LoadHotKeys refused: never written over
 };
 
 extern HotKeyState HotKeyTable;
@@ -44,8 +45,9 @@ std::int32_t FindHotKeyRow(char letter);
 bool HotKeyDefined(char letter);
 
 // The file's bytes as rows. False, with the reason in error and rows untouched, when the
-// header's count is out of 0..32767, the file holds fewer records than it counts, or a
-// record's key or text holds a control character.
+// header's count is out of 0..32767 or the file holds fewer records than it counts. A
+// control character in a text field reads as a blank, a key that is no printable character
+// as a blank key.
 bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKeyRow>& rows, std::string& error);
 // The bytes to write: the old file's bytes (empty for a new file) with the header and the
 // rows written over them. False when a path does not fit its 100 characters (a path is never
@@ -54,10 +56,13 @@ bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std:
                       std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Reads the table from the file. A bad file is refused with a message and the table stays as
-// it was. True when the table was read.
+// it was; the refused file is remembered. True when the table was read.
 bool LoadHotKeys(const std::string& path);
 // Writes the table to the file atomically, keeping the old file's records past the new last
-// one. A failure is reported with a message; true when the file holds the table.
+// one. A failure is reported with a message; true when the file holds the table. A file that
+// LoadHotKeys refused is never written over: with an empty table it is left as it is, else it
+// is first moved aside ("HotKeys (could not be read).dta", never over another file) and the
+// user is told where it went.
 bool SaveHotKeys(const std::string& path);
 
 // What the grid shows of a path: the part after its last '/', trimmed of blanks. The

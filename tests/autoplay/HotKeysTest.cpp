@@ -146,24 +146,72 @@ TEST_F(HotKeys, TheCountIsReadAsANumberAtTheStartOfItsField)
     }
 }
 
+// A control character inside a text field is a blank; only a file whose structure is damaged
+// is refused.
+TEST_F(HotKeys, AControlCharacterInATextFieldReadsAsABlank)
+{
+    HotKeyRow tab = Row("C", "/c\x01.bet", "press\tthe\x7F" "6");
+    Bytes bytes = FileOf(" 2", {tab, Row("D", "/d.bet")});
+    bytes[2 * 256] = 0;   // the second row's key
+    const std::string path = Folder.Slashed() + "HotKeys.dta";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, bytes, error));
+    ASSERT_TRUE(LoadHotKeys(path));
+    EXPECT_TRUE(Boxes.Shown.empty());
+    ASSERT_EQ(HotKeyCount(), 2);
+    EXPECT_EQ(HotKeyAt(1).Path, Padded("/c .bet"));
+    EXPECT_EQ(HotKeyAt(1).Description, Padded("press the 6"));
+    EXPECT_EQ(HotKeyAt(2).Key, " ");
+    EXPECT_EQ(FindHotKeyRow('C'), 1);
+}
+
+// A refused file is never written over at exit: with no hot keys made it stays as it is; once
+// the user makes hot keys it is moved aside first, never over an earlier one.
+TEST_F(HotKeys, ARefusedFileIsNeverWrittenOver)
+{
+    const std::string path = Folder.Slashed() + "HotKeys.dta";
+    const Bytes refused = FileOf(" 3", {Row("A", "/a"), Row("B", "/b")});
+    std::string error;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ResetHotKeyState();
+        ASSERT_TRUE(WriteFileAtomically(path, refused, error));
+        Boxes.Shown.clear();
+        EXPECT_FALSE(LoadHotKeys(path));
+        ASSERT_TRUE(SaveHotKeys(path));
+        Bytes back;
+        ASSERT_TRUE(ReadWholeFile(path, 1 << 20, back, error));
+        EXPECT_EQ(back, refused);
+        EXPECT_EQ(Boxes.Shown.size(), 1u);
+
+        Table({"K"});
+        ASSERT_TRUE(SaveHotKeys(path));
+        const std::string kept = Folder.Slashed() + (run == 1 ? "HotKeys (could not be read).dta" : "HotKeys (could not be read 2).dta");
+        ASSERT_TRUE(ReadWholeFile(kept, 1 << 20, back, error)) << error;
+        EXPECT_EQ(back, refused);
+        ASSERT_EQ(Boxes.Shown.size(), 2u);
+        EXPECT_NE(Boxes.Shown[1].Text.find(kept), std::string::npos) << Boxes.Shown[1].Text;
+        ResetHotKeyState();
+        ASSERT_TRUE(LoadHotKeys(path));
+        EXPECT_EQ(Order(), "K");
+        // The next exit writes the table's own file as usual.
+        ASSERT_TRUE(SaveHotKeys(path));
+        EXPECT_EQ(Boxes.Shown.size(), 2u);
+    }
+}
+
 TEST_F(HotKeys, ABadFileIsRefusedAndTheTableKept)
 {
     const std::vector<HotKeyRow> two = {Row("A", "/a"), Row("B", "/b")};
-    HotKeyRow control = Row("C", "/c");
-    control.Path = std::string("/c\x01") + ".bet";
     struct Case { const char* name; Bytes bytes; const char* reason; };
-    Bytes badKey = FileOf(" 2", two);
     const Bytes whole = FileOf(" 2", two);
     const Bytes cutShort(whole.begin(), whole.end() - 60);
-    badKey[2 * 256] = 0;
     const Case cases[] = {
         {"shorter than a header", Bytes(100, ' '), "too short"},
         {"a negative count", FileOf(" -1", two), "row count"},
         {"a count past the grid", FileOf(" 40000", two), "row count"},
         {"more rows counted than held", FileOf(" 3", two), "holds only 2"},
         {"a record cut short", cutShort, "holds only 1"},
-        {"no key character", badKey, "no key character"},
-        {"a control character in a path", FileOf(" 1", {control}), "control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
