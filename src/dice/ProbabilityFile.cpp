@@ -67,7 +67,16 @@ bool OpenProbabilityFile(const std::string& requested, bool showRefusal)
 
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadWholeFile(path, 64 * RecordBytes, bytes, error)) return false;
+    if (!ReadWholeFile(path, 64 * RecordBytes, bytes, error)) {
+        if (showRefusal) {
+            Messages.MessageText = DoubleAmpersands(path) + "\r\rThe file could not be read: " + error + ".";
+            Messages.MessageTitle = "Unable to Open Probability File";
+            Messages.MessageHelpId = 105;
+            Messages.MessageFlags = 513;
+            ShowMessageBox();
+        }
+        return false;
+    }
     std::string header(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), PathTextBytes));
     auto table = std::make_unique<ProbabilityTable>(Dice.ProbabilityTable);
     bool good = TrimText(header) == ProbabilityFileHeader;

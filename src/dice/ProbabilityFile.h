@@ -19,7 +19,7 @@ inline constexpr const char* ProbabilityFileHeader = "Kolvarin Probability File,
 // ProbabilityModified is clear); false when the file is missing or is not a good probability
 // file (the table, its path and its modified flag stay as they were). Nothing is shown
 // except when showRefusal is set (the file dialog is the caller), which reports a refused
-// file in a message box.
+// file, or one that cannot be read or is too large, in a message box with the reason.
 bool OpenProbabilityFile(const std::string& path, bool showRefusal = false);
 
 // Writes Dice.ProbabilityTable to path atomically. True on success (ProbabilityFilePath then

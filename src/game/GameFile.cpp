@@ -593,12 +593,19 @@ bool SaveGame(std::string& path)
 
     std::vector<std::uint8_t> bytes = EncodeGameFile(image);
     std::string error;
-    if (!WriteFileAtomically(path, bytes, error)) {
+    bool replaced = false;
+    if (!WriteFileAtomically(path, bytes, error, &replaced)) {
         RecordError(error, ErrDeviceIo, SaveLabel);
-        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "The game could not be saved: " + error + "." + CR + CR +
-                                "The previous game file, if there was one, is unchanged.",
-                            "Unable to Save Kolvarin Game File", FlagsOkStop);
-        return false;
+        if (!replaced) {
+            ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "The game could not be saved: " + error + "." + CR + CR +
+                                    "The previous game file, if there was one, is unchanged.",
+                                "Unable to Save Kolvarin Game File", FlagsOkStop);
+            return false;
+        }
+        // Only the folder's flush after the rename failed: the file holds the game.
+        ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "The game was written, but it may not survive a power cut: " + error +
+                                ".",
+                            "Kolvarin Game File Saved", FlagsOkStop);
     }
     // Element 0 of the seated players' throw and round tables carries their bankrolls; the
     // copies stay in memory as they went into the file.

@@ -57,7 +57,9 @@ void CaptureGameImage(GameFileImage& image);
 void CommitGameImage(const GameFileImage& image);
 
 // Writes the game to path (trimmed; its case is kept). True when the file holds the game;
-// false after a failure, which was reported and stored in LastErrorText.
+// false after a failure, which was reported and stored in LastErrorText. A file written whose
+// folder could not be flushed afterwards holds the game: that is reported too (it may not
+// survive a power cut), and the result is true.
 bool SaveGame(std::string& path);
 
 // Reads a game file: -1 when the whole file was read and is now the game, 0 when it was

@@ -147,6 +147,40 @@ TEST_F(ProbabilityFileTest, BadFilesAreRefusedAndChangeNothing)
     EXPECT_FALSE(OpenProbabilityFile(PathOf("missing.prb")));
 }
 
+// A file the dialog cannot read, or one too large to be a probability file, is refused with
+// the reason, not with silence.
+TEST_F(ProbabilityFileTest, AFileThatCannotBeReadIsRefusedWithItsReason)
+{
+    const Bytes good = Saved(PathOf("good.prb"));
+    Bytes large = good;
+    large.resize(64 * 256 + 1, 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(PathOf("large.prb"), large, error));
+    InstallReadFaultHook([this](const std::string& p) { return p == PathOf("good.prb"); });
+    struct Row {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const std::vector<Row> rows = {
+        {"too large", PathOf("large.prb"), "the file is too large (16385 bytes)"},
+        {"a read error", PathOf("good.prb"), "cannot read the file after 640 bytes"},
+        {"a folder", Folder.string(), "not a regular file"},
+    };
+    for (const Row& row : rows) {
+        Box.Shown.clear();
+        Dice.ProbabilityFilePath = "kept.prb";
+        EXPECT_FALSE(OpenProbabilityFile(row.path, true)) << row.name;
+        EXPECT_EQ(Dice.ProbabilityFilePath, "kept.prb") << row.name;
+        ASSERT_EQ(Box.Shown.size(), 1u) << row.name;
+        EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Probability File") << row.name;
+        EXPECT_EQ(Box.Shown[0].Flags, 513) << row.name;
+        EXPECT_NE(Box.Shown[0].Text.find(row.path + "\r\rThe file could not be read: " + row.reason), std::string::npos)
+            << row.name << ": " << Box.Shown[0].Text;
+    }
+    InstallReadFaultHook(nullptr);
+}
+
 TEST_F(ProbabilityFileTest, RoundTripIsByteIdentical)
 {
     const std::string first = PathOf("first.prb"), second = PathOf("second.prb");

@@ -181,6 +181,43 @@ TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndTheModifiedMark)
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
 }
 
+// When only the folder's flush after the rename fails, the new file is in place: the message
+// says it was written but may not survive a power cut, and the game counts as saved.
+TEST_F(GameFileTest, AFolderThatCannotBeFlushedAfterTheSaveIsToldAsSuchAndTheGameIsSaved)
+{
+    std::string path = PathOf("flush.crp");
+    ASSERT_TRUE(SaveGame(path));
+    Game.PlayerNames[3] = "Newcomer";
+    Game.GameModified = FlagOn;
+    InstallWriteStepHook([](const std::string&, const char* step) { return std::string(step) == "folder flushed"; });
+    EXPECT_TRUE(SaveGame(path));
+    InstallWriteStepHook(nullptr);
+    EXPECT_EQ(Game.GameModified, 0);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Kolvarin Game File Saved");
+    EXPECT_NE(Box.Shown[0].Text.find("The game was written, but it may not survive a power cut"), std::string::npos) << Box.Shown[0].Text;
+    EXPECT_EQ(Box.Shown[0].Text.find("unchanged"), std::string::npos) << Box.Shown[0].Text;
+    Game.PlayerNames[3].clear();
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(Game.PlayerNames[3], "Newcomer");
+}
+
+// A read error part of the way through the file refuses it; it is not taken as the file's end.
+TEST_F(GameFileTest, AReadErrorPartOfTheWayRefusesTheFile)
+{
+    std::string path = PathOf("read.crp");
+    Game.PlayerNames[3] = "Newcomer";
+    ASSERT_TRUE(SaveGame(path));
+    Game.PlayerNames[3] = "Before";
+    InstallReadFaultHook([path](const std::string& p) { return p == path; });
+    EXPECT_EQ(OpenGame(path), 0);
+    InstallReadFaultHook(nullptr);
+    EXPECT_EQ(Game.PlayerNames[3], "Before");
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Unable to Open Kolvarin Game File");
+    EXPECT_NE(Game.LastErrorText.find("cannot read the file after"), std::string::npos) << Game.LastErrorText;
+}
+
 TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
 {
     SeatBusyGame();
