@@ -35,7 +35,8 @@ bool RunStartupSequence(const StartupHooks& hooks);
 
 // The folders of start-up, from the program file's folder: ProgramFolder (case kept, one '/'
 // at its end), DataFolder (the program folder when writable, else the user's data folder,
-// created), FileDialogFolder, HelpFilePath and EventsLogPath.
+// created; a data folder that cannot be created is reported here, once), FileDialogFolder,
+// HelpFilePath and EventsLogPath.
 void SetStartupFolders(const std::string& programFolder);
 
 // Counts loop passes while the millisecond clock advances 100 ms; a tenth of the count,

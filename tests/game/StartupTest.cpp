@@ -115,6 +115,28 @@ TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
         unsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(StartupTest, ADataFolderThatCannotBeCreatedIsToldOnceAtStartup)
+{
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    Touch("a file");   // no folder can be made under a file
+    setenv("XDG_DATA_HOME", (folder.Path() / "a file" / "xdg").c_str(), 1);
+    SetStartupFolders((folder.Path() / "no such folder").string());
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Title, "Data Folder");
+    EXPECT_EQ(box.Shown[0].Text, "Kolvarin's data folder could not be created:\r\r" + Core.DataFolder +
+                                     "\r\rThe game, the hot keys and the logs cannot be saved there while Kolvarin runs.");
+    EXPECT_EQ(box.Shown[0].Flags, 513);
+    // A folder that can be made is made without a word.
+    setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    SetStartupFolders((folder.Path() / "no such folder").string());
+    EXPECT_EQ(box.Shown.size(), 1u);
+    if (previous)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(StartupTest, TextFileOnTheCommandLineIsNotRecognized)
 {
     EXPECT_FALSE(OpenWith("notes.txt "));
