@@ -1,5 +1,7 @@
 #include "core/RecordFile.h"
 
+#include "core/CodePage.h"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -24,16 +26,22 @@ T GetLittle(const std::uint8_t* at)
     return static_cast<T>(bits);
 }
 
+// A text that fits its field as UTF-8 is written so. One that does not, but would as one byte
+// a character (a name read from an older file, say), is written in the older code page rather
+// than cut, as long as those bytes cannot be mistaken for UTF-8 when read back.
 void PutText(std::uint8_t* at, std::size_t n, const std::string& text)
 {
-    std::string cut = CutText(text, n);
+    std::string cut = CutText(text, n), narrow;
+    if (cut.size() < text.size() && Windows1252FromUtf8(text, narrow) && narrow.size() <= n && !IsValidUtf8(narrow))
+        cut = narrow;
     std::memset(at, ' ', n);
     std::memcpy(at, cut.data(), cut.size());
 }
 
+// A field that is not valid UTF-8 comes from a writer of one byte a character.
 std::string GetText(const std::uint8_t* at, std::size_t n)
 {
-    return std::string(reinterpret_cast<const char*>(at), n);
+    return TextFromFileBytes(std::string_view(reinterpret_cast<const char*>(at), n));
 }
 
 const char* KindName(RecordKind kind)

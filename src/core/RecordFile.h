@@ -8,7 +8,9 @@
 //   Path     Text(200) path, name or header + Text(56) file date text
 //   Text     one Text(256)
 // Text(n) is n bytes, left-aligned and padded with spaces; a longer value is cut to n bytes
-// (never inside a UTF-8 sequence). Readers trim the texts of a Path record.
+// (never inside a UTF-8 sequence), unless it fits as one byte a character in Windows-1252,
+// which is then written. Readers take a field that is not valid UTF-8 as Windows-1252 (the
+// older writers' code page) and trim the texts of a Path record.
 //
 // A file is described once, as a list of transfers over a codec. The same list runs over a
 // RecordWriter (values go out) and a RecordReader (values come in, each range-checked), so

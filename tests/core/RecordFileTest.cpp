@@ -75,7 +75,7 @@ TEST(RecordCodec, TextsArePaddedCutAndTrimmed)
     w.Begin(RecordKind::Path);
     w.Path(std::string(230, 'x'), std::string(70, 'd'));
     w.Begin(RecordKind::Text);
-    w.Text(std::string(255, 'a') + "\xC3\xA9");     // the last character would straddle the end
+    w.Text(std::string(255, 'a') + "\xE2\x9C\x93");  // the last character would straddle the end
     const auto bytes = w.Bytes();
     ASSERT_EQ(bytes.size(), 3u * 256);
     EXPECT_EQ(bytes[199], ' ');
@@ -99,6 +99,51 @@ TEST(RecordCodec, TextsArePaddedCutAndTrimmed)
     r.Text(text);
     EXPECT_EQ(text.size(), 256u);                     // a text record comes back whole
     EXPECT_TRUE(r.Ok());
+}
+
+// Older writers stored one byte a character in Windows-1252: a field that is not valid UTF-8 reads
+// so. A text too long for its field as UTF-8 that fits as one byte a character is written so,
+// not cut, and reads back whole.
+TEST(RecordCodec, TextsOfOlderWritersReadAsWindows1252)
+{
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "Zoe", "Zoe"},
+        {"UTF-8", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+        {"Latin letter", "Zo\xEB", "Zo\xC3\xAB"},
+        {"the code page's own block", "\x80 \x85 \x8A \x93\x94 \x99 \x9F", "\xE2\x82\xAC \xE2\x80\xA6 \xC5\xA0 \xE2\x80\x9C\xE2\x80\x9D \xE2\x84\xA2 \xC5\xB8"},
+        {"an undefined byte", "a\x81z", "a\xC2\x81z"},
+        {"a broken sequence", "Caf\xC3", "Caf\xC3\x83"},
+        {"an overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes(256, ' ');
+        std::memcpy(bytes.data(), c.stored.data(), c.stored.size());
+        RecordReader r(bytes);
+        std::string path, date;
+        r.Begin(RecordKind::Path);
+        r.Path(path, date);
+        EXPECT_EQ(path, c.read) << c.name;
+    }
+
+    // 150 accented letters: 300 bytes as UTF-8, 150 as one byte a character.
+    std::string name;
+    for (int i = 0; i < 150; ++i) name += "\xC3\xAB";
+    RecordWriter w;
+    w.Begin(RecordKind::Path);
+    w.PathOnly(name);
+    const auto bytes = w.Bytes();
+    EXPECT_EQ(bytes[149], 0xEB);
+    EXPECT_EQ(bytes[150], ' ');
+    RecordReader r(bytes);
+    std::string path, date;
+    r.Begin(RecordKind::Path);
+    r.Path(path, date);
+    EXPECT_EQ(path, name);
 }
 
 // The same transfer list runs over the writer and the reader.

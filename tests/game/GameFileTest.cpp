@@ -218,6 +218,27 @@ TEST_F(GameFileTest, AReadErrorPartOfTheWayRefusesTheFile)
     EXPECT_NE(Game.LastErrorText.find("cannot read the file after"), std::string::npos) << Game.LastErrorText;
 }
 
+// A game file written one byte a character in the system's code page: its names open as they
+// were written, and saving keeps them.
+TEST_F(GameFileTest, NamesWrittenOneByteACharacterOpenAsTheyWereWritten)
+{
+    std::string path = PathOf("older.crp");
+    Game.PlayerNames[2] = "Zoe";
+    Game.CheckStackNames[SeatSlotIndex(2, 1)] = "Caf\xC3\xA9";
+    ASSERT_TRUE(SaveGame(path));
+    Bytes bytes = Read(path);
+    bytes[418 * 256 + 2] = 0xEB;   // the name record of the first player block
+    Write(path, bytes);
+    Game.PlayerNames[2] = "Before";
+    ASSERT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+    EXPECT_EQ(Game.PlayerNames[2], "Zo\xC3\xAB");
+    EXPECT_EQ(Game.CheckStackNames[SeatSlotIndex(2, 1)], "Caf\xC3\xA9");
+    ASSERT_TRUE(SaveGame(path));
+    Game.PlayerNames[2].clear();
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(Game.PlayerNames[2], "Zo\xC3\xAB");
+}
+
 TEST_F(GameFileTest, RefusedFilesLeaveTheGameUntouched)
 {
     SeatBusyGame();

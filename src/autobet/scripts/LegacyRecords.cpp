@@ -5,20 +5,9 @@
 #include "autobet/scripts/LegacyPhrases.h"
 #include "autobet/scripts/LegacyRewrite.h"
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 
 namespace {
-
-// A single-byte character of the old files as UTF-8 (its code page's letters keep their
-// place in Latin-1).
-void AppendCharacter(std::string& text, std::uint8_t byte)
-{
-    if (byte < 0x80) {
-        text += static_cast<char>(byte);
-    } else {
-        text += static_cast<char>(0xC0 | (byte >> 6));
-        text += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-}
 
 bool OpensBlock(std::int16_t code) { return code == LegacyCodeIf || code == LegacyCodeElseIf; }
 
@@ -68,12 +57,9 @@ std::vector<LegacyRecord> ReadLegacyRecords(const std::vector<std::uint8_t>& byt
         if (bytes[at] == 0) continue;
         LegacyRecord record;
         const std::size_t textBytes = std::min(available, LegacyTextSize);
-        record.Text.reserve(textBytes);
         const auto* text = bytes.data() + at;
-        if (std::all_of(text, text + textBytes, [](std::uint8_t b) { return b < 0x80; }))
-            record.Text.assign(reinterpret_cast<const char*>(text), textBytes);
-        else
-            for (std::size_t i = 0; i < textBytes; ++i) AppendCharacter(record.Text, text[i]);
+        // One byte a character in the older files' code page.
+        record.Text = Utf8FromWindows1252(std::string_view(reinterpret_cast<const char*>(text), textBytes));
         // A line break inside a field would split the converted line in two once the script
         // is saved as text: it reads as a blank.
         std::replace_if(record.Text.begin(), record.Text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');

@@ -1,0 +1,97 @@
+#include "core/CodePage.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
+constexpr std::array<char32_t, 32> High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,   // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,   // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,   // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,   // 98..9F
+};
+
+char32_t CodePointOf(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x9F ? High[byte - 0x80] : byte; }
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The code point at text[i] and its length in bytes; 0 for a length when it is no valid
+// UTF-8 sequence (overlong forms, surrogates and values past U+10FFFF included).
+char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
+    const std::uint8_t lead = byte(i);
+    length = 0;
+    if (lead < 0x80) {
+        length = 1;
+        return lead;
+    }
+    std::size_t n = 0;
+    char32_t c = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) n = 2, c = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0) n = 3, c = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0) n = 4, c = lead & 0x07, least = 0x10000;
+    else return 0;
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    length = n;
+    return c;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+        DecodeAt(text, i, length);
+        if (length == 0) return false;
+    }
+    return true;
+}
+
+std::string Utf8FromWindows1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (char b : bytes) AppendUtf8(out, CodePointOf(static_cast<std::uint8_t>(b)));
+    return out;
+}
+
+std::string TextFromFileBytes(std::string_view bytes)
+{
+    return IsValidUtf8(bytes) ? std::string(bytes) : Utf8FromWindows1252(bytes);
+}
+
+bool Windows1252FromUtf8(std::string_view text, std::string& bytes)
+{
+    bytes.clear();
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+        const char32_t c = DecodeAt(text, i, length);
+        if (length == 0) return false;
+        bool found = c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+        std::uint8_t byte = static_cast<std::uint8_t>(c);
+        for (std::size_t k = 0; !found && k < High.size(); ++k)
+            if (High[k] == c) found = true, byte = static_cast<std::uint8_t>(0x80 + k);
+        if (!found) return false;
+        bytes += static_cast<char>(byte);
+    }
+    return true;
+}
