@@ -41,11 +41,15 @@ bool LineOfRecord(const LegacyRecord& record, std::string& line, std::string& re
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
 {
     const std::string_view first(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), LegacyTextSize));
-    // A text file whose first line is a header ends that line inside the field, which a
-    // record never does: such a file is a script saved as text.
-    if (first.find_first_of("\r\n") != std::string_view::npos) return false;
+    // The header record holds the header line and blank padding all through its text field.
+    // A text file whose first line starts like a header either ends that line inside the
+    // field or goes on with more text in it, which the header record never does: such a
+    // file is a script saved as text.
+    const auto padding = [](std::string_view rest) {
+        return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\0'; });
+    };
     for (std::string_view header : LegacyHeaders)
-        if (first.starts_with(header)) return true;
+        if (first.starts_with(header) && padding(first.substr(header.size()))) return true;
     return false;
 }
 

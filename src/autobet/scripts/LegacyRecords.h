@@ -5,9 +5,9 @@
 //   bytes 128..129  code, 16-bit signed little-endian: what the record is (below)
 //   bytes 130..255  a second text field, not read
 //
-// A file is of this format when record 1's text begins, exactly (case counting), with one of
-// the header lines below and holds no line break (a script saved as text whose first line is a
-// header line breaks it there). Record n starts at byte 256 x (n - 1); a partial last record is
+// A file is of this format when record 1's text is, exactly (case counting), one of the header
+// lines below followed by blank padding to the end of its field (a script saved as text whose
+// first line starts like a header line breaks it there or goes on with more text). Record n starts at byte 256 x (n - 1); a partial last record is
 // read as far as it goes (missing bytes count as 0). A record whose text begins with the
 // byte 0 is empty and passed over whatever its code.
 //

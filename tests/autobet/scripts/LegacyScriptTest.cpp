@@ -150,6 +150,25 @@ TEST_F(LegacyFiles, AConvertedScriptSavedAsTextReadsBackAsTheSameLines)
     }
 }
 
+// A plain-text script whose first line starts like a header and runs on past the header
+// record's text field is text: it opens with every line, and saving it keeps them.
+TEST_F(LegacyFiles, AFirstLineThatOnlyStartsLikeAHeaderIsReadAsPlainText)
+{
+    const std::string first = "Kolvarin AutoBets, Data Format 5.0 :\"" + std::string(120, 'x') + "\":";
+    for (const std::string& text : {first + "\r\n place 6\r\n", first, "Kolvarin AutoBets, Data Format 3.9" + std::string(90, ' ') + "y\r\nz\r\n"}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_FALSE(IsLegacyScriptFile(Bytes(text)));
+        ASSERT_EQ(OpenAutoBets(1, Write("text.bet", text)), -1);
+        EXPECT_EQ(AutoBet.ScriptLines[1][1].Text, PlainTextLines(Bytes(text))[0]);
+        EXPECT_EQ(LineCount(AutoBet.ScriptLines[1]), static_cast<int>(PlainTextLines(Bytes(text)).size()));
+    }
+    // Padding of blanks, or of the byte 0, to the end of the field is the header record's.
+    EXPECT_TRUE(IsLegacyScriptFile(Bytes(LegacyFile({{"place 6 stays", 99}}))));
+    std::string zeros = LegacyFile({{"place 6 stays", 99}});
+    std::fill(zeros.begin() + 34, zeros.begin() + 128, '\0');
+    EXPECT_TRUE(IsLegacyScriptFile(Bytes(zeros)));
+}
+
 TEST_F(LegacyFiles, AHeaderDifferingOnlyInCaseIsReadAsPlainText)
 {
     const std::string path = Write("old.bet", Record("kolvarin AutoBets, Data Format 5.0") + "\r\nsecond\r\n");
