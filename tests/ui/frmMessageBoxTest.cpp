@@ -1,11 +1,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "game/Seats.h"
 #include "game/StateReset.h"
+#include "platform/Platform.h"
+#include "stats/StatisticsReports.h"
+#include "stats/StatsState.h"
+#include "support/RecordingPrinter.h"
 #include "ui/main/frmMessageBox.h"
 
 namespace {
@@ -176,6 +185,65 @@ TEST_F(frmMessageBoxTest, OnlyItsButtonsCloseIt)
     QApplication::sendEvent(&box, &enter);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+}
+
+// The message boxes on screen, by their text.
+std::vector<std::string> BoxesOnScreen()
+{
+    std::vector<std::string> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible())
+            shown.push_back(box->lblMsg->text().toStdString());
+    return shown;
+}
+
+TEST_F(frmMessageBoxTest, EveryModelessNoticeIsGoneWhenItsWorkEnds)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t GraphsPerPage;
+        bool PrinterRefuses;
+        std::function<void()> Work;
+        std::vector<std::string> SeenDuring;
+    };
+    const std::string preparing = "Preparing output for printer.";
+    const std::string sending = "Sending output to printer.";
+    const Case cases[] = {
+        {"a graph on a page not yet full", 3, false, [] { PrintBankrollGraphBlock(1); }, {preparing}},
+        {"a graph that fills its page", 1, false, [] { PrintBankrollGraphBlock(1); },
+         {preparing, sending + "\n\nStandby . . ."}},
+        {"the waiting page sent", 3, false, [] { SendBankrollGraphPage(); }, {sending}},
+        {"a printer that does not start", 3, true, [] { PrintBankrollGraphBlock(1); }, {preparing}},
+    };
+    // The notices are the program's own windows; the printer's complaint is answered unseen.
+    InstallMessageBoxPresenter();
+    InstallMessagePresenter([](MessageBoxState&) {});
+    for (const Case& c : cases) {
+        ResetAllState();
+        Game.PlayerNames[1] = "Ann";
+        ResetSeat(1);
+        Stats.BankrollGraphsPerPage = c.GraphsPerPage;
+        PrintRecord& record = InstallRecordingPrinter();
+        record.RefuseToStart = c.PrinterRefuses;
+        // What stands on the screen whenever the work lets the window system run, each
+        // change once (two boxes at once would show as one entry joined by " + ").
+        std::vector<std::string> seen;
+        InstallYieldHook([&seen] {
+            QApplication::processEvents();
+            std::string now;
+            for (const std::string& text : BoxesOnScreen()) now += (now.empty() ? "" : " + ") + text;
+            if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+        });
+        c.Work();
+        InstallYieldHook(nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(seen, c.SeenDuring) << c.Name;
+        EXPECT_TRUE(BoxesOnScreen().empty()) << c.Name;
+        EXPECT_FALSE(Messages.ModelessOpen) << c.Name;
+    }
+    InstallPrintDevice(nullptr);
+    InstallMessagePresenter(nullptr);
+    InstallModelessMessageHooks(nullptr, nullptr);
 }
 
 } // namespace

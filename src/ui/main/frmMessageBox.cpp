@@ -339,7 +339,12 @@ void frmMessageBox::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void frmMessageBox::reject() {}
+// Esc and the window's own close rejects nothing; the closing by a button or the caller does
+// (the dialog closes only through a reject).
+void frmMessageBox::reject()
+{
+    if (closing_) QDialog::reject();
+}
 
 void SetMessageBoxMainWindow(QWidget* mainWindow) { MainWindow = mainWindow; }
 
@@ -353,7 +358,11 @@ void InstallMessageBoxPresenter()
     });
     InstallModelessMessageHooks(
         [](MessageBoxState& state) {
-            if (ModelessBox) ModelessBox->deleteLater();
+            // A notice that follows another takes its place, as the same box shown again would.
+            if (ModelessBox) {
+                ModelessBox->hide();
+                ModelessBox->deleteLater();
+            }
             ModelessBox = new frmMessageBox(state, PlacementParent());
             ModelessBox->setAttribute(Qt::WA_DeleteOnClose);
             ModelessBox->show();
