@@ -269,7 +269,6 @@ void CompileLogic(SeatIndex seat, CompileErrorSpan& span)
     } catch (...) {
         RecordCompilerFault("CompileLogic", true);
         Messages.MessageText = "A compile error occurred (logic).";
-        span.FirstLine = span.LastLine = walk.CurrentLine > 0 ? walk.CurrentLine : 1;
-        span.FirstColumn = span.LastColumn = 0;
+        span.FirstLine = walk.CurrentLine > 0 ? walk.CurrentLine : 1;     // the line alone
     }
 }

@@ -464,8 +464,7 @@ void CompileCheck(SeatIndex /*seat*/, CompileErrorSpan& span)
     } catch (...) {
         RecordCompilerFault("CompileCheck", true);
         Messages.MessageText = "A compile error occurred (final check).";
-        span.FirstLine = span.LastLine = start.Line > 0 ? start.Line : 1;
-        span.FirstColumn = span.LastColumn = 0;
+        span.FirstLine = start.Line > 0 ? start.Line : 1;     // the line alone
     }
     AutoBet.CheckLength = s.Length;
 }

@@ -442,7 +442,6 @@ void CompileVariablesOrganize(SeatIndex seat, CompileErrorSpan& span)
     } catch (...) {
         RecordCompilerFault("CompileVariablesOrganize", true);
         Messages.MessageText = "A compile error occurred (organize variables).";
-        span.FirstLine = span.LastLine = AutoBet.SourceLineIndex > 0 ? AutoBet.SourceLineIndex : 1;
-        span.FirstColumn = span.LastColumn = 0;
+        span.FirstLine = AutoBet.SourceLineIndex > 0 ? AutoBet.SourceLineIndex : 1;     // the line alone
     }
 }

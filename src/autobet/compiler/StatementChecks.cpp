@@ -7,6 +7,8 @@
 // operand, a bet target other than its current wager in the current hand or session.
 #include "autobet/compiler/StatementChecks.h"
 
+#include <algorithm>
+
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/TokenNames.h"
 #include "core/MessageBox.h"
@@ -62,12 +64,12 @@ void CheckScriptStatements(SeatIndex /*seat*/, CompileErrorSpan& span)
     int targetCount = 0;
     std::int32_t actionCode = 0;
     bool inCondition = false;
-    std::size_t statementMarker = 1;
 
-    auto fail = [&](const std::string& text, std::size_t at) {
+    // An error names the statement's line alone: Check Script selects the whole line.
+    auto fail = [&](const std::string& text, std::size_t) {
         Messages.MessageText = text;
         Messages.MessageHelpId = 0;
-        SetSpan(span, PlaceOfMarker(t[statementMarker]), MarkerAtOrAfter(t, at + 1));
+        span.FirstLine = std::max(AutoBet.SourceLineIndex, 1);
     };
 
     for (std::size_t r = 1; r < t.size(); ++r) {
@@ -75,7 +77,6 @@ void CheckScriptStatements(SeatIndex /*seat*/, CompileErrorSpan& span)
         const std::int32_t kind = rec.Kind;
         if (IsMarker(kind)) {
             AutoBet.SourceLineIndex = MarkerLine(kind);
-            statementMarker = r;
             skippingToSign = pastSign = targetTaken = false;
             targetCount = 0;
             actionCode = 0;

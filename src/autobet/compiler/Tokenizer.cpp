@@ -360,15 +360,13 @@ std::optional<std::pair<std::size_t, std::size_t>> FindKeyword(const std::string
     return std::nullopt;
 }
 
-void Fail(CompileErrorSpan& span, const std::string& text, std::int32_t line, const std::string& raw)
+// An error names its line alone: Check Script selects the whole line.
+void Fail(CompileErrorSpan& span, const std::string& text, std::int32_t line)
 {
     Messages.MessageText = text;
     Messages.MessageHelpId = 0;
     Messages.MessageFlags = MbOk;
     span.FirstLine = line;
-    span.FirstColumn = 0;
-    span.LastLine = line;
-    span.LastColumn = CharacterColumn(raw, raw.size());
 }
 
 double NumberAfter(std::string_view word, std::size_t from, bool cutAtDot, bool& ok)
@@ -522,13 +520,13 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
                 if (word == "playername")
                     Fail(span, std::string("Unknown player") + CR + CR +
                                    "Please enter actual name of player or refer to player's position such as player1, player2, etc.",
-                         L, raw);
+                         L);
                 else if (word == "session")
-                    Fail(span, std::string("Please specify:") + CR + CR + "current session, last session, or all sessions.", L, raw);
+                    Fail(span, std::string("Please specify:") + CR + CR + "current session, last session, or all sessions.", L);
                 else if (word == "hand")
-                    Fail(span, std::string("Please specify:") + CR + CR + "current hand, last hand, or all hands.", L, raw);
+                    Fail(span, std::string("Please specify:") + CR + CR + "current hand, last hand, or all hands.", L);
                 else
-                    Fail(span, std::string("Unknown or misplaced element:") + CR + CR + word + CR, L, raw);
+                    Fail(span, std::string("Unknown or misplaced element:") + CR + CR + word + CR, L);
                 return;
             }
             if (letter != 'L') { out.push_back({kind, value}); continue; }

@@ -604,6 +604,15 @@ void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t
     View().SelEndX = endX;
 }
 
+std::int32_t EditorColumnOfTyped(std::int32_t line, std::int32_t column, const ScriptText& typed)
+{
+    if (column <= 0 || line < 1 || line > Count() || line > LineCount(typed)) return column;
+    const std::int32_t typedLead = LeadingBlanks(typed[static_cast<std::size_t>(line)].Text);
+    const std::int32_t shownLead = LeadingBlanks(TextOf(line));
+    if (column >= typedLead) return column - typedLead + shownLead;
+    return std::min(column, shownLead);
+}
+
 std::string ErrorSpanTitle()
 {
     const ScriptViewState& v = View();

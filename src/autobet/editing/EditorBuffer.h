@@ -103,6 +103,10 @@ bool EditorScriptIsEmpty();
 // blanks and ":"; never ending before its start.
 void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t firstColumn,
                      std::int32_t lastColumn);
+// A column the compiler gave in a line as typed (its columns count in the seat's stored
+// lines), moved onto the same character of the editor's line when the check re-indented it:
+// only the leading blanks differ. Column 0, the line's start, stays 0.
+std::int32_t EditorColumnOfTyped(std::int32_t line, std::int32_t column, const ScriptText& typed);
 // "Auto-bet script error in line 7" / "... in lines 4 thru 5" for the selection.
 std::string ErrorSpanTitle();
 

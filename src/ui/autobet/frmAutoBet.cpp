@@ -1041,7 +1041,10 @@ void frmAutoBet::cmdCheckScript_Click()
         return;
     }
     const std::string text = Messages.MessageText;
-    SelectErrorSpan(span.FirstLine, span.LastLine, span.FirstColumn, span.LastColumn);
+    // The columns count in the lines as typed; the check may have re-indented the editor's.
+    const ScriptText& typed = AutoBet.ScriptLines[static_cast<std::size_t>(AutoBet.AutoBetEditorPlayer)];
+    SelectErrorSpan(span.FirstLine, span.LastLine, EditorColumnOfTyped(span.FirstLine, span.FirstColumn, typed),
+                    EditorColumnOfTyped(span.LastLine, span.LastColumn, typed));
     picLoggedBets->setFocus();
     ScrollinView();
     QApplication::processEvents();

@@ -37,7 +37,9 @@ TEST_F(CompilerTest, RandomScriptsFailCleanly)
         SCOPED_TRACE(lines.empty() ? std::string() : lines[0]);
         EXPECT_FALSE(result.Message.empty());
         EXPECT_GE(result.Span.FirstLine, 1);
-        EXPECT_LE(result.Span.FirstLine, result.Span.LastLine);
+        if (result.Span.LastLine != 0) {   // 0: the line alone
+            EXPECT_LE(result.Span.FirstLine, result.Span.LastLine);
+        }
         EXPECT_LE(result.Span.LastLine, lineCount + 1);
         if (result.Span.FirstLine == result.Span.LastLine && result.Span.LastColumn != 0) {
             EXPECT_LE(result.Span.FirstColumn, result.Span.LastColumn);

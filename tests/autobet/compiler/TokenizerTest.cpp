@@ -106,10 +106,11 @@ TEST_P(TokenizerErrors, NameTheLineAndTheWord)
     EXPECT_EQ(Visible(Messages.MessageText), GetParam().Message);
     EXPECT_EQ(Messages.MessageFlags, 1);
     EXPECT_EQ(Messages.MessageHelpId, 0);
+    // The line alone: no end line and no columns (Check Script selects the whole line).
     EXPECT_EQ(span.FirstLine, 2);
-    EXPECT_EQ(span.LastLine, 2);
+    EXPECT_EQ(span.LastLine, 0);
     EXPECT_EQ(span.FirstColumn, 0);
-    EXPECT_EQ(span.LastColumn, static_cast<int>(std::string(GetParam().Line).size()));
+    EXPECT_EQ(span.LastColumn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

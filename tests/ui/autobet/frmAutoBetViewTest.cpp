@@ -236,4 +236,49 @@ TEST_F(frmAutoBetView, TheActiveBoxItselfTurnsGreen)
     EXPECT_NE(boxColour(), QColor(0, 255, 0));
 }
 
+// Check Script selects exactly the span the compiler gives, in the lines as they stand after
+// the check (which may have re-indented them).
+struct ErrorSelection {
+    const char* Name;
+    std::vector<std::string> Lines;
+    bool AutoIndent;
+    std::string Selected;
+    std::string Title;
+};
+
+TEST_F(frmAutoBetView, CheckScriptSelectsTheErrorsOwnText)
+{
+    const std::vector<ErrorSelection> rows = {
+        {"unknown word: its whole line", {"bet 5 on field", "  bet 5 on feild  "}, false, "bet 5 on feild",
+         "Auto-bet script error in line 2"},
+        {"read-only variable: its whole line", {"cs1 = 1 :", "point = 5"}, false, "point = 5",
+         "Auto-bet script error in line 2"},
+        {"read-only variable in a statement running on: the line alone", {"cs1 = 1 :", "point = 5", "bet 5 on field"},
+         false, "point = 5", "Auto-bet script error in line 2"},
+        {"label in a condition: the line", {"if bankroll > 0 : \"lbl\" : then", "endif"}, false,
+         "if bankroll > 0 : \"lbl\" : then", "Auto-bet script error in line 1"},
+        {"math error after a colon", {"cs2 = 1 : cs1 = 5 +"}, false, "cs1 = 5 +", "Auto-bet script error in line 1"},
+        {"math error after a colon on a re-indented line", {"If bankroll > 0 Then", "cs2 = 1 : cs1 = 5 +", "EndIf"}, true,
+         "cs1 = 5 +", "Auto-bet script error in line 2"},
+        {"math error on a line whose indentation shrank", {"If bankroll > 0 Then", "         cs2 = 1 : cs1 = 5 +", "EndIf"},
+         true, "cs1 = 5 +", "Auto-bet script error in line 2"},
+        {"ElseIf after Else on a re-indented line",
+         {"If bankroll > 0 Then", "cs2 = 1 : Else", "cs3 = 2 : ElseIf bankroll > 1 Then", "EndIf"}, true, "ElseIf",
+         "Auto-bet script error in line 3"},
+    };
+    Open();
+    for (const ErrorSelection& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Core.AutoIndent = row.AutoIndent ? -1 : 0;
+        AutoBetEditor.EditorLines = LinesOf(row.Lines);
+        AutoBetEditor.EditorView = ScriptViewState{};
+        AutoBetEditor.EditorView.SelStartY = AutoBetEditor.EditorView.SelEndY = static_cast<int>(row.Lines.size());
+        boxes.Shown.clear();
+        window->cmdCheckScript_Click();
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(SelectedEditorText(), row.Selected);
+        EXPECT_EQ(boxes.Shown[0].Title, row.Title);
+    }
+}
+
 }  // namespace
