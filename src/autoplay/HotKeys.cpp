@@ -106,11 +106,7 @@ std::string RightTrimmed(const std::string& text)
 
 void Report(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Hot-Keys";
-    Messages.MessageHelpId = 110;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser(text, "Hot-Keys", 110, 513);
 }
 
 } // namespace

@@ -75,14 +75,26 @@ void StopAutomaticRolling()
     }
 }
 
-void ShowPrintProblem(const std::string& text)
+std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags, bool modal)
 {
     Messages.MessageText = text;
-    Messages.MessageTitle = "Print";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = MbOk | MbPictureAlert;
-    ShowMessageBox();
+    Messages.MessageTitle = title;
+    Messages.MessageHelpId = helpId;
+    Messages.MessageFlags = flags;
+    return ShowMessageBox(modal);
 }
+
+std::int32_t AskUserEvenInHyperDrive(const std::string& text, const std::string& title, std::int32_t helpId,
+                                     std::int32_t flags)
+{
+    const std::int32_t hyperDrive = Game.HyperDriveActive;
+    Game.HyperDriveActive = 0;
+    const std::int32_t answer = AskUser(text, title, helpId, flags);
+    Game.HyperDriveActive = hyperDrive;
+    return answer;
+}
+
+void ShowPrintProblem(const std::string& text) { AskUser(text, "Print", 130, MbOk | MbPictureAlert); }
 
 std::int32_t ShowMessageBox(bool modal)
 {

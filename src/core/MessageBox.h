@@ -1,6 +1,7 @@
-// The program's own message and input box. Callers fill Messages.MessageText, MessageTitle,
-// MessageHelpId and MessageFlags (optionally preset the input boxes), call ShowMessageBox()
-// and read MessageAnswer (1 OK, 2 Cancel, 6 Yes, 7 No); typed amounts come back in
+// The program's own message and input box. Callers (optionally preset the input boxes and)
+// call AskUser(text, title, helpId, flags), which fills Messages.MessageText, MessageTitle,
+// MessageHelpId and MessageFlags for the box and the code that reads them, shows the box and
+// returns MessageAnswer (1 OK, 2 Cancel, 6 Yes, 7 No); typed amounts come back in
 // Game.AmountArg and MessageInputAmount2, typed texts in MessageInputText1/2. Every closing
 // writes all four, so Game.AmountArg is 0 after a plain message.
 // The engine shows nothing itself: the program installs a presenter (the Qt dialog) and
@@ -69,8 +70,21 @@ void InstallMessagePresenter(MessagePresenter presenter);
 // Showing and closing a modeless box (the program's dialog; tests leave them empty).
 void InstallModelessMessageHooks(std::function<void(MessageBoxState&)> show, std::function<void()> close);
 
-// Shows the box through the installed presenter and returns MessageAnswer. With modal false
-// the box is shown modeless and the call returns at once; CloseModelessMessageBox ends it.
+// The one call that shows a message: fills the four inputs, shows the box through
+// ShowMessageBox and returns MessageAnswer. A box without a Help button may pass
+// Messages.MessageHelpId to keep the help context of the box before it.
+std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags,
+                     bool modal = true);
+
+// The same for a question the user's own action asks (a stop question): shown even while
+// Hyper-Drive runs, which otherwise keeps every box off the screen; the Hyper-Drive loop
+// waits below the asking handler until the box is answered.
+std::int32_t AskUserEvenInHyperDrive(const std::string& text, const std::string& title, std::int32_t helpId,
+                                     std::int32_t flags);
+
+// Shows the box as Messages stands through the installed presenter and returns MessageAnswer.
+// With modal false the box is shown modeless and the call returns at once;
+// CloseModelessMessageBox ends it.
 std::int32_t ShowMessageBox(bool modal = true);
 void CloseModelessMessageBox();
 

@@ -86,10 +86,6 @@ std::vector<BevelLine> FormFrameLines(int clientWidth, int clientHeight)
 
 bool ConfirmReadyToPrint()
 {
-    Messages.MessageText = "Confirm ready to print?";
-    Messages.MessageTitle = "Print";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 9222;
-    ShowMessageBox();
+    AskUser("Confirm ready to print?", "Print", 130, 9222);
     return Messages.MessageAnswer != AnswerNo;
 }

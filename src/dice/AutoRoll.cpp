@@ -35,11 +35,7 @@ void StopRunningRoll()
         CallHook(RollHooks.SetMainCaption, std::string("Kolvarin Hyper-Drive Stopped"));
     } else if (!Game.AutoRollStopReason.empty()) {
         // While minimised the reason waits for the main window to show it when restored.
-        Messages.MessageText = Game.AutoRollStopReason;
-        Messages.MessageTitle = "Hyper-Drive Stopped";
-        Messages.MessageHelpId = 540;
-        Messages.MessageFlags = 513;
-        ShowMessageBox();
+        AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, 513);
     }
     ShowAutoRollCaptions();
     if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
@@ -88,24 +84,18 @@ void ChangeThrottle(std::int32_t throttle)
 void PromptAutoStop()
 {
     Messages.PresetText1 = MoneyText(Dice.AutoStopInterval);
-    Messages.MessageText = "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
-                           "(This is in addition to any auto-stops commanded through auto-betting.  "
-                           "Enter 0 for no automatic stopping.)\r";
-    Messages.MessageTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";
-    Messages.MessageHelpId = 540;
-    Messages.MessageFlags = 105;
-    if (ShowMessageBox() == AnswerCancel) return;
+    if (AskUser("How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
+                    "(This is in addition to any auto-stops commanded through auto-betting.  "
+                    "Enter 0 for no automatic stopping.)\r",
+                "Set Auto-Roll / Hyper-Drive Auto-Stop", 540, 105) == AnswerCancel) return;
     Dice.AutoStopInterval = Game.AmountArg < 0 ? 0 : WholePart(Game.AmountArg);
 }
 
 void PromptAutoRollDelay()
 {
     Messages.PresetText1 = MoneyText(Dice.AutoRollDelay);
-    Messages.MessageText = "Enter seconds of delay desired between rolls \r\r(min 0, max 300, fractional amounts allowed.)\r";
-    Messages.MessageTitle = "Set Auto-Roll Time Delay";
-    Messages.MessageHelpId = 540;
-    Messages.MessageFlags = 105;
-    if (ShowMessageBox() == AnswerCancel) return;
+    if (AskUser("Enter seconds of delay desired between rolls \r\r(min 0, max 300, fractional amounts allowed.)\r",
+                "Set Auto-Roll Time Delay", 540, 105) == AnswerCancel) return;
     const Money typed = Game.AmountArg;
     Dice.AutoRollDelay = typed < 0 ? 0 : typed > Dollars(300) ? Dollars(300) : typed;
 }

@@ -87,12 +87,9 @@ bool OpenProbabilityFile(const std::string& requested, bool showRefusal)
     }
     if (!good) {
         if (showRefusal) {
-            Messages.MessageText = DoubleAmpersands(path) +
-                                   "\ris either from an older version, has been corrupted, or is not a true Kolvarin Probability File.";
-            Messages.MessageTitle = "Unable to Open Probability File";
-            Messages.MessageHelpId = 105;
-            Messages.MessageFlags = 513;
-            ShowMessageBox();
+            AskUser(DoubleAmpersands(path) +
+                        "\ris either from an older version, has been corrupted, or is not a true Kolvarin Probability File.",
+                    "Unable to Open Probability File", 105, 513);
         }
         return false;
     }

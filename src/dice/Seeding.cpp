@@ -67,21 +67,17 @@ std::int64_t RoundHalfEven(Money value)
 Money PromptForSeed(std::int64_t maximum)
 {
     const std::string range = WithThousands(maximum);
-    Messages.MessageText = "Please enter a whole number between 1 and " + range +
-                           " to seed the random number generator:\r";
-    Messages.MessageFlags = 105;   // OK and Cancel, one numeric box
+    std::string text = "Please enter a whole number between 1 and " + range + " to seed the random number generator:\r";
+    std::int32_t flags = 105;   // OK and Cancel, one numeric box
     // Cancel abandons the seeding (0 is out of range); the bound only keeps a presenter that
     // never answers with a valid number from hanging the program.
     for (int attempt = 0; attempt < 1000; ++attempt) {
         Messages.PresetText1 = std::to_string(Dice.RngSeed[1]);
-        Messages.MessageTitle = "RNG Seed";
-        Messages.MessageHelpId = 130;
-        ShowMessageBox();
-        if (Messages.MessageAnswer == AnswerCancel) return 0;
+        if (AskUser(text, "RNG Seed", 130, flags) == AnswerCancel) return 0;
         if (InRange(Game.AmountArg, maximum)) break;
-        Messages.MessageText = "Your seed value is out of limits.\r\rPlease enter a value between 1 and " + range +
-                               " to seed the random number generator:\r";
-        Messages.MessageFlags = 617;
+        text = "Your seed value is out of limits.\r\rPlease enter a value between 1 and " + range +
+               " to seed the random number generator:\r";
+        flags = 617;
     }
     return Game.AmountArg;
 }

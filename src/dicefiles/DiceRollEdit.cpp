@@ -64,7 +64,8 @@ bool CopyRange(int fd, std::int64_t from, std::int64_t to, std::vector<std::uint
 void ReportWriteFailure(const std::string& path, const std::string& error)
 {
     Game.LastErrorText = "The dice roll file \"" + path + "\" could not be written (" + error + ")\r occurred, at: Dice Roll File Edit";
-    TellDiceRollUser("The dice roll file\r" + path + "\rcould not be written (" + error + "). It is unchanged.", "Dice Roll File", 210, 513);
+    AskUser("The dice roll file\r" + path + "\rcould not be written (" + error + "). It is unchanged.", "Dice Roll File", 210,
+            513);
 }
 
 std::int32_t RollCount() { return DiceRollFileRollCount(); }
@@ -134,9 +135,9 @@ bool SpliceOpenDiceRollFile(std::int32_t position, std::int32_t removeCount, con
     const std::int64_t count = RollCount();
     if (position < 1 || removeCount < 0 || position - 1 + static_cast<std::int64_t>(removeCount) > count) return false;
     if (count - removeCount + static_cast<std::int64_t>(insert.size()) > MaximumDiceRolls()) {
-        TellDiceRollUser("The dice roll file\r" + path + "\rwould hold more than " + std::to_string(MaximumDiceRolls()) +
-                 " rolls. Nothing was changed.",
-             "Dice Roll File", 210, 513);
+        AskUser("The dice roll file\r" + path + "\rwould hold more than " + std::to_string(MaximumDiceRolls()) +
+                    " rolls. Nothing was changed.",
+                "Dice Roll File", 210, 513);
         return false;
     }
     if (!RegularFileExists(path)) {
@@ -191,15 +192,15 @@ bool AskToStopAutomaticPlay()
 {
     if (Game.AutoRollActive) {
         const bool hyper = Game.HyperDriveActive != 0;
-        TellDiceRollUser(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-             hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, 9222);
+        AskUser(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, 9222);
         if (Messages.MessageAnswer == AnswerYes) StopAutomaticRolling();
         return true;
     }
     if (Game.AutoBettingRunning) {
         const SeatIndex bettor = Game.AutoBettor;
         const std::string who = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string();
-        TellDiceRollUser(who + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222);
+        AskUser(who + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222);
         if (Messages.MessageAnswer == AnswerYes) {
             Game.AutoBettingRunning = 0;
             if (Game.AutoRollActive) StopAutomaticRolling();
@@ -213,7 +214,7 @@ bool KeyDiceRoll(std::int32_t die1, std::int32_t die2, std::int32_t pageStep)
 {
     if (AskToStopAutomaticPlay()) return false;
     if (DiceFiles.DiceRollFilePath.empty()) {
-        TellDiceRollUser("You need to open a file first.", "Record Dice Rolls", 210, 513);
+        AskUser("You need to open a file first.", "Record Dice Rolls", 210, 513);
         return false;
     }
     const std::int32_t count = RollCount();
@@ -262,9 +263,9 @@ bool CopySelectedDiceRolls()
     const std::string clipboard = DiceRollClipboardPath();
     std::error_code ec;
     if (clipboard == DiceFiles.DiceRollFilePath || std::filesystem::equivalent(clipboard, DiceFiles.DiceRollFilePath, ec)) {
-        TellDiceRollUser("The open dice roll file is the clipboard file for rolls\r" + clipboard +
-                 "\rso rolls can't be copied into it. Please open another file to edit.",
-             "Copy Dice Rolls", 210, 513);
+        AskUser("The open dice roll file is the clipboard file for rolls\r" + clipboard +
+                    "\rso rolls can't be copied into it. Please open another file to edit.",
+                "Copy Dice Rolls", 210, 513);
         return false;
     }
     if (!SaveDiceRollFile()) return false;

@@ -35,11 +35,7 @@ bool RecordedRollsPending() { return Recorded.From < Recorded.To; }
 void ShowStop(const std::string& text, const std::string& title)
 {
     if (Game.HyperDriveActive) return;
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 210;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser(text, title, 210, 513);
 }
 
 void RefreshWindow()
@@ -59,9 +55,9 @@ bool OpenFileStillThere()
     DiceFiles.DiceRollFileDirty = 0;
     ForgetRecordedRolls();
     Game.LastErrorText = "The dice roll file \"" + path + "\" was not found\r occurred, at: Dice Roll File";
-    TellDiceRollUser("The dice roll file\r" + path +
-                         "\rhas been removed or renamed since it was opened. It has been closed and the recorder switched off.",
-                     "Dice Roll File", 210, 513);
+    AskUser("The dice roll file\r" + path +
+                "\rhas been removed or renamed since it was opened. It has been closed and the recorder switched off.",
+            "Dice Roll File", 210, 513);
     CloseDiceRollFile();
     return false;
 }
@@ -166,23 +162,11 @@ bool WriteRecordedRolls(bool durable)
     Game.LastErrorText = "The dice roll file \"" + path + "\" could not be written (" + error +
                          ")\r occurred, at: RecordDiceRollStep";
     // In Hyper-Drive the box is kept as the run's stop reason.
-    Messages.MessageText = "The dice roll file " + path + "\rcould not be written (" + error +
-                           ").\r\rRecording has been stopped. The file keeps every roll written before the failure.";
-    Messages.MessageTitle = "Dice Roll File";
-    Messages.MessageHelpId = 210;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser("The dice roll file " + path + "\rcould not be written (" + error +
+                ").\r\rRecording has been stopped. The file keeps every roll written before the failure.",
+            "Dice Roll File", 210, 513);
     RefreshWindow();
     return false;
-}
-
-std::int32_t TellDiceRollUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
 }
 
 std::int32_t MaximumDiceRolls() { return static_cast<std::int32_t>(MaximumRolls); }
@@ -295,12 +279,8 @@ void StopDiceRollRecorder()
 {
     StopAutoRoll();
     SaveDiceRollFile();
-    Messages.MessageText = std::string(DiceFiles.DiceRollFileMode == RecorderPlay ? "Playback stopped." : "Recording stopped.") +
-                           "\rRewind for playback?";
-    Messages.MessageTitle = "Dice Roll File";
-    Messages.MessageHelpId = 210;
-    Messages.MessageFlags = 5134;
-    const std::int32_t answer = ShowMessageBox();
+    const std::string stopped = DiceFiles.DiceRollFileMode == RecorderPlay ? "Playback stopped." : "Recording stopped.";
+    const std::int32_t answer = AskUser(stopped + "\rRewind for playback?", "Dice Roll File", 210, 5134);
     if (answer == AnswerYes) {
         DiceFiles.DiceRollFileMode = RecorderPlay;
         DiceFiles.DiceRollFileNextRoll = 1;

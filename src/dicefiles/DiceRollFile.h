@@ -70,9 +70,6 @@ bool ReloadDiceRollFile();
 // opening and the rolls in memory stay. True while the file is open and current.
 bool UpdateDiceRollFile();
 
-// Shows the program's message box with the text, title, help id and flags; returns the answer.
-std::int32_t TellDiceRollUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags);
-
 // The largest number of rolls a dice roll file may hold here.
 std::int32_t MaximumDiceRolls();
 

@@ -74,18 +74,18 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     // 2. Checks.
     const std::int32_t total = DiceRollFileRollCount();
     if (total == 0 || DiceFiles.DiceRollFilePath.empty()) {
-        TellDiceRollUser("There are no dice rolls to print.", "Print Dice Rolls", 210, 513);
+        AskUser("There are no dice rolls to print.", "Print Dice Rolls", 210, 513);
         return false;
     }
     if (CountSelectedDiceRolls() == 0) {
-        TellDiceRollUser("You haven't selected any dice rolls to print.", "Print Dice Rolls", 210, 513);
+        AskUser("You haven't selected any dice rolls to print.", "Print Dice Rolls", 210, 513);
         return false;
     }
     const std::string format = DiceRollWindow.DiceRollOutputFormat;
     if (!FormatShowsDiceRollInfo(format)) {
-        TellDiceRollUser("You must include one or more pieces of dice roll information in your output format, "
-             "such as Die1, Die2, or Total.",
-             "Print Dice Rolls", 45, 513);
+        AskUser("You must include one or more pieces of dice roll information in your output format, "
+                    "such as Die1, Die2, or Total.",
+                "Print Dice Rolls", 45, 513);
         return false;
     }
     // 3. The rolls.
@@ -94,14 +94,14 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     // 4. Renumbering.
     bool renumber = false;
     if (FormatShowsRollNumber(format) && range.Low > 1)
-        renumber = TellDiceRollUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
-                        "output starting with #1?",
-                        "Print Dice Rolls", 640, 5126) == AnswerYes;
+        renumber = AskUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
+                               "output starting with #1?",
+                           "Print Dice Rolls", 640, 5126) == AnswerYes;
 
     auto fail = [&](const std::string& why) {
         printer.Discard();
         Game.LastErrorText = why + ", Error #482\r occurred, at: Dice Roll File Print";
-        TellDiceRollUser("An error has occurred which prevents printing.", "Error", 210, 513);
+        AskUser("An error has occurred which prevents printing.", "Error", 210, 513);
         return false;
     };
     // 5. The estimate (the print size must be a number).
@@ -112,7 +112,7 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     const DiceRollPrintEstimate e = EstimateDiceRollPrint(printer, format, points, count);
     if (!e.Fits) return fail("The output format is too wide for the page");
     // 6. The question: only No refuses.
-    if (TellDiceRollUser(DiceRollPrintQuestion(count, e.Pages), "Print Dice Roll File", 210, 5126) == AnswerNo) return false;
+    if (AskUser(DiceRollPrintQuestion(count, e.Pages), "Print Dice Roll File", 210, 5126) == AnswerNo) return false;
 
     // 7. Printing.
     if (!printer.Start()) return fail("No printer is available");

@@ -14,9 +14,9 @@ bool PressRecorderButton(std::int32_t mode)
     if (AskToStopAutomaticPlay()) return false;
     // 2. RECORD and PLAY need a file.
     if (DiceFiles.DiceRollFilePath.empty() && mode != RecorderOff) {
-        TellDiceRollUser("You need to open a file first.",
-                         mode == RecorderRecord ? "Record Dice Rolls During Game Play" : "Playback Dice Rolls During Game Play",
-                         210, 513);
+        AskUser("You need to open a file first.",
+                mode == RecorderRecord ? "Record Dice Rolls During Game Play" : "Playback Dice Rolls During Game Play",
+                210, 513);
         DiceFiles.DiceRollFileMode = RecorderOff;
         return false;
     }

@@ -101,7 +101,7 @@ bool CopyDiceRollsToTextFile(const std::string& path, bool renumber)
     ok = ok && writer.Write(reinterpret_cast<const std::uint8_t*>(block.data()), block.size(), error) && writer.Commit(error);
     if (!ok) {
         Game.LastErrorText = "The text file \"" + path + "\" could not be written (" + error + ")\r occurred, at: Form File Command OK";
-        TellDiceRollUser("The text file\r" + path + "\rcould not be written (" + error + ").", "Copy Dice Rolls To Text File", 210, 513);
+        AskUser("The text file\r" + path + "\rcould not be written (" + error + ").", "Copy Dice Rolls To Text File", 210, 513);
     }
     return ok;
 }

@@ -24,21 +24,12 @@ SeatIndex ShownSeat()
     return seat >= 1 && seat <= PlayerSeatCount ? seat : 0;
 }
 
-std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = help;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
-}
-
 const std::string Breaks = "\r\r";
 
 void ReportUnreadableFile(const std::string& path, const std::string& reason)
 {
-    Ask("The Auto-Bet file could not be read:" + Breaks + path + Breaks + reason, "Unable To Open Auto-Bet File", 600,
-        MbOk | MbPictureStop);
+    AskUser("The Auto-Bet file could not be read:" + Breaks + path + Breaks + reason, "Unable To Open Auto-Bet File", 600,
+            MbOk | MbPictureStop);
 }
 
 std::int32_t ShowDialog(const std::string& caption, std::int32_t helpId)
@@ -74,8 +65,9 @@ bool AskToSaveShownScript()
 {
     const SeatIndex seat = ShownSeat();
     if (seat == 0 || AutoBet.ScriptModified[At(seat)] == 0) return true;
-    const std::int32_t answer = Ask("Your current logged bets have not been saved." + Breaks + "Do you want to save them now?",
-                                    "Save Auto-Bets?", 600, 5134);
+    const std::int32_t answer =
+        AskUser("Your current logged bets have not been saved." + Breaks + "Do you want to save them now?", "Save Auto-Bets?",
+                600, 5134);
     if (answer == AnswerNo) return true;
     if (answer != AnswerYes) return false;
     // A script the user wanted kept is not dropped when it could not be written.
@@ -146,8 +138,8 @@ void CopySelectionToFile()
     const std::string text = SelectedEditorFileBytes();
     std::string error;
     if (!WriteFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()), error))
-        Ask("The selection could not be written to" + Breaks + path + Breaks + error, "Copy to Auto-Bet File", 600,
-            MbOk | MbPictureStop);
+        AskUser("The selection could not be written to" + Breaks + path + Breaks + error, "Copy to Auto-Bet File", 600,
+                MbOk | MbPictureStop);
 }
 
 bool PasteFileIntoShownScript()

@@ -21,12 +21,9 @@ void ToggleAutomaticRolling()
     // Case 2. A script is running: offer to interrupt it; rolling is not started.
     if (Game.AutoBettingRunning) {
         const SeatIndex bettor = Game.AutoBettor;
-        Messages.MessageText = (bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string()) +
-                               "'s script processing.\r\rDo you want to interrupt auto-betting?";
-        Messages.MessageTitle = "Auto-Bet Active";
-        Messages.MessageHelpId = 640;
-        Messages.MessageFlags = 9222;
-        if (ShowMessageBox() == AnswerYes) Game.AutoBettingRunning = 0;
+        if (AskUser((bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string()) +
+                        "'s script processing.\r\rDo you want to interrupt auto-betting?",
+                    "Auto-Bet Active", 640, 9222) == AnswerYes) Game.AutoBettingRunning = 0;
         return;
     }
     // Case 3. A roll is in progress: nothing.

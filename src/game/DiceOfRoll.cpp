@@ -127,12 +127,9 @@ void ReportUnusableTable()
 {
     if (Dice.SkewFallbackReported || Game.HyperDriveActive) return;
     Dice.SkewFallbackReported = FlagOn;
-    Messages.MessageText = "The dice probability table gives no combination a chance above zero." "\r\r"
-                           "Fair dice are rolled until the table is corrected on the Probability page.";
-    Messages.MessageTitle = "Weighted Dice";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser("The dice probability table gives no combination a chance above zero." "\r\r"
+                "Fair dice are rolled until the table is corrected on the Probability page.",
+            "Weighted Dice", 0, 513);
 }
 
 void WriteRollLine(const char* suffix, bool generator)

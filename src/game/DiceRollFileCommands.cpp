@@ -31,9 +31,9 @@ bool IsOpenDiceRollFile(const std::string& path)
 
 bool RefuseOpenFile(const std::string& command, const std::string& title)
 {
-    TellDiceRollUser("Can't use the \"" + command + "\" command to copy rolls to a file that's open and in use.\r\r"
-         "Please select another file name or use the \"Copy\" and \"Paste\" commands to modify the open file.",
-         title, 210, 513);
+    AskUser("Can't use the \"" + command + "\" command to copy rolls to a file that's open and in use.\r\r"
+                "Please select another file name or use the \"Copy\" and \"Paste\" commands to modify the open file.",
+            title, 210, 513);
     return false;
 }
 
@@ -76,12 +76,12 @@ bool PasteFromRollFileAction(const std::string& path)
     // The source is read whole before the gap opens (it may be the open file itself).
     if (!SaveDiceRollFile()) return false;
     if (!ReadWholeFile(path, static_cast<std::size_t>(MaximumDiceRolls()), rolls, error)) {
-        TellDiceRollUser(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File", 210, 513);
+        AskUser(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File", 210, 513);
         return false;
     }
     if (!IsValidDiceRollFile(rolls)) {
-        TellDiceRollUser(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
-             "Unable to Open Dice Roll File", 210, 513);
+        AskUser(path + "\ris either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.",
+                "Unable to Open Dice Roll File", 210, 513);
         return false;
     }
     return InsertAtNextRoll(rolls);
@@ -96,9 +96,9 @@ bool CopyToTextFileAction(const std::string& path)
     }
     bool renumber = false;
     if (FormatShowsRollNumber(DiceRollWindow.DiceRollOutputFormat) && SelectedDiceRolls().Low >= 2)
-        renumber = TellDiceRollUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
-                        "output starting with #1?",
-                        title, 640, 5126) == AnswerYes;
+        renumber = AskUser("The rolls you've selected do not begin with roll #1.  Would you like to renumber them in the "
+                               "output starting with #1?",
+                           title, 640, 5126) == AnswerYes;
     return CopyDiceRollsToTextFile(path, renumber);
 }
 
@@ -108,7 +108,7 @@ bool PasteFromTextFileAction(const std::string& path)
     std::string error;
     const auto room = static_cast<std::size_t>(std::max(0, MaximumDiceRolls() - DiceRollFileRollCount()));
     if (!ReadDiceRollsFromTextFile(path, room, rolls, error)) {
-        TellDiceRollUser(path + "\rcould not be read: " + error, "Paste From Ascii/Text File", 210, 513);
+        AskUser(path + "\rcould not be read: " + error, "Paste From Ascii/Text File", 210, 513);
         return false;
     }
     return InsertAtNextRoll(rolls);
@@ -146,9 +146,9 @@ void PasteFromRollFileCommand()
 void CopyToTextFileCommand()
 {
     if (!FormatShowsDiceRollInfo(DiceRollWindow.DiceRollOutputFormat)) {
-        TellDiceRollUser("You must include one or more pieces of dice roll information in your output format, "
-             "such as Die1, Die2, or Total.",
-             "Copy Dice Rolls To Text File", 45, 513);
+        AskUser("You must include one or more pieces of dice roll information in your output format, "
+                    "such as Die1, Die2, or Total.",
+                "Copy Dice Rolls To Text File", 45, 513);
         return;
     }
     UpdateDiceRollFile();

@@ -23,18 +23,9 @@ FileDialogPresenter Presenter;
 std::map<std::string, FileDialogAction> Actions;
 std::vector<std::pair<std::string, std::function<void(const std::string&)>>> DeleteHooks;
 
-void Tell(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
-
 bool AskBeforeWriting(const std::string& path, const std::string& question, const std::string& title, std::int32_t helpId)
 {
-    Tell(DoubleAmpersands(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
+    AskUser(DoubleAmpersands(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
     return Messages.MessageAnswer != AnswerNo;
 }
 
@@ -69,8 +60,8 @@ bool SaveEventsLogAs(const std::string& path)
     namespace fs = std::filesystem;
     const std::string from = Core.EventsLogPath;
     if (IsTheSameFile(from, path)) {
-        Tell(DoubleAmpersands(path) + "\ris the Events Log itself.\r\rChoose another name to save it under.",
-             "Save Events Log As", 600, 513);
+        AskUser(DoubleAmpersands(path) + "\ris the Events Log itself.\r\rChoose another name to save it under.",
+                "Save Events Log As", 600, 513);
         return false;
     }
     if (FileExists(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
@@ -86,8 +77,8 @@ bool SaveEventsLogAs(const std::string& path)
     }
     if (ec) {
         RecordError(ec.message(), ErrPathFileAccess, "Save Events Log As");
-        Tell("The Events Log could not be saved as\r" + DoubleAmpersands(path) + "\r\r" + ec.message(),
-             "Save Events Log As", 600, 513);
+        AskUser("The Events Log could not be saved as\r" + DoubleAmpersands(path) + "\r\r" + ec.message(),
+                "Save Events Log As", 600, 513);
         return false;
     }
     Core.EventsLogPath = path;
@@ -127,10 +118,10 @@ void RegisterBuiltInActions()
                                         ReadWholeFile(path, 1u << 30, bytes, error);
                                         const std::string header(bytes.begin(), bytes.begin() + std::min<std::size_t>(200, bytes.size()));
                                         if (header.find("Data Format 5.0") == std::string::npos) {
-                                            Tell(DoubleAmpersands(path) +
-                                                     "\ris either from an older version, has been corrupted, or is not a "
-                                                     "true Kolvarin Sessions Log.",
-                                                 "Unable to Open Kolvarin Sessions Log", 105, 513);
+                                            AskUser(DoubleAmpersands(path) +
+                                                        "\ris either from an older version, has been corrupted, or is not a "
+                                                        "true Kolvarin Sessions Log.",
+                                                    "Unable to Open Kolvarin Sessions Log", 105, 513);
                                             return false;
                                         }
                                         Sessions.SessionsLogPaths[SessionsSeat()] = path;
@@ -139,9 +130,9 @@ void RegisterBuiltInActions()
     Actions["Save Sessions Log As"] = {false, [](const std::string& path) {
                                            const SeatIndex seat = SessionsSeat();
                                            if (IsTheSameFile(Sessions.SessionsLogPaths[seat], path)) {
-                                               Tell(DoubleAmpersands(path) + "\ris the Sessions Log itself.\r\rChoose another "
-                                                    "name to save it under.",
-                                                    "Save Sessions Log As", 105, 513);
+                                               AskUser(DoubleAmpersands(path) + "\ris the Sessions Log itself.\r\rChoose another "
+                                                           "name to save it under.",
+                                                       "Save Sessions Log As", 105, 513);
                                                return false;
                                            }
                                            if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
@@ -234,7 +225,7 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         Core.FileDialogResult = result;
         // 2. A name is needed.
         if (result.empty()) {
-            Tell("Please enter a file name.", "Missing Filename", Messages.MessageHelpId, 513);
+            AskUser("Please enter a file name.", "Missing Filename", Messages.MessageHelpId, 513);
             return false;
         }
         // 3. A bare name goes into the file list's folder.
@@ -254,9 +245,9 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
     } catch (...) {
         const ErrorInfo error = CurrentExceptionInfo();
         RecordError(error.Description, error.Number, "Form File Command OK");
-        Tell(std::string(error.Number == ErrFileNotFound ? "File not found" : "Path, file, or device error.") +
-                 "\r\rCheck path and file name",
-             "Error", Messages.MessageHelpId, 513);
+        AskUser(std::string(error.Number == ErrFileNotFound ? "File not found" : "Path, file, or device error.") +
+                    "\r\rCheck path and file name",
+                "Error", Messages.MessageHelpId, 513);
         return false;
     }
 }
@@ -264,7 +255,7 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
 bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName)
 {
     if (fileName.empty()) return false;
-    Tell("Are you sure you want to delete:\r" + DoubleAmpersands(fileName), "Delete File", 105, 9222);
+    AskUser("Are you sure you want to delete:\r" + DoubleAmpersands(fileName), "Delete File", 105, 9222);
     if (Messages.MessageAnswer != AnswerYes) return false;
     const std::string path = WithTrailingSlash(folder) + fileName;
     // The caption's bookkeeping: the first hook whose word the caption holds.
@@ -276,7 +267,7 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     std::error_code ec;
     if (!std::filesystem::remove(path, ec)) {
         RecordError(ErrorDescription(ErrPathFileAccess), ErrPathFileAccess, "Form File Delete");
-        Tell("Path, file, or device error.\r\rCheck path and file name", "Error", 105, 513);
+        AskUser("Path, file, or device error.\r\rCheck path and file name", "Error", 105, 513);
         return false;
     }
     return true;

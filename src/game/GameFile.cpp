@@ -443,11 +443,7 @@ void ExchangeImage(bool toLive, GameFileImage& g)
 
 void ShowGameFileMessage(const std::string& text, const std::string& title, std::int32_t flags)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = GameFileHelpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
+    AskUser(text, title, GameFileHelpId, flags);
 }
 
 // Start-up's default game: a refused file is moved aside before it is reported, so that the

@@ -14,15 +14,6 @@
 
 namespace {
 
-void Show(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = help;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-}
-
 // Steps 4 to 9 of a run; throws when the row's file is missing.
 void RunHotKeyFile(const std::string& storedPath)
 {
@@ -38,8 +29,8 @@ void RunHotKeyFile(const std::string& storedPath)
         // Step 7.
         CompileErrorSpan span;
         if (!CompileAutobets(0, span) || span.Failed()) {
-            Show("The Auto-Bet script for this hot-key contains a syntax error which must be corrected before you can use it.",
-                 "Auto-Bet Script Error", 0, 513);
+            AskUser("The Auto-Bet script for this hot-key contains a syntax error which must be corrected before you can use it.",
+                    "Auto-Bet Script Error", 0, 513);
         } else {
             // Step 8. Seat 0's script alone is the program, run once.
             AutoBet.AutoBetsCompiled = FlagOn;
@@ -72,9 +63,9 @@ bool RunHotKey(char letter)
         RecordCurrentException("picLayout_KeyDown");
         AutoBet.AutoBetOneShotRun = 0;
         AutoBet.AutoBetsCompiled = 0;
-        Show("The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
-             "Please check the path and file name on the Hot-Key screen.",
-             "Hot-Key", 110, 1);
+        AskUser("The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+                    "Please check the path and file name on the Hot-Key screen.",
+                "Hot-Key", 110, 1);
     }
     // Step 10.
     LiveLayer.HotKeyRunning = 0;

@@ -34,11 +34,7 @@ bool HasLineBet(SeatIndex seat)
 
 void ShowPassMessage(const std::string& text, std::int32_t flags)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Pass the Dice";
-    Messages.MessageHelpId = 205;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
+    AskUser(text, "Pass the Dice", 205, flags);
 }
 
 // Gives the dice to the seat; credits it with the hand when the hand has no roll yet.

@@ -101,11 +101,7 @@ void StopWith(const std::string& hyperDriveReason, const std::string& text, cons
         Game.AutoRollStopReason = hyperDriveReason;
         return;
     }
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser(text, title, 130, 513);
 }
 
 const char* const RequirementNote = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
@@ -338,11 +334,7 @@ BottomEnd LoopBottom()
     if (!Game.AutoRollActive) return BottomEnd::End;
     if (AutoStopDue()) {
         ToggleAutoRoll();
-        Messages.MessageText = "Stopped by Auto-Stop";
-        Messages.MessageTitle = "Auto-Roll Stopped";
-        Messages.MessageHelpId = 540;
-        Messages.MessageFlags = 513;
-        ShowMessageBox();
+        AskUser("Stopped by Auto-Stop", "Auto-Roll Stopped", 540, 513);
         return BottomEnd::End;
     }
     // The delay, from the last mouse move or key press.

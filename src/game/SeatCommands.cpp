@@ -37,15 +37,6 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool IsSeat(SeatIndex seat) { return seat >= 1 && seat <= PlayerSeatCount; }
 bool Seated(SeatIndex seat) { return IsSeat(seat) && !Game.PlayerNames[At(seat)].empty(); }
 
-std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
-}
-
 void Call(const std::function<void()>& hook)
 {
     if (hook) hook();
@@ -56,16 +47,16 @@ bool AskToStopAutomaticPlay()
 {
     if (Game.AutoRollActive != 0) {
         const bool hyper = Game.HyperDriveActive != 0;
-        if (Ask(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
+        if (AskUser(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
             StopAutomaticRolling();
         return true;
     }
     if (Game.AutoBettingRunning != 0) {
         const SeatIndex bettor = Game.AutoBettor;
         const std::string who = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[At(bettor)] : std::string();
-        if (Ask(who + "'s script processing." + Cr + Cr + "Do you want to interrupt auto-betting?", "Auto-Bet Active", 640,
-                FlagsYesNoDefaultNo) == AnswerYes) {
+        if (AskUser(who + "'s script processing." + Cr + Cr + "Do you want to interrupt auto-betting?", "Auto-Bet Active", 640,
+                    FlagsYesNoDefaultNo) == AnswerYes) {
             Game.AutoBettingRunning = 0;
             if (Game.AutoRollActive != 0) StopAutomaticRolling();
         }
@@ -87,42 +78,43 @@ std::string UnsafeNameText()
 std::string AskPlayerName(SeatIndex vetSeat, SeatIndex ownSeat, const std::string& question,
                           const std::string& title, const std::string& preset)
 {
-    Messages.MessageText.clear();
-    Messages.MessageFlags = FlagsNamePrompt;
+    std::string refusal;   // why the last name was refused, shown above the question
+    std::int32_t flags = FlagsNamePrompt;
     for (;;) {
-        Messages.MessageText += question + Cr;
-        Messages.MessageTitle = title;
-        Messages.MessageHelpId = HelpSeats;
         if (!preset.empty()) Messages.PresetText1 = preset;
-        ShowMessageBox();
-        if (Messages.MessageAnswer == AnswerCancel || Messages.MessageInputText1.empty()) return {};
+        if (AskUser(refusal + question + Cr, title, HelpSeats, flags) == AnswerCancel || Messages.MessageInputText1.empty())
+            return {};
         std::string name = TrimBlanks(Messages.MessageInputText1);
 
         if (!PlayerNameIsSafe(name)) {
-            Messages.MessageText = UnsafeNameText();
-            Messages.MessageFlags = FlagsNameRefused;
+            refusal = UnsafeNameText();
+            flags = FlagsNameRefused;
             continue;
         }
         SeatIndex taken = 0;
         for (SeatIndex seat = 1; seat <= PlayerSeatCount && taken == 0; ++seat)
             if (seat != ownSeat && LowerCase(Game.PlayerNames[At(seat)]) == LowerCase(name)) taken = seat;
         if (taken != 0) {
-            Messages.MessageText = "A player named " + Game.PlayerNames[At(taken)] + " is already at the table." + Cr + Cr +
-                                   "Please enter a different name." + Cr + Cr;
-            Messages.MessageFlags = FlagsNameRefused;
+            refusal = "A player named " + Game.PlayerNames[At(taken)] + " is already at the table." + Cr + Cr +
+                      "Please enter a different name." + Cr + Cr;
+            flags = FlagsNameRefused;
             continue;
         }
         CompileErrorSpan span{};
         TokenizeScript(vetSeat, span, name);
-        if (name == ">>>reserved word<<<") continue;   // the vetting left its reason and 585
+        if (name == ">>>reserved word<<<") {   // the vetting left its reason and 585 in the box's inputs
+            refusal = Messages.MessageText;
+            flags = Messages.MessageFlags;
+            continue;
+        }
         return name;
     }
 }
 
 void RefuseWithoutCurrentPlayer(const std::string& verb, const std::string& title)
 {
-    Ask("Please select a player to " + verb + Cr + "by clicking on the player's rail position.", title, HelpSeats,
-        FlagsOk);
+    AskUser("Please select a player to " + verb + Cr + "by clicking on the player's rail position.", title, HelpSeats,
+            FlagsOk);
 }
 
 }  // namespace
@@ -200,7 +192,7 @@ bool OpenPlayersMenu(bool& addEnabled, bool& othersEnabled)
 
 void ShowAddPlayerHint()
 {
-    Ask("Click an open position on the rail to add a player.", "Add a Player", HelpSeats, FlagsOk);
+    AskUser("Click an open position on the rail to add a player.", "Add a Player", HelpSeats, FlagsOk);
 }
 
 bool AddPlayerAtSeat(SeatIndex seat)
@@ -208,7 +200,7 @@ bool AddPlayerAtSeat(SeatIndex seat)
     if (!IsSeat(seat) || Seated(seat)) return false;
 
     // Step 1.
-    if (Ask("Would you like to add a player here?", "Add New Player?", HelpSeats, FlagsYesNoDefaultNo) != AnswerYes)
+    if (AskUser("Would you like to add a player here?", "Add New Player?", HelpSeats, FlagsYesNoDefaultNo) != AnswerYes)
         return false;
 
     // Step 2. The name.
@@ -216,21 +208,18 @@ bool AddPlayerAtSeat(SeatIndex seat)
     if (name.empty()) return false;
 
     // Step 3. The buy-in, within the bank limit both ways.
-    Messages.MessageText.clear();
+    std::string refusal;   // why the last amount was refused, shown above the question
     Money buyIn = 0;
     for (;;) {
-        Messages.MessageText += "How much would " + name + " like to buy-in for?" + Cr;
-        Messages.MessageTitle = "Bankroll";
-        Messages.MessageHelpId = HelpSeats;
-        Messages.MessageFlags = FlagsMoneyPrompt;
-        ShowMessageBox();
-        if (Messages.MessageAnswer == AnswerCancel) return false;
+        if (AskUser(refusal + "How much would " + name + " like to buy-in for?" + Cr, "Bankroll", HelpSeats,
+                    FlagsMoneyPrompt) == AnswerCancel)
+            return false;
         const double v = LeadingNumber(Messages.MessageInputText1);
         const Money typed = Game.AmountArg;
         if (v > 9'999'999.0 || typed > BuyInLimit) {
-            Messages.MessageText = std::string("The maximum player bankroll is $9,999,999") + Cr + Cr;
+            refusal = std::string("The maximum player bankroll is $9,999,999") + Cr + Cr;
         } else if (v < -9'999'999.0 || typed < -BuyInLimit) {
-            Messages.MessageText = std::string("The minimum player bankroll is -$9,999,999") + Cr + Cr;
+            refusal = std::string("The minimum player bankroll is -$9,999,999") + Cr + Cr;
         } else {
             buyIn = typed;
             break;
@@ -292,9 +281,9 @@ void RenameCurrentPlayer()
 
     // Step 4. Only a real change of name offers to rename the Sessions Log.
     if (LowerCase(name) != LowerCase(oldName)) {
-        if (Ask("Would you also like to change " + name + "'s sessions log filename?" + Cr + Cr + "Currently:" + Cr +
-                    Cr + Sessions.SessionsLogPaths[At(seat)],
-                "Rename Sessions Log", HelpSeats, FlagsYesNo) == AnswerYes)
+        if (AskUser("Would you also like to change " + name + "'s sessions log filename?" + Cr + Cr + "Currently:" + Cr +
+                        Cr + Sessions.SessionsLogPaths[At(seat)],
+                    "Rename Sessions Log", HelpSeats, FlagsYesNo) == AnswerYes)
         {
             if (SeatHooks.RenameSessionsLog) SeatHooks.RenameSessionsLog();
             else ShowFileDialog({"Rename Sessions Log", {"Sessions logs (*.slg)", "All files (*.*)"}, HelpSeats});
@@ -326,14 +315,14 @@ void CashOutCurrentPlayer()
 
     // Step 1.
     if (!Seated(s)) {
-        Ask(std::string("Please select a player to remove") + Cr + "by clicking on the player's rail position.",
-            "Cash out?", HelpSeats, FlagsOk);
+        AskUser(std::string("Please select a player to remove") + Cr + "by clicking on the player's rail position.",
+                "Cash out?", HelpSeats, FlagsOk);
         return;
     }
 
     // Steps 2 and 3.
     const AbandonedBets abandoned = AbandonedBetsOf(s);
-    if (Ask(CashOutQuestion(s, abandoned), "Cash out?", HelpSeats, FlagsYesNoDefaultNo) != AnswerYes) return;
+    if (AskUser(CashOutQuestion(s, abandoned), "Cash out?", HelpSeats, FlagsYesNoDefaultNo) != AnswerYes) return;
 
     // Step 5 before step 4: an unsaved script is offered for saving, and Cancel keeps the
     // player (and his script) at the table, so nothing may be logged before it.

@@ -151,13 +151,10 @@ SessionsLogWrite WriteSessionOf(SeatIndex seat)
     const SessionsLogWrite written = AppendSessionRecord(path, BuildSessionRecord(seat));
     if (written == SessionsLogWrite::NotASessionsLog) {
         // A file that is not a Sessions Log is never written over.
-        Messages.MessageText = DoubleAmpersands(path) + "\ris not a Kolvarin Sessions Log, so " +
-                               DoubleAmpersands(Game.PlayerNames[At(seat)]) +
-                               "'s session was not written to it.\r\rThe file is unchanged.";
-        Messages.MessageTitle = "Unable to Write Kolvarin Sessions Log";
-        Messages.MessageHelpId = 105;
-        Messages.MessageFlags = MbOk | MbPictureStop;
-        ShowMessageBox();
+        AskUser(DoubleAmpersands(path) + "\ris not a Kolvarin Sessions Log, so " +
+                    DoubleAmpersands(Game.PlayerNames[At(seat)]) +
+                    "'s session was not written to it.\r\rThe file is unchanged.",
+                "Unable to Write Kolvarin Sessions Log", 105, MbOk | MbPictureStop);
     }
     return written;
 }
@@ -174,12 +171,9 @@ namespace {
 
 void ReportUnwrittenSession(SeatIndex seat, const std::string& path)
 {
-    Messages.MessageText = Game.PlayerNames[At(seat)] + "'s session could not be written to the Sessions Log\r" + path +
-                           "\r\rThe log is unchanged; this session's figures are not in it.";
-    Messages.MessageTitle = "Sessions Log";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = MbOk | MbPicture2;
-    ShowMessageBox();
+    AskUser(Game.PlayerNames[At(seat)] + "'s session could not be written to the Sessions Log\r" + path +
+                "\r\rThe log is unchanged; this session's figures are not in it.",
+            "Sessions Log", 0, MbOk | MbPicture2);
 }
 
 }  // namespace
@@ -273,11 +267,8 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
             // closed without OK.
             if (Game.HyperDriveActive == 0) {
                 Messages.PresetText1 = FormatNumberWithCommas(Configure.BankrollInitAmount[k]);
-                Messages.MessageText = "Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:";
-                Messages.MessageTitle = "Beginning Bankroll";
-                Messages.MessageHelpId = 310;
-                Messages.MessageFlags = 97;
-                if (ShowMessageBox() == AnswerOk) Configure.BankrollInitAmount[k] = Game.AmountArg;
+                if (AskUser("Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:",
+                            "Beginning Bankroll", 310, 97) == AnswerOk) Configure.BankrollInitAmount[k] = Game.AmountArg;
             }
             ScriptSetSeatBankroll(seat, Configure.BankrollInitAmount[k]);
             break;

@@ -47,11 +47,9 @@ bool OpenDefaultGameFile(const std::string& path)
 bool AskToContinueAfter(const ErrorInfo& error)
 {
     Game.LastErrorText = error.Description + ", Error #" + std::to_string(error.Number) + " occurred, at: Sub Main";
-    Messages.MessageText = "The following error occurred while initilizing Kolvarin.\r\r" + Game.LastErrorText +
-                           "\r\rWould you like to continue initialization?\r";
-    Messages.MessageTitle = "Warning";
-    Messages.MessageFlags = 518;
-    ShowMessageBox();
+    AskUser("The following error occurred while initilizing Kolvarin.\r\r" + Game.LastErrorText +
+                "\r\rWould you like to continue initialization?\r",
+            "Warning", Messages.MessageHelpId, 518);
     return Messages.MessageAnswer != AnswerNo;
 }
 } // namespace
@@ -123,12 +121,9 @@ bool OpenStartupGame(const std::string& commandLine, const std::function<void()>
         if (name.find(".crp") != std::string::npos && HasExtension(argument, ".crp") && OpenGameFile(argument))
             return true;
         // 4. Anything else is reported.
-        Messages.MessageText = commandLine + "\r\rThis is not recognized as a Kolvarin game filename.";
-        if (FileExists(defaultGame)) Messages.MessageText += "\rThe last default game file will be opened instead.";
-        Messages.MessageTitle = "Unable to Open Kolvarin Game File";
-        Messages.MessageHelpId = 105;
-        Messages.MessageFlags = 513;
-        ShowMessageBox();
+        std::string text = commandLine + "\r\rThis is not recognized as a Kolvarin game filename.";
+        if (FileExists(defaultGame)) text += "\rThe last default game file will be opened instead.";
+        AskUser(text, "Unable to Open Kolvarin Game File", 105, 513);
     }
     // 5. The last default game.
     if (FileExists(defaultGame) && OpenDefaultGameFile(defaultGame)) return true;
@@ -141,19 +136,20 @@ void TestSupportFiles()
 {
     Messages.MessageText.clear();
     Core.MissingRngDlls = 0;
+    std::string text;
     if (!RngLibraryPresent(ReferenceLibrary)) {
         Core.MissingRngDlls = 1;
-        Messages.MessageText = "Unable to locate a support file called MT19937AR.DLL\r"
-                               "This file is needed to operate random number generators #1, #6, and #8.";
+        text = "Unable to locate a support file called MT19937AR.DLL\r"
+               "This file is needed to operate random number generators #1, #6, and #8.";
     }
     if (!RngLibraryPresent(VariantLibrary)) {
         Core.MissingRngDlls += 2;
-        if (!Messages.MessageText.empty()) Messages.MessageText += "\r\r";
-        Messages.MessageText += "Unable to locate a support file called COKUS.DLL\r"
-                                "This file is needed to operate random number generators #2 and #7.";
+        if (!text.empty()) text += "\r\r";
+        text += "Unable to locate a support file called COKUS.DLL\r"
+                "This file is needed to operate random number generators #2 and #7.";
     }
     if (Core.MissingRngDlls > 0) {
-        Messages.MessageText +=
+        text +=
             "\r\rThis problem usually happens when a user drags Kolvarin' main game file out of its "
             "installed location and drops it on the desktop to create a shortcut.\r\r"
             "Don't worry, you can still play the game with one of the remaining random number generators.  "
@@ -163,10 +159,7 @@ void TestSupportFiles()
             "main game file to its originally installed location together with all the other installed files.  "
             "If you're unable to locate the original files then you can just run the installation program "
             "kolvarin-setup again (it comes with every Kolvarin download).";
-        Messages.MessageTitle = "Missing Support File";
-        Messages.MessageHelpId = 0;
-        Messages.MessageFlags = 1;
-        ShowMessageBox();
+        AskUser(text, "Missing Support File", 0, 1);
     }
 }
 

@@ -126,11 +126,7 @@ bool StopRecording(const std::string& lastError, const std::string& message)
     Open.Failed = true;
     Logs.EventsLogOn = 0;
     Game.LastErrorText = lastError + "\r occurred, at: AppendEventsLogLine";
-    Messages.MessageText = message;
-    Messages.MessageTitle = "Events Log";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = MbOk | MbPicture2;
-    ShowMessageBox();
+    AskUser(message, "Events Log", 0, MbOk | MbPicture2);
     return false;
 }
 
@@ -376,12 +372,9 @@ bool RemoveEventsLogFiles(std::string& failure)
     const std::string logPath = Core.EventsLogPath;
     if (FileLockedElsewhere(LogLock, logPath)) {
         Game.LastErrorText = "The Events Log \"" + logPath + "\" is in use by another copy of Kolvarin\r occurred, at: RemoveEventsLogFiles";
-        Messages.MessageText = "The Events Log\r\r" + logPath +
-                               "\r\ris in use by another copy of Kolvarin, so it has not been emptied.";
-        Messages.MessageTitle = "Events Log";
-        Messages.MessageHelpId = 0;
-        Messages.MessageFlags = MbOk | MbPicture2;
-        ShowMessageBox();
+        AskUser("The Events Log\r\r" + logPath +
+                    "\r\ris in use by another copy of Kolvarin, so it has not been emptied.",
+                "Events Log", 0, MbOk | MbPicture2);
         return false;
     }
     UnlockFile(LogLock);

@@ -28,11 +28,7 @@ bool ConfigureActive() { return RulesHooks.ConfigureWindowActive && RulesHooks.C
 void ShowAtmMessage(const std::string& text, const std::string& title)
 {
     if (!ConfigureActive() && !NoticeShown(NoticeRefusal)) return;
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = AtmFlags;
-    ShowMessageBox();
+    AskUser(text, title, 130, AtmFlags);
 }
 
 std::string AmountsLines(Money requested, Money allowed)
@@ -43,11 +39,7 @@ std::string AmountsLines(Money requested, Money allowed)
 
 void ShowKolvarinMessage(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Kolvarin";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = MbOk;
-    ShowMessageBox();
+    AskUser(text, "Kolvarin", 130, MbOk);
 }
 
 }  // namespace

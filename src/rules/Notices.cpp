@@ -24,12 +24,11 @@ void ShowNoticeWithFlags(const std::string& text, const std::string& title, std:
                          std::int32_t flags, NoticeClass kind)
 {
     if (Game.HyperDriveActive != 0) return;
-    Messages.MessageText = text;
-    if (!NoticeShown(kind)) return;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
+    if (NoticeShown(kind)) {
+        AskUser(text, title, helpId, flags);
+    } else {
+        Messages.MessageText = text;   // a hidden class still leaves its text for the code that reads it
+    }
 }
 
 void ShowNotice(const std::string& text, const std::string& title, std::int32_t helpId, NoticeClass kind)

@@ -32,11 +32,7 @@ void Report(SeatIndex seat, std::string_view title, bool notice)
     if (now > before) effect = "increased by: $" + FormatNumberWithCommas(now - before);
     else if (now < before) effect = "decreased by: $" + FormatNumberWithCommas(before - now);
     else effect = "remains the same.";
-    Messages.MessageText = SeatNoticeText(seat, BetName(Rules.SettlingSlot) + " bet " + effect);
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 500;
-    Messages.MessageFlags = 0x40001;
-    ShowMessageBox();
+    AskUser(SeatNoticeText(seat, BetName(Rules.SettlingSlot) + " bet " + effect), std::string(title), 500, 0x40001);
 }
 
 int RowOf(int source) { return source - 5; }

@@ -44,11 +44,7 @@ Money StoredValueOf(const std::string& text)
 
 void RefuseRailChoice(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Set Visible CheckStacks";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = MbOk;
-    ShowMessageBox();
+    AskUser(text, "Set Visible CheckStacks", 0, MbOk);
 }
 
 // A box's register number: empty is 0; anything but one or two digits (a pasted sign, other

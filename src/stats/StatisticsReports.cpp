@@ -52,11 +52,7 @@ void Color(std::int32_t paletteIndex) { Printer.ForeColor = PaletteColor(palette
 void Notice(const std::string& text)
 {
     if (Game.HyperDriveActive != 0) return;
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Bankroll Graph";
-    Messages.MessageHelpId = 310;
-    Messages.MessageFlags = 0;
-    ShowMessageBox(false);
+    AskUser(text, "Bankroll Graph", 310, 0, false);
     YieldToEvents();
 }
 
@@ -298,20 +294,13 @@ bool AskCheckStacksRange(int& first, int& last)
 {
     Messages.PresetText1 = "0";
     Messages.PresetText2 = "99";
-    Messages.MessageText = "Enter the beginning and ending checkstacks that you'd like to print\r";
-    Messages.MessageTitle = "Print Range";
-    Messages.MessageHelpId = 302;
-    Messages.MessageFlags = MbOk | MbCancel | MbNumericInput | MbTwoInputs;
-    if (ShowMessageBox() == AnswerCancel) return false;
+    if (AskUser("Enter the beginning and ending checkstacks that you'd like to print\r",
+                "Print Range", 302, MbOk | MbCancel | MbNumericInput | MbTwoInputs) == AnswerCancel) return false;
     const std::int64_t a = RoundHalfEven(static_cast<double>(Game.AmountArg) / static_cast<double>(MoneyScale));
     const std::int64_t b = RoundHalfEven(static_cast<double>(Messages.MessageInputAmount2) / static_cast<double>(MoneyScale));
     // Only registers #0..#99 exist.
     if (a < 0 || a > 99 || b < 0 || b > 99) {
-        Messages.MessageText = "The beginning and ending checkstacks must lie between 0 and 99.";
-        Messages.MessageTitle = "Print Range";
-        Messages.MessageHelpId = 302;
-        Messages.MessageFlags = MbOk;
-        ShowMessageBox();
+        AskUser("The beginning and ending checkstacks must lie between 0 and 99.", "Print Range", 302, MbOk);
         return false;
     }
     first = static_cast<int>(a);
@@ -895,24 +884,24 @@ void FinishBankrollAutoPrint()
 {
     if (Stats.AutoPrintGraph[0] == 0) return;
     if (Stats.AutoPrintGraph[1] != TableSessionRolls()) {
-        Messages.MessageText = "Would you like to print the last graph now?";
-        Messages.MessageTitle = "Bankroll Graph Auto-Print Active";
-        Messages.MessageHelpId = 310;
-        Messages.MessageFlags = 0x1406;
-        if (ShowMessageBox() == AnswerYes) {
+        if (AskUser("Would you like to print the last graph now?",
+                    "Bankroll Graph Auto-Print Active", 310, 0x1406) == AnswerYes) {
             SetPointer(true);
             PrintBankrollGraphBlock(Stats.BankrollGraphPlayer);
             SetPointer(false);
         }
     }
     if (Reports.BankrollGraphsOnPage == 0) return;
-    Messages.MessageText = std::to_string(Stats.BankrollGraphsPerPage) + " graphs will fit on a page.\rSo far you've sent " +
-                           std::to_string(Reports.BankrollGraphsOnPage) + " to the current page.\r\rWould you like to finish printing now?";
-    Messages.MessageTitle = "Bankroll Graph";
-    Messages.MessageHelpId = 310;
-    Messages.MessageFlags = 0x2406;
-    if (ShowMessageBox() != AnswerYes) return;
+    if (!AskToFinishGraphPage()) return;
     SetPointer(true);
     SendBankrollGraphPage();
     SetPointer(false);
+}
+
+bool AskToFinishGraphPage()
+{
+    return AskUser(std::to_string(Stats.BankrollGraphsPerPage) + " graphs will fit on a page.\rSo far you've sent " +
+                       std::to_string(Reports.BankrollGraphsOnPage) +
+                       " to the current page.\r\rWould you like to finish printing now?",
+                   "Bankroll Graph", 310, MbYes | MbNo | MbPictureQuestion | MbDefaultNo) == AnswerYes;
 }

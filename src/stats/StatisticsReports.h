@@ -107,5 +107,8 @@ void PrintHandsReport(const HandsReportTexts& texts);
 void PrintBankrollGraphBlock(SeatIndex seat);
 // When a game is replaced: offers to print the last graph, then to send a waiting page.
 void FinishBankrollAutoPrint();
+// Tells how many graphs the open page holds and asks whether to finish printing now (Yes
+// and No, No the default); true for Yes.
+bool AskToFinishGraphPage();
 // Sends the waiting page of graphs (the Bankroll window's "Print &now" answer, the exit).
 void SendBankrollGraphPage();

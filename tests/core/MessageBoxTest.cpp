@@ -121,6 +121,74 @@ TEST_F(MessageBoxTest, HyperDriveShowsNoBoxAndKeepsTheReason)
     EXPECT_EQ(box.Shown.size(), 1u);
 }
 
+// The one message call: the box sees the four inputs, the shared state keeps them for the
+// code that reads it afterwards, and the call returns the answer.
+TEST_F(MessageBoxTest, AskUserFillsTheSharedInputsAndReturnsTheAnswer)
+{
+    struct AskCase {
+        std::int32_t Flags;
+        std::int32_t Reply;
+    };
+    const AskCase rows[] = {{MbOk, AnswerOk}, {9222, AnswerNo}, {5134, AnswerCancel}, {5126, AnswerYes}};
+    for (const AskCase& row : rows) {
+        box.Answer(row.Reply);
+        EXPECT_EQ(AskUser("Save it?", "Save", 600, row.Flags), row.Reply) << row.Flags;
+        EXPECT_EQ(Messages.MessageAnswer, row.Reply);
+        ASSERT_FALSE(box.Shown.empty());
+        const ShownMessage& shown = box.Shown.back();
+        EXPECT_EQ(shown.Text, "Save it?");
+        EXPECT_EQ(shown.Title, "Save");
+        EXPECT_EQ(shown.HelpId, 600);
+        EXPECT_EQ(shown.Flags, row.Flags);
+        EXPECT_EQ(Messages.MessageText, "Save it?");
+        EXPECT_EQ(Messages.MessageTitle, "Save");
+        EXPECT_EQ(Messages.MessageHelpId, 600);
+        EXPECT_EQ(Messages.MessageFlags, row.Flags);
+    }
+    // Typed values come back as from any box, the presets as the caller left them.
+    Messages.PresetText1 = "4";
+    box.Answer(AnswerOk, "12.5");
+    EXPECT_EQ(AskUser("How much?", "Amount", 130, 105), AnswerOk);
+    EXPECT_EQ(box.Shown.back().Preset1, "4");
+    EXPECT_EQ(Game.AmountArg, 125000);
+    // A box without a Help button may keep the help context before it.
+    EXPECT_EQ(AskUser("Stop.", "Error", Messages.MessageHelpId, 513), AnswerOk);
+    EXPECT_EQ(box.Shown.back().HelpId, 130);
+}
+
+TEST_F(MessageBoxTest, AskUserModelessStandsUntilItsCallerClosesIt)
+{
+    std::vector<std::string> shown;
+    int closes = 0;
+    InstallModelessMessageHooks([&](MessageBoxState& m) { shown.push_back(m.MessageTitle + ": " + m.MessageText); },
+                                [&] { ++closes; });
+    EXPECT_EQ(AskUser("Sending output to printer.", "Bankroll Graph", 310, 0, false), AnswerOk);
+    EXPECT_TRUE(Messages.ModelessOpen);
+    EXPECT_EQ(shown, std::vector<std::string>{"Bankroll Graph: Sending output to printer."});
+    EXPECT_TRUE(box.Shown.empty());
+    CloseModelessMessageBox();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Messages.ModelessOpen);
+    InstallModelessMessageHooks(nullptr, nullptr);
+}
+
+// A stop question the user's own action asks shows even during Hyper-Drive, which goes on
+// afterwards; a plain AskUser stays off the screen then and answers with its safe button.
+TEST_F(MessageBoxTest, OnlyTheUsersOwnQuestionShowsDuringHyperDrive)
+{
+    Game.HyperDriveActive = -1;
+    box.Answer(AnswerYes);
+    EXPECT_EQ(AskUserEvenInHyperDrive("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, 9222), AnswerYes);
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Title, "Hyper-Drive Active");
+    EXPECT_EQ(Game.HyperDriveActive, -1);
+    EXPECT_TRUE(Game.AutoRollStopReason.empty());
+
+    EXPECT_EQ(AskUser("Save?", "Q", 0, 9222), AnswerNo);
+    EXPECT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(Game.AutoRollStopReason, "Save?");
+}
+
 TEST_F(MessageBoxTest, YesToAutoBetActiveEndsTheScript)
 {
     Game.AutoBettingRunning = -1;

@@ -79,11 +79,7 @@ void CompileSeat(SeatIndex seat, CompileErrorSpan& span)
 
 void ShowLinkMessage(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Auto-bet script error";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = MbOk | MbPicture2;
-    ShowMessageBox();
+    AskUser(text, "Auto-bet script error", 0, MbOk | MbPicture2);
 }
 
 }  // namespace

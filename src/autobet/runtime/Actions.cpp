@@ -242,11 +242,7 @@ void TakeAction(std::int32_t code)
         const bool hyper = Game.HyperDriveActive != 0;
         if (code == ActShowMessage && !((!hyper && (Core.NoticeMask & 8) != 0) || (hyper && (Core.NoticeMask & 16) != 0)))
             return;
-        Messages.MessageText = ArgText(2);
-        Messages.MessageTitle = "Auto-Bet (" + NameOf(seat) + ")";
-        Messages.MessageHelpId = 550;
-        Messages.MessageFlags = code == ActShowMessage ? 0x80001 : 0x406;
-        ShowMessageBox();
+        AskUser(ArgText(2), "Auto-Bet (" + NameOf(seat) + ")", 550, code == ActShowMessage ? 0x80001 : 0x406);
         return;
     }
     case ActPlaySound: {

@@ -280,11 +280,7 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
         return 5;
     }
     case FnInput: case FnInputText: {
-        Messages.MessageText = ArgText(position + 1);
-        Messages.MessageTitle = AutoBetTitle();
-        Messages.MessageHelpId = 550;
-        Messages.MessageFlags = code == FnInput ? 0x461 : 0x441;
-        ShowMessageBox();
+        AskUser(ArgText(position + 1), AutoBetTitle(), 550, code == FnInput ? 0x461 : 0x441);
         if (code == FnInput)
             SetNumber(kind, value, MoneyToDouble(Game.AmountArg));
         else

@@ -189,9 +189,5 @@ std::string ScriptSaveFailureText(SeatIndex seat, const std::string& reason)
 
 void ReportScriptSaveFailure(SeatIndex seat, const std::string& reason)
 {
-    Messages.MessageText = ScriptSaveFailureText(seat, reason);
-    Messages.MessageTitle = "Save Auto-Bets";
-    Messages.MessageHelpId = 600;
-    Messages.MessageFlags = MbOk | MbPictureStop;
-    ShowMessageBox();
+    AskUser(ScriptSaveFailureText(seat, reason), "Save Auto-Bets", 600, MbOk | MbPictureStop);
 }

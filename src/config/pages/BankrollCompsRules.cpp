@@ -11,22 +11,15 @@ constexpr const char* CR = "\r";
 
 void ShowBankrollMessage(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Bankroll";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 1;
-    ShowMessageBox();
+    AskUser(text, "Bankroll", 130, 1);
 }
 } // namespace
 
 void NeedAddPlayer()
 {
-    Messages.MessageText = std::string("You need to add one or more players before you can set bankroll parameters.") + CR +
-                           CR + "To add a player return to the main table and click on the \"Players\" menu.";
-    Messages.MessageTitle = "No Players";
-    Messages.MessageHelpId = 180;
-    Messages.MessageFlags = 1;
-    ShowMessageBox();
+    AskUser(std::string("You need to add one or more players before you can set bankroll parameters.") + CR +
+                CR + "To add a player return to the main table and click on the \"Players\" menu.",
+            "No Players", 180, 1);
 }
 
 std::string WonLostCaption(SeatIndex seat)

@@ -61,11 +61,7 @@ bool AnyBetOn(const std::vector<BetSlot>& slots)
 
 void Ask(const std::string& text, const std::string& title, std::int32_t flags)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
+    AskUser(text, title, 130, flags);
 }
 
 } // namespace
@@ -187,11 +183,7 @@ void UndoVigChange(VigKind kind)
 
 void ShowVigRefusal(VigKind kind)
 {
-    BuildVigRefusalMessage();
-    Messages.MessageTitle = kind == VigKind::Buy ? "Buy Bet Vig" : "Lay Bet Vig";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = FlagsOkStop;
-    ShowMessageBox();
+    AskUser(VigRefusalText(), kind == VigKind::Buy ? "Buy Bet Vig" : "Lay Bet Vig", 130, FlagsOkStop);
 }
 
 template <typename T>
@@ -219,11 +211,10 @@ void TotalUpBets(SeatIndex seat)
     Game.CurrentBetsTotal[seat] = total;
 }
 
-void BuildVigRefusalMessage()
+std::string VigRefusalText()
 {
     const bool one = SeatedPlayerCount() == 1;
-    Messages.MessageText =
-        std::string(one ? "You're not allowed to change this setting at this time because you don't have enough bankroll "
+    return std::string(one ? "You're not allowed to change this setting at this time because you don't have enough bankroll "
                           "remaining to "
                         : "You're not allowed to change this setting at this time because one or more players doesn't "
                           "have enough bankroll remaining to ") +

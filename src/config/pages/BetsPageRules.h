@@ -34,7 +34,7 @@ enum class VigKind { Buy, Lay };
 void TotalUpBets(SeatIndex seat);
 
 // The refusal text, worded for one seated player or several, into Messages.MessageText.
-void BuildVigRefusalMessage();
+std::string VigRefusalText();
 
 // A change of the rate (a fraction: 0.05 for 5 %), the rounding (0..2) or the charge-all flag
 // of one kind. The new value is stored and every seat's vig (for rate and rounding) and total

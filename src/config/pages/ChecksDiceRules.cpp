@@ -42,11 +42,8 @@ void SetAutoArrangeChecks(bool on)
 
 bool RestoreDefaultDenominations()
 {
-    Messages.MessageText = "Do you want to restore all checks to their original Kolvarin values?";
-    Messages.MessageTitle = "Restore Default Denominations";
-    Messages.MessageHelpId = 0;
-    Messages.MessageFlags = 9222;
-    if (ShowMessageBox() == AnswerNo) return false;
+    if (AskUser("Do you want to restore all checks to their original Kolvarin values?",
+                "Restore Default Denominations", 0, 9222) == AnswerNo) return false;
     SetDefaultDenominations();
     return true;
 }

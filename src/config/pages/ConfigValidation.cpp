@@ -159,11 +159,7 @@ std::int32_t Fail(const ConfigProblem& p)
 {
     Configure.ConfigTab = p.Page;
     if (Hooks.GoToProblem) Hooks.GoToProblem(p);
-    Messages.MessageText = p.Text;
-    Messages.MessageTitle = p.Title;
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = p.Flags;
-    ShowMessageBox();
+    AskUser(p.Text, p.Title, 130, p.Flags);
     return 0;
 }
 } // namespace

@@ -22,11 +22,7 @@ bool SeedGeneratorNow()
 
 void TellGeneratorSeeded()
 {
-    Messages.MessageText = "The random number generator has now been seeded.";
-    Messages.MessageTitle = "RNG Seeded";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 1;
-    ShowMessageBox();
+    AskUser("The random number generator has now been seeded.", "RNG Seeded", 130, 1);
 }
 
 std::string LastSeedText() { return std::to_string(Dice.RngSeed[1]); }

@@ -393,11 +393,7 @@ void ReloadPayoffEditor(PayoffEditor& editor)
 
 bool AskAndRestoreDefaultPayoffs()
 {
-    Messages.MessageText = "Do you want to restore all payoffs to \rtheir original Kolvarin settings?";
-    Messages.MessageTitle = "Restore Default Payoffs";
-    Messages.MessageHelpId = 138;
-    Messages.MessageFlags = 9222;
-    ShowMessageBox();
+    AskUser("Do you want to restore all payoffs to \rtheir original Kolvarin settings?", "Restore Default Payoffs", 138, 9222);
     if (Messages.MessageAnswer == AnswerNo) return false;
     SetDefaultPayoffs();
     return true;

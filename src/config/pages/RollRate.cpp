@@ -74,9 +74,5 @@ RollRateCheck CheckRollRate(int unit, const std::string& text)
 
 void ShowRollRateMessage(const std::string& message)
 {
-    Messages.MessageText = message;
-    Messages.MessageTitle = "Sim Roll Rate Out Of Limits";
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 529;
-    ShowMessageBox();
+    AskUser(message, "Sim Roll Rate Out Of Limits", 130, 529);
 }

@@ -52,15 +52,6 @@ constexpr int EditorLeft = 32, EditorTop = 56, BarSize = 17;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::int32_t Ask(const std::string& text, const char* title, std::int32_t help, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = help;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox(true);
-}
-
 bool Seated(int seat)
 {
     return seat >= 1 && seat < SeatCount && !Game.PlayerNames[static_cast<std::size_t>(seat)].empty();
@@ -537,7 +528,7 @@ void frmAutoBet::StoreRectangle()
 void frmAutoBet::closeEvent(QCloseEvent* event)
 {
     if (Game.AutoBettingRunning != 0 && AutoBet.ShowStepsDuringPlay != 0) {
-        if (Ask("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6) {
+        if (AskUser("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6) {
             event->ignore();
             return;
         }
@@ -813,8 +804,8 @@ bool frmAutoBet::NoPlayer()
 {
     if (AutoBet.AutoBetEditorPlayer != 0) return false;
     if (pickArmed_) DisarmSyntaxPick();
-    Ask("No players are available to write a script.\r\rPlease enter a player on the game table.",
-        "No players available", 130, 513);
+    AskUser("No players are available to write a script.\r\rPlease enter a player on the game table.",
+            "No players available", 130, 513);
     return true;
 }
 
@@ -857,7 +848,7 @@ void frmAutoBet::picLoggedBets_KeyPress(int code)
 void frmAutoBet::picLoggedBets_MouseDown(int button, int shift, int x, int y)
 {
     if (Game.AutoBettingRunning != 0) {
-        if (Ask("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6) {
+        if (AskUser("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6) {
             WindowMouseDown();
             return;
         }
@@ -908,7 +899,7 @@ void frmAutoBet::picLoggedBets_DblClick()
 bool frmAutoBet::MayChangeScript(const char* firstSentence)
 {
     if (Game.AutoBettingRunning == 0) return true;
-    if (Ask(std::string(firstSentence) + "\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6)
+    if (AskUser(std::string(firstSentence) + "\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) != 6)
         return false;
     Game.AutoBettingRunning = 0;
     if (Game.AutoRollActive != 0) ToggleAutoRoll();
@@ -982,7 +973,7 @@ void frmAutoBet::mnuFind_Click()
 namespace {
 void ReportNothingFound()
 {
-    Ask("All text has been searched.", "Search Results", 620, 1);
+    AskUser("All text has been searched.", "Search Results", 620, 1);
 }
 }  // namespace
 
@@ -1014,8 +1005,8 @@ void frmAutoBet::mnuSelectAll_Click()
 bool frmAutoBet::ScriptWorkRefused()
 {
     if (Dice.RollInProgress == 0 && AutoBet.CompileInProgress == 0 && Game.AutoBettingRunning == 0) return false;
-    Ask("Please wait until the dice roll, the script check or the auto-bet run under way has finished.",
-        "Auto-Bet", 640, 1);
+    AskUser("Please wait until the dice roll, the script check or the auto-bet run under way has finished.",
+            "Auto-Bet", 640, 1);
     return true;
 }
 
@@ -1025,8 +1016,8 @@ void frmAutoBet::cmdCheckScript_Click()
     if (AutoBet.AutoBetEditorPlayer == 0) { NoPlayer(); return; }
     if (ScriptWorkRefused()) return;
     if (EditorScriptIsEmpty()) {
-        Ask("This feature checks to see that your Auto-Bet script is properly structured, "
-            "but presently your script is empty.", "Auto-Bet", 556, 1);
+        AskUser("This feature checks to see that your Auto-Bet script is properly structured, "
+                    "but presently your script is empty.", "Auto-Bet", 556, 1);
         return;
     }
     StoreEditorScript();
@@ -1036,7 +1027,7 @@ void frmAutoBet::cmdCheckScript_Click()
         SetHScroll1Max();
         ColorArrangeLines();
         DisplayAllLoggedLines();
-        Ask("Your script is properly structured.", "Auto-Bet", 640, 257);
+        AskUser("Your script is properly structured.", "Auto-Bet", 640, 257);
         AutoBet.AutoBetsCompiled = 0;
         return;
     }
@@ -1048,10 +1039,7 @@ void frmAutoBet::cmdCheckScript_Click()
     picLoggedBets->setFocus();
     ScrollinView();
     QApplication::processEvents();
-    Messages.MessageText = text;
-    Messages.MessageTitle = ErrorSpanTitle();
-    Messages.MessageFlags = 513;
-    ShowMessageBox(true);
+    AskUser(text, ErrorSpanTitle(), Messages.MessageHelpId, 513);
 }
 
 void frmAutoBet::chkAutoBetsActive_Click()
@@ -1090,7 +1078,7 @@ void frmAutoBet::OfferScriptInitialization(int seat)
             "auto-bets are automatically initialized whenever NEW is selected from the GAME menu.\r\r";
     text += one ? "Would you like to initialize " + name + "'s auto-bet script now?"
                 : std::string("Would you like to initialize all auto-bet scripts now?");
-    if (Ask(text, "Auto-Bet", 640, 5126) == 6) {
+    if (AskUser(text, "Auto-Bet", 640, 5126) == 6) {
         const auto saved = AutoBet.AutoBetActive;
         if (one) {
             for (int s = 1; s < SeatCount; ++s) AutoBet.AutoBetActive[static_cast<std::size_t>(s)] = 0;

@@ -38,11 +38,7 @@ void frmAutoBet::mnuFile_Open()
 {
     // While a script runs the entries keep their states, whatever the answer.
     if (Game.AutoBettingRunning != 0) {
-        Messages.MessageText = "Do you want to interrupt auto-betting?";
-        Messages.MessageTitle = "Auto-Bet Active";
-        Messages.MessageHelpId = 640;
-        Messages.MessageFlags = 9222;
-        if (ShowMessageBox() == AnswerYes) {
+        if (AskUser("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) == AnswerYes) {
             Game.AutoBettingRunning = 0;
             if (Game.AutoRollActive != 0) ToggleAutoRoll();
         }

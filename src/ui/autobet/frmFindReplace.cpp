@@ -126,11 +126,8 @@ void frmFindReplace::cmdReplaceAll_Click()
         Remember(cmbReplace);
         editor->SetHScroll1Max();
     }
-    Messages.MessageText = "All text has been searched.\r\r" + std::to_string(count) +
-                           (count == 1 ? " replacement was made." : " replacements were made.");
-    Messages.MessageTitle = "Search Results";
-    Messages.MessageHelpId = 620;
-    Messages.MessageFlags = 1;
-    ShowMessageBox(true);
+    AskUser("All text has been searched.\r\r" + std::to_string(count) +
+                (count == 1 ? " replacement was made." : " replacements were made."),
+            "Search Results", 620, 1);
     editor->DisplayAllLoggedLines();
 }

@@ -124,11 +124,7 @@ void frmSteps::cmdNextAutoBet_Click() { StepsNext(); }
 void frmSteps::mnuStopAutobetting_Click()
 {
     if (Game.AutoBettingRunning != 0) {
-        Messages.MessageText = "Do you want to interrupt auto-betting?";
-        Messages.MessageTitle = "Auto-Bet Active";
-        Messages.MessageHelpId = 640;
-        Messages.MessageFlags = 9222;
-        if (ShowMessageBox(true) == 7) return;
+        if (AskUser("Do you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) == 7) return;
     }
     Game.AutoBettingRunning = 0;
     if (Game.AutoRollActive != 0) ToggleAutoRoll();

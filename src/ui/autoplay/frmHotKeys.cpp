@@ -38,11 +38,7 @@ const QColor DarkBlue(0, 0, 128), DarkRed(128, 0, 0), LightGrey(192, 192, 192);
 
 void Message(const std::string& text)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = "Hot-Key";
-    Messages.MessageHelpId = 110;
-    Messages.MessageFlags = 1;
-    ShowMessageBox();
+    AskUser(text, "Hot-Key", 110, 1);
 }
 
 void SetColors(QWidget* w, const QColor& back, const QColor& text)

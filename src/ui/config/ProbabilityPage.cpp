@@ -66,16 +66,6 @@ void TextCentredOn(Canvas& c, double centre, double top, const QString& text, do
 int LastColumnOfRow(int row) { return row >= 12 ? 7 : 7 - std::abs(6 - row); }
 int FirstColumnOfRow(int row) { return row >= 12 ? 2 : 1; }
 
-std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    ShowMessageBox();
-    return Messages.MessageAnswer;
-}
-
 FileDialogRequest ProbabilityRequest(const char* caption)
 {
     FileDialogRequest request;
@@ -480,8 +470,8 @@ void ProbabilityPage::paintEvent(QPaintEvent* event)
 bool ProbabilityPage::AskToSaveFirst()
 {
     if (Dice.ProbabilityModified == 0) return true;
-    Messages.MessageAnswer = Ask("These numbers have not been saved.\r\rDo you want to save them now?", "Save Probabilities?",
-                                 600, 5134);
+    Messages.MessageAnswer = AskUser("These numbers have not been saved.\r\rDo you want to save them now?", "Save Probabilities?",
+                                     600, 5134);
     if (Messages.MessageAnswer == AnswerYes) FileSave();
     return Messages.MessageAnswer != AnswerCancel;
 }
@@ -522,7 +512,7 @@ void ProbabilityPage::FileSave()
     }
     // The table stays marked as changed, and a New or Open that asked for the save stops.
     RecordError(error, ErrDeviceIo, "Form Configure Menu Save");
-    Ask("The probability file could not be saved:\r\r" + path + "\r\r" + error, "Save Probability File", 600, 513);
+    AskUser("The probability file could not be saved:\r\r" + path + "\r\r" + error, "Save Probability File", 600, 513);
     Messages.MessageAnswer = AnswerCancel;
 }
 

@@ -854,11 +854,8 @@ void frmDiceRollFiles::mnuFormatOutput_Click()
     Messages.PresetText1 = DiceRollWindow.DiceRollOutputFormat;
     Messages.Input1Width = 300;
     Messages.Input1MaxLength = 256;
-    Messages.MessageText = "Enter the format that you'd like to use to print rolls \rand/or to output rolls to a text file. \r";
-    Messages.MessageTitle = "Format Dice Rolls Output";
-    Messages.MessageHelpId = 210;
-    Messages.MessageFlags = 73;
-    if (ShowMessageBox() != AnswerCancel) {
+    if (AskUser("Enter the format that you'd like to use to print rolls \rand/or to output rolls to a text file. \r",
+                "Format Dice Rolls Output", 210, 73) != AnswerCancel) {
         DiceRollWindow.DiceRollOutputFormat = Messages.MessageInputText1;
         txtDiceRollOutputFormat->setText(ToQt(Messages.MessageInputText1));
     }

@@ -6,15 +6,6 @@
 #include "stats/StatisticsReports.h"
 #include "ui/FormPlacement.h"
 
-std::int32_t TellUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = helpId;
-    Messages.MessageFlags = flags;
-    return ShowMessageBox();
-}
-
 bool StoreWindowPlace(const QWidget* window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
                       std::int32_t& height)
 {

@@ -11,9 +11,6 @@
 
 class QWidget;
 
-// Shows the program's message box; returns Messages.MessageAnswer.
-std::int32_t TellUser(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags);
-
 inline QColor ColorOfRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // Stores the window's outer rectangle (window units) unless it is minimised; true when its

@@ -17,6 +17,7 @@
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "core/WindowPlacement.h"
 #include "core/Refresh.h"
 #include "dice/RollHooks.h"
 #include "game/FileDialog.h"
@@ -387,7 +388,7 @@ void frmEventsLog::Find(std::int32_t direction)
             return;
         }
     }
-    TellUser("Text not found.", "Search Results", 302, 1);
+    AskUser("Text not found.", "Search Results", 302, 1);
 }
 
 void frmEventsLog::ResetToTop()
@@ -410,15 +411,15 @@ void frmEventsLog::mnuNew_Click()
     CloseEventsLog();
     const std::string defaultLog = DefaultEventsLogFile();
     if (IsDefaultEventsLog(Core.EventsLogPath)) {
-        TellUser("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?", "Save Events Log?",
-             105, 5134);
+        AskUser("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?", "Save Events Log?",
+                105, 5134);
         if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click();
         if (Messages.MessageAnswer == AnswerCancel) return;
     } else if (FileExists(defaultLog)) {
         // Another log is shown: it stays as it is, but the default log it replaces is emptied.
-        TellUser("The default Events Log\r" + DoubleAmpersands(defaultLog) +
-                 "\rwill be emptied and become the log.\r\rDo you want to continue?",
-             "New Events Log", 105, 9222);
+        AskUser("The default Events Log\r" + DoubleAmpersands(defaultLog) +
+                    "\rwill be emptied and become the log.\r\rDo you want to continue?",
+                "New Events Log", 105, 9222);
         if (Messages.MessageAnswer != AnswerYes) return;
     }
     // The log shown keeps its lines when it is not the default; the default log is emptied.
@@ -457,11 +458,10 @@ void frmEventsLog::mnuSaveAs_Click()
 void frmEventsLog::mnuPrint_Click()
 {
     if (!FileExists(Core.EventsLogPath) || EventsLogLineCount == 0) {
-        TellUser("There are no logged events to print.", "Print Events Log", 210, 513);
+        AskUser("There are no logged events to print.", "Print Events Log", 210, 513);
         return;
     }
-    TellUser("Confirm ready to print?", "Print", 130, 9222);
-    if (Messages.MessageAnswer == AnswerNo) return;
+    if (!ConfirmReadyToPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = BeginLogPrintout("Events Log");
     if (ok) {
@@ -478,7 +478,7 @@ void frmEventsLog::mnuPrint_Click()
     QApplication::restoreOverrideCursor();
     if (!ok) {
         RecordError("The printer could not print the Events Log", ErrDeviceIo, "frmEventsLog mnuPrint");
-        TellUser("An error has occurred which prevents printing.", "Error", 210, 513);
+        AskUser("An error has occurred which prevents printing.", "Error", 210, 513);
     }
 }
 

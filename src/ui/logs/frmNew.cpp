@@ -103,9 +103,9 @@ void frmNew::cmdOK_Click()
     // Nothing is deleted without asking: a session that does not keep the logs deletes
     // every seated player's default log.
     if (!chkPreserveSessionsLogs->isChecked() && SeatedPlayerCount() > 0) {
-        TellUser("Without \"Preserve sessions logs\" the Sessions Log of every player at the table is deleted, "
-             "including the session that ends now.\r\rDo you want to delete them?",
-             "New Session", 105, 9222);
+        AskUser("Without \"Preserve sessions logs\" the Sessions Log of every player at the table is deleted, "
+                    "including the session that ends now.\r\rDo you want to delete them?",
+                "New Session", 105, 9222);
         if (Messages.MessageAnswer != AnswerYes) return;
     }
     const std::int32_t diceRollMode =
@@ -123,7 +123,7 @@ void frmNew::cmdOK_Click()
     if (!failures.empty()) {
         std::string text = "The new session has started, but not everything could be recorded:";
         for (const auto& failure : failures) text += "\r\r" + failure;
-        TellUser(text, "New Session", 105, 513);
+        AskUser(text, "New Session", 105, 513);
     }
     Messages.MessageAnswer = AnswerOk;
     done(QDialog::Accepted);

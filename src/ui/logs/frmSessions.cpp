@@ -631,12 +631,12 @@ void frmSessions::UpdateSessionsLog(bool reset)
         if (a.SessionCount > 0 || a.Refused) {
             Game.LastErrorText = a.FailureText;
             if (a.Refused) {
-                TellUser(a.FailureDescription, "Unable to Open Kolvarin Sessions Log", 105, 513);
+                AskUser(a.FailureDescription, "Unable to Open Kolvarin Sessions Log", 105, 513);
             } else {
-                TellUser("An error has occurred in calculating the statistics for " + FromQt(cmbStat->currentText()) +
-                         ". \rThis may have been due to excessive variance or corruption in your data.\rYou should be "
-                         "able to view the actual data by selecting \"Display Data\"",
-                     "Sessions Log Error", 0, 513);
+                AskUser("An error has occurred in calculating the statistics for " + FromQt(cmbStat->currentText()) +
+                            ". \rThis may have been due to excessive variance or corruption in your data.\rYou should be "
+                            "able to view the actual data by selecting \"Display Data\"",
+                        "Sessions Log Error", 0, 513);
             }
         }
         BlankFigures();
@@ -747,7 +747,7 @@ void frmSessions::Find(std::int32_t direction)
     const std::int32_t s = FindSession(ShownLogPath(), Sessions.SessionsFirstRow, direction, cmbStat->currentIndex(),
                                        LeadingNumber(FindText), mask, Sessions.BreakPointLow, Sessions.BreakPointHigh);
     if (s == 0) {
-        TellUser("Value not found.", "Search Results", 302, 1);
+        AskUser("Value not found.", "Search Results", 302, 1);
         return;
     }
     Sessions.SessionsFirstRow = s;
@@ -814,7 +814,7 @@ bool frmSessions::eventFilter(QObject* watched, QEvent* event)
 
 bool frmSessions::AskYesNo(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags)
 {
-    TellUser(text, title, helpId, flags);
+    AskUser(text, title, helpId, flags);
     return Messages.MessageAnswer == AnswerYes;
 }
 
@@ -833,8 +833,8 @@ void frmSessions::mnuNew_Click()
     std::string& path = Sessions.SessionsLogPaths[At(seat)];
     bool asked = false;
     if (Sessions.Analysis.SessionCount > 0 && path == defaultPath) {
-        TellUser(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
-             "Save Sessions Log", 105, 5134);
+        AskUser(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
+                "Save Sessions Log", 105, 5134);
         if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
         if (Messages.MessageAnswer == AnswerCancel) return;
         asked = true;
@@ -869,8 +869,8 @@ void frmSessions::mnuNewAll_Click()
         const std::int32_t count = log.Count();
         log.Close();
         if (path == defaultPath && count > 0) {
-            TellUser(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
-                 "Save Sessions Log", 105, 5134);
+            AskUser(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
+                    "Save Sessions Log", 105, 5134);
             if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
             if (Messages.MessageAnswer == AnswerCancel) return;
         } else if (path != defaultPath && FileExists(defaultPath) &&
@@ -885,7 +885,7 @@ void frmSessions::mnuNewAll_Click()
     }
     Sessions.SessionsFirstRow = 1;
     const std::string shown = ShownLogPath();
-    if (!shown.empty() && !WriteEmptySessionsLog(shown)) TellUser(Game.LastErrorText, "Sessions Log", 302, 513);
+    if (!shown.empty() && !WriteEmptySessionsLog(shown)) AskUser(Game.LastErrorText, "Sessions Log", 302, 513);
     SetCaption();
     UpdateSessionsLog(true);
 }
@@ -937,7 +937,7 @@ void frmSessions::mnuDeleteAll_Click()
                       FileNameOfPath(path) + "\"\rwhich is currently displayed.",
                   "Delete All Sessions", 302, 9222))
         return;
-    if (!WriteEmptySessionsLog(path)) TellUser(Game.LastErrorText, "Delete All Sessions", 302, 513);
+    if (!WriteEmptySessionsLog(path)) AskUser(Game.LastErrorText, "Delete All Sessions", 302, 513);
     Sessions.SessionsFirstRow = 1;
     UpdateSessionsLog(true);
 }
@@ -948,7 +948,7 @@ void frmSessions::mnuDelete_Click()
     if (seat < 1 || seat > PlayerSeatCount) return;
     Messages.PresetText1 = "0";
     Messages.PresetText2 = "0";
-    TellUser("Enter the session number or range of session numbers that you'd like to delete:\r", "Delete Sessions", 302, 233);
+    AskUser("Enter the session number or range of session numbers that you'd like to delete:\r", "Delete Sessions", 302, 233);
     if (Messages.MessageAnswer == AnswerCancel) return;
     const Money first = Game.AmountArg, second = Messages.MessageInputAmount2;
     // The range is checked against the count the log holds now.
@@ -959,14 +959,14 @@ void frmSessions::mnuDelete_Click()
     log.Close();
     std::int32_t lo = 0, hi = 0;
     if (!readable || !SessionsDeleteRange(first, second, count, lo, hi)) {
-        TellUser("No sessions deleted.  Entry out of range.", "Delete Sessions", 302, 513);
+        AskUser("No sessions deleted.  Entry out of range.", "Delete Sessions", 302, 513);
         return;
     }
     const std::string which = lo == hi ? "session " + std::to_string(lo) : "sessions " + std::to_string(lo) + " to " + std::to_string(hi);
     if (!AskYesNo("Are you sure you want to delete " + which + " of " + Game.PlayerNames[At(seat)] + "'s Sessions Log?",
                   "Delete Sessions", 302, 9222))
         return;
-    if (!DeleteSessions(path, lo, hi)) TellUser("No sessions deleted.\r\r" + Game.LastErrorText, "Delete Sessions", 302, 513);
+    if (!DeleteSessions(path, lo, hi)) AskUser("No sessions deleted.\r\r" + Game.LastErrorText, "Delete Sessions", 302, 513);
     UpdateSessionsLog(true);
 }
 

@@ -279,11 +279,8 @@ void frmSessions::mnuSetBreakPoint_Click()
 {
     Messages.PresetText1 = PlainMoneyText(Sessions.BreakPointLow);
     Messages.PresetText2 = PlainMoneyText(Sessions.BreakPointHigh);
-    Messages.MessageText = "Enter the break-point or range that you'd \rlike to use to sort this data:\r";
-    Messages.MessageTitle = "Set Break-point";
-    Messages.MessageHelpId = 302;
-    Messages.MessageFlags = 233;
-    if (ShowMessageBox() == AnswerCancel) return;
+    if (AskUser("Enter the break-point or range that you'd \rlike to use to sort this data:\r",
+                "Set Break-point", 302, 233) == AnswerCancel) return;
     const Money first = Game.AmountArg, second = Messages.MessageInputAmount2;
     Sessions.BreakPointLow = std::min(first, second);
     Sessions.BreakPointHigh = std::max(first, second);

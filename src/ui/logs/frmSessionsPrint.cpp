@@ -14,6 +14,7 @@
 #include "core/NumberFormat.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "core/WindowPlacement.h"
 #include "logs/SessionsFigures.h"
 #include "logs/SessionsState.h"
 #include "platform/Printer.h"
@@ -54,7 +55,7 @@ void frmSessions::mnuPrintRawData_Click()
     const SessionsAnalysis& a = Sessions.Analysis;
     const SeatIndex seat = Sessions.SessionsLogPlayer;
     if (a.IncludedSessionCount < 1 || seat < 1 || seat > PlayerSeatCount) {
-        TellUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
+        AskUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
         return;
     }
     for (QLineEdit* box : {txtValueCount[0], txtValueCount[1], txtSDCount[0], txtSDCount[1]})
@@ -70,15 +71,15 @@ void frmSessions::mnuPrintRawData_Click()
     const auto columns = static_cast<std::int64_t>(std::nearbyint(PrinterPageWidth() - 100)) / static_cast<std::int64_t>(ColumnWidth);
     const auto rows = static_cast<std::int64_t>(std::nearbyint(PrinterPageHeight() - g)) / static_cast<std::int64_t>(std::max(1.0, lineHeight));
     if (columns < 1 || rows < 1) {
-        TellUser("The paper is too small for one column of sessions.\r\rChoose a larger paper size or another printer.",
-             "Print Sessions Log Raw Data", 302, 513);
+        AskUser("The paper is too small for one column of sessions.\r\rChoose a larger paper size or another printer.",
+                "Print Sessions Log Raw Data", 302, 513);
         return;
     }
     const Money perPage = rows * columns;
     const Money pages = (a.IncludedSessionCount + perPage - 1) / perPage;
-    TellUser("Number of sessions to be printed:  " + std::to_string(a.IncludedSessionCount) + "\r\rThis should result in " +
-             std::to_string(pages) + (pages <= 1 ? " page." : " pages.") + "\r\rAre you ready to begin printing?",
-         "Print Sessions Log Raw Data", 302, 5126);
+    AskUser("Number of sessions to be printed:  " + std::to_string(a.IncludedSessionCount) + "\r\rThis should result in " +
+                std::to_string(pages) + (pages <= 1 ? " page." : " pages.") + "\r\rAre you ready to begin printing?",
+            "Print Sessions Log Raw Data", 302, 5126);
     if (Messages.MessageAnswer == AnswerNo) return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -153,7 +154,7 @@ void frmSessions::mnuPrintHistogram_Click()
 {
     const SeatIndex seat = Sessions.SessionsLogPlayer;
     if (Sessions.Analysis.IncludedSessionCount < 1 || seat < 1 || seat > PlayerSeatCount) {
-        TellUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
+        AskUser("There are no sessions selected for printing.", "Sessions Log", 302, 1);
         return;
     }
     for (QLineEdit* box : {txtValueCount[0], txtValueCount[1], txtSDCount[0], txtSDCount[1]})
@@ -161,8 +162,7 @@ void frmSessions::mnuPrintHistogram_Click()
             UpdateSessionsLog(false);
             break;
         }
-    TellUser("Confirm ready to print?", "Print", 130, 9222);
-    if (Messages.MessageAnswer == AnswerNo) return;
+    if (!ConfirmReadyToPrint()) return;
 
     const SessionsAnalysis& a = Sessions.Analysis;
     if (!BeginLogPrintout("Sessions Log")) {

@@ -124,11 +124,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     ShowLastError = [](QWidget*, const QString& text) {
-        Messages.MessageText = text.toStdString();
-        Messages.MessageTitle = "Last Error";
-        Messages.MessageHelpId = 0;
-        Messages.MessageFlags = MbOk | MbPictureOk;
-        ShowMessageBox();
+        AskUser(text.toStdString(), "Last Error", 0, MbOk | MbPictureOk);
     };
 }
 

@@ -54,11 +54,6 @@ constexpr char CR = '\r';
 constexpr std::int32_t FlagsYesNoDefaultNo = 9222;
 constexpr std::int32_t FlagsYesNoCancel = 5134;
 
-std::int32_t Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
-{
-    return AskUser(text, title, help, flags);
-}
-
 std::string InterruptScriptText()
 {
     const SeatIndex seat = Game.AutoBettor >= 0 && Game.AutoBettor < SeatCount ? Game.AutoBettor : 0;
@@ -70,25 +65,10 @@ bool SaveSeatScript(SeatIndex seat)
 {
     std::string error;
     if (SaveAutoBets(seat, &error)) return true;
-    Ask(ScriptSaveFailureText(seat, error), "Save Auto-Bets", 600, 513);
+    AskUserEvenInHyperDrive(ScriptSaveFailureText(seat, error), "Save Auto-Bets", 600, 513);
     return false;
 }
 } // namespace
-
-std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags)
-{
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = help;
-    Messages.MessageFlags = flags;
-    // The user's own action asks this, so it is shown even while Hyper-Drive runs; the
-    // Hyper-Drive loop waits below this handler until the box is answered.
-    const std::int32_t hyperDrive = Game.HyperDriveActive;
-    Game.HyperDriveActive = 0;
-    const std::int32_t answer = ShowMessageBox();
-    Game.HyperDriveActive = hyperDrive;
-    return answer;
-}
 
 frmCrapTable* MainTableWindow()
 {
@@ -301,7 +281,7 @@ void frmCrapTable::RunWhenIdle(std::function<void()> command)
 bool AskInterruptScriptQuestion()
 {
     if (Game.AutoBettingRunning == 0) return false;
-    if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
+    if (AskUserEvenInHyperDrive(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) == AnswerYes) {
         Game.AutoBettingRunning = 0;
         if (Game.AutoRollActive != 0) ToggleAutoRoll();
     }
@@ -311,7 +291,8 @@ bool AskInterruptScriptQuestion()
 bool AskStopHyperDriveOrScriptQuestion()
 {
     if (Game.HyperDriveActive != 0) {
-        if (Ask("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
+        if (AskUserEvenInHyperDrive("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540,
+                                    FlagsYesNoDefaultNo) == AnswerYes)
             ToggleAutoRoll();
         return true;
     }
@@ -322,8 +303,8 @@ bool AskStopAutomaticPlayQuestion()
 {
     if (Game.AutoRollActive != 0) {
         const bool hyper = Game.HyperDriveActive != 0;
-        if (Ask(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
+        if (AskUserEvenInHyperDrive(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
             ToggleAutoRoll();
         return true;
     }
@@ -365,7 +346,7 @@ void frmCrapTable::ResizeTimerTick()
     SetCaptionByRules();
     if (!Game.AutoRollStopReason.empty()) {
         const std::string reason = Game.AutoRollStopReason;
-        Ask(reason, "Hyper-Drive Stopped", 540, 1);
+        AskUserEvenInHyperDrive(reason, "Hyper-Drive Stopped", 540, 1);
         if (reason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
         Game.AutoRollStopReason.clear();
     }
@@ -419,8 +400,9 @@ void frmCrapTable::PromptSaveAutoBetScript(SeatIndex seat)
 {
     Messages.MessageAnswer = AnswerOk;
     if (seat < 1 || seat > 8 || AutoBet.ScriptModified[seat] == 0) return;
-    if (Ask(Game.PlayerNames[seat] + "'s Auto-Bet script has not been saved." + CR + CR + "Do you want to save it now?",
-            "Save Auto-Bets?", 600, FlagsYesNoCancel) != AnswerYes)
+    if (AskUserEvenInHyperDrive(Game.PlayerNames[seat] + "'s Auto-Bet script has not been saved." + CR + CR +
+                                    "Do you want to save it now?",
+                                "Save Auto-Bets?", 600, FlagsYesNoCancel) != AnswerYes)
         return;
     const std::string old = AutoBet.AutoBetFileNames[seat];
     if (old.empty()) {
@@ -444,8 +426,8 @@ void frmCrapTable::PromptSaveSession()
 {
     Messages.MessageAnswer = AnswerOk;
     if (Game.GameModified == 0) return;
-    if (Ask(std::string("Your current session has not been saved.") + CR + CR + "Do you want to save it now?", "Save Session",
-            105, FlagsYesNoCancel) != AnswerYes)
+    if (AskUserEvenInHyperDrive(std::string("Your current session has not been saved.") + CR + CR + "Do you want to save it now?",
+                                "Save Session", 105, FlagsYesNoCancel) != AnswerYes)
         return;
     std::string path = GameFiles.GameFilePath;
     if (path.empty()) {
@@ -465,9 +447,9 @@ void frmCrapTable::PromptSaveProbabilities()
 {
     Messages.MessageAnswer = AnswerOk;
     if (Dice.ProbabilityModified == 0) return;
-    if (Ask(std::string("Your current probabilities (listed on the ") + "configuration screen) have not been saved." + CR + CR +
-                "Do you want to save them now?",
-            "Save Probabilities?", 600, FlagsYesNoCancel) != AnswerYes)
+    if (AskUserEvenInHyperDrive(std::string("Your current probabilities (listed on the ") +
+                                    "configuration screen) have not been saved." + CR + CR + "Do you want to save them now?",
+                                "Save Probabilities?", 600, FlagsYesNoCancel) != AnswerYes)
         return;
     const std::string path = Dice.ProbabilityFilePath;
     std::string tail = path.size() >= 11 ? path.substr(path.size() - 11) : path;
@@ -476,8 +458,9 @@ void frmCrapTable::PromptSaveProbabilities()
         std::string error;
         if (!SaveProbabilityFile(path, error)) {
             RecordError(error, ErrDeviceIo, "PromptSaveProbabilities");
-            Ask("The probability file could not be saved:" + std::string(1, CR) + CR + path + CR + CR + error,
-                "Save Probabilities?", 600, 513);
+            AskUserEvenInHyperDrive("The probability file could not be saved:" + std::string(1, CR) + CR + path + CR + CR +
+                                        error,
+                                    "Save Probabilities?", 600, 513);
             Messages.MessageAnswer = AnswerCancel;
             return;
         }
@@ -497,12 +480,13 @@ bool frmCrapTable::RunExitSequence()
     // Step 1. The stop questions.
     if (Game.AutoRollActive != 0) {
         const bool hyper = Game.HyperDriveActive != 0;
-        if (Ask(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) != AnswerYes)
+        if (AskUserEvenInHyperDrive(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) != AnswerYes)
             return false;
         ToggleAutoRoll();
     } else if (Game.AutoBettingRunning != 0) {
-        if (Ask(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) != AnswerYes) return false;
+        if (AskUserEvenInHyperDrive(InterruptScriptText(), "Auto-Bet Active", 640, FlagsYesNoDefaultNo) != AnswerYes)
+            return false;
         Game.AutoBettingRunning = 0;
     }
     // A roll, compile or script still unwinding finishes first; the close follows it.

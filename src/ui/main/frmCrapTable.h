@@ -190,10 +190,6 @@ private:
     bool mouseDown_ = false;
 };
 
-// A question the user's own action asks (a stop question): shown even while Hyper-Drive
-// runs, which otherwise keeps every box off the screen. Returns MessageAnswer.
-std::int32_t AskUser(const std::string& text, const std::string& title, std::int32_t help, std::int32_t flags);
-
 // The stop questions, for every window: true when one was asked (the caller then does
 // nothing more). Automatic rolling in either form, then a running script; Hyper-Drive only,
 // then a running script; a running script alone.

@@ -73,11 +73,8 @@ void RegisterSessionFileActions()
                                  std::string error;
                                  if (SaveProbabilityFile(path, error)) return true;
                                  RecordError(error, ErrDeviceIo, "Save Probability File As");
-                                 Messages.MessageText = "The probability file could not be saved:\r\r" + path + "\r\r" + error;
-                                 Messages.MessageTitle = "Save Probability File As";
-                                 Messages.MessageHelpId = 600;
-                                 Messages.MessageFlags = 513;
-                                 ShowMessageBox();
+                                 AskUser("The probability file could not be saved:\r\r" + path + "\r\r" + error,
+                                         "Save Probability File As", 600, 513);
                                  return false;
                              }});
 }
@@ -528,12 +525,9 @@ void frmCrapTable::mnuFlashBets_Click()
 void frmCrapTable::mnuKeyInBetAmounts_Click()
 {
     if (SeatedPlayerCount() == 0) {
-        Messages.MessageText = std::string("Unable to use this feature at this time because ") +
-                               "there are no players at the table.";
-        Messages.MessageTitle = "Key-in Bet Amounts";
-        Messages.MessageHelpId = 540;
-        Messages.MessageFlags = 513;
-        ShowMessageBox();
+        AskUser(std::string("Unable to use this feature at this time because ") +
+                    "there are no players at the table.",
+                "Key-in Bet Amounts", 540, 513);
         return;
     }
     if (KeyInBoxShown() && !CommitEnteredBet()) {

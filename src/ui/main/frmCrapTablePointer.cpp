@@ -38,11 +38,7 @@ void SetPendingAction(std::int32_t action)
 
 void Tell(const std::string& text, const std::string& title)
 {
-    Messages.MessageText = text;
-    Messages.MessageTitle = title;
-    Messages.MessageHelpId = 130;
-    Messages.MessageFlags = 513;
-    ShowMessageBox();
+    AskUser(text, title, 130, 513);
 }
 } // namespace
 
@@ -80,7 +76,8 @@ void frmCrapTable::LayoutMouseDown(int button, int modifiers, double x, double y
                 RedrawTable();
             }
             if (Game.AutoRollActive != 0) {
-                if (AskUser("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes) ToggleAutoRoll();
+                if (AskUserEvenInHyperDrive("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes)
+                    ToggleAutoRoll();
             } else if (Dice.RollInProgress == 0) {
                 RollDice();
                 picLayout->update();

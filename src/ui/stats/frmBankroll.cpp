@@ -359,12 +359,9 @@ void frmBankroll::CreateMenus()
     mnuSetAverage = options->addAction(QStringLiteral("Set m&oving average ..."));
     connect(mnuSetAverage, &QAction::triggered, this, [this] {
         Messages.PresetText1 = std::to_string(Stats.MovingAverageRolls);
-        Messages.MessageText = "Enter the number of rolls (max 525) that you'd like to include in the bankroll moving average "
-                               "(a value of 0 will display an average of all rolls since the beginning of the session):";
-        Messages.MessageTitle = "Set Bankroll Moving Average";
-        Messages.MessageHelpId = 310;
-        Messages.MessageFlags = 73;
-        if (ShowMessageBox() == AnswerCancel) return;
+        if (AskUser("Enter the number of rolls (max 525) that you'd like to include in the bankroll moving average "
+                        "(a value of 0 will display an average of all rolls since the beginning of the session):",
+                    "Set Bankroll Moving Average", 310, 73) == AnswerCancel) return;
         const double rolls = std::clamp(static_cast<double>(Game.AmountArg) / MoneyScale, 0.0, 525.0);
         Stats.MovingAverageRolls = static_cast<std::int32_t>(std::nearbyint(rolls));
         if (Stats.ShowMovingAverage != 0) {
@@ -776,24 +773,22 @@ void frmBankroll::mnuPrintNow_Click()
 {
     PrintBankrollGraph(Player());
     if (Reports.BankrollGraphsOnPage <= 0) return;
-    Messages.MessageText = std::to_string(Stats.BankrollGraphsPerPage) + " graphs will fit on a page.\rSo far you've sent " +
-                           std::to_string(Reports.BankrollGraphsOnPage) + " to the current page.\r\rWould you like to finish printing now?";
-    Messages.MessageTitle = "Bankroll Graph";
-    Messages.MessageHelpId = 310;
-    Messages.MessageFlags = 9222;
-    if (ShowMessageBox() == AnswerYes) SendBankrollGraphPage();
+    if (AskToFinishGraphPage()) SendBankrollGraphPage();
 }
 
 void frmBankroll::mnuPrint_Open()
 {
     if (Game.AutoRollActive && Game.HyperDriveActive) {
-        if (AskUser("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, 9222) == AnswerYes) ToggleAutoRoll();
+        if (AskUserEvenInHyperDrive("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, 9222) == AnswerYes)
+            ToggleAutoRoll();
     } else if (Game.AutoRollActive) {
-        if (AskUser("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes) ToggleAutoRoll();
+        if (AskUserEvenInHyperDrive("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes)
+            ToggleAutoRoll();
     } else if (Game.AutoBettingRunning) {
         const SeatIndex bettor = Game.AutoBettor;
         const std::string name = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[Ix(bettor)] : std::string();
-        if (AskUser(name + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222) == AnswerYes) {
+        if (AskUserEvenInHyperDrive(name + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active",
+                                    640, 9222) == AnswerYes) {
             Game.AutoBettingRunning = 0;
             if (Game.AutoRollActive) ToggleAutoRoll();
         }

@@ -222,11 +222,7 @@ void frmBetResults::mnuPrint_Click()
 {
     // Step 1. Nothing to print without a bet.
     if (lstBets->selectedItems().isEmpty()) {
-        Messages.MessageText = "You need to select one or more bets to print.";
-        Messages.MessageTitle = "Print Bet Results";
-        Messages.MessageHelpId = 554;
-        Messages.MessageFlags = 1;
-        ShowMessageBox();
+        AskUser("You need to select one or more bets to print.", "Print Bet Results", 554, 1);
         lstBets->setFocus();
         return;
     }

@@ -550,20 +550,12 @@ void frmCheckStacks::RedrawTableLayer()
 
 void frmCheckStacks::AskAndClear(bool values, bool names)
 {
-    const std::string who = cmbPlayer->currentText().toStdString() + "?";
-    if (values && names) {
-        Messages.MessageText = "Are you sure you want to delete all the CheckStack values and names for " + who;
-        Messages.MessageTitle = "Delete All";
-    } else if (values) {
-        Messages.MessageText = "Are you sure you want to delete all the CheckStack values for " + who;
-        Messages.MessageTitle = "Delete All Values";
-    } else {
-        Messages.MessageText = "Are you sure you want to delete all the CheckStack names for " + who;
-        Messages.MessageTitle = "Delete All Names";
-    }
-    Messages.MessageHelpId = 105;
-    Messages.MessageFlags = MbYes | MbNo | MbPictureQuestion | MbDefaultNo;
-    if (ShowMessageBox() == AnswerNo) return;
+    const std::string what = values && names ? "values and names" : values ? "values" : "names";
+    const std::string title = values && names ? "Delete All" : values ? "Delete All Values" : "Delete All Names";
+    if (AskUser("Are you sure you want to delete all the CheckStack " + what + " for " +
+                    cmbPlayer->currentText().toStdString() + "?",
+                title, 105, MbYes | MbNo | MbPictureQuestion | MbDefaultNo) == AnswerNo)
+        return;
     ClearCheckStacks(Stats.CheckStacksPlayer, values, names);
     ShowFigures();
     if (values) RedrawTableLayer();
