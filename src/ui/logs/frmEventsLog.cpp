@@ -428,7 +428,7 @@ void frmEventsLog::mnuNew_Click()
     std::string failure;
     if (!RemoveEventsLogFiles(failure)) {
         Core.EventsLogPath = shown;
-        if (!failure.empty()) TellUser(DoubleAmpersands(failure), "New Events Log", 105, 513);
+        if (!failure.empty()) AskUser(DoubleAmpersands(failure), "New Events Log", 105, 513);
         return;
     }
     ResetToTop();
