@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "stats/StatsState.h"
 #include "ui/FormPlacement.h"
+#include "ui/ThrottleBar.h"
 #include "ui/main/frmCrapTable.h"
 
 namespace {
@@ -63,13 +64,8 @@ frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
     cmdHyperDrive = new QPushButton(QStringLiteral("&Start Hyper-Drive"), this);
     cmdHyperDrive->setObjectName(QStringLiteral("cmdHyperDrive"));
     cmdHyperDrive->setFont(small);
-    hsbThrottle = new QScrollBar(Qt::Horizontal, this);
+    hsbThrottle = new ThrottleBar(4, this);
     hsbThrottle->setObjectName(QStringLiteral("hsbThrottle"));
-    hsbThrottle->setRange(0, 12);          // left end 12, right end 0
-    hsbThrottle->setInvertedAppearance(true);
-    hsbThrottle->setInvertedControls(true);
-    hsbThrottle->setPageStep(4);
-    hsbThrottle->setValue(0);
     cmdRandomRoll = new QPushButton(QStringLiteral("&Random Roll"), this);
     cmdRandomRoll->setObjectName(QStringLiteral("cmdRandomRoll"));
     cmdRandomRoll->setFont(small);
@@ -81,7 +77,7 @@ frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
     }
     connect(cmdHyperDrive, &QPushButton::clicked, this, [this] { cmdHyperDrive_Click(); });
     connect(cmdRandomRoll, &QPushButton::clicked, this, [this] { cmdRandomRoll_Click(); });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) { hsbThrottle_Change(v); });
+    hsbThrottle->Changed = [this](int throttle) { hsbThrottle_Change(throttle); };
     CreateMenu();
 
     // Loading, steps 1 to 4.
@@ -104,7 +100,7 @@ frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
     Pad = this;
     cmdHyperDrive->setText(Caption());
     if (Dice.Throttle >= 0 && Dice.Throttle <= 12) {
-        hsbThrottle->setValue(Dice.Throttle);
+        hsbThrottle->SetThrottle(Dice.Throttle);
     } else {
         Dice.Throttle = 0;
     }
@@ -381,9 +377,9 @@ void frmRYON::cmdHyperDrive_Click()
     if (Pad) Form_Paint();
 }
 
-void frmRYON::hsbThrottle_Change(int position)
+void frmRYON::hsbThrottle_Change(int throttle)
 {
-    ChangeThrottle(position);
+    ChangeThrottle(throttle);
     cmdHyperDrive->setText(Caption());
     Game.GameModified = FlagOn;
 }
@@ -487,10 +483,7 @@ void InstallDicePadHooks()
         if (others) others(caption);
         if (!Pad) return;
         Pad->cmdHyperDrive->setText(QString::fromStdString(caption));
-        if (Pad->hsbThrottle->value() != Dice.Throttle) {
-            const QSignalBlocker quiet(Pad->hsbThrottle);
-            Pad->hsbThrottle->setValue(Dice.Throttle);
-        }
+        Pad->hsbThrottle->ShowThrottle();
     };
     WindowRefresh refresh;
     refresh.IsOpen = [] { return Pad != nullptr; };

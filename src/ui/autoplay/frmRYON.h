@@ -13,7 +13,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class QScrollBar;
+class ThrottleBar;
 
 class frmRYON : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     ~frmRYON() override;
 
     QPushButton* cmdHyperDrive = nullptr;
-    QScrollBar* hsbThrottle = nullptr;
+    ThrottleBar* hsbThrottle = nullptr;
     QPushButton* cmdRandomRoll = nullptr;
     QMenu* mnuDisplay = nullptr;
     QAction* mnuHide = nullptr;
@@ -39,7 +39,7 @@ public:
     void PadMouseDown(int button, double x, double y);
     void cmdRandomRoll_Click();
     void cmdHyperDrive_Click();
-    void hsbThrottle_Change(int position);
+    void hsbThrottle_Change(int throttle);
     // The window's place, size and options stored (deactivation).
     void Deactivate();
 

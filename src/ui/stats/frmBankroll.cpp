@@ -85,10 +85,7 @@ struct CaptionHook {
         if (TheWindow) {
             TheWindow->cmdHyperDriveActive->setText(ToQt(caption));
             // The bar follows the throttle wherever it was moved (the dice pad's bar too).
-            if (TheWindow->hsbThrottle->value() != Dice.Throttle) {
-                const QSignalBlocker quiet(TheWindow->hsbThrottle);
-                TheWindow->hsbThrottle->setValue(Dice.Throttle);
-            }
+            TheWindow->hsbThrottle->ShowThrottle();
         }
         if (Previous) Previous(caption);
     }
@@ -208,12 +205,9 @@ void frmBankroll::CreateControls()
     cmdHyperDriveActive->setObjectName(QStringLiteral("cmdHyperDriveActive"));
     cmdHyperDriveActive->setGeometry(Px(4320), Px(708), Px(2172), Px(336));
     connect(cmdHyperDriveActive, &QPushButton::clicked, this, [this] { cmdHyperDriveActive_Click(); });
-    hsbThrottle = new QScrollBar(Qt::Horizontal, c);
+    hsbThrottle = new ThrottleBar(2, c);
     hsbThrottle->setGeometry(Px(4320), Px(1032), Px(2172), Px(255));
-    hsbThrottle->setRange(0, 12);
-    hsbThrottle->setInvertedAppearance(true);     // 12 (slow) at the left end, 0 (fast) at the right
-    hsbThrottle->setPageStep(2);
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int value) { hsbThrottle_Change(value); });
+    hsbThrottle->Changed = [this](int throttle) { hsbThrottle_Change(throttle); };
     QFont small(QStringLiteral("Arial"), 8);
     small.setBold(true);
     Label10 = MakeLabel(c, QStringLiteral("slow"), QRect(Px(4320), Px(1260), Px(600), Px(200)));
@@ -422,7 +416,7 @@ void frmBankroll::SetUpWindow()
     SetRefLineControlsVisible(Stats.ShowReferenceLines != 0);
     // Steps 5 and 6.
     if (Dice.Throttle < 0 || Dice.Throttle > 12) Dice.Throttle = 0;
-    else hsbThrottle->setValue(Dice.Throttle);
+    else hsbThrottle->SetThrottle(Dice.Throttle);
     SetHyperDriveCaption();
     filling_ = filling;
     // Step 7.
@@ -708,12 +702,12 @@ void frmBankroll::PlotNewestBankrollPoint()
 
 void frmBankroll::cmdHyperDriveActive_Click() { ToggleAutoRoll(); }
 
-void frmBankroll::hsbThrottle_Change(int value)
+void frmBankroll::hsbThrottle_Change(int throttle)
 {
     if (filling_) return;
     // ChangeThrottle switches a running Auto-Roll and Hyper-Drive over, with the table's
     // redraw, timers and banner.
-    ChangeThrottle(value);
+    ChangeThrottle(throttle);
     SetHyperDriveCaption();
     Game.GameModified = FlagOn;
 }

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
+
 #include <array>
 
 #include "stats/BankrollGraph.h"
+#include "ui/ThrottleBar.h"
 #include "ui/stats/StatsWindowFrame.h"
 
 class frmBankroll;
@@ -63,7 +65,7 @@ public:
     QLabel *lblNumRolls = nullptr, *lblRollsPerHr = nullptr, *lblSimHrs = nullptr;
     QComboBox* cmbPlayer = nullptr;
     QPushButton* cmdHyperDriveActive = nullptr;
-    QScrollBar* hsbThrottle = nullptr;
+    ThrottleBar* hsbThrottle = nullptr;
     QLabel *Label10 = nullptr, *Label12 = nullptr;
     QFrame* FrameBankroll = nullptr;
     QLabel *lblHighBankroll = nullptr, *lblCurrentBankroll = nullptr, *lblLowBankroll = nullptr;
@@ -99,7 +101,7 @@ public:
 
     // Event handlers.
     void cmdHyperDriveActive_Click();
-    void hsbThrottle_Change(int value);
+    void hsbThrottle_Change(int throttle);
     void cmbPlayer_Click(int index);
     void cmdScale_MouseUp(int x);
     void MoveBand(int direction);

@@ -116,7 +116,7 @@ TEST_F(frmRYONTest, OptionsAreKeptWhenThePadCloses)
 TEST_F(frmRYONTest, TheThrottleBarAndThePrompts)
 {
     frmRYON& pad = Open(PadOptionBox | PadOptionHyperDrive);
-    pad.hsbThrottle->setValue(12);
+    pad.hsbThrottle->SetThrottle(12);
     EXPECT_EQ(Dice.Throttle, 12);
     EXPECT_EQ(pad.cmdHyperDrive->text(), "Start &Auto-Roll");
     Game.GameModified = 0;
@@ -150,21 +150,21 @@ TEST_F(frmRYONTest, ThePadAndTheBankrollWindowThrottleBarsMoveTogether)
     QApplication::processEvents();
     ASSERT_NE(bankroll, nullptr);
 
-    pad.hsbThrottle->setValue(5);
+    pad.hsbThrottle->SetThrottle(5);
     EXPECT_EQ(Dice.Throttle, 5);
-    EXPECT_EQ(bankroll->hsbThrottle->value(), 5);
+    EXPECT_EQ(bankroll->hsbThrottle->Throttle(), 5);
     EXPECT_EQ(bankroll->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
 
-    bankroll->hsbThrottle->setValue(12);
+    bankroll->hsbThrottle->SetThrottle(12);
     EXPECT_EQ(Dice.Throttle, 12);
-    EXPECT_EQ(pad.hsbThrottle->value(), 12);
+    EXPECT_EQ(pad.hsbThrottle->Throttle(), 12);
     EXPECT_EQ(pad.cmdHyperDrive->text(), "Start &Auto-Roll");
     EXPECT_EQ(bankroll->cmdHyperDriveActive->text(), "Start &Auto-Roll");
 
     // With the Bankroll window gone the pad's bar still sets the throttle.
     bankroll->close();
     QApplication::processEvents();
-    pad.hsbThrottle->setValue(0);
+    pad.hsbThrottle->SetThrottle(0);
     EXPECT_EQ(Dice.Throttle, 0);
     RollHooks.SetAutoRollCaptions = savedCaptions;
 }

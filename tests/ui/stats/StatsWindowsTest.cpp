@@ -131,10 +131,10 @@ TEST_F(StatsWindows, ThrottleAtTwelveIsAutoRoll)
 {
     auto* window = new frmBankroll();
     window->show();
-    window->hsbThrottle->setValue(12);
+    window->hsbThrottle->SetThrottle(12);
     EXPECT_EQ(Dice.Throttle, 12);
     EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Auto-Roll"));
-    window->hsbThrottle->setValue(11);
+    window->hsbThrottle->SetThrottle(11);
     EXPECT_EQ(window->cmdHyperDriveActive->text(), QStringLiteral("Start &Hyper-Drive"));
 }
 
