@@ -8,6 +8,7 @@
 #include "dice/AutoRoll.h"
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -28,6 +29,9 @@ struct RecordedRolls {
 };
 RecordedRolls Recorded;
 constexpr std::int64_t RecordFlushMs = 100;
+
+// The lock on the open file while this copy of the program records into it.
+FileLock RecordingLock;
 
 void ForgetRecordedRolls() { Recorded = RecordedRolls{}; Recorded.LastWrite = MillisecondClock(); }
 bool RecordedRollsPending() { return Recorded.From < Recorded.To; }
@@ -105,9 +109,30 @@ PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
     return PlaybackResult::Rolled;
 }
 
+bool LockForRecording()
+{
+    const std::string& path = DiceFiles.DiceRollFilePath;
+    if (path.empty()) return false;
+    std::string error;
+    if (LockFile(RecordingLock, path, false, error) != FileLockResult::InUse) return true;
+    // Another copy records into it: this one leaves the file as it is.
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    Game.LastErrorText = "The dice roll file \"" + path + "\" is in use by another copy of Kolvarin\r occurred, at: RecordDiceRollStep";
+    TellDiceRollUser("The dice roll file\r" + path +
+                         "\ris in use by another copy of Kolvarin, which is recording into it.\r\rThe recorder has been "
+                         "turned off here; the file has not been changed.",
+                     "Dice Roll File", 210, 513);
+    RefreshWindow();
+    CallHook(RollHooks.DrawTable);
+    return false;
+}
+
+void ReleaseRecordingLock() { UnlockFile(RecordingLock); }
+
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
 {
     if (DiceFiles.DiceRollFilePath.empty()) return;
+    if (!LockForRecording()) return;
     const std::int32_t count = DiceRollFileRollCount();
     std::int32_t next = DiceFiles.DiceRollFileNextRoll;
     if (next < 1) next = 1;
@@ -212,6 +237,7 @@ bool OpenDiceRollFile(const std::string& path)
 
     // The file is good: leave the old one (writing what it still owes) and take the new.
     SaveDiceRollFile();
+    ReleaseRecordingLock();
     DiceFiles.DiceRollFilePath = path;
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
@@ -262,6 +288,7 @@ bool ReloadDiceRollFile()
 void CloseDiceRollFile()
 {
     SaveDiceRollFile();
+    ReleaseRecordingLock();
     DiceFiles.DiceRollFilePath.clear();
     DiceFiles.DiceRollBytes.clear();
     DiceFiles.DiceRollBytes.shrink_to_fit();

@@ -44,8 +44,16 @@ enum class PlaybackResult { Rolled, EndOfFile, BadByte };
 PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2);
 
 // The recording step: types over record DiceRollFileNextRoll or, at count + 1, appends
-// (the pointer is brought into 1..count + 1 first). Recording never inserts.
+// (the pointer is brought into 1..count + 1 first). Recording never inserts. The file is
+// locked against other copies of the program first (LockForRecording).
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
+
+// Takes the lock on the open file for recording, held until the recorder stops recording (the
+// next roll that is not recorded), the file is closed or another is opened. When another copy
+// of the program holds it, the user is told, the recorder turned OFF and the file left as it
+// is: false then (false too with no file open).
+bool LockForRecording();
+void ReleaseRecordingLock();
 
 // Writes the recorded rolls not yet in the file, in place (durable: flushed to disk too). A
 // failed write is reported (LastErrorText, a message, the stop reason in Hyper-Drive), turns

@@ -20,6 +20,9 @@ bool PressRecorderButton(std::int32_t mode)
         DiceFiles.DiceRollFileMode = RecorderOff;
         return false;
     }
+    // RECORD needs the file to itself; leaving RECORD lets it go for another copy.
+    if (mode == RecorderRecord && !LockForRecording()) return false;
+    if (mode != RecorderRecord) ReleaseRecordingLock();
     // 3. Switching to PLAY is logged.
     if (Logs.EventsLogOn && mode == RecorderPlay && DiceFiles.DiceRollFileMode != RecorderPlay) {
         AppendEventsLogLine("    Dice roll file playback activated (" + DiceFiles.DiceRollFilePath + ")");

@@ -235,5 +235,6 @@ bool TakeDiceOfRoll()
     }
     Game.DiceTotal = Game.Die1 + Game.Die2;
     if (DiceFiles.DiceRollFileMode == RecorderRecord) RecordDiceRollStep(Game.Die1, Game.Die2);
+    else ReleaseRecordingLock();
     return true;
 }

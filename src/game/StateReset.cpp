@@ -13,6 +13,7 @@
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
 #include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsState.h"
@@ -45,6 +46,7 @@ void ResetAllState()
     ResetTableState();
     ResetDiceState();
     ResetDiceFilesState();
+    ReleaseRecordingLock();
     ResetLogsState();
     ResetStatsState();
     ResetTableInputState();

@@ -12,7 +12,9 @@
 #include "game/StateReset.h"
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollFile.h"
+#include "dicefiles/DiceRollRecorder.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
@@ -317,3 +319,45 @@ TEST_F(DiceRollFile, ReloadingTakesTheLengthFromTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// Two copies of the program on one roll file: the one recording holds it; the other tells the
+// user, turns its recorder off and leaves the file as it is. (An open file description lock
+// of another holder in this process excludes us as one in another process does.)
+TEST_F(DiceRollFile, ARollFileThatAnotherCopyRecordsIntoIsLeftAsItIs)
+{
+    ScriptedMessageBox box;
+    const std::string path = Write("shared.rol", {36, 72});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    FileLock otherCopy;
+    std::string error;
+    ASSERT_EQ(LockFile(otherCopy, path, false, error), FileLockResult::Locked);
+
+    EXPECT_FALSE(PressRecorderButton(RecorderRecord));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_NE(box.Shown[0].Text.find("in use by another copy of Kolvarin"), std::string::npos);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+
+    // A recorder left in RECORD (a game opened so) stops at its first roll, writing nothing.
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 3;
+    RecordDiceRollStep(6, 6);
+    ASSERT_TRUE(SaveDiceRollFile());
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_EQ(box.Shown.size(), 2u);
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 72}));
+    EXPECT_EQ(DiceRollFileRollCount(), 2);
+
+    // Once the other copy lets go this one records, and holds the file while it does.
+    UnlockFile(otherCopy);
+    ASSERT_TRUE(PressRecorderButton(RecorderRecord));
+    RecordDiceRollStep(6, 6);
+    ASSERT_TRUE(SaveDiceRollFile());
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 72, 216}));
+    EXPECT_EQ(LockFile(otherCopy, path, false, error), FileLockResult::InUse);
+    ASSERT_TRUE(PressRecorderButton(RecorderPlay));
+    EXPECT_EQ(LockFile(otherCopy, path, false, error), FileLockResult::Locked);
+}
+
+}  // namespace
