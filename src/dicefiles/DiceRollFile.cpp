@@ -118,10 +118,10 @@ bool LockForRecording()
     // Another copy records into it: this one leaves the file as it is.
     DiceFiles.DiceRollFileMode = RecorderOff;
     Game.LastErrorText = "The dice roll file \"" + path + "\" is in use by another copy of Kolvarin\r occurred, at: RecordDiceRollStep";
-    TellDiceRollUser("The dice roll file\r" + path +
-                         "\ris in use by another copy of Kolvarin, which is recording into it.\r\rThe recorder has been "
-                         "turned off here; the file has not been changed.",
-                     "Dice Roll File", 210, 513);
+    AskUser("The dice roll file\r" + path +
+                "\ris in use by another copy of Kolvarin, which is recording into it.\r\rThe recorder has been "
+                "turned off here; the file has not been changed.",
+            "Dice Roll File", 210, 513);
     RefreshWindow();
     CallHook(RollHooks.DrawTable);
     return false;
