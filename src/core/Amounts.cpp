@@ -291,6 +291,19 @@ bool FilterNumericKey(const NumericBoxState& box, int& key, int decimals, bool a
     return true;
 }
 
+bool NumericTextPasses(const std::string& text, int decimals, bool allowMinus, int maxLength)
+{
+    NumericBoxState box;
+    box.MaxLength = maxLength;
+    for (const char c : text) {
+        int key = static_cast<unsigned char>(c);
+        if (key == KeyBackspace || !FilterNumericKey(box, key, decimals, allowMinus)) return false;
+        box.Text += c;
+        box.SelStart = static_cast<int>(box.Text.size());
+    }
+    return true;
+}
+
 std::uint32_t ColorTextBySign(const std::string& text)
 {
     const double value = LeadingNumber(text);

@@ -42,6 +42,10 @@ inline constexpr int KeyBackspace = 8;
 // The key filter of every numeric text box: sets key to 0 when the key is refused (the box
 // then drops it; nothing is ever typed as a NUL). Returns true when the key is accepted.
 bool FilterNumericKey(const NumericBoxState& box, int& key, int decimals, bool allowMinus);
+// Whether a whole text may stand in such a box: it could have been typed into the empty box
+// key by key through FilterNumericKey. Every road into a box that is not a key (paste, drop)
+// passes this test; a text that fails it goes in nowhere. maxLength 0 for no limit.
+bool NumericTextPasses(const std::string& text, int decimals, bool allowMinus, int maxLength);
 
 // The text colour of a box by the sign of its leading number: red below 0, blue above,
 // black at 0. As 0xRRGGBB.

@@ -2,10 +2,63 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "core/Amounts.h"
 
 namespace {
+
+// A box's rule, consulted by the box for every change of its text (typed, pasted by any road,
+// dropped, undone); it also keeps the keys typed with Alt or Ctrl out of the text.
+class RuleFilter : public QValidator {
+public:
+    RuleFilter(QLineEdit* box, TextRule rule) : QValidator(box), box_(box), rule_(std::move(rule))
+    {
+        setObjectName(Name());
+    }
+    static QString Name() { return QStringLiteral("kolvarinTextRule"); }
+    void Set(TextRule rule) { rule_ = std::move(rule); }
+
+    // The box asks before every change. An unmodified box holds the program's own text (or
+    // has been undone back to it), which is not judged.
+    State validate(QString& input, int&) const override
+    {
+        if (!box_->isModified() || !rule_) return Acceptable;
+        return rule_(input) ? Acceptable : Invalid;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A line edit types no character with Ctrl held (those keys are its commands: Ctrl+C,
+        // Ctrl+V, Ctrl+Z, ...), but it would type one with Alt held: that goes nowhere.
+        const bool alt = key->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+        const QString typed = key->text();
+        return alt && !typed.isEmpty() && typed.at(0).isPrint();
+    }
+
+private:
+    QLineEdit* box_;
+    TextRule rule_;
+};
+
+RuleFilter* RuleOf(QLineEdit* box)
+{
+    // Found by its name (it carries no meta-object of its own).
+    return static_cast<RuleFilter*>(box->findChild<QObject*>(RuleFilter::Name(), Qt::FindDirectChildrenOnly));
+}
+
+NumericBoxState StateOf(const QLineEdit* box)
+{
+    NumericBoxState state;
+    state.Text = box->text().toStdString();
+    state.SelStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    state.SelLength = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
+    state.MaxLength = box->maxLength();
+    return state;
+}
 
 class NumericKeyFilter : public QObject {
 public:
@@ -20,13 +73,17 @@ public:
         decimals_ = decimals;
         allowMinus_ = allowMinus;
     }
+    // The whole-text rule of the same filter.
+    bool Passes(const QString& text) const
+    {
+        return NumericTextPasses(text.toStdString(), decimals_, allowMinus_, box_->maxLength());
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != box_ || event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Paste)) return true;
         if (key->key() == Qt::Key_Backspace) return false;
         // Enter, Esc and Tab type nothing into the box: they are the window's keys (Enter
         // presses the default button) and pass the filter untouched.
@@ -38,15 +95,12 @@ protected:
         case Qt::Key_Backtab: return false;
         default: break;
         }
+        // The box's commands and the keys the rule keeps out (Ctrl, Alt held) are not typing.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString typed = key->text();
-        if (typed.isEmpty()) return false;                 // caret movement, Delete and the like
-        NumericBoxState state;
-        state.Text = box_->text().toStdString();
-        state.SelStart = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
-        state.SelLength = box_->hasSelectedText() ? static_cast<int>(box_->selectedText().size()) : 0;
-        state.MaxLength = box_->maxLength();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;   // caret movement and the like
         int code = typed.at(0).unicode();
-        return !FilterNumericKey(state, code, decimals_, allowMinus_);
+        return !FilterNumericKey(StateOf(box_), code, decimals_, allowMinus_);
     }
 
 private:
@@ -57,26 +111,47 @@ private:
 
 } // namespace
 
+void SetTextRule(QLineEdit* box, TextRule rule)
+{
+    if (!box) return;
+    RuleFilter* filter = RuleOf(box);
+    if (!rule) {
+        if (filter) {
+            box->setValidator(nullptr);
+            box->removeEventFilter(filter);
+            delete filter;
+        }
+        return;
+    }
+    if (filter) {
+        filter->Set(std::move(rule));
+        return;
+    }
+    filter = new RuleFilter(box, std::move(rule));
+    box->setValidator(filter);
+    box->installEventFilter(filter);
+}
+
 void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus)
 {
     if (!box) return;
-    // The filter is found by its name (it carries no meta-object of its own).
     auto* filter = static_cast<NumericKeyFilter*>(box->findChild<QObject*>(NumericKeyFilter::Name(), Qt::FindDirectChildrenOnly));
     if (decimals < 0) {
+        SetTextRule(box, nullptr);
         if (filter) {
             box->removeEventFilter(filter);
             delete filter;
         }
-        box->setContextMenuPolicy(Qt::DefaultContextMenu);
         return;
     }
     if (filter) {
         filter->Set(decimals, allowMinus);
-    } else {
-        filter = new NumericKeyFilter(box, decimals, allowMinus);
-        box->installEventFilter(filter);
+        return;
     }
-    box->setContextMenuPolicy(Qt::NoContextMenu);
+    // The rule first, so that the key filter sees each key before it.
+    filter = new NumericKeyFilter(box, decimals, allowMinus);
+    SetTextRule(box, [filter](const QString& text) { return filter->Passes(text); });
+    box->installEventFilter(filter);
 }
 
 void ColorTextBoxBySign(QLineEdit* box)

@@ -1,13 +1,26 @@
-// Behaviour shared by the numeric text boxes of every window: the key filter (digits, one
-// point with a set number of decimals, an optional leading minus, at most 14 whole digits)
-// and the text colour by the sign of the box's number.
+// Behaviour shared by the filtered text boxes of every window: the rule every change of a
+// box's text keeps, whatever its road; the numeric filter (digits, one point with a set
+// number of decimals, an optional leading minus, at most 14 whole digits) over it; and the
+// text colour by the sign of the box's number.
 #pragma once
+
+#include <QString>
+#include <functional>
 
 class QLineEdit;
 
-// Filters every key typed into the box through FilterNumericKey; pasting and the context
-// menu are refused (the filter refuses the clipboard keys). Calling it again changes the
-// decimals and the minus; decimals < 0 removes the filter.
+// The one filter of a box, on every road into it: typing, Ctrl+V, Shift+Insert, the context
+// menu's Paste, the middle-click paste of the selection and a drop all leave the box as it was
+// when the text they would make breaks the rule (nothing of a refused paste goes in). A key
+// typed with Alt or Ctrl held is a command of the box or the window, or nothing: never text.
+// The program's own setText is not judged. Calling it again changes the rule; an empty rule
+// removes the filter.
+using TextRule = std::function<bool(const QString& text)>;
+void SetTextRule(QLineEdit* box, TextRule rule);
+
+// The numeric filter: each key typed passes FilterNumericKey and every whole text
+// NumericTextPasses, with the box's maximum length. Calling it again changes the decimals and
+// the minus; decimals < 0 removes the filter.
 void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus);
 
 // Red below 0, blue above, black at 0, by the box's leading number.

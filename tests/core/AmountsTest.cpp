@@ -158,6 +158,38 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterNumericKeyTest, ::testing::Values(
     KeyCase{"12", 2, 0, 0, 22, 2, false, false},              // Ctrl+V
     KeyCase{"", 0, 0, 0, '0', 4, true, true}));
 
+TEST(TextRoutines, AWholeTextPassesWhenEachOfItsKeysWould)
+{
+    const struct {
+        const char* Text;
+        int Decimals;
+        bool AllowMinus;
+        int MaxLength;
+        bool Passes;
+    } rows[] = {
+        {"", 2, false, 0, true},
+        {"12.5", 2, false, 0, true},
+        {"12.", 2, false, 0, true},
+        {".25", 2, false, 0, true},
+        {"-100", 2, false, 4, false},          // no minus in this box
+        {"-100", 2, true, 4, true},
+        {"1-00", 2, true, 0, false},           // a minus inside
+        {"2.5", 0, false, 5, false},           // digits only
+        {"1.234", 2, false, 0, false},         // a third decimal
+        {"1.2.3", 4, false, 0, false},         // two points
+        {"12345", 0, false, 4, false},         // longer than the box
+        {"1234", 0, false, 4, true},
+        {"12 ", 0, false, 0, false},           // a blank
+        {"1e5", 4, false, 0, false},
+        {"\x31\x08", 0, false, 0, false},      // a Backspace inside a pasted text
+        {"\xef\xbc\x91", 0, false, 0, false}, // a full-width digit
+        {"123456789012345", 2, false, 0, false}, // a fifteenth whole digit
+        {"12345678901234.5", 2, false, 0, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(NumericTextPasses(row.Text, row.Decimals, row.AllowMinus, row.MaxLength), row.Passes) << row.Text;
+}
+
 TEST(TextRoutines, ColorBySign)
 {
     EXPECT_EQ(ColorTextBySign("-3"), SignColorNegative);

@@ -287,6 +287,16 @@ int PayoffEditorKeyPress(PayoffEditor& editor, int code, int selStart, int selLe
     return code;
 }
 
+bool PayoffEditorTextPasses(const PayoffEditor& editor, const std::string& text)
+{
+    const PayoffColumn c = editor.Column();
+    if (IsToForColumn(c) || c == PayoffColumn::None) return false;
+    int decimals = 0;
+    bool allowMinus = false;
+    PayoffEditorTypingRule(editor, decimals, allowMinus);
+    return NumericTextPasses(text, decimals, allowMinus, 5);
+}
+
 void CommitPayoffEditor(PayoffEditor& editor)
 {
     PayoffRecord* r = editor.Record();

@@ -90,6 +90,10 @@ void PressPayoffCell(PayoffEditor& editor, double x, double y, bool fillingContr
 // A typed key (character code, 13 Enter, 8 Backspace, 32 a blank or a click on the editor):
 // returns the code the box is to take (0: refused). selStart/selLength: the box's selection.
 int PayoffEditorKeyPress(PayoffEditor& editor, int code, int selStart = 0, int selLength = 0);
+// Whether the user may leave a whole text in the editor on its cell (a paste or a drop): a
+// number the cell's keys could have typed, five characters at most; "to" and "for" cells and
+// the headings take none (their keys switch them).
+bool PayoffEditorTextPasses(const PayoffEditor& editor, const std::string& text);
 // Enter: the value in the box goes into the record of its cell.
 void CommitPayoffEditor(PayoffEditor& editor);
 // Arrow keys (Qt-free codes below) and Page Up / Page Down: true when the key was handled

@@ -23,6 +23,7 @@
 #include "game/GameFile.h"
 #include "platform/Printer.h"
 #include "ui/FormPlacement.h"
+#include "ui/TextBoxes.h"
 #include "ui/config/frmConfigure.h"
 
 namespace {
@@ -137,12 +138,13 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
     txtPayoffs->setFont(font);
     txtPayoffs->setMaxLength(5);
     txtPayoffs->setContextMenuPolicy(Qt::NoContextMenu);
-    txtPayoffs->setAcceptDrops(false);
     QPalette palette = txtPayoffs->palette();
     palette.setColor(QPalette::Base, Qt::white);
     txtPayoffs->setPalette(palette);
     txtPayoffs->hide();
     txtPayoffs->installEventFilter(this);
+    // After the page's own key handling is installed, so that it sees the keys after the rule.
+    SetTextRule(txtPayoffs, [this](const QString& text) { return PayoffEditorTextPasses(editor_, text.toStdString()); });
     connect(txtPayoffs, &QLineEdit::textChanged, this, [this](const QString& text) {
         editor_.Text = text.toStdString();
         QPalette p = txtPayoffs->palette();

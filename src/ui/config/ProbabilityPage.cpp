@@ -142,6 +142,10 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
     txtPercent->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     txtPercent->setGeometry(0, 0, cellWidth_ - 36, cellHeight_ - 3);
     SetNumericKeyFilter(txtPercent, 3, true);
+    // A locked cell takes no text by any road.
+    SetTextRule(txtPercent, [this](const QString& text) {
+        return !EditorLocked() && NumericTextPasses(text.toStdString(), 3, true, txtPercent->maxLength());
+    });
     txtPercent->installEventFilter(this);   // after the key filter, so it sees the keys first
     connect(txtPercent, &QLineEdit::textChanged, this, [this] { ColorTextBoxBySign(txtPercent); });
 

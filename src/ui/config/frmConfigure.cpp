@@ -434,12 +434,9 @@ bool frmConfigure::ClipboardKey(QLineEdit* box, int key)
         return true;
     }
     if (key == Qt::Key_V) {
-        // Pasted text is typed in, one character at a time, through the box's own key filter.
-        const QString text = QGuiApplication::clipboard()->text();
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(box, &press);
-        }
+        // The clipboard's text replaces the selection whole, through the box's filter: a text
+        // the filter refuses changes nothing.
+        box->paste();
         return true;
     }
     return false;

@@ -116,6 +116,13 @@ TEST_F(ConfigPages, ClipboardKeysGoThroughTheBoxesFilter)
     QApplication::clipboard()->setText(QStringLiteral("-12a3.456"));
     box->setFocus();
     box->selectAll();
+    const Money before = Rules.MaxOddsBet;
+    const QString shown = box->text();
+    // A text the filter refuses changes nothing: none of its characters go in.
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(Rules.MaxOddsBet, before);
+    QApplication::clipboard()->setText(QStringLiteral("123.45"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QStringLiteral("123.45"));
     EXPECT_EQ(Rules.MaxOddsBet, 1234500);

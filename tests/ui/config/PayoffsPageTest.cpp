@@ -173,6 +173,22 @@ TEST_F(PayoffsPageTest, EditingThroughTheWindow)
     EXPECT_EQ(Game.GameModified, 0);
 }
 
+TEST_F(PayoffsPageTest, KeysWithAltHeldTypeNothing)
+{
+    // The first row's pays cell (Lay 4), then Alt + a letter or a digit.
+    Click(G().L1 + 6, RowTop(0) + 3);
+    const int tag = Page().Editor().Tag;
+    ASSERT_GE(tag, 0);
+    const PayoffRecord before = Game.Payoffs[static_cast<std::size_t>(tag)];
+    const QString shown = Box()->text();
+    for (Qt::Key key : {Qt::Key_Y, Qt::Key_5}) QTest::keyClick(Box(), key, Qt::AltModifier);
+    EXPECT_EQ(Box()->text(), shown);
+    Click(G().L1 + 6, RowTop(3) + 3);   // another cell: the old one commits
+    EXPECT_EQ(Game.Payoffs[static_cast<std::size_t>(tag)].Pays, before.Pays);
+    EXPECT_EQ(Game.Payoffs[static_cast<std::size_t>(tag)].PaysTo, before.PaysTo);
+    EXPECT_TRUE(boxes.Shown.empty());
+}
+
 TEST_F(PayoffsPageTest, KeysMoveAndScroll)
 {
     PayoffsPage& p = Page();
