@@ -352,17 +352,17 @@ void SyncStatusPanels(const std::array<StatusPanel*, 9>& panels)
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         StatusPanel* panel = panels[At(seat)];
         if (!panel) continue;
-        // A seated player's panel stays inside the table area: one that would reach past an
-        // edge (a free place kept from a larger window, a place near a seat beyond the
-        // window) stands at that edge instead.
+        // A seated player's panel is shown inside the table area: one whose place would reach
+        // past an edge (a free place kept from a larger window, a place near a seat beyond the
+        // window, a window not at its full size yet) stands at that edge. Its place stays as
+        // it was put, so the panel goes back there when the table area has room again.
+        QPoint shown(Table.StatusPanelLeft[At(seat)], Table.StatusPanelTop[At(seat)]);
         if (Seated(seat) && panel->parentWidget()) {
             const QSize area = panel->parentWidget()->size();
-            const int maxLeft = std::max(0, area.width() - panel->width());
-            const int maxTop = std::max(0, area.height() - panel->height());
-            Table.StatusPanelLeft[At(seat)] = std::clamp(Table.StatusPanelLeft[At(seat)], 0, maxLeft);
-            Table.StatusPanelTop[At(seat)] = std::clamp(Table.StatusPanelTop[At(seat)], 0, maxTop);
+            shown.setX(std::clamp(shown.x(), 0, std::max(0, area.width() - panel->width())));
+            shown.setY(std::clamp(shown.y(), 0, std::max(0, area.height() - panel->height())));
         }
-        panel->move(Table.StatusPanelLeft[At(seat)], Table.StatusPanelTop[At(seat)]);
+        panel->move(shown);
         panel->setVisible(Seated(seat));
     }
     ShowPlayerStatus(panels);

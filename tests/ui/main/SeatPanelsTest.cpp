@@ -9,9 +9,11 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "game/GameFile.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 #include "table/TableState.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
@@ -98,15 +100,55 @@ TEST_F(SeatPanels, PanelsStayInsideTheTableAreaWhenTheWindowChangesSize)
         settle([&] { return ann->y() + ann->height() == window->picLayout->height(); });
         EXPECT_EQ(ann->y() + ann->height(), window->picLayout->height()) << size.height();
     }
-    // A panel the user placed himself moves only as far as it must to stay in view.
+    // A panel the user placed himself moves only as far as it must to stay in view, and its
+    // place is kept: with room again it stands there once more.
     Core.StatusBoxAlignment = 0;
-    const int left = ann->x();
+    const QPoint place = ann->pos();
     window->resize(1100, 450);
     settle(inside);
     EXPECT_TRUE(inside());
-    EXPECT_EQ(ann->x(), left);
+    EXPECT_EQ(ann->x(), place.x());
     EXPECT_EQ(ann->y() + ann->height(), window->picLayout->height());
-    EXPECT_EQ(Table.StatusPanelTop[3], ann->y());
+    EXPECT_EQ(QPoint(Table.StatusPanelLeft[3], Table.StatusPanelTop[3]), place);
+    window->resize(1100, 700);
+    settle([&] { return ann->pos() == place; });
+    EXPECT_EQ(ann->pos(), place);
+}
+
+TEST_F(SeatPanels, FreelyPlacedPanelsComeBackWithTheDefaultGame)
+{
+    const TempFolder temp("seat-panels-free");
+    Core.DataFolder = Core.ProgramFolder = temp.Slashed();
+    ASSERT_TRUE(Join(3, "Ann"));
+    ASSERT_TRUE(Join(6, "Bob"));
+    // Both panels where the user put them, toward the far corner of the table.
+    Core.StatusBoxAlignment = 0;
+    Table.StatusPanelLeft[3] = 900;
+    Table.StatusPanelTop[3] = 480;
+    Table.StatusPanelLeft[6] = 700;
+    Table.StatusPanelTop[6] = 20;
+    SyncStatusPanels(AllStatusPanels());
+    ASSERT_EQ(window->picStatus[3]->pos(), QPoint(900, 480));
+    const QRect outer = window->frameGeometry();
+    ASSERT_TRUE(SaveDefaultGame());
+
+    // As at start-up: a new main window, not shown yet and not at its size, opens the game.
+    window.reset();
+    Game.PlayerNames = {};
+    window = std::make_unique<frmCrapTable>();
+    ASSERT_EQ(OpenGame(Core.DataFolder + "default.crp"), -1);
+    window->show();
+    const auto back = [this] {
+        return window->picStatus[3]->pos() == QPoint(900, 480) && window->picStatus[6]->pos() == QPoint(700, 20);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!back() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(window->frameGeometry(), outer);
+    EXPECT_EQ(Core.StatusBoxAlignment, 0);
+    EXPECT_EQ(window->picStatus[3]->pos(), QPoint(900, 480));
+    EXPECT_EQ(window->picStatus[6]->pos(), QPoint(700, 20));
+    EXPECT_TRUE(window->picStatus[3]->isVisible());
 }
 
 }  // namespace
