@@ -69,11 +69,8 @@ bool OpenProbabilityFile(const std::string& requested, bool showRefusal)
     std::string error;
     if (!ReadWholeFile(path, 64 * RecordBytes, bytes, error)) {
         if (showRefusal) {
-            Messages.MessageText = DoubleAmpersands(path) + "\r\rThe file could not be read: " + error + ".";
-            Messages.MessageTitle = "Unable to Open Probability File";
-            Messages.MessageHelpId = 105;
-            Messages.MessageFlags = 513;
-            ShowMessageBox();
+            AskUser(DoubleAmpersands(path) + "\r\rThe file could not be read: " + error + ".",
+                    "Unable to Open Probability File", 105, 513);
         }
         return false;
     }

@@ -71,12 +71,9 @@ void SetStartupFolders(const std::string& programFolder)
         Core.DataFolder = UserDataFolder();
         // Told once, here: every save into it would fail with a box of its own.
         if (!CreateFolders(Core.DataFolder) || !FolderIsWritable(Core.DataFolder)) {
-            Messages.MessageText = "Kolvarin's data folder could not be created:\r\r" + Core.DataFolder +
-                                   "\r\rThe game, the hot keys and the logs cannot be saved there while Kolvarin runs.";
-            Messages.MessageTitle = "Data Folder";
-            Messages.MessageHelpId = 0;
-            Messages.MessageFlags = 513;
-            ShowMessageBox();
+            AskUser("Kolvarin's data folder could not be created:\r\r" + Core.DataFolder +
+                        "\r\rThe game, the hot keys and the logs cannot be saved there while Kolvarin runs.",
+                    "Data Folder", 0, 513);
         }
     }
     Core.FileDialogFolder = Core.DataFolder;
