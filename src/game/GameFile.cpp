@@ -514,7 +514,8 @@ bool IsDefaultGame(const std::string& path) { return FileNameOfPath(path) == "de
 void ResetGameFileState()
 {
     GameFiles = GameFileState{};
-    // First-start values of the settings the file holds whose owners keep them here for now.
+    // First-start values of the settings the file holds that no live table keeps (the main
+    // window's, which it reads through its hooks).
     GameFileImage& g = GameFiles.Kept;
     g.MainWindow.EnterBetTag = 1;
     g.MainWindow.AutoSizeChecked = FlagOn;

@@ -78,8 +78,6 @@ AdvantagePage::AdvantagePage(frmConfigure* dialog) : ConfigPage(dialog, PageAdva
         d->mnuShowMiscData->setCheckable(true);
         connect(d->mnuCountZeroOutcomes, &QAction::triggered, this, &AdvantagePage::ToggleZeroOutcomes);
         connect(d->mnuShowMiscData, &QAction::triggered, this, &AdvantagePage::ToggleMiscData);
-        d->mnuCountZeroOutcomes->setEnabled(true);
-        d->mnuShowMiscData->setEnabled(true);
     }
 }
 

@@ -95,7 +95,6 @@ ChecksDicePage::ChecksDicePage(frmConfigure* dialog) : ConfigPage(dialog, PageCh
         for (int i = 0; i < 5; ++i) txtDenomination[i]->setText(PlainText(Game.CheckDenominations[i + 1]));
         frmConfigure::RedrawTable();
     });
-    dialog->mnuRestoreDefaultDenoms->setEnabled(true);
 }
 
 void ChecksDicePage::BuildChecks()

@@ -159,12 +159,10 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
     frmConfigure* d = Dialog();
     if (d && d->mnuRestoreDefaultPayoffs) {
         connect(d->mnuRestoreDefaultPayoffs, &QAction::triggered, this, &PayoffsPage::RestoreDefaultPayoffs);
-        d->mnuRestoreDefaultPayoffs->setEnabled(true);
         for (int preset = 0; preset < FieldPresetCount; ++preset) {
             QAction* entry = d->mnuSetFieldPayoffs->addAction(QString::fromLatin1(FieldPresetCaptions[preset]));
             connect(entry, &QAction::triggered, this, [this, preset] { SetFieldPreset(preset); });
         }
-        d->mnuSetFieldPayoffs->setEnabled(true);
         // One entry prints this page's table or the Advantage page's, by the page shown.
         connect(d->mnuPrintAdvPay, &QAction::triggered, this, [this] {
             CommitPendingEntry();
@@ -176,7 +174,6 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
             };
             TrapErrors("Form Configure mnuPrintAdvPay", [&] { PrintAdvantageOrPayoffs(context); });
         });
-        d->mnuPrintAdvPay->setEnabled(true);
     }
 }
 

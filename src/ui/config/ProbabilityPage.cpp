@@ -193,8 +193,6 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
         connect(d->mnuSaveAs, &QAction::triggered, this, &ProbabilityPage::FileSaveAs);
         connect(d->mnuPrint, &QAction::triggered, this, &ProbabilityPage::FilePrint);
         connect(d->mnuAxes, &QAction::triggered, this, &ProbabilityPage::ShowAxisPanels);
-        for (QAction* entry : {d->mnuNew, d->mnuOpen, d->mnuSave, d->mnuSaveAs, d->mnuPrint, d->mnuAxes})
-            entry->setEnabled(true);
     }
     // The file dialog reads the chosen file itself and stays open after a refused one.
     RegisterFileDialogAction("Open Probability File", {true, [](const std::string& path) {

@@ -66,23 +66,26 @@ constexpr int LoadOrder[10] = {PageChecksDice, PageSound, PageBankroll, PageBets
 
 QPointer<frmConfigure> TheDialog;
 
-// The pages this program has; every other ConfigTab shows an empty page until it is built.
-ConfigPage* MakePage(frmConfigure* dialog, int tab)
+// The dialog's pages, one a tab, in the order of ConfigTab.
+template <typename Page>
+ConfigPage* MakePageOf(frmConfigure* dialog)
 {
-    switch (tab) {
-    case PageChecksDice: return new ChecksDicePage(dialog);
-    case PageComps: return new CompsPage(dialog);
-    case PageSound: return new SoundPage(dialog);
-    case PageMisc: return new MiscPage(dialog);
-    case PageBankroll: return new BankrollPage(dialog);
-    case PageBets: return new BetsPage(dialog);
-    case PageProbability: return new ProbabilityPage(dialog);
-    case PageColors: return new ColorsPage(dialog);
-    case PagePayoffs: return new PayoffsPage(dialog);
-    case PageAdvantage: return new AdvantagePage(dialog);
-    default: return new ConfigPage(dialog, tab);
-    }
+    return new Page(dialog);
 }
+ConfigPage* (*const PageMakers[ConfigPageCount])(frmConfigure*) = {
+    MakePageOf<ChecksDicePage>,    // PageChecksDice
+    MakePageOf<ColorsPage>,        // PageColors
+    MakePageOf<CompsPage>,         // PageComps
+    MakePageOf<SoundPage>,         // PageSound
+    MakePageOf<MiscPage>,          // PageMisc
+    MakePageOf<BankrollPage>,      // PageBankroll
+    MakePageOf<BetsPage>,          // PageBets
+    MakePageOf<PayoffsPage>,       // PagePayoffs
+    MakePageOf<ProbabilityPage>,   // PageProbability
+    MakePageOf<AdvantagePage>,     // PageAdvantage
+};
+static_assert(PageChecksDice == 0 && PageColors == 1 && PageComps == 2 && PageSound == 3 && PageMisc == 4 &&
+              PageBankroll == 5 && PageBets == 6 && PagePayoffs == 7 && PageProbability == 8 && PageAdvantage == 9);
 
 // The drawn surface of the dialog: the tab strip and the page frame behind the pages.
 class ConfigSurface : public QWidget {
@@ -165,7 +168,7 @@ frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent)
     }
 
     for (int tab = 0; tab < ConfigPageCount; ++tab) {
-        pages_[tab] = MakePage(this, tab);
+        pages_[tab] = PageMakers[tab](this);
         pages_[tab]->setParent(surface_);
         pages_[tab]->setGeometry(tab == PageProbability ? ProbabilityLeft : PageLeft, PageTop, ConfigPage::PageWidth,
                                  tab == PageAdvantage ? AdvantageHeight : ConfigPage::PageHeight);
@@ -225,11 +228,7 @@ void frmConfigure::CreateMenus()
     mnuOptionsColors = menuBar->addMenu(QStringLiteral("&Options"));
     mnuHelp = menuBar->addAction(QStringLiteral("&Help"));
     connect(mnuHelp, &QAction::triggered, this, [] { ShowHelpTopic(130); });
-    // Entries of pages still to come stay disabled until their page connects them.
-    for (QAction* entry : {mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuPrint, mnuPrintAdvPay, mnuRestoreDefaultPayoffs, mnuAxes,
-                           mnuRestoreDefaultDenoms, mnuCountZeroOutcomes, mnuShowMiscData})
-        entry->setEnabled(false);
-    mnuSetFieldPayoffs->setEnabled(false);
+    // Each page connects the entries of its own menus.
 }
 
 void frmConfigure::ShowTab()

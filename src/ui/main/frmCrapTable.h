@@ -136,7 +136,8 @@ public:
     void mnuRollYourOwnNumbers_Click();
     void mnuGame_Open();
     void mnuStatistics_Open();
-    // The New Session dialog (answer 2 for Cancel); New ends there while none is installed.
+    // Shows the New Session dialog and returns its answer (2 for Cancel); tests put their own
+    // in its place.
     std::function<std::int32_t()> ShowNewSessionDialog;
 
     // --- Window (frmCrapTable.cpp) ---

@@ -53,14 +53,6 @@ QAction* AddEntry(QMenu* menu, const char* caption, const char* key = nullptr)
     return menu->addAction(text);
 }
 
-// An entry whose window is not part of the program yet: present, disabled.
-[[maybe_unused]] QAction* AddPendingEntry(QMenu* menu, const char* caption, const char* key = nullptr)
-{
-    QAction* action = AddEntry(menu, caption, key);
-    action->setEnabled(false);
-    return action;
-}
-
 void RegisterSessionFileActions()
 {
     // The chosen name becomes the game's only once the game was written to it, so a failed
@@ -327,9 +319,9 @@ void frmCrapTable::mnuNew_Click()
 {
     if (!AskTheSaveQuestions(this, true)) return;
     FinishBankrollAutoPrint();
-    // The New Session dialog starts the session itself; until it is part of the program,
-    // New stops here as after its Cancel, keeping the game, its name and its modified state.
-    if (!ShowNewSessionDialog || ShowNewSessionDialog() == AnswerCancel) return;
+    // The New Session dialog starts the session itself; after its Cancel the game, its name
+    // and its modified state stay as they were.
+    if (ShowNewSessionDialog() == AnswerCancel) return;
     GameFiles.GameFilePath.clear();
     setWindowTitle(QStringLiteral("Kolvarin"));
     Game.GameModified = 0;
