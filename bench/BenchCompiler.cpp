@@ -8,6 +8,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/Compiler.h"
 #include "autobet/compiler/Tokenizer.h"
+#include "autobet/runtime/AutoBetRun.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "game/StateReset.h"
@@ -74,6 +75,65 @@ void BM_Compile_EightScripts(benchmark::State& state)
     state.counters["records"] = static_cast<double>(records);
 }
 BENCHMARK(BM_Compile_EightScripts)->Unit(benchmark::kMillisecond);
+
+// "cs1 = 1 + 1 + ..." with `terms` terms, written on `lines` lines, as seat 1's script.
+void SeatOneLongStatement(int terms, int lines)
+{
+    ResetAllState();
+    Game.PlayerNames[1] = "Ann";
+    AutoBet.ScriptLines[1] = EmptyScriptText();
+    const int perLine = (terms + lines - 1) / lines;
+    std::string line = "cs1 = 1";
+    for (int term = 1; term < terms; ++term) {
+        if (term % perLine == 0) {
+            AutoBet.ScriptLines[1].push_back(line);
+            line.clear();
+        }
+        line += " + 1";
+    }
+    AutoBet.ScriptLines[1].push_back(line);
+    AutoBet.AutoBetActive[1] = FlagOn;
+    AutoBet.AutoBetActive[0] = FlagOn;
+}
+
+// A statement of 100,000 terms (about 400 KB), on one line or on 1,000: refused at once as
+// too long (a longer one would cost the checks and the run the square of its length).
+void BM_Compile_LongStatement(benchmark::State& state)
+{
+    SeatOneLongStatement(100000, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CompileErrorSpan span;
+        const bool ok = CompileAutobets(1, span);
+        if (ok || Messages.MessageText.rfind(state.range(0) == 1 ? "Line too long." : "Statement too long.", 0) != 0) {
+            state.SkipWithError(("the long statement was not refused as too long: " + Messages.MessageText).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(span);
+    }
+}
+BENCHMARK(BM_Compile_LongStatement)->ArgName("lines")->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The longest statement taken, 4,990 terms (one line, just under 10,000 elements), compiled,
+// linked and run once (its plan made afresh each time, as after every link).
+void BM_Compile_LongestStatement(benchmark::State& state)
+{
+    SeatOneLongStatement(4990, 1);
+    Game.HyperDriveActive = FlagOn;         // no banner pause at the end of the run
+    for (auto _ : state) {
+        CompileALLAutobets();
+        if (AutoBet.AutoBetsCompiled != FlagOn) {
+            state.SkipWithError(("the longest statement does not compile: " + Messages.MessageText).c_str());
+            return;
+        }
+        AutoBetRun();
+        if (Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(1, 101))] != Dollars(4990)) {
+            state.SkipWithError("the longest statement ran to another result");
+            return;
+        }
+    }
+    state.counters["records"] = static_cast<double>(AutoBet.LinkedProgram.size() - 1);
+}
+BENCHMARK(BM_Compile_LongestStatement)->Unit(benchmark::kMillisecond);
 
 void BM_Tokenise_Lines(benchmark::State& state)
 {

@@ -47,6 +47,25 @@ void PointAtEndOfText(SeatIndex seat, CompileErrorSpan& span)
     span.FirstColumn = span.LastColumn = column;
 }
 
+// A statement longer than the checks take is refused with its span, before they run.
+bool RefuseLongStatement(CompileErrorSpan& span)
+{
+    const TokenProgram& t = AutoBet.ScriptTokens;
+    std::size_t opening = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (!IsMarker(t[i].Kind)) continue;
+        if (opening != 0 && i - opening - 1 > static_cast<std::size_t>(MaxStatementElements)) {
+            Messages.MessageText = std::string("Statement too long.") + CR + CR +
+                                   "A statement may hold at most 10,000 elements (names, numbers, operators and brackets).";
+            Messages.MessageHelpId = 0;
+            SetSpan(span, PlaceOfMarker(t[opening]), PlaceOfMarker(t[i]));
+            return true;
+        }
+        opening = i;
+    }
+    return false;
+}
+
 void CompileSeat(SeatIndex seat, CompileErrorSpan& span)
 {
     AutoBet.ScriptTokens.assign(1, TokenRecord{});
@@ -57,13 +76,13 @@ void CompileSeat(SeatIndex seat, CompileErrorSpan& span)
     try {
         std::string tokenising;
         TokenizeScript(seat, span, tokenising);
-        if (span.Failed()) return;
+        if (span.Failed() || RefuseLongStatement(span)) return;
         CheckScriptStructure(seat, span);
         if (span.Failed()) return;
         CompileVariablesOrganize(seat, span);
         if (span.Failed()) return;
         ExpandBetGroups(seat, span);
-        if (span.Failed()) return;
+        if (span.Failed() || RefuseLongStatement(span)) return;     // groups make statements longer
         CheckScriptStatements(seat, span);
         if (span.Failed()) return;
         CompileLogic(seat, span);

@@ -56,6 +56,11 @@ MarkerPlace MarkerAtOrBefore(const TokenProgram& program, std::size_t i);
 // The first marker at or after index i (the closing marker, or line 0, when none).
 MarkerPlace MarkerAtOrAfter(const TokenProgram& program, std::size_t i);
 
+// The limits past which a script is refused rather than checked: the checks and the run
+// reduce a statement in place, a cost that grows with the square of its length.
+inline constexpr std::int32_t MaxScriptLineCharacters = 32767;   // also the editor's last column
+inline constexpr std::int32_t MaxStatementElements = 10000;      // records between two markers
+
 // Writes the whole span.
 void SetSpan(CompileErrorSpan& span, MarkerPlace first, MarkerPlace last);
 

@@ -451,6 +451,10 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
     for (std::int32_t L = 1; L <= n; ++L) {
         AutoBet.SourceLineIndex = L;
         const std::string& raw = source[static_cast<std::size_t>(L)].Text;
+        if (ColumnCount(raw) > MaxScriptLineCharacters) {
+            Fail(span, std::string("Line too long.") + CR + CR + "A script line may hold at most 32,767 characters.", L);
+            return;
+        }
         std::string line = raw;
         NormalizeScriptLine(line);
         line = CodePartOf(line);

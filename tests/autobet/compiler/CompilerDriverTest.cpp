@@ -245,4 +245,53 @@ TEST_F(CompilerTest, TheHotKeyScriptTakesTheCurrentPlayer)
     EXPECT_EQ(RecordsText(AutoBet.ScriptTokens), "-3:0 101:0 -12:1301 -13:5 -14:3 50:0 -11:33 -13:5 -14:3 -15:1 -16:33 102:0");
 }
 
+// "cs1 = 1 + 1 + ..." with `terms` terms, `perLine` of them to a line.
+std::vector<std::string> SumOfOnes(int terms, int perLine)
+{
+    std::vector<std::string> lines{"cs1 = 1"};
+    for (int term = 1; term < terms; ++term) {
+        if (term % perLine == 0) lines.emplace_back();
+        lines.back() += " + 1";
+    }
+    return lines;
+}
+
+// Past its limit a line or a statement is refused at once, with a message that says so; up to
+// it, it is taken (the checks and the run cost the square of a statement's length).
+TEST_F(CompilerTest, LinesAndStatementsPastTheirLimitAreRefused)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Lines;
+        std::string Message;      // empty: compiles
+        std::string Span;
+    };
+    const std::string longComment = "' " + std::string(32765, 'x');
+    const std::vector<Case> cases = {
+        {"a line of 32,767 characters", {"cs1 = 1 :", longComment}, "", ""},
+        {"a line of 32,768 characters", {"cs1 = 1 :", longComment + "x"},
+         "Line too long.||A script line may hold at most 32,767 characters.", "2:0-0:0"},
+        {"one line of 100,000 terms", SumOfOnes(100000, 100000),
+         "Line too long.||A script line may hold at most 32,767 characters.", "1:0-0:0"},
+        {"a statement of 4,990 terms over 50 lines", SumOfOnes(4990, 100), "", ""},
+        {"a statement of 5,100 terms over 51 lines", SumOfOnes(5100, 100),
+         "Statement too long.||A statement may hold at most 10,000 elements (names, numbers, operators and brackets).",
+         "1:0-52:0"},
+        {"a statement of 100,000 terms over 1,000 lines", SumOfOnes(100000, 100),
+         "Statement too long.||A statement may hold at most 10,000 elements (names, numbers, operators and brackets).",
+         "1:0-1001:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto result = CompileScript(c.Lines);
+        EXPECT_EQ(result.Ok, c.Message.empty());
+        EXPECT_EQ(result.Message, c.Message);
+        if (!c.Span.empty()) {
+            EXPECT_EQ(std::to_string(result.Span.FirstLine) + ":" + std::to_string(result.Span.FirstColumn) + "-" +
+                          std::to_string(result.Span.LastLine) + ":" + std::to_string(result.Span.LastColumn),
+                      c.Span);
+        }
+    }
+}
+
 }  // namespace
