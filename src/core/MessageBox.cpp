@@ -94,6 +94,29 @@ std::int32_t AskUserEvenInHyperDrive(const std::string& text, const std::string&
     return answer;
 }
 
+bool AskToStopAutomaticPlay()
+{
+    constexpr std::int32_t YesNoDefaultNo = MbYes | MbNo | MbPictureQuestion | MbDefaultNo;
+    if (Game.AutoRollActive != 0) {
+        const bool hyper = Game.HyperDriveActive != 0;
+        if (AskUserEvenInHyperDrive(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
+                                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, YesNoDefaultNo) == AnswerYes)
+            StopAutomaticRolling();
+        return true;
+    }
+    if (Game.AutoBettingRunning != 0) {
+        const SeatIndex bettor = Game.AutoBettor;
+        const std::string who = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string();
+        if (AskUserEvenInHyperDrive(who + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640,
+                                    YesNoDefaultNo) == AnswerYes) {
+            Game.AutoBettingRunning = 0;
+            if (Game.AutoRollActive != 0) StopAutomaticRolling();
+        }
+        return true;
+    }
+    return false;
+}
+
 void ShowPrintProblem(const std::string& text) { AskUser(text, "Print", 130, MbOk | MbPictureAlert); }
 
 std::int32_t ShowMessageBox(bool modal)

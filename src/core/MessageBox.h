@@ -120,6 +120,15 @@ std::int32_t AskSystemQuestion(const std::string& text, const std::string& title
 void InstallAutoRollStopper(std::function<void()> stop);
 void StopAutomaticRolling();
 
+// The stop question of a command that would act while automatic play runs, shown even in
+// Hyper-Drive: while AutoRollActive "Do you want to stop the Hyper-Drive?" ("Hyper-Drive
+// Active") or "Do you want to stop Auto-Rolling?" ("Auto-Roll Active"), help 540; else while
+// AutoBettingRunning the running seat's name + "'s script processing.", two CRs and "Do you
+// want to interrupt auto-betting?" ("Auto-Bet Active"), help 640; flags 9222 (Yes, No, No the
+// default). Yes stops the rolling, or ends the script (and the rolling). True when a question
+// was asked: the command is then dropped, whatever the answer.
+bool AskToStopAutomaticPlay();
+
 // --- The box's rules, for the presenter and for tests ---------------------------------
 
 // The button the 0xF000 field makes the default: 1 Yes, 2 No, 3 Cancel, 4 Help, 0 OK when

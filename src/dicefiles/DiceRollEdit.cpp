@@ -188,28 +188,6 @@ bool SaveDiceRollSelection(const std::string& path)
 
 // --- Commands -------------------------------------------------------------------------
 
-bool AskToStopAutomaticPlay()
-{
-    if (Game.AutoRollActive) {
-        const bool hyper = Game.HyperDriveActive != 0;
-        AskUser(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, 9222);
-        if (Messages.MessageAnswer == AnswerYes) StopAutomaticRolling();
-        return true;
-    }
-    if (Game.AutoBettingRunning) {
-        const SeatIndex bettor = Game.AutoBettor;
-        const std::string who = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[static_cast<std::size_t>(bettor)] : std::string();
-        AskUser(who + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active", 640, 9222);
-        if (Messages.MessageAnswer == AnswerYes) {
-            Game.AutoBettingRunning = 0;
-            if (Game.AutoRollActive) StopAutomaticRolling();
-        }
-        return true;
-    }
-    return false;
-}
-
 bool KeyDiceRoll(std::int32_t die1, std::int32_t die2, std::int32_t pageStep)
 {
     if (AskToStopAutomaticPlay()) return false;

@@ -57,9 +57,6 @@ bool DeleteDiceRolls(std::int32_t count, std::int32_t position);
 bool SaveDiceRollSelection(const std::string& path);
 
 // --- Commands -------------------------------------------------------------------------
-// The stop question of the window's handlers: true when one was asked (the action is then
-// dropped, whatever the answer).
-bool AskToStopAutomaticPlay();
 
 // A keyed roll button or Random: inserted or typed over at the next roll by the insert
 // option (appended at count + 1); the next roll moves on, the selection end follows and the

@@ -42,29 +42,6 @@ void Call(const std::function<void()>& hook)
     if (hook) hook();
 }
 
-// The stop questions of the Players menu: true when one was asked.
-bool AskToStopAutomaticPlay()
-{
-    if (Game.AutoRollActive != 0) {
-        const bool hyper = Game.HyperDriveActive != 0;
-        if (AskUser(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
-            StopAutomaticRolling();
-        return true;
-    }
-    if (Game.AutoBettingRunning != 0) {
-        const SeatIndex bettor = Game.AutoBettor;
-        const std::string who = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[At(bettor)] : std::string();
-        if (AskUser(who + "'s script processing." + Cr + Cr + "Do you want to interrupt auto-betting?", "Auto-Bet Active", 640,
-                    FlagsYesNoDefaultNo) == AnswerYes) {
-            Game.AutoBettingRunning = 0;
-            if (Game.AutoRollActive != 0) StopAutomaticRolling();
-        }
-        return true;
-    }
-    return false;
-}
-
 // The refusal text of a name that would not make a safe Sessions Log file name.
 std::string UnsafeNameText()
 {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/GameState.h"
+#include "core/MessageBox.h"
 #include "dicefiles/DiceRollEdit.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"

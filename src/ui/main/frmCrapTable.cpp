@@ -299,17 +299,7 @@ bool AskStopHyperDriveOrScriptQuestion()
     return AskInterruptScriptQuestion();
 }
 
-bool AskStopAutomaticPlayQuestion()
-{
-    if (Game.AutoRollActive != 0) {
-        const bool hyper = Game.HyperDriveActive != 0;
-        if (AskUserEvenInHyperDrive(hyper ? "Do you want to stop the Hyper-Drive?" : "Do you want to stop Auto-Rolling?",
-                                    hyper ? "Hyper-Drive Active" : "Auto-Roll Active", 540, FlagsYesNoDefaultNo) == AnswerYes)
-            ToggleAutoRoll();
-        return true;
-    }
-    return AskInterruptScriptQuestion();
-}
+bool AskStopAutomaticPlayQuestion() { return AskToStopAutomaticPlay(); }
 
 bool frmCrapTable::AskInterruptScript() { return AskInterruptScriptQuestion(); }
 bool frmCrapTable::AskStopHyperDriveOrScript() { return AskStopHyperDriveOrScriptQuestion(); }

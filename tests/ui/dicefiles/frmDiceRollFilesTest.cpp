@@ -13,12 +13,14 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
 #include "dicefiles/DiceRollEdit.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollList.h"
@@ -208,6 +210,56 @@ TEST_F(frmDiceRollFilesTest, KeyedRollsAndTheRecorderButtons)
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderRecord);
     EXPECT_TRUE(w.Form_KeyDown(Qt::Key_O, Qt::AltModifier));
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+}
+
+// While Hyper-Drive runs, each thing the user does in the window asks the stop question, in a
+// box of its own with Yes and No. No leaves the rolling and the file as they were; Yes stops
+// the rolling; either way that press, key or click does nothing more.
+TEST_F(frmDiceRollFilesTest, HyperDriveAsksBeforeTheWindowActs)
+{
+    OpenFile(10);
+    DiceFiles.DiceRollFileNextRoll = 5;
+    DiceRollWindow.DiceRollFileSelEnd = 5;
+    frmDiceRollFiles& w = Show();
+    w.show();
+    QApplication::processEvents();
+    const std::vector<std::uint8_t> bytes = DiceFiles.DiceRollBytes;
+    struct Road {
+        const char* Name;
+        std::function<void()> Act;
+    };
+    const Road roads[] = {
+        {"recorder press", [&] { w.picRecorder_Press(1); }},
+        {"recorder key", [&] { QTest::keyClick(w.picRecorder[2], Qt::Key_Space); }},
+        {"keyed roll", [&] { w.cmdRollNumbers[15]->click(); }},
+        {"random roll", [&] { w.cmdRandomNum->click(); }},
+        {"list key", [&] { w.picDiceRolls_KeyDown(Qt::Key_Right, Qt::NoModifier); }},
+        {"list click", [&] { w.picDiceRolls_MouseDown(Qt::LeftButton, Qt::NoModifier, 20, w.Layout().RowHeight * 8 + 2); }},
+        {"next-roll digit", [&] { QTest::keyClick(w.txtNextRollNum, Qt::Key_7); }},
+        {"next-roll Enter", [&] {
+             w.txtNextRollNum->setText(QStringLiteral("9"));
+             w.txtNextRollNum_Enter();
+         }},
+    };
+    for (const Road& road : roads) {
+        for (const std::int32_t answer : {AnswerNo, AnswerYes}) {
+            Game.AutoRollActive = Game.HyperDriveActive = FlagOn;
+            Box.Shown.clear();
+            Box.Answer(answer);
+            road.Act();
+            ASSERT_EQ(Box.Shown.size(), 1u) << road.Name;
+            EXPECT_EQ(Box.Shown[0].Text, "Do you want to stop the Hyper-Drive?") << road.Name;
+            EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Active") << road.Name;
+            EXPECT_EQ(Box.Shown[0].Flags, 9222) << road.Name;
+            EXPECT_EQ(Game.AutoRollActive, answer == AnswerYes ? 0 : FlagOn) << road.Name;
+            EXPECT_EQ(Game.HyperDriveActive, answer == AnswerYes ? 0 : FlagOn) << road.Name;
+            EXPECT_TRUE(Game.AutoRollStopReason.empty()) << road.Name;
+            EXPECT_EQ(DiceFiles.DiceRollBytes, bytes) << road.Name;
+            EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5) << road.Name;
+            EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff) << road.Name;
+        }
+    }
+    Game.AutoRollActive = Game.HyperDriveActive = 0;
 }
 
 // The recorder buttons' face is the sprite sheet's button cell, stretched inside their edge;
