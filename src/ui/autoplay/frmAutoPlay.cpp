@@ -173,11 +173,13 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
         (group == 0 ? winningTitle : losingTitle)->setBuddy(options[0]);
         const int k = 9 + group;
         cmdMathOperator[Ix(k)] = new QPushButton(QStringLiteral("+"), panel);
+        cmdMathOperator[Ix(k)]->setObjectName(QStringLiteral("cmdMathOperator"));
         cmdMathOperator[Ix(k)]->setGeometry(Px(1425), Px(1890), Px(315), Px(315));
         connect(cmdMathOperator[Ix(k)], &QPushButton::clicked, this, [this, k] { cmdMathOperator_Click(k); });
         txtModifyAmount[Ix(k)] = new QLineEdit(QStringLiteral("0"), panel);
         txtModifyAmount[Ix(k)]->setGeometry(Px(1740), Px(1890), Px(1215), 21);
         cmdUnits[Ix(k)] = new QPushButton(QStringLiteral("$"), panel);
+        cmdUnits[Ix(k)]->setObjectName(QStringLiteral("cmdUnits"));
         cmdUnits[Ix(k)]->setGeometry(Px(2955), Px(1890), Px(315), Px(315));
         connect(cmdUnits[Ix(k)], &QPushButton::clicked, this, [this, k] { cmdUnits_Click(k); });
         txtModifyAmount[Ix(k + 2)] = new QLineEdit(QStringLiteral("0"), panel);
@@ -199,6 +201,7 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     QLabel* comeOutTitle = Title(client, "&Working on the Come-out Roll", 6240, 120, 3135);
     QWidget* comeOut = Panel(client, 6240, 360, 3135, 2775);
     lstWorkOnComeOut = new QListWidget(comeOut);
+    lstWorkOnComeOut->setObjectName(QStringLiteral("lstWorkOnComeOut"));
     lstWorkOnComeOut->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstWorkOnComeOut->setGeometry(Px(240), Px(180), Px(2655), Px(2100) - Px(180) - 10);
     lstWorkOnComeOut->viewport()->installEventFilter(this);

@@ -220,6 +220,7 @@ void ChecksDicePage::BuildRollRate()
     lblRollRate->setAutoFillBackground(true);
     SetTextColour(lblRollRate, Blue);
     cmbRollsPerTime = new RollUnitList(this);
+    cmbRollsPerTime->setObjectName(QStringLiteral("cmbRollsPerTime"));
     cmbRollsPerTime->setGeometry(408, 248, 105, 22);
     txtRollsPerHour = MakeSettingBox(this, 408, 280, 105, 4, false, 32767);
     SetTextColour(txtRollsPerHour, Blue);

@@ -124,6 +124,7 @@ ColorsPage::ColorsPage(frmConfigure* dialog) : ConfigPage(dialog, PageColors)
         auto* option = new QRadioButton(QString::fromLatin1(SlotCaptions[slot]), this);
         option->setGeometry(left, top, width, height);
         slotGroup->addButton(option, slot);
+        option->setObjectName(QStringLiteral("optTableColors"));
         optTableColors[slot] = option;
         if (slot == ColorFelt) option->setChecked(true);   // selected whenever the dialog opens
         connect(option, &QRadioButton::toggled, this, [this, slot](bool on) {

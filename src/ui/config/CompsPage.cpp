@@ -24,6 +24,7 @@ CompsPage::CompsPage(frmConfigure* dialog) : ConfigPage(dialog, PageComps)
     heading->setGeometry(0, 4, 250, 20);
     heading->setAlignment(Qt::AlignCenter);
     lstCompBets = new QListWidget(picCompList);
+    lstCompBets->setObjectName(QStringLiteral("lstCompBets"));
     lstCompBets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cmdYes = new QPushButton(QStringLiteral("Yes"), picCompList);
     cmdNo = new QPushButton(QStringLiteral("No"), picCompList);

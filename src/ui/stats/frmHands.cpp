@@ -106,6 +106,7 @@ frmHands::frmHands(QWidget* owner)
         lblNumMisses[i] = value(Design(lefts[3], top, 1575, 270), DarkBlue, marked ? LightRed : Cyan, noMiss ? "--" : "0");
     }
     cmdUnits = new QPushButton(QStringLiteral("#"), c);
+    cmdUnits->setObjectName(QStringLiteral("cmdUnits"));
     cmdUnits->setGeometry(Design(255, 3615, 1545, 240));
     cmdUnits->setFlat(true);
     cmdUnits->setAutoFillBackground(true);
