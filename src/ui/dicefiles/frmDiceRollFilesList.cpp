@@ -40,8 +40,10 @@ void Text(Canvas& c, double x, double y, const QString& text, CanvasColor color)
     PrintText(c, text);
 }
 
-// A face outside 1..6 marks a damaged byte: never highlighted, and drawn apart.
-bool Damaged(int a, int b) { return a < 1 || a > 6 || b < 1 || b > 6; }
+// A face of 0 is drawn as 0 and looks up row or column 0 of the highlight table (so a 0-0
+// byte counts as highlighted while the summary element is set); a face of 7 lies outside the
+// table and marks a damaged byte: never highlighted, and drawn apart.
+bool Damaged(int a, int b) { return a < 0 || a > 6 || b < 0 || b > 6; }
 
 bool Highlighted(int a, int b)
 {

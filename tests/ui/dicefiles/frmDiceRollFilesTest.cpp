@@ -139,6 +139,51 @@ TEST_F(frmDiceRollFilesTest, BasicListMarksTheNextRollTheSelectionAndHighlights)
     EXPECT_EQ(Pixel(CellX(1), h - 1), 0);
 }
 
+// A byte with faces of 0 is an ordinary roll 0/0/0, highlighted while any pair is; a face of
+// 7 is a damaged byte, drawn in purple and never highlighted.
+TEST_F(frmDiceRollFilesTest, FacesOfZeroAreShownAndHighlightedFacesOfSevenAreDamaged)
+{
+    const std::string path = Temp->Slashed() + "odd.rol";
+    std::ofstream(path, std::ios::binary) << std::string{static_cast<char>(0x00), static_cast<char>(0xFC),
+                                                         static_cast<char>(DiceRollCode(2, 3)), static_cast<char>(DiceRollCode(0, 3))};
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileNextRoll = 5;
+    DiceRollWindow.DiceRollFileSelEnd = 5;
+    DiceRollWindow.DiceRollAutoScroll = 0;
+    frmDiceRollFiles& w = Show();
+    const int h = w.Layout().RowHeight;
+    const auto rowHas = [&](int row, CanvasColor color) {
+        for (int x = CellX(1) - 3; x < CellX(3) + 20; ++x)
+            for (int y = h * row; y < h * row + h - 1; ++y)
+                if (Pixel(x, y) == color) return true;
+        return false;
+    };
+    const CanvasColor red = Rgb(255, 0, 0), purple = Rgb(160, 0, 160), black = 0;
+    // Nothing highlighted: 0/0/0 in black, the damaged byte in purple.
+    EXPECT_TRUE(rowHas(0, black));
+    EXPECT_FALSE(rowHas(0, purple));
+    EXPECT_TRUE(rowHas(1, purple));
+    // 2-3 highlighted: the summary is set, so 0-0 counts too; 0-3 and the damaged byte do not.
+    DiceRollWindow.DiceRollHighlights[7 * 3 + 2] = -1;
+    w.SetHiLite();
+    EXPECT_TRUE(rowHas(0, red));
+    EXPECT_TRUE(rowHas(2, red));
+    EXPECT_FALSE(rowHas(3, red));
+    EXPECT_FALSE(rowHas(1, red));
+    EXPECT_TRUE(rowHas(1, purple));
+
+    // Multi-column with a fixed highlight colour: the 0-0 cell takes its fill.
+    DiceRollWindow.DiceRollDisplayFlags = 1 | 2 | 4 | 16;
+    w.resize(1100, w.height());   // laid out again, with whole columns
+    w.mnuColors_Click(2);         // Cyan
+    const DiceRollLayout& L = w.Layout();
+    ASSERT_GE(L.Columns, 4);
+    const int c0 = L.Titles[3].Left - L.ListLeft, cw = L.ColumnWidth;
+    EXPECT_EQ(Pixel(c0 + 2, RowY(0)), Rgb(0, 255, 255));            // roll 1, 0-0
+    EXPECT_EQ(Pixel(c0 + cw * 2 + 2, RowY(0)), Rgb(0, 255, 255));   // roll 3, 2-3
+    EXPECT_EQ(Pixel(c0 + cw * 3 + 2, RowY(0)), Rgb(180, 255, 255)); // roll 4, 0-3
+}
+
 TEST_F(frmDiceRollFilesTest, MultiColumnCellsAlternateUntilAPairIsHighlighted)
 {
     OpenFile(200);
