@@ -501,6 +501,7 @@ QFont PictureFont(const Canvas& canvas)
     f.setBold(canvas.Font.Bold);
     f.setItalic(canvas.Font.Italic);
     f.setStyleStrategy(QFont::NoAntialias);
+    if (canvas.Font.WholePixels) f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
@@ -535,6 +536,10 @@ double TextHeight(const Canvas& canvas, const QString& text)
     (void)text;
     return m.height();
 }
+
+double TextAscent(const Canvas& canvas) { return QFontMetricsF(PictureFont(canvas), &canvas.Image).ascent(); }
+
+double TextDescent(const Canvas& canvas) { return QFontMetricsF(PictureFont(canvas), &canvas.Image).descent(); }
 
 void PrintText(Canvas& canvas, const QString& text)
 {

@@ -47,6 +47,9 @@ struct CanvasFont {
     double Size = 9.0;
     bool Bold = false;
     bool Italic = false;
+    // Hinted to whole-pixel advances: small bold letters drawn without antialiasing keep
+    // apart ("to" would otherwise run its letters together).
+    bool WholePixels = false;
 };
 
 struct Canvas {
@@ -141,6 +144,10 @@ void StretchBlt(Canvas& dst, int dx, int dy, int dw, int dh, const Canvas& src, 
 // background in the fore colour, the first character cell's top-left at (CurrentX, CurrentY).
 double TextWidth(const Canvas& canvas, const QString& text);
 double TextHeight(const Canvas& canvas, const QString& text);
+// The font's ascent (baseline to the top of its tallest letters) and descent (baseline to the
+// bottom of its descenders), in pixels.
+double TextAscent(const Canvas& canvas);
+double TextDescent(const Canvas& canvas);
 void PrintText(Canvas& canvas, const QString& text);
 // The same on a fixed grid: character i at CurrentX + i * cellWidth, whatever advance the font
 // itself has (a monospaced face seldom measures a whole number of pixels). CurrentX and

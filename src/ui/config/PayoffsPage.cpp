@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <cmath>
 
 #include "config/ConfigureState.h"
 #include "config/pages/PayoffPrint.h"
@@ -33,7 +34,7 @@ constexpr CanvasColor Black = 0x000000;
 constexpr CanvasColor White = 0xFFFFFF;
 constexpr CanvasColor LightCyan = 0xFFFF00;   // red 0, green 255, blue 255 (red in the low byte)
 
-const CanvasFont PageFont{"Arial", 8.4, true, false};
+const CanvasFont PageFont{"Arial", 8.4, true, false, true};
 
 // A box filled in a colour, both corners included.
 void Fill(Canvas& c, int left, int top, int right, int bottom, CanvasColor color)
@@ -56,6 +57,21 @@ void Text(Canvas& c, int x, int y, const std::string& text, CanvasColor color)
     c.CurrentX = x;
     c.CurrentY = y;
     PrintText(c, QString::fromStdString(text));
+    c.ForeColor = Black;
+}
+
+// A short word of the grid ("to", "for") with a blank pixel column between its letters, which
+// the small bold type would otherwise run together.
+void Word(Canvas& c, int x, int y, const char* word, CanvasColor color)
+{
+    for (const char* letter = word; *letter; ++letter) {
+        const QString one = QString(QLatin1Char(*letter));
+        c.ForeColor = color;
+        c.CurrentX = x;
+        c.CurrentY = y;
+        PrintText(c, one);
+        x += static_cast<int>(std::ceil(TextWidth(c, one))) + 1;
+    }
     c.ForeColor = Black;
 }
 
@@ -89,8 +105,8 @@ void DrawGridRow(Canvas& c, const GridPlan& p, int y, int RH, const std::string&
     if (!record) return;
     const Money a = PayoffShownPays(*record);
     Text(c, p.Pays + 6, y, FormatNumberWithCommas(a), SignColor(a));
-    if (record->ToFlag != 0) Text(c, p.ToFor + 4, y, "to", Black);
-    else Text(c, p.ToFor + 4, y, "for", PaletteColor(13));
+    if (record->ToFlag != 0) Word(c, p.ToFor + 4, y, "to", Black);
+    else Word(c, p.ToFor + 4, y, "for", PaletteColor(13));
     Text(c, p.ToFor + p.ToForWidth + 5, y, FormatNumberWithCommas(record->PaysTo), SignColor(record->PaysTo));
 }
 
@@ -104,6 +120,7 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(PageFont.Size);
     font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);   // the editor's text as the grid's
     setFont(font);
 
     // The title labels; 4 and 5 are hidden and only mark the to/for columns.
@@ -181,10 +198,12 @@ PayoffsPage::~PayoffsPage() { txtPayoffs->removeEventFilter(this); }
 
 int MeasurePayoffRowHeight()
 {
+    // A row holds the text's whole height, its letters' tops to its descenders' bottoms in
+    // whole pixels, and the one-pixel line under it: nothing is cut whatever the font.
     Canvas probe;
     CreateCanvas(probe, 8, 8, PageGrey);
     probe.Font = PageFont;
-    return static_cast<int>(RoundHalfEven(TextHeight(probe, QStringLiteral(" ")) + 1));
+    return static_cast<int>(std::ceil(TextAscent(probe)) + std::ceil(TextDescent(probe))) + 1;
 }
 
 QWidget* PayoffsPage::FocusTarget()

@@ -15,8 +15,8 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 
-// The height of one row of the payoff and advantage grids: a blank's height in the Payoffs
-// page's font (Arial 8.4 bold), plus 1.
+// The height of one row of the payoff and advantage grids: the Payoffs page's font (Arial 8.4
+// bold) from the top of its letters to the bottom of its descenders, in whole pixels, plus 1.
 int MeasurePayoffRowHeight();
 
 class PayoffsPage : public ConfigPage {

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 
@@ -127,6 +128,38 @@ TEST_F(PayoffsPageTest, GridsShowEveryPayoff)
     EXPECT_EQ(GetPixelColor(c, G().L1 + 3, heading + G().RH), 0xFFFFFF);
     EXPECT_TRUE(HasColour(c, G().L3 + 1, RowTop(9), G().L5 - 1, RowTop(10) - 2, PaletteColor(12)));
     Shot("payoffs-end.png");
+}
+
+TEST_F(PayoffsPageTest, RowsHoldTheirWholeText)
+{
+    PayoffsPage& p = Page();
+    const Canvas& c = p.Picture();
+    // No letter reaches a row's line or the row below: the Field labels ("2 (1.1)", with
+    // descenders) and the left grid's labels, on every line of both grids.
+    for (int k = 1; k < 21; ++k) {
+        const int line = RowTop(k) - 1;
+        for (int x = G().L0 + 1; x < G().L1; ++x) EXPECT_NE(GetPixelColor(c, x, line), 0x000000) << "left row " << k << " x " << x;
+        for (int x = G().L2 + 1; x < G().L3; ++x) EXPECT_NE(GetPixelColor(c, x, line), 0x000000) << "Field row " << k << " x " << x;
+    }
+    // The word "to" keeps its two letters apart: two separate blots of ink, none touching.
+    const int left = G().L4 + 1, right = G().L4 + G().W4 - 2, top = RowTop(0), bottom = RowTop(1) - 2;
+    std::vector<std::vector<int>> seen(static_cast<std::size_t>(right - left + 1), std::vector<int>(static_cast<std::size_t>(bottom - top + 1)));
+    int blots = 0;
+    std::function<void(int, int)> fill = [&](int x, int y) {
+        if (x < left || x > right || y < top || y > bottom) return;
+        int& mark = seen[static_cast<std::size_t>(x - left)][static_cast<std::size_t>(y - top)];
+        if (mark || GetPixelColor(c, x, y) != 0x000000) return;
+        mark = 1;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) fill(x + dx, y + dy);
+    };
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (!seen[static_cast<std::size_t>(x - left)][static_cast<std::size_t>(y - top)] && GetPixelColor(c, x, y) == 0x000000) {
+                ++blots;
+                fill(x, y);
+            }
+    EXPECT_EQ(blots, 2) << "the letters of \"to\"";
 }
 
 TEST_F(PayoffsPageTest, EditingThroughTheWindow)
