@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
+#include "dice/RollHooks.h"
 #include "stats/HandsFigures.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
@@ -19,6 +20,8 @@ int TableRowTop(int element) { return element == 0 ? TableTop : TableTop + 255 *
 bool IsPoint(int t) { return t >= 4 && t <= 10 && t != 7; }
 
 }  // namespace
+
+frmHands::~frmHands() { RollHooks.ShowHands = nullptr; }
 
 frmHands::frmHands(QWidget* owner)
     : StatsWindow(QStringLiteral("Hands"), 307, RefreshWindow::Hands,
@@ -39,6 +42,8 @@ frmHands::frmHands(QWidget* owner)
         client->update();
         ShowFigures();
     };
+    // Passing the dice during a hand changes whom the hand is credited to.
+    RollHooks.ShowHands = [this] { ShowFigures(); };
     QFont valueFont(QStringLiteral("Arial"));
     valueFont.setPointSizeF(9.6);
     valueFont.setBold(true);

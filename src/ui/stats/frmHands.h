@@ -13,6 +13,7 @@ class frmHands : public StatsWindow {
     Q_OBJECT
 public:
     explicit frmHands(QWidget* owner = nullptr);
+    ~frmHands() override;
 
     PlayerSelector selector;
     std::array<QLabel*, 11> lblHands{};

@@ -513,6 +513,7 @@ TEST_F(StatsWindows, TheMenuEntryOpensBetResults)
 #include "dice/DiceState.h"
 #include "ui/stats/frmBetTrends.h"
 #include "ui/stats/frmHands.h"
+#include "dice/RollStages.h"
 
 namespace {
 
@@ -614,6 +615,25 @@ TEST_F(StatsWindows, HandsPeriodsUnitsAndExplanation)
     emit window->selector.cmbHand->activated(4);
     EXPECT_FALSE(window->lblHandMostRolls->isHidden());
     EXPECT_TRUE(window->lblExplain->isHidden());
+}
+
+// Passing the dice during a hand shows at once whom the hand is credited to.
+TEST_F(StatsWindows, PassingTheDiceRefreshesTheHandsWindow)
+{
+    ScriptedMessageBox box;
+    Stats.HandsPeriod = 0;
+    auto* window = new frmHands();
+    window->show();
+    Game.RollEventCounts[SeatPeriodIndex(0, 0)] = 3;   // a hand under way
+    Game.Shooter = Dice.OriginalShooter = 1;
+    window->ShowFigures();
+    EXPECT_TRUE(window->lblExplain->text().isEmpty());
+    PassTheDice(1);
+    ASSERT_EQ(Game.Shooter, 2);
+    EXPECT_TRUE(window->lblExplain->text().contains(QStringLiteral("credited to Ann")));
+    window->close();
+    QCoreApplication::processEvents();
+    PassTheDice(1);   // with the window gone nothing is called
 }
 
 TEST_F(StatsWindows, BetTrendsAndHandsPrintOnePageEach)
