@@ -17,6 +17,7 @@
 #include "game/RollCycle.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
 #include "ui/autobet/frmAutoBet.h"
 
 namespace {
@@ -43,13 +44,6 @@ void HoldAutoBetControls(frmAutoBet* w, bool held)
 
 // The Auto-Bet window while it is open and whole.
 frmAutoBet* OpenAutoBet() { return AutoBet.AutoBetWindowOpen != 0 ? AutoBetWindow() : nullptr; }
-
-QString CrToNewLine(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
 
 }  // namespace
 
@@ -113,7 +107,7 @@ frmSteps::~frmSteps()
 
 void frmSteps::ShowStepText(const std::string& text, const std::string& caption)
 {
-    lblStatus->setText(CrToNewLine(text));
+    lblStatus->setText(ToQt(text));
     setWindowTitle(QString::fromStdString(caption));
     show();
     raise();

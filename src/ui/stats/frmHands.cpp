@@ -6,9 +6,11 @@
 #include "dice/DiceState.h"
 #include "dice/RollHooks.h"
 #include "stats/HandsFigures.h"
+#include "stats/RollTotals.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
 #include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
 
 namespace {
 
@@ -150,24 +152,8 @@ void frmHands::cmdUnits_Click()
 
 void frmHands::SelectShooterInList()
 {
-    auto name = [](SeatIndex seat) {
-        return seat >= 1 && seat <= PlayerSeatCount ? QString::fromStdString(Game.PlayerNames[static_cast<std::size_t>(seat)]) : QString();
-    };
-    const int period = selector.cmbHand->currentIndex();
-    if (period == 0) {
-        if (Game.Shooter != Dice.OriginalShooter) {
-            QString text = QStringLiteral("The dice were passed during the current hand.\r\rAlthough ") + name(Game.Shooter) +
-                           QStringLiteral(" is presently shooting the dice, the current hand is being credited to ");
-            text += Dice.OriginalShooter >= 1 ? name(Dice.OriginalShooter) + QStringLiteral(" who started the hand.")
-                                              : QStringLiteral("another player who started the hand but is no longer at the table.");
-            lblExplain->setText(text);
-        } else {
-            lblExplain->setText(QString());
-        }
-    } else if (period == 1) {
-        const bool left = Game.RollsPlayed[static_cast<std::size_t>(StatColumn(0, 1))] > 0 && Dice.LastShooter == 0;
-        lblExplain->setText(left ? QStringLiteral("The last hand was shot by a player who is no longer at the table.") : QString());
-    }
+    // The same note as the Roll Totals window's, its carriage returns shown as line breaks.
+    lblExplain->setText(ToQt(RollTotalsNote(selector.cmbHand->currentIndex())));
 }
 
 void frmHands::ShowFigures()

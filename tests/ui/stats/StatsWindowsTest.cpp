@@ -604,7 +604,7 @@ TEST_F(StatsWindows, HandsPeriodsUnitsAndExplanation)
     EXPECT_TRUE(window->lblHandMostRolls->isHidden());
     EXPECT_FALSE(window->lblExplain->isHidden());
     EXPECT_EQ(window->lblExplain->text(),
-              QStringLiteral("The dice were passed during the current hand.\r\rAlthough Bob is presently shooting the dice, the "
+              QStringLiteral("The dice were passed during the current hand.\n\nAlthough Bob is presently shooting the dice, the "
                              "current hand is being credited to Ann who started the hand."));
     Dice.OriginalShooter = 0;
     window->ShowFigures();
