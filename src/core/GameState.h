@@ -28,13 +28,16 @@ struct BetSlotSet {
 // and RoundStartBets are taken from BetAmounts, the round-start working states from
 // WorkingState, the streaks before the roll (BetTrends, k = 0) from the current streaks
 // (k = 1). Each copy lists the slots written on either side since it was last taken, so
-// that taking it again rewrites only those rows.
+// that taking it again rewrites only those rows. The settlement's set of the slots some seat
+// has money on (SlotsWithBets) is kept the same way: CopySlotsWithBets lists the slots whose
+// bit may be out of date.
 enum BetTableCopy : int {
     CopyAtRoll,
     CopyEstablished,
     CopyRoundStartBets,
     CopyRoundStartWorking,
     CopyStreaksBeforeRoll,
+    CopySlotsWithBets,
     BetTableCopyCount
 };
 
@@ -133,6 +136,9 @@ struct GameState {
     // BetAmounts, WorkingState, BetTrends or a copy marks the slot (MarkBetChanged and its
     // siblings); bulk writers and code outside the engine call MarkAllBetTablesChanged().
     std::array<BetSlotSet, BetTableCopyCount> SlotsToCopy{};
+    // The table bets (1..91) some seat 1..8 has money on, as of the last settlement's start;
+    // a slot listed in SlotsToCopy[CopySlotsWithBets] may differ from its bit here.
+    BetSlotSet SlotsWithBets{};
 };
 
 extern GameState Game;
@@ -147,6 +153,7 @@ inline void MarkBetChanged(BetSlot slot)
     AddBetSlot(Game.SlotsToCopy[CopyAtRoll], slot);
     AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot);
     AddBetSlot(Game.SlotsToCopy[CopyRoundStartBets], slot);
+    AddBetSlot(Game.SlotsToCopy[CopySlotsWithBets], slot);
 }
 // A working state (WorkingState) of the slot was written.
 inline void MarkWorkingStateChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyRoundStartWorking], slot); }
@@ -156,5 +163,10 @@ inline void MarkStreakChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopySt
 inline void MarkEstablishedChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot); }
 // Any row of the bet tables or their copies may have been written.
 inline void MarkAllBetTablesChanged() { Game.SlotsToCopy.fill(BetSlotSet{}); }
+// Whether the slot's bit is set in the set.
+inline bool HasBetSlot(const BetSlotSet& set, BetSlot slot)
+{
+    return (set.Words[static_cast<unsigned>(slot) / 64 % 4] >> (static_cast<unsigned>(slot) % 64) & 1) != 0;
+}
 
 void ResetGameState();

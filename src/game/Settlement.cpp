@@ -2,6 +2,8 @@
 // propositions and the hop bets, then the bets it wins; each bet across the eight seats in
 // the settlement positions 1..8 before the next bet. The order is the order of the Events
 // Log lines, of the Winner dialogs and of the bankroll changes the rebet rules see.
+#include <cstdint>
+
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "game/RollNeighbours.h"
@@ -14,8 +16,8 @@ namespace {
 
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// Whether any seat 1..8 has money on the slot; the entries of one slot lie side by side.
-inline bool SlotHasBets(BetSlot slot)
+// Whether any seat 1..8 has money on the slot now; the entries of one slot lie side by side.
+inline bool AnySeatHasBet(BetSlot slot)
 {
     const Money* row = &Game.BetAmounts[Ix(SeatSlotIndex(1, slot))];
     Money any = 0;
@@ -23,21 +25,87 @@ inline bool SlotHasBets(BetSlot slot)
     return any != 0;
 }
 
-// One bet for the eight positions.
-void Settle(BetSlot slot, SettleResult result)
+// Brings Game.SlotsWithBets up to date for the slots written since the last settlement: a
+// roll's settlement then tests one bit for each of the many slots nobody holds. Only a roll
+// of RollDice uses the set: its start marks every slot, and from there on every writer of a
+// bet amount marks its slot (checked builds compare the throw's copy whole at every roll).
+void RefreshSlotsWithBets()
 {
-    if (!SlotHasBets(slot)) return;
-    for (std::int32_t position = 1; position <= 8; ++position) SettleBetCall(position, result, slot);
+    BetSlotSet& stale = Game.SlotsToCopy[CopySlotsWithBets];
+    for (std::size_t word = 0; word < 2; ++word) {
+        std::uint64_t held = Game.SlotsWithBets.Words[word];
+        for (std::uint64_t bits = stale.Words[word]; bits != 0; bits &= bits - 1) {
+            const int bit = __builtin_ctzll(bits);
+            const BetSlot slot = static_cast<BetSlot>(64 * word) + bit;
+            const std::uint64_t mask = std::uint64_t{1} << bit;
+            if (slot >= 1 && slot <= LastTableBet && AnySeatHasBet(slot)) held |= mask;
+            else held &= ~mask;
+        }
+        Game.SlotsWithBets.Words[word] = held;
+    }
+    stale.Words = {};
+}
+
+// Whether the slot may hold bets: during a roll of RollDice a slot neither held at the
+// settlement's start nor written since holds nothing; otherwise any slot may.
+inline bool SlotMayHoldBets(BetSlot slot)
+{
+    const unsigned word = static_cast<unsigned>(slot) / 64 % 4;
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(slot) % 64);
+    return ((Game.SlotsWithBets.Words[word] | Game.SlotsToCopy[CopySlotsWithBets].Words[word]) & bit) != 0 ||
+           !Dice.RollInProgress;
+}
+
+// Whether any of the slots first..last may hold bets (as SlotMayHoldBets): a stage whose
+// slots hold nothing is passed over whole.
+inline bool SlotsMayHoldBets(BetSlot first, BetSlot last)
+{
+    using Bits = unsigned __int128;
+    const auto& held = Game.SlotsWithBets.Words;
+    const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
+    const Bits may = Bits{held[1] | stale[1]} << 64 | Bits{held[0] | stale[0]};
+    const Bits range = ((Bits{1} << (last - first + 1)) - 1) << first;
+    return (may & range) != 0 || !Dice.RollInProgress;
+}
+
+// Whether any seat 1..8 has money on the slot.
+inline bool SlotHasBets(BetSlot slot) { return SlotMayHoldBets(slot) && AnySeatHasBet(slot); }
+
+// Whether the settlement call for the position is to be made: SettleOneBet does nothing for
+// a seat without the bet, so such a position is passed over (a replaced call sees them all).
+inline bool PositionToSettle(std::int32_t position, BetSlot slot)
+{
+    return SettleBetCall != SettleOneBet ||
+           Game.BetAmounts[Ix(SeatSlotIndex(SeatsInSettlementOrder[position], slot))] != 0;
+}
+
+// The positions of one bet: kept out of line, as most slots of a roll hold nothing.
+[[gnu::noinline]] void SettlePositions(BetSlot slot, SettleResult result)
+{
+    if (!AnySeatHasBet(slot)) return;
+    for (std::int32_t position = 1; position <= 8; ++position)
+        if (PositionToSettle(position, slot)) SettleBetCall(position, result, slot);
+}
+
+// One bet for the eight positions.
+inline void Settle(BetSlot slot, SettleResult result)
+{
+    if (SlotMayHoldBets(slot)) SettlePositions(slot, result);
 }
 
 // A flat bet with its odds, position by position.
-void SettlePair(BetSlot flat, SettleResult flatResult, BetSlot odds, SettleResult oddsResult)
+[[gnu::noinline]] void SettlePairPositions(BetSlot flat, SettleResult flatResult, BetSlot odds, SettleResult oddsResult)
 {
-    if (!SlotHasBets(flat) && !SlotHasBets(odds)) return;
+    if (!AnySeatHasBet(flat) && !AnySeatHasBet(odds)) return;
     for (std::int32_t position = 1; position <= 8; ++position) {
-        SettleBetCall(position, flatResult, flat);
-        SettleBetCall(position, oddsResult, odds);
+        if (PositionToSettle(position, flat)) SettleBetCall(position, flatResult, flat);
+        if (PositionToSettle(position, odds)) SettleBetCall(position, oddsResult, odds);
     }
+}
+
+inline void SettlePair(BetSlot flat, SettleResult flatResult, BetSlot odds, SettleResult oddsResult)
+{
+    if (SlotMayHoldBets(flat) || SlotMayHoldBets(odds)) SettlePairPositions(flat, flatResult, odds, oddsResult);
 }
 
 // New Come and Don't Come bets to their number, seats 1..8 in plain order.
@@ -82,12 +150,15 @@ void SettleLosers(std::int32_t t, std::int32_t pointBefore)
         } else {
             Settle(46, -1);
         }
-        for (BetSlot slot = 19; slot <= 24; ++slot) SettlePair(slot, -1, slot + 6, -2);
+        if (SlotsMayHoldBets(19, 30))
+            for (BetSlot slot = 19; slot <= 24; ++slot) SettlePair(slot, -1, slot + 6, -2);
         Settle(48, -1);
         Settle(50, -1);
         Settle(51, -1);
-        for (BetSlot slot = 52; slot <= 55; ++slot) Settle(slot, -1);
-        for (BetSlot slot = 31; slot <= 42; ++slot) Settle(slot, -1);
+        if (SlotsMayHoldBets(52, 55))
+            for (BetSlot slot = 52; slot <= 55; ++slot) Settle(slot, -1);
+        if (SlotsMayHoldBets(31, 42))
+            for (BetSlot slot = 31; slot <= 42; ++slot) Settle(slot, -1);
         if (TableUseSpecialPropBets()) {
             Dice.AllSmallTallHits = 0;
             for (BetSlot slot = 84; slot <= 87; ++slot) Settle(slot, -1);
@@ -119,6 +190,7 @@ void SettleLosers(std::int32_t t, std::int32_t pointBefore)
 // Stage 5. The one-roll propositions.
 void SettlePropositions(std::int32_t t)
 {
+    if (!SlotsMayHoldBets(56, 66)) return;
     if (t != 2) Settle(56, -1);
     if (t != 3) Settle(57, -1);
     if (t != 7) Settle(58, -1);
@@ -145,6 +217,7 @@ void SettleHopLosers()
         {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4}, {76, 3, 3}, {70, 1, 6}, {74, 2, 5},
         {77, 3, 4}, {75, 2, 6}, {78, 3, 5}, {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
+    if (!SlotsMayHoldBets(67, 83)) return;
     for (const Hop& h : Hops)
         if (!ShowsPair(h.A, h.B)) Settle(h.Slot, -1);
 }
@@ -237,8 +310,10 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         } else {
             Settle(43, 1);
         }
-        for (BetSlot slot = 7; slot <= 12; ++slot) SettlePair(slot, 1, slot + 6, 2);
-        for (BetSlot slot = 1; slot <= 6; ++slot) Settle(slot, 1);
+        if (SlotsMayHoldBets(7, 18))
+            for (BetSlot slot = 7; slot <= 12; ++slot) SettlePair(slot, 1, slot + 6, 2);
+        if (SlotsMayHoldBets(1, 6))
+            for (BetSlot slot = 1; slot <= 6; ++slot) Settle(slot, 1);
         Settle(90, 1);
         Settle(58, 1);
         Settle(64, 1);
@@ -344,6 +419,7 @@ void SettleRoll()
 {
     const std::int32_t t = Game.DiceTotal;
     const std::int32_t pointBefore = Game.PointBeforeRoll;
+    if (Dice.RollInProgress) RefreshSlotsWithBets();
     // Stage 1. The point made: the Don't Pass loses first.
     if (t == pointBefore) SettlePair(46, -1, 47, -2);
     // Stage 2.

@@ -155,4 +155,65 @@ TEST(RollCopies, BetsAndStreaksWrittenStraightIntoTheTablesAreCopiedAtTheNextThr
     ResetAllState();
 }
 
+// The settlement passes over the slots outside its set of held slots (and those written since
+// it was brought up to date): a bet held anywhere must be in one of the two.
+bool SettlementSetCoversTheTable()
+{
+    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+        bool held = false;
+        for (SeatIndex seat = 1; seat <= 8; ++seat) held = held || Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] != 0;
+        if (held && !HasBetSlot(Game.SlotsWithBets, slot) && !HasBetSlot(Game.SlotsToCopy[CopySlotsWithBets], slot))
+            return false;
+    }
+    return true;
+}
+
+TEST(RollCopies, EveryBetOnTheTableIsInTheSettlementsSetAfterEveryRoll)
+{
+    ScriptedMessageBox box;
+    SetUpBusyTable();
+    int rolls = 0, uncovered = 0;
+    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
+                                                        if (!SettlementSetCoversTheTable()) ++uncovered;
+                                                        BetAgainAfterRoll();
+                                                        if (!SettlementSetCoversTheTable()) ++uncovered;
+                                                        ++rolls;
+                                                    }});
+    Game.HyperDriveActive = FlagOn;
+    Dice.AutoStopInterval = Dollars(600);
+    Game.AutoRollActive = FlagOn;
+    RollDice();
+    ClearWindowRefreshes();
+    EXPECT_EQ(rolls, 600);
+    EXPECT_EQ(uncovered, 0);
+    ResetAllState();
+}
+
+TEST(RollCopies, ABetWrittenStraightIntoTheTableIsSettledAtTheNextRoll)
+{
+    ScriptedMessageBox box;
+    SetUpBusyTable();
+    Game.HyperDriveActive = FlagOn;
+    RollDice();
+    // Nobody holds the hop bets 1-5 and 2-4; then seat 3 gets both, past every procedure that
+    // marks a change. Every roll decides the 1-5 (it wins on 1-5, loses on anything else).
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        Game.BetAmounts[Ix(SeatSlotIndex(seat, 69))] = 0;
+        Game.BetAmounts[Ix(SeatSlotIndex(seat, 73))] = 0;
+    }
+    RollDice();
+    const auto decisions = [](BetSlot slot) {
+        return Stats.BetDecisionStats[Ix(BetStatIndex(StatColumn(3, 2), slot, BetStatCount))];
+    };
+    const Money before69 = decisions(69), before73 = decisions(73);
+    Game.BetAmounts[Ix(SeatSlotIndex(3, 69))] = Dollars(5);
+    Game.BetAmounts[Ix(SeatSlotIndex(3, 73))] = Dollars(5);
+    Game.WorkingState[Ix(SeatSlotIndex(3, 69))] = 1;
+    Game.WorkingState[Ix(SeatSlotIndex(3, 73))] = 1;
+    Game.CurrentBetsTotal[Ix(3)] += Dollars(10);
+    RollDice();
+    EXPECT_GT(decisions(69) + decisions(73), before69 + before73);
+    ResetAllState();
+}
+
 } // namespace
