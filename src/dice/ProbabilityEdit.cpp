@@ -89,7 +89,8 @@ struct Fixed {
     }
 };
 
-enum class Outcome { Finish, Refuse };
+// How an edit's branch ends: applied, refused for want of a free cell, or refused above certainty.
+enum class Outcome { Finish, Refuse, AboveCertainty };
 
 Outcome EditTotal(int b, double& v)
 {
@@ -177,7 +178,7 @@ Outcome EditOutcome(int a, int b, double& v)
     if (rest < 0) rest = 0;
     if (nT <= 0) {
         // Every other outcome is fixed: the value is stored as it is, up to certainty.
-        return v > 100000.0 ? Outcome::Refuse : Outcome::Finish;
+        return v > 100000.0 ? Outcome::AboveCertainty : Outcome::Finish;
     }
     if (v > rest) v = rest;
     ForEachOutcome([&](int c, int r) {
@@ -333,14 +334,20 @@ double ReadProbabilityEntry(const std::string& text)
 }
 
 bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, std::int32_t displayMode,
-                          double rollsOutOf)
+                          double rollsOutOf, ProbabilityRefusal* why)
 {
+    ProbabilityRefusal ignored = ProbabilityRefusal::None;
+    ProbabilityRefusal& refusal = why ? *why : ignored;
+    refusal = ProbabilityRefusal::None;
     if (!IsProbabilityCell(column, row)) return false;
     // Step 1: the typed number in the display mode's units to thousandths of a percent.
     double v = value;
     if (mode != -1) {
         const bool rolls = displayMode == 2 || displayMode == 3;
-        if (rolls && !(rollsOutOf > 0)) return false;   // no number of rolls to count against
+        if (rolls && !(rollsOutOf > 0)) {   // no number of rolls to count against
+            refusal = ProbabilityRefusal::NoRollsToCount;
+            return false;
+        }
         switch (displayMode) {
         case 1: v = value + TrueValue(column, row); break;
         case 2: v = value * 100.0 / rollsOutOf; break;
@@ -364,16 +371,19 @@ bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, 
     else if (column == 1) outcome = EditTotal(row, v);
     else outcome = EditOutcome(column, row, v);
 
+    if (outcome == Outcome::Refuse) refusal = ProbabilityRefusal::NowhereToGo;
+    if (outcome == Outcome::AboveCertainty) refusal = ProbabilityRefusal::AboveCertainty;
     if (outcome == Outcome::Finish) {
-        if (!(v <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))) outcome = Outcome::Refuse;
-        else {
+        if (!(v <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+            refusal = ProbabilityRefusal::TooLarge;
+        } else {
             ValueOf(column, row) = Rounded(v);
             DeriveTotalsAndFaces();
             // A table on which no outcome can come up would leave the roll nothing to draw.
-            if (!AnyOutcomeAboveZero()) outcome = Outcome::Refuse;
+            if (!AnyOutcomeAboveZero()) refusal = ProbabilityRefusal::NoOutcomeLeft;
         }
     }
-    if (outcome == Outcome::Refuse) {
+    if (refusal != ProbabilityRefusal::None) {
         // Only the lock and the mode the edit chose stay.
         const std::int32_t chosenMode = ProbabilityEditMode();
         Dice.ProbabilityTable = *before;
@@ -385,6 +395,24 @@ bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, 
     ClearHeldMarks();
     Dice.ProbabilityModified = FlagOn;
     return true;
+}
+
+std::string ProbabilityRefusalText(ProbabilityRefusal why)
+{
+    switch (why) {
+    case ProbabilityRefusal::NowhereToGo:
+        return "The change cannot be spread: every cell that would have to make up the difference is locked. "
+               "Unlock a cell and enter the value again.";
+    case ProbabilityRefusal::AboveCertainty:
+        return "Every other outcome is locked, so this outcome cannot be set above 100%.";
+    case ProbabilityRefusal::NoOutcomeLeft:
+        return "This value would leave no outcome with a chance of coming up, so the dice could not be rolled.";
+    case ProbabilityRefusal::TooLarge: return "This value is too large to be stored.";
+    case ProbabilityRefusal::NoRollsToCount:
+        return "The number of rolls to count against is 0. Enter a number of rolls above 0 first.";
+    case ProbabilityRefusal::None: break;
+    }
+    return {};
 }
 
 std::string FormatProbabilityCell(int column, int row, std::int32_t displayMode, double rollsOutOf, int& fore, int& back)

@@ -57,8 +57,19 @@ double ReadProbabilityEntry(const std::string& text);
 // keeps its old value but stays locked and the mode keeps what the edit chose; the table
 // counts as changed when that lock or mode is new. With a rolls-out-of display mode and
 // rollsOutOf of 0 or less nothing changes at all.
+// why, when given, tells a refusal's reason (None when applied).
+enum class ProbabilityRefusal {
+    None,
+    NowhereToGo,      // every cell that would take the difference is fixed
+    AboveCertainty,   // every other outcome fixed and the value above 100 %
+    NoOutcomeLeft,    // no outcome would be left above zero
+    TooLarge,         // the value does not fit a cell
+    NoRollsToCount,   // a rolls-out-of display mode with no rolls to count against
+};
 bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, std::int32_t displayMode,
-                          double rollsOutOf);
+                          double rollsOutOf, ProbabilityRefusal* why = nullptr);
+// What the cell editor tells the user of a refusal; the old value stays. Empty for None.
+std::string ProbabilityRefusalText(ProbabilityRefusal why);
 
 // A cell's text in the display mode, with its colours as 16-colour palette indexes: fore 12
 // below zero, 0 at zero, 9 above (as the text reads at three decimals); back 14 locked, 15

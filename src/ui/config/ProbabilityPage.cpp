@@ -91,9 +91,9 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
             [](bool on) { Dice.UseSkewedProbabilities = Flag(on); });
     const char* notes[2] = {"Note:  If this box is UNchecked the", "true probabilities will be used."};
     for (int i = 0; i < 2; ++i) {
-        auto* note = new QLabel(QString::fromLatin1(notes[i]), this);
-        note->setGeometry(Px(5280), Px(i == 0 ? 750 : 990), Px(3300), 16);
-        note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblNote[i] = new QLabel(QString::fromLatin1(notes[i]), this);
+        lblNote[i]->setGeometry(Px(5280), Px(i == 0 ? 750 : 990), Px(3300), 16);
+        lblNote[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     lblPercentageDice = new QLabel(QStringLiteral("Percentage Dice"), this);
@@ -183,6 +183,17 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
     connect(cmdAxisCancel, &QPushButton::clicked, this, &ProbabilityPage::CancelAxis);
     connect(cmdAxisOK, &QPushButton::clicked, this, &ProbabilityPage::AcceptAxis);
     for (QWidget* panel : {picAxisDie1, picAxisDie2, picAxis}) panel->hide();
+
+    // Text placed by the font's metrics. The notes end where the axis panels do, so that none
+    // of their text shows beside the open panels.
+    const int panelsRight = picAxisDie2->x() + picAxisDie2->width();
+    for (QLabel* note : lblNote)
+        note->setGeometry(note->x(), note->y(), panelsRight - note->x(), QFontMetrics(note->font()).height());
+    // The caption stands in the free corner over cell 5.1 (the first cell of column 6), clear
+    // of its border.
+    const int captionHeight = QFontMetrics(lblPercentageDice->font()).height();
+    lblPercentageDice->setGeometry(lblPercentageDice->x(), CellTop(5) - 2 - captionHeight, lblPercentageDice->width(),
+                                   captionHeight);
 
     // The dialog's menus.
     frmConfigure* d = Dialog();
@@ -342,9 +353,13 @@ void ProbabilityPage::CommitEditor()
     if (committing_) return;
     committing_ = true;
     const int column = ProbabilityCurrentColumn(), row = ProbabilityCurrentRow();
+    ProbabilityRefusal why = ProbabilityRefusal::None;
     ApplyProbabilityEdit(column, row, ReadProbabilityEntry(txtPercent->text().toStdString()) * 1000, 0,
-                         Configure.ProbabilityDisplayMode, LeadingNumber(txtRollsOutOf->text().toStdString()));
+                         Configure.ProbabilityDisplayMode, LeadingNumber(txtRollsOutOf->text().toStdString()), &why);
     DrawProbabilityCells();
+    // A refused value is back to the old one in the grid; the user hears why.
+    if (why != ProbabilityRefusal::None)
+        AskUser(ProbabilityRefusalText(why), "Value Not Changed", 600, MbOk | MbPictureAlert);
     committing_ = false;
 }
 

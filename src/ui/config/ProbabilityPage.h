@@ -47,6 +47,7 @@ public:
 
     QLabel *lblPrbFileName = nullptr, *lblPercentageDice = nullptr;
     QCheckBox* chkUseSkewedProbability = nullptr;
+    std::array<QLabel*, 2> lblNote{};   // the two lines under the check box
     std::array<QRadioButton*, 4> optProbability{};
     QLineEdit* txtRollsOutOf = nullptr;
     QPushButton* cmdUnLock = nullptr;

@@ -80,6 +80,64 @@ TEST_F(ProbabilityPageTest, OpensOnTheStoredCellAndShowsTheTable)
     if (const char* shot = std::getenv("KOLVARIN_SHOT")) dialog->grab().save(QString::fromLocal8Bit(shot));
 }
 
+TEST_F(ProbabilityPageTest, CaptionAndNotesStandClearOfTheGridAndThePanels)
+{
+    ProbabilityPage& p = Page();
+    // The caption: whole in its label, clear of cell 5.1 (column 6, the row of total 6) with
+    // its border, and of the notes above it.
+    QLabel* caption = p.lblPercentageDice;
+    const QFontMetrics captionMetrics(caption->font());
+    EXPECT_GE(caption->height(), captionMetrics.height());
+    EXPECT_LE(captionMetrics.horizontalAdvance(caption->text()), caption->width());
+    const QRect cell51(p.CellLeft(6), p.CellTop(5), p.CellWidth() + 1, p.CellHeight() + 1);
+    EXPECT_FALSE(caption->geometry().intersects(cell51));
+    for (QLabel* note : p.lblNote) {
+        EXPECT_FALSE(caption->geometry().intersects(note->geometry()));
+        EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(note->text()), note->width()) << note->text().toStdString();
+    }
+    // The open axis panels cover the notes whole: nothing of them shows beside the panels.
+    p.ShowAxisPanels();
+    QRegion panels;
+    for (QWidget* panel : {p.picAxisDie1, p.picAxis, p.picAxisDie2}) panels += panel->geometry();
+    for (QLabel* note : p.lblNote)
+        EXPECT_TRUE((QRegion(note->geometry()) - panels).isEmpty())
+            << note->text().toStdString();
+    p.CancelAxis();
+}
+
+TEST_F(ProbabilityPageTest, ARefusedEditTellsWhy)
+{
+    ProbabilityPage& p = Page();
+    const struct {
+        const char* Name;
+        double Others;     // the value of every other outcome, locked
+        double Own;        // the edited outcome's value before
+        const char* Typed;
+        const char* Told;
+    } rows[] = {
+        {"above 100 % with every other outcome locked", 0, 100000, "150",
+         "Every other outcome is locked, so this outcome cannot be set above 100%."},
+        {"no outcome left above zero", 0, 100000, "0",
+         "This value would leave no outcome with a chance of coming up, so the dice could not be rolled."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Boxes.Shown.clear();
+        for (int c = 2; c <= 7; ++c)
+            for (int r = c - 1; r <= 13 - c; ++r) Dice.ProbabilityTable[r][c] = {ProbLocked, static_cast<std::int32_t>(row.Others)};
+        Dice.ProbabilityTable[1][2] = {0, static_cast<std::int32_t>(row.Own)};   // 1.1
+        p.DrawProbabilityCells();
+        Click(2, 1);
+        Type(row.Typed);
+        QTest::keyClick(p.txtPercent, Qt::Key_Return);
+        EXPECT_EQ(Dice.ProbabilityTable[1][2].Value, static_cast<std::int32_t>(row.Own));
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Text, row.Told);
+        EXPECT_EQ(Boxes.Shown[0].Title, "Value Not Changed");
+        EXPECT_EQ(p.txtPercent->text(), "100.000");   // the old value is back in the editor
+    }
+}
+
 TEST_F(ProbabilityPageTest, TypingCommitsOnEnterAndOnMovingAway)
 {
     ProbabilityPage& p = Page();
