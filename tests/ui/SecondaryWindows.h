@@ -1,4 +1,5 @@
-// The program's secondary windows, for the tests that open, close, save and reopen them all.
+// The program's secondary windows, in the order the game file keeps their places, for the tests
+// that open, close, save and reopen them all.
 #pragma once
 
 #include <QApplication>
@@ -50,16 +51,16 @@ inline const std::vector<SecondaryWindow>& SecondaryWindows()
         {"dice pad", [] { ShowDicePad(nullptr); }, [] { return static_cast<QWidget*>(DicePadWindow()); }},
         {"Sessions", [] { ShowSessionsWindow(nullptr); }, [] { return static_cast<QWidget*>(SessionsWindow()); }},
         {"Events Log", [] { ShowEventsLogWindow(nullptr); }, [] { return static_cast<QWidget*>(EventsLogWindow()); }},
-        {"Hot-Keys", [] { ShowHotKeysWindow(nullptr, false); }, [] { return static_cast<QWidget*>(HotKeysWindow()); }},
-        {"Move", [] { ShowMoveWindow(nullptr); }, [] { return static_cast<QWidget*>(MoveWindow()); }, false},
         {"Summary", show(K::Summary), stats(K::Summary)},
         {"Bankroll", show(K::Bankroll), stats(K::Bankroll)},
         {"Roll Totals", show(K::RollTotals), stats(K::RollTotals)},
         {"Roll Frequencies", show(K::RollFrequencies), stats(K::RollFrequencies)},
         {"Bet Results", show(K::BetResults), stats(K::BetResults)},
         {"Bet Trends", show(K::BetTrends), stats(K::BetTrends)},
-        {"Hands", show(K::Hands), stats(K::Hands)},
         {"CheckStacks", show(K::CheckStacks), stats(K::CheckStacks)},
+        {"Hands", show(K::Hands), stats(K::Hands)},
+        {"Hot-Keys", [] { ShowHotKeysWindow(nullptr, false); }, [] { return static_cast<QWidget*>(HotKeysWindow()); }},
+        {"Move", [] { ShowMoveWindow(nullptr); }, [] { return static_cast<QWidget*>(MoveWindow()); }, false},
     };
     return windows;
 }

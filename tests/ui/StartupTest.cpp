@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "game/GameFile.h"
+#include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/main/Startup.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmCrapTable.h"
@@ -60,6 +68,92 @@ TEST(Startup, TheAboutWindowOpensOverTheShownMainWindowAndPlayClosesIt)
     EXPECT_EQ(Core.StatusBoxAlignment, 95);
     EXPECT_FALSE(Core.ProgramFolder.empty());
     EXPECT_EQ(Core.ProgramFolder.back(), '/');
+    CloseEveryWindow();
+}
+
+// Notes the windows in the order they are shown.
+class ShowOrder : public QObject {
+public:
+    ShowOrder() { qApp->installEventFilter(this); }
+    ~ShowOrder() override { qApp->removeEventFilter(this); }
+    std::vector<QWidget*> Shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) Shown.push_back(w);
+        return false;
+    }
+};
+
+TEST(Startup, TheWindowsOfTheStartupGameComeUpAfterTheMainWindowInTheFilesOrder)
+{
+    // A default game saved with seven windows open, each at a place of its own.
+    const TempFolder folder("startup-windows");
+    ResetAllState();
+    Core.ProgramFolder = Core.DataFolder = folder.Slashed();
+    const char* seven[] = {"Auto-Play", "dice pad", "Sessions", "Events Log", "Bankroll", "Roll Totals", "Hot-Keys"};
+    std::vector<const SecondaryWindow*> windows;
+    for (const SecondaryWindow& w : SecondaryWindows())
+        if (std::find_if(std::begin(seven), std::end(seven), [&](const char* n) { return std::string(n) == w.Name; }) !=
+            std::end(seven))
+            windows.push_back(&w);
+    ASSERT_EQ(windows.size(), 7u);
+    std::vector<QRect> places;
+    {
+        ScriptedMessageBox box;
+        int i = 0;
+        for (const SecondaryWindow* w : windows) {
+            w->Show();
+            QCoreApplication::processEvents();
+            w->Window()->move(60 + 40 * i, 80 + 30 * i);
+            ++i;
+            QCoreApplication::processEvents();
+            places.push_back(w->Window()->frameGeometry());
+        }
+        QWidget elsewhere;           // the last window gives way, so that it keeps its place
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QCoreApplication::processEvents();
+        std::string path = folder.Slashed() + "default.crp";
+        ASSERT_TRUE(SaveGame(path));
+        for (const SecondaryWindow* w : windows) w->Window()->close();
+        QCoreApplication::processEvents();
+    }
+
+    // Started with that game: the About window finds them all up, after the main window.
+    std::string argument = folder.Slashed() + "default.crp";
+    char program[] = "kolvarin";
+    char* argv[] = {program, argument.data(), nullptr};
+    ShowOrder order;
+    std::vector<QWidget*> shownBeforeAbout;
+    QWidget* mainWindow = nullptr;
+    const bool go = RunStartup(2, argv, [&](QWidget* main) {
+        mainWindow = main;
+        QCoreApplication::processEvents();
+        shownBeforeAbout = order.Shown;
+    });
+    EXPECT_TRUE(go);
+    ASSERT_NE(mainWindow, nullptr);
+    const auto at = [&](QWidget* w) {
+        return std::find(shownBeforeAbout.begin(), shownBeforeAbout.end(), w) - shownBeforeAbout.begin();
+    };
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const SecondaryWindow& w = *windows[k];
+        ASSERT_TRUE(IsOpen(w)) << w.Name;
+        EXPECT_GT(at(w.Window()), at(mainWindow)) << w.Name << " is shown after the main window";
+        if (k > 0) EXPECT_GT(at(w.Window()), at(windows[k - 1]->Window())) << w.Name << " follows the file's order";
+        EXPECT_EQ(w.Window()->frameGeometry(), places[k]) << w.Name;
+    }
+    EXPECT_EQ(Game.GameModified, 0);
+    // The windows closed, the exit keeps its default game in the test's folder and has no
+    // session to ask about.
+    for (const SecondaryWindow* w : windows) w->Window()->close();
+    QCoreApplication::processEvents();
+    Core.DataFolder = folder.Slashed();
+    Game.GameModified = 0;
+    ScriptedMessageBox box;
     CloseEveryWindow();
 }
 

@@ -77,6 +77,8 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
         frmCrapTable* main = MainTableWindow();
         main->show();
         main->raise();
+        // The windows the start-up game reopens come up after it, in front of it.
+        ShowWaitingWindows();
     };
     hooks.ShowAboutWindow = [&showAbout] {
         if (showAbout) showAbout(MainTableWindow());

@@ -43,6 +43,7 @@
 #include "ui/main/SeatWindows.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/TableView.h"
+#include "ui/main/WindowLayout.h"
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
 #include "ui/main/frmMove.h"
@@ -239,14 +240,16 @@ void frmCrapTable::InstallWindowHooks()
         if (self) self->PlaceWindowFrom(image.MainWindow);
         if (others) others(image);
     };
-    files.ApplyMainWindowOptions = [this](const GameFileImage& image) {
+    files.ApplyMainWindowOptions = [this, self](const GameFileImage& image) {
         mnuAutoSize->setChecked(image.MainWindow.AutoSizeChecked != 0);
         mnuDisplayBetAmounts->setChecked(LiveLayer.DisplayBetAmountsChecked != 0);
         mnuKeyInBetAmounts->setChecked(image.MainWindow.KeyInBetAmountsChecked != 0);
         txtEnterBet->setVisible(mnuKeyInBetAmounts->isChecked());
         CheckStatusView(Core.StatusBoxAlignment);
         SyncStatusPanels(AllStatusPanels());
-        if (Core.MoveWindowOpen != 0) ShowMoveWindow(this);
+        if (Core.MoveWindowOpen != 0) ShowReopenedWindow(GameFileOrder(3, 59), [self] {
+            if (self) ShowMoveWindow(self);
+        });
         else CloseMoveWindow();
     };
 }

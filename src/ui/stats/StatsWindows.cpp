@@ -5,6 +5,7 @@
 
 #include "game/GameFile.h"
 #include "stats/StatisticsReports.h"
+#include "ui/main/WindowLayout.h"
 #include "ui/main/frmCrapTable.h"
 
 #include "stats/StatsState.h"
@@ -67,12 +68,18 @@ QWidget* ShowStatisticsWindow(StatsWindowKind kind, QWidget* owner)
 
 void SyncStatisticsWindows()
 {
-    for (StatsWindowKind kind : {StatsWindowKind::Bankroll, StatsWindowKind::RollTotals, StatsWindowKind::RollFrequencies,
-                                 StatsWindowKind::Summary, StatsWindowKind::BetResults, StatsWindowKind::BetTrends,
-                                 StatsWindowKind::Hands, StatsWindowKind::CheckStacks}) {
-        QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
+    // In the game file's order, with the first field of each window's place in record 3.
+    using K = StatsWindowKind;
+    const std::pair<K, int> windows[] = {
+        {K::Summary, 10}, {K::Bankroll, 15}, {K::RollTotals, 20}, {K::RollFrequencies, 25},
+        {K::BetResults, 30}, {K::BetTrends, 35}, {K::CheckStacks, 40}, {K::Hands, 45},
+    };
+    for (const auto& [kind, field] : windows) {
+        const QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
         const bool open = OpenFlag(kind) == -1;
-        if (open && !slot) ShowStatisticsWindow(kind);
+        if (open && !slot) ShowReopenedWindow(GameFileOrder(3, field), [kind] {
+            if (!Windows[static_cast<int>(kind)] && OpenFlag(kind) == -1) ShowStatisticsWindow(kind);
+        });
         else if (!open && slot) slot->close();
     }
 }
