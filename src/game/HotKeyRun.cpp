@@ -37,9 +37,7 @@ void RunHotKeyFile(const std::string& storedPath)
             AutoBet.AutoBetEditorPlayer = 0;
             AutoBet.LinkedProgram = AutoBet.ScriptTokens;
             AutoBet.LinkedStrings = AutoBet.ScriptStrings;
-            AutoBet.AutoBetOneShotRun = FlagOn;
-            AutoBetRun();
-            AutoBet.AutoBetOneShotRun = 0;
+            AutoBetRunOnce();
         }
         // Step 9. The editor shows its seat again.
         if (editorOpen) SwitchEditorSeat(shown);

@@ -5,3 +5,8 @@
 #pragma once
 
 void InstallScriptServices();
+
+// New's step for the scripts, once the new session is set up: when any seat's script is
+// active, the active scripts are compiled and linked unless they already are, run once, and
+// the open windows brought up to date.
+void RunActiveScriptsOnce();

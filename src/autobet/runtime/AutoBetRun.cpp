@@ -368,6 +368,13 @@ bool ShowStep()
     return Game.AutoBettingRunning == -1;
 }
 
+void AutoBetRunOnce()
+{
+    AutoBet.AutoBetOneShotRun = FlagOn;
+    AutoBetRun();
+    AutoBet.AutoBetOneShotRun = 0;
+}
+
 void AutoBetRun()
 {
     if (Game.AutoBettingRunning != 0 || AutoBet.CompileInProgress != 0) return;

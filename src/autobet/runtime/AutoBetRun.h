@@ -20,6 +20,9 @@
 // Runs LinkedProgram once. Does nothing while a run, a compilation or a roll's own run is
 // under way (runs never nest).
 void AutoBetRun();
+// One run outside the roll cycle (New, a hot key, initializing a script): AutoBetRun with
+// AutoBetOneShotRun set for its length.
+void AutoBetRunOnce();
 
 // --- Statement reduction -------------------------------------------------------------------
 void ReduceStatement();

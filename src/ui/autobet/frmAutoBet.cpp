@@ -1085,11 +1085,7 @@ void frmAutoBet::OfferScriptInitialization(int seat)
             AutoBet.AutoBetActive[static_cast<std::size_t>(seat)] = FlagOn;
         }
         CompileALLAutobets();
-        if (AutoBet.AutoBetsCompiled != 0) {
-            AutoBet.AutoBetOneShotRun = FlagOn;
-            AutoBetRun();
-            AutoBet.AutoBetOneShotRun = 0;
-        }
+        if (AutoBet.AutoBetsCompiled != 0) AutoBetRunOnce();
         if (one)
             for (int s = 1; s < SeatCount; ++s) AutoBet.AutoBetActive[static_cast<std::size_t>(s)] = saved[static_cast<std::size_t>(s)];
     }

@@ -11,6 +11,7 @@
 #include "game/FileDialog.h"
 #include "game/GameFile.h"
 #include "core/GameState.h"
+#include "game/ScriptServices.h"
 #include "game/Seats.h"
 #include "core/MessageBox.h"
 #include "core/Sounds.h"
@@ -322,6 +323,8 @@ void frmCrapTable::mnuNew_Click()
     // The New Session dialog starts the session itself; after its Cancel the game, its name
     // and its modified state stay as they were.
     if (ShowNewSessionDialog() == AnswerCancel) return;
+    // The active scripts run once on the new session.
+    RunActiveScriptsOnce();
     GameFiles.GameFilePath.clear();
     setWindowTitle(QStringLiteral("Kolvarin"));
     Game.GameModified = 0;

@@ -13,11 +13,13 @@
 #include <filesystem>
 
 #include "autobet/AutoBetState.h"
+#include "autobet/ScriptText.h"
 #include "core/CoreState.h"
 #include "game/FileDialog.h"
 #include "game/GameFile.h"
 #include "core/GameState.h"
 #include "game/StateReset.h"
+#include "game/ScriptServices.h"
 #include "dice/DiceState.h"
 #include "platform/SafeFile.h"
 #include "rules/RulesState.h"
@@ -655,6 +657,28 @@ TEST_F(MainWindowTest, NewWithCancelKeepsTheGame)
     EXPECT_TRUE(GameFiles.GameFilePath.empty());
     EXPECT_EQ(Game.GameModified, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin"));
+}
+
+// New runs the active scripts once the new session is set up: a player whose script bets the
+// Pass Line has the bet at once; a script that is not active does not run.
+TEST_F(MainWindowTest, NewRunsTheActiveScriptsOnce)
+{
+    ScriptedMessageBox box;
+    InstallScriptServices();
+    Game.PlayerNames[2] = "Bo";
+    Game.Bankroll[SeatPeriodIndex(2, 0)] = Dollars(1000);
+    AutoBet.ScriptLines[1] = ScriptTextOf({"If passline = 0 And point is not established Then", "passline = 10", "EndIf"});
+    AutoBet.ScriptLines[2] = ScriptTextOf({"passline = 25"});
+    AutoBet.AutoBetActive[1] = FlagOn;
+    AutoBet.AutoBetActive[0] = FlagOn;
+    AutoBet.AutoBetsCompiled = 0;
+    window->ShowNewSessionDialog = [] { return AnswerOk; };
+    box.Answer(AnswerNo);   // the session question
+    window->mnuNew->trigger();
+    WaitFor([] { return Bet(1, 43) != 0; });
+    EXPECT_EQ(Bet(1, 43), Dollars(10));
+    EXPECT_EQ(Bet(2, 43), 0);
+    EXPECT_EQ(AutoBet.AutoBetOneShotRun, 0);
 }
 
 } // namespace
