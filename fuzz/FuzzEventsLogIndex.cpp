@@ -118,6 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> after = LinesOfLog();
     std::vector<std::string> expected = lines;
     const bool lastCut = !log.empty() && log.back() != '\n' && after.size() == lines.size();
+    // Only a piece past the last line of an intact index with the log's time is cut (what a
+    // killed write leaves); every other unended line stays.
+    bool cutAllowed = false;
+    if (!log.empty() && log.back() != '\n' && matchTime && recordCount != NoIndexFile && !records.empty() &&
+        records.size() % 4 == 0) {
+        const std::size_t at = records.size() - 4;
+        const auto r = static_cast<std::int64_t>(static_cast<std::int32_t>(
+            std::uint32_t{records[at]} | std::uint32_t{records[at + 1]} << 8 | std::uint32_t{records[at + 2]} << 16 |
+            std::uint32_t{records[at + 3]} << 24));
+        std::int64_t afterBreak = 0;
+        for (std::size_t i = log.size(); i > 0; --i)
+            if (log[i - 1] == '\n') {
+                afterBreak = static_cast<std::int64_t>(i);
+                break;
+            }
+        cutAllowed = r >= 1 && r <= static_cast<std::int64_t>(log.size()) &&
+                     (r == 1 || log[static_cast<std::size_t>(r - 2)] == '\n') && r - 1 < afterBreak;
+    }
+    FUZZ_CHECK(lastCut == cutAllowed, lastCut ? "an unended last line was cut" : "a piece of a line past the index was kept");
     if (lastCut) expected.pop_back();
     expected.push_back("Appended line");
     FUZZ_CHECK(after == expected, "the log after appending a line (" + std::to_string(after.size()) + " lines)");

@@ -130,7 +130,7 @@ bool SpliceOpenDiceRollFile(std::int32_t position, std::int32_t removeCount, con
 {
     if (DiceFiles.DiceRollFilePath.empty()) return false;
     // Rolls still owed to the file go first, so that the file on the disk is the one in memory.
-    if (!SaveDiceRollFile() || DiceFiles.DiceRollFilePath.empty()) return false;
+    if (!SaveDiceRollFile() || DiceFiles.DiceRollFilePath.empty() || RecordedByAnotherCopy()) return false;
     const std::string path = DiceFiles.DiceRollFilePath;
     const std::int64_t count = RollCount();
     if (position < 1 || removeCount < 0 || position - 1 + static_cast<std::int64_t>(removeCount) > count) return false;

@@ -129,6 +129,16 @@ bool LockForRecording()
 
 void ReleaseRecordingLock() { UnlockFile(RecordingLock); }
 
+bool RecordedByAnotherCopy()
+{
+    const std::string& path = DiceFiles.DiceRollFilePath;
+    if (path.empty() || !FileLockedElsewhere(RecordingLock, path)) return false;
+    AskUser("The dice roll file\r" + path +
+                "\ris in use by another copy of Kolvarin, which is recording into it. Nothing was changed.",
+            "Dice Roll File", 210, 513);
+    return true;
+}
+
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
 {
     if (DiceFiles.DiceRollFilePath.empty()) return;

@@ -55,6 +55,10 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
 bool LockForRecording();
 void ReleaseRecordingLock();
 
+// True, with the user told, when another copy of the program records into the open file: the
+// edits that move its bytes leave it alone then.
+bool RecordedByAnotherCopy();
+
 // Writes the recorded rolls not yet in the file, in place (durable: flushed to disk too). A
 // failed write is reported (LastErrorText, a message, the stop reason in Hyper-Drive), turns
 // the recorder OFF and leaves the file, and the rolls in memory, with what was written.

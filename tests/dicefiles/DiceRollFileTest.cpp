@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "dice/RollHooks.h"
+#include "dicefiles/DiceRollEdit.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollRecorder.h"
 #include "dicefiles/DiceRollWindowState.h"
@@ -348,6 +349,10 @@ TEST_F(DiceRollFile, ARollFileThatAnotherCopyRecordsIntoIsLeftAsItIs)
     EXPECT_EQ(box.Shown.size(), 2u);
     EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 72}));
     EXPECT_EQ(DiceRollFileRollCount(), 2);
+    // Nor does an edit move its bytes under the other copy's recording.
+    EXPECT_FALSE(InsertDiceRolls(1, {216}));
+    EXPECT_EQ(box.Shown.size(), 3u);
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 72}));
 
     // Once the other copy lets go this one records, and holds the file while it does.
     UnlockFile(otherCopy);
