@@ -30,6 +30,7 @@
 #include "game/RollCycle.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/autobet/frmFindReplace.h"
 #include "ui/autobet/frmPermissions.h"
 #include "ui/autobet/frmSteps.h"
@@ -150,7 +151,11 @@ void ScriptView::wheelEvent(QWheelEvent* event)
 
 // --- The window --------------------------------------------------------------------------------
 
-frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
+frmAutoBet::frmAutoBet(QWidget* owner)
+    : QMainWindow(owner),
+      frame_(new SecondaryWindowFrame(this, {&AutoBet.AutoBetWindowOpen, &AutoBetEditor.AutoBetWindowLeft,
+                                             &AutoBetEditor.AutoBetWindowTop, &AutoBetEditor.AutoBetWindowWidth,
+                                             &AutoBetEditor.AutoBetWindowHeight}))
 {
     setObjectName(QStringLiteral("frmAutoBet"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -180,11 +185,10 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
     resize(641, 440 + menuBar()->sizeHint().height());
     const EditorState& stored = AutoBetEditor;
     if (stored.AutoBetWindowWidth > 0 && stored.AutoBetWindowHeight > 0)
-        PlaceForm(this, 0, this, stored.AutoBetWindowLeft, stored.AutoBetWindowTop, stored.AutoBetWindowWidth,
-                  stored.AutoBetWindowHeight);
+        frame_->Place(stored.AutoBetWindowWidth, stored.AutoBetWindowHeight);
     AutoBetEditor.EditorView = ScriptViewState{};
     OpenWindow = this;
-    AutoBet.AutoBetWindowOpen = FlagOn;
+    frame_->MarkOpen();
     InstallScriptEditorHooks({[] {
         if (OpenWindow != nullptr) OpenWindow->RefreshAutoBetWindow();
     }});
@@ -194,7 +198,6 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner)
                                                   },
                                                   nullptr});
     RefreshAutoBetWindow();
-    Game.GameModified = FlagOn;
 
     tmrCursor.setInterval(500);
     connect(&tmrCursor, &QTimer::timeout, this, [this] { TickCaret(); });
@@ -503,28 +506,6 @@ bool frmAutoBet::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmAutoBet::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StoreRectangle();
-    QMainWindow::changeEvent(event);
-}
-
-void frmAutoBet::StoreRectangle()
-{
-    if (isMinimized()) return;
-    double left = 0, top = 0, width = 0, height = 0;
-    FormRectInUnits(this, left, top, width, height);
-    EditorState& s = AutoBetEditor;
-    const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
-    const auto wd = static_cast<std::int32_t>(width), ht = static_cast<std::int32_t>(height);
-    if (l != s.AutoBetWindowLeft || t != s.AutoBetWindowTop || wd != s.AutoBetWindowWidth || ht != s.AutoBetWindowHeight)
-        Game.GameModified = FlagOn;
-    s.AutoBetWindowLeft = l;
-    s.AutoBetWindowTop = t;
-    s.AutoBetWindowWidth = wd;
-    s.AutoBetWindowHeight = ht;
-}
-
 void frmAutoBet::closeEvent(QCloseEvent* event)
 {
     if (Game.AutoBettingRunning != 0 && AutoBet.ShowStepsDuringPlay != 0) {
@@ -535,10 +516,9 @@ void frmAutoBet::closeEvent(QCloseEvent* event)
         Game.AutoBettingRunning = 0;
         if (Game.AutoRollActive != 0) ToggleAutoRoll();
     }
-    StoreRectangle();
+    frame_->StorePlace();
     StoreEditorScript();
-    AutoBet.AutoBetWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     event->accept();
 }
 
@@ -1137,8 +1117,7 @@ frmAutoBet* AutoBetWindow() { return OpenWindow; }
 frmAutoBet* ShowAutoBetWindow(QWidget* mainWindow, bool owned)
 {
     if (OpenWindow == nullptr) {
-        auto* w = new frmAutoBet(owned ? mainWindow : nullptr);
-        if (owned) w->setWindowFlag(Qt::Window, true);
+        new frmAutoBet(SecondaryWindowOwner(mainWindow, owned));
     }
     if (OpenWindow->isMinimized()) OpenWindow->showNormal();
     OpenWindow->show();

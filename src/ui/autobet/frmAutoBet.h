@@ -18,6 +18,8 @@ class QPushButton;
 class QScrollBar;
 class QLabel;
 class QListWidget;
+class SecondaryWindowFrame;
+
 class frmAutoBet;
 class frmFindReplace;
 
@@ -154,9 +156,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
+    SecondaryWindowFrame* frame_ = nullptr;
     void CreateControls();
     void CreateMenus();
     void CreateFileMenu();
@@ -181,7 +183,6 @@ private:
     void DrawScriptLine(int row);
     void DrawLineNumbers(QPainter& painter);
     void TickCaret();
-    void StoreRectangle();
     void WindowMouseDown();
     bool NoPlayer();
     bool MayChangeScript(const char* firstSentence);

@@ -28,6 +28,7 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/Focus.h"
 #include "ui/TextBoxes.h"
 #include "ui/main/frmCrapTable.h"
@@ -113,7 +114,9 @@ int SeatedCount()
 
 } // namespace
 
-frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
+frmAutoPlay::frmAutoPlay(QWidget* parent)
+    : QMainWindow(parent),
+      frame_(new SecondaryWindowFrame(this, {&AutoPlay.AutoPlayWindowOpen, &AutoPlay.AutoPlayWindowLeft, &AutoPlay.AutoPlayWindowTop}))
 {
     setObjectName(QStringLiteral("frmAutoPlay"));
     setWindowTitle(QStringLiteral("Auto-Play"));
@@ -263,12 +266,10 @@ frmAutoPlay::frmAutoPlay(QWidget* parent) : QMainWindow(parent)
     const int clientHeight = Px(3600 + 2775) + 10;
     resize(Px(DesignWidth) - 8, clientHeight + menuHeight);
     setFixedSize(size());
-    PlaceForm(this, 0, this, AutoPlay.AutoPlayWindowLeft, AutoPlay.AutoPlayWindowTop, DesignWidth - 6 * 15,
-              (clientHeight + menuHeight + 30) * 15);
+    frame_->Place(DesignWidth - 6 * 15, (clientHeight + menuHeight + 30) * 15);
     Window = this;
     ConfigAutoPlayForm();
-    AutoPlay.AutoPlayWindowOpen = FlagOn;
-    Game.GameModified = FlagOn;
+    frame_->MarkOpen();
 }
 
 frmAutoPlay::~frmAutoPlay()
@@ -672,28 +673,9 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmAutoPlay::Deactivate()
-{
-    if (isMinimized()) return;
-    double left = 0, top = 0, w = 0, h = 0;
-    FormRectInUnits(this, left, top, w, h);
-    const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
-    if (t != AutoPlay.AutoPlayWindowTop || l != AutoPlay.AutoPlayWindowLeft) Game.GameModified = FlagOn;
-    AutoPlay.AutoPlayWindowTop = t;
-    AutoPlay.AutoPlayWindowLeft = l;
-}
-
-void frmAutoPlay::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Deactivate();
-}
-
 void frmAutoPlay::closeEvent(QCloseEvent* event)
 {
-    Deactivate();
-    AutoPlay.AutoPlayWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     Window = nullptr;
     QMainWindow::closeEvent(event);
 }
@@ -702,10 +684,7 @@ frmAutoPlay* AutoPlayWindow() { return Window.data(); }
 
 void ShowAutoPlayWindow(QWidget* mainWindow, bool ownedByMain)
 {
-    if (!Window) {
-        auto* w = new frmAutoPlay(ownedByMain ? mainWindow : nullptr);
-        if (ownedByMain) w->setWindowFlag(Qt::Tool, true);
-    }
+    if (!Window) new frmAutoPlay(SecondaryWindowOwner(mainWindow, ownedByMain));
     if (Window->isMinimized()) Window->showNormal();
     Window->show();
     Window->raise();

@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class SecondaryWindowFrame;
 
 class frmAutoPlay : public QMainWindow {
     Q_OBJECT
@@ -61,14 +62,13 @@ public:
     std::vector<SeatIndex> SelectedSeats() const;
     int OperatorCode(int index) const;
     int UnitsCode(int index) const;
-    void Deactivate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    SecondaryWindowFrame* frame_ = nullptr;
     void DrawHeading();
     void FitPlayerList();
     void SetCaptionColor(QWidget* w, bool mixed);

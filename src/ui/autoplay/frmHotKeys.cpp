@@ -25,6 +25,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/PrintJob.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 
 namespace {
 
@@ -202,7 +203,9 @@ void HotKeyGridView::focusOutEvent(QFocusEvent* event)
 
 // --- The window ------------------------------------------------------------------------------
 
-frmHotKeys::frmHotKeys(QWidget* parent) : QMainWindow(parent)
+frmHotKeys::frmHotKeys(QWidget* parent)
+    : QMainWindow(parent),
+      frame_(new SecondaryWindowFrame(this, {&AutoPlay.HotKeysWindowOpen, &AutoPlay.HotKeysWindowLeft, &AutoPlay.HotKeysWindowTop}))
 {
     setObjectName(QStringLiteral("frmHotKeys"));
     setWindowTitle(QStringLiteral("Hot-Keys"));
@@ -292,13 +295,11 @@ frmHotKeys::frmHotKeys(QWidget* parent) : QMainWindow(parent)
     const int menuHeight = menuBar()->sizeHint().height();
     const int clientHeight = Px(6000 + 375) + 10;
     resize(Px(DesignWidth) - 8, clientHeight + menuHeight);
-    PlaceForm(this, 0, this, AutoPlay.HotKeysWindowLeft, AutoPlay.HotKeysWindowTop, DesignWidth - 8 * 15 + 2 * 15,
-              (clientHeight + menuHeight + 30) * 15);
+    frame_->Place(DesignWidth - 8 * 15 + 2 * 15, (clientHeight + menuHeight + 30) * 15);
     setFixedSize(size());
     picHotKeys->vsbHotKeys->setRange(1, HotKeyScrollMax());
     if (HotKeyTable.HotKeyCursorRow <= 0 || HotKeyTable.HotKeyCursorRow > HotKeyCount()) HotKeyTable.HotKeyCursorRow = 1;
-    AutoPlay.HotKeysWindowOpen = FlagOn;
-    Game.GameModified = FlagOn;
+    frame_->MarkOpen();
     Window = this;
 }
 
@@ -595,29 +596,11 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* event)
 
 void frmHotKeys::paintEvent(QPaintEvent* event) { QMainWindow::paintEvent(event); }
 
-void frmHotKeys::Deactivate()
-{
-    double left = 0, top = 0, w = 0, h = 0;
-    FormRectInUnits(this, left, top, w, h);
-    const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
-    if (t != AutoPlay.HotKeysWindowTop || l != AutoPlay.HotKeysWindowLeft) Game.GameModified = FlagOn;
-    AutoPlay.HotKeysWindowTop = t;
-    AutoPlay.HotKeysWindowLeft = l;
-}
-
-void frmHotKeys::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Deactivate();
-}
-
 void frmHotKeys::closeEvent(QCloseEvent* event)
 {
     Dragging = false;
     AutoScroll.stop();
-    Deactivate();
-    AutoPlay.HotKeysWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     Window = nullptr;
     QMainWindow::closeEvent(event);
 }
@@ -626,10 +609,7 @@ frmHotKeys* HotKeysWindow() { return Window.data(); }
 
 void ShowHotKeysWindow(QWidget* mainWindow, bool ownedByMain)
 {
-    if (!Window) {
-        auto* w = new frmHotKeys(ownedByMain ? mainWindow : nullptr);
-        if (ownedByMain) w->setWindowFlag(Qt::Tool, true);
-    }
+    if (!Window) new frmHotKeys(SecondaryWindowOwner(mainWindow, ownedByMain));
     Window->show();
     Window->raise();
     Window->activateWindow();

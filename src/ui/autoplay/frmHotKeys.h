@@ -17,6 +17,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class frmHotKeys;
+class SecondaryWindowFrame;
 
 // The grid, picHotKeys: drawn row by row, twenty rows at a time.
 class HotKeyGridView : public QWidget {
@@ -83,19 +84,18 @@ public:
     void mnuPrint_Click();
     bool InInsertMode() const { return insertMode_; }
     void LeaveInsertMode();
-    void Deactivate();
 
     // Drag state of the grid.
     bool Dragging = false;
     QTimer AutoScroll;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    SecondaryWindowFrame* frame_ = nullptr;
     void SetInsertLook(bool on);
     void AfterTableChange();
     // The target of an Edit command: 1 the grid, 2 a text box, 0 nothing.

@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "stats/StatsState.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/ThrottleBar.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -46,8 +47,12 @@ QString Caption() { return QString::fromLatin1(AutoRollButtonCaption()); }
 
 } // namespace
 
-frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
+frmRYON::frmRYON(QWidget* parent)
+    : QDialog(parent),
+      frame_(new SecondaryWindowFrame(this, {&AutoPlay.DicePadWindowOpen, &Core.DicePadWindowLeft, &Core.DicePadWindowTop,
+                                             &AutoPlay.DicePadWindowWidth, &AutoPlay.DicePadWindowHeight}))
 {
+    frame_->Deactivating = [this] { AutoPlay.DicePadOptions = DicePadOptionsOf(Parts()); };
     setObjectName(QStringLiteral("frmRYON"));
     setWindowTitle(QStringLiteral("Dice Rolls"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -95,8 +100,7 @@ frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
     // Steps 6 to 10. With no size stored the pad opens in its designed size.
     const bool sized = AutoPlay.DicePadWindowWidth > 0 && AutoPlay.DicePadWindowHeight > 0;
     resize(DesignWidth / Core.UnitsPerPixelX, DesignHeight / Core.UnitsPerPixelY);
-    PlaceForm(this, 0, this, Core.DicePadWindowLeft, Core.DicePadWindowTop, sized ? AutoPlay.DicePadWindowWidth : 0,
-              sized ? AutoPlay.DicePadWindowHeight : 0);
+    frame_->Place(sized ? AutoPlay.DicePadWindowWidth : 0, sized ? AutoPlay.DicePadWindowHeight : 0);
     Pad = this;
     cmdHyperDrive->setText(Caption());
     if (Dice.Throttle >= 0 && Dice.Throttle <= 12) {
@@ -104,8 +108,7 @@ frmRYON::frmRYON(QWidget* parent) : QDialog(parent)
     } else {
         Dice.Throttle = 0;
     }
-    AutoPlay.DicePadWindowOpen = FlagOn;
-    Game.GameModified = FlagOn;
+    frame_->MarkOpen();
 }
 
 frmRYON::~frmRYON()
@@ -413,33 +416,10 @@ bool frmRYON::eventFilter(QObject* watched, QEvent* event)
 
 // --- Activation and closing --------------------------------------------------------------
 
-void frmRYON::Deactivate()
-{
-    double left = 0, top = 0, w = 0, h = 0;
-    FormRectInUnits(this, left, top, w, h);
-    const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
-    const auto wi = static_cast<std::int32_t>(w), hi = static_cast<std::int32_t>(h);
-    if (t != Core.DicePadWindowTop || l != Core.DicePadWindowLeft) Game.GameModified = FlagOn;
-    if (hi != AutoPlay.DicePadWindowHeight || wi != AutoPlay.DicePadWindowWidth) Game.GameModified = FlagOn;
-    Core.DicePadWindowTop = t;
-    Core.DicePadWindowLeft = l;
-    AutoPlay.DicePadWindowHeight = hi;
-    AutoPlay.DicePadWindowWidth = wi;
-    AutoPlay.DicePadOptions = DicePadOptionsOf(Parts());
-}
-
-void frmRYON::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Deactivate();
-}
-
 void frmRYON::closeEvent(QCloseEvent* event)
 {
     SetMainMenuMark(false);
-    Deactivate();
-    AutoPlay.DicePadWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     Pad = nullptr;
     QDialog::closeEvent(event);
     deleteLater();

@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class ThrottleBar;
+class SecondaryWindowFrame;
 
 class frmRYON : public QDialog {
     Q_OBJECT
@@ -40,9 +41,6 @@ public:
     void cmdRandomRoll_Click();
     void cmdHyperDrive_Click();
     void hsbThrottle_Change(int throttle);
-    // The window's place, size and options stored (deactivation).
-    void Deactivate();
-
     // What the menu's marks say.
     DicePadParts Parts() const;
     int ColorScheme() const;
@@ -58,11 +56,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The place and size store on leaving; the pad's options are stored with them.
+    SecondaryWindowFrame* frame_ = nullptr;
     void CreateMenu();
     void ChooseLayout(int layout);
     void ShowPopupMenu();

@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "table/draw/SpriteSheets.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/TextBoxes.h"
 #include "ui/main/frmCrapTable.h"
@@ -156,7 +157,11 @@ void RecorderButton::focusOutEvent(QFocusEvent*) { owner_->DrawRecorderButtons()
 
 // --- The window ------------------------------------------------------------------------
 
-frmDiceRollFiles::frmDiceRollFiles(QWidget* parent) : QMainWindow(parent)
+frmDiceRollFiles::frmDiceRollFiles(QWidget* parent)
+    : QMainWindow(parent),
+      frame_(new SecondaryWindowFrame(this, {&DiceRollWindow.DiceRollFilesWindowOpen, &DiceRollWindow.DiceRollFilesWindowLeft,
+                                             &DiceRollWindow.DiceRollFilesWindowTop, &DiceRollWindow.DiceRollFilesWindowWidth,
+                                             &DiceRollWindow.DiceRollFilesWindowHeight}))
 {
     setObjectName(QStringLiteral("frmDiceRollFiles"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -170,21 +175,15 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* parent) : QMainWindow(parent)
     resize(Px(9600), Px(6600) + menuBar()->sizeHint().height());
     qApp->installEventFilter(this);
 
-    // Load. 1. The stored place (design size at 0, 0 before the first showing).
+    // Load. 1. The stored place (with no size stored the placing takes the design size at the
+    // work area's top left).
     const auto& stored = DiceRollWindow;
-    if (stored.DiceRollFilesWindowWidth > 0 && stored.DiceRollFilesWindowHeight > 0)
-        PlaceForm(this, 0, this, stored.DiceRollFilesWindowLeft, stored.DiceRollFilesWindowTop, stored.DiceRollFilesWindowWidth,
-                  stored.DiceRollFilesWindowHeight);
-    else {
-        double left = 0, top = 0, w = 0, h = 0;
-        FormRectInUnits(this, left, top, w, h);
-        PlaceForm(this, 0, this, 0, 0, w, h);
-    }
+    const bool sized = stored.DiceRollFilesWindowWidth > 0 && stored.DiceRollFilesWindowHeight > 0;
+    frame_->Place(sized ? stored.DiceRollFilesWindowWidth : 0, sized ? stored.DiceRollFilesWindowHeight : 0);
     // 3-4. The full refresh; the window is open.
     OpenWindow = this;
-    DiceRollWindow.DiceRollFilesWindowOpen = FlagOn;
+    frame_->MarkOpen();
     RefreshDiceRollFilesWindow();
-    Game.GameModified = FlagOn;
 }
 
 frmDiceRollFiles::~frmDiceRollFiles()
@@ -936,38 +935,18 @@ void frmDiceRollFiles::Image1_Click()
 
 // --- Leaving and closing ---------------------------------------------------------------
 
-void frmDiceRollFiles::StoreRectangle()
-{
-    if (isMinimized()) return;
-    double left = 0, top = 0, w = 0, h = 0;
-    FormRectInUnits(this, left, top, w, h);
-    auto& s = DiceRollWindow;
-    const int L = Round(left), T = Round(top), W = Round(w), H = Round(h);
-    if (L != s.DiceRollFilesWindowLeft || T != s.DiceRollFilesWindowTop || W != s.DiceRollFilesWindowWidth ||
-        H != s.DiceRollFilesWindowHeight)
-        Game.GameModified = FlagOn;
-    s.DiceRollFilesWindowLeft = L;
-    s.DiceRollFilesWindowTop = T;
-    s.DiceRollFilesWindowWidth = W;
-    s.DiceRollFilesWindowHeight = H;
-}
-
 void frmDiceRollFiles::changeEvent(QEvent* event)
 {
-    // Leaving stores the place; coming back (the window uncovered) applies the auto-scroll again.
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) UpdateDiceRollFilesWindow();
-        else StoreRectangle();
-    }
+    // Coming back (the window uncovered) applies the auto-scroll again; leaving stores the
+    // place through the frame.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) UpdateDiceRollFilesWindow();
     QMainWindow::changeEvent(event);
 }
 
 void frmDiceRollFiles::closeEvent(QCloseEvent* event)
 {
     UpdateDiceRollFile();
-    StoreRectangle();
-    DiceRollWindow.DiceRollFilesWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     if (OpenWindow == this) OpenWindow = nullptr;
     event->accept();
 }
@@ -1042,15 +1021,14 @@ void OpenDiceRollFilesWindow(frmCrapTable* main)
 {
     // An amount being keyed in is applied first; a refusal keeps the window shut.
     if (main->KeyInBoxShown() && !main->CommitEnteredBet()) return;
-    ShowDiceRollFilesWindow(main, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    ShowDiceRollFilesWindow(main, OpenOwnedByMainWindow());
 }
 
 void ShowDiceRollFilesWindow(QWidget* mainWindow, bool owned)
 {
     InstallDiceRollFilesWindowHooks();
     if (!OpenWindow) {
-        auto* w = new frmDiceRollFiles(owned ? mainWindow : nullptr);
-        if (owned) w->setWindowFlag(Qt::Window, true);
+        new frmDiceRollFiles(SecondaryWindowOwner(mainWindow, owned));
     }
     if (OpenWindow->isMinimized()) OpenWindow->showNormal();
     OpenWindow->show();

@@ -61,6 +61,8 @@ private:
     frmDiceRollFiles* owner_;
 };
 
+class SecondaryWindowFrame;
+
 class frmDiceRollFiles : public QMainWindow {
     Q_OBJECT
 public:
@@ -166,13 +168,13 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
-    void StoreRectangle();
     void ShowCounts();
     void SetFontChecks();
     void AfterListEdit();
     void SetBarValue(std::int32_t value);
 
     DiceRollLayout layout_;
+    SecondaryWindowFrame* frame_ = nullptr;
     bool resizing_ = false;
     bool scrolling_ = false;
     bool refreshing_ = false;

@@ -1,6 +1,5 @@
-// What the log windows share: the message box in one call, colours from the engine's
-// 0xRRGGBB numbers, keeping a window's place in its four settings, and the start and header
-// of their printouts on the program's printer.
+// What the log windows share: colours from the engine's 0xRRGGBB numbers and the start and
+// header of their printouts on the program's printer.
 #pragma once
 
 #include <QColor>
@@ -12,11 +11,6 @@
 class QWidget;
 
 inline QColor ColorOfRgb(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
-// Stores the window's outer rectangle (window units) unless it is minimised; true when its
-// left or top changed.
-bool StoreWindowPlace(const QWidget* window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
-                      std::int32_t& height);
 
 // A colour of the engine's 0xRRGGBB numbers as the printer takes it.
 inline PrintColor PrintColorOfRgb(std::int32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }

@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/logs/PlainInputBox.h"
 #include "ui/logs/LogWindowSupport.h"
@@ -55,7 +56,12 @@ std::vector<std::string> TextFileTypes() { return {"Text files (*.txt)", "All fi
 
 }  // namespace
 
-frmEventsLog::frmEventsLog(QWidget* parent) : QMainWindow(parent)
+frmEventsLog::frmEventsLog(QWidget* parent)
+    : QMainWindow(parent),
+      frame_(new SecondaryWindowFrame(this,
+                                      {&Logs.EventsLogWindowOpen, &Logs.EventsLogWindowLeft, &Logs.EventsLogWindowTop,
+                                       &Logs.EventsLogWindowWidth, &Logs.EventsLogWindowHeight},
+                                      PlaceChangeMarks::Never))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
@@ -159,9 +165,7 @@ frmEventsLog::frmEventsLog(QWidget* parent) : QMainWindow(parent)
     client->installEventFilter(this);
 
     // Load: place, fonts, caption.
-    const double width = Logs.EventsLogWindowWidth > 0 ? Logs.EventsLogWindowWidth : 9408;
-    const double height = Logs.EventsLogWindowHeight > 0 ? Logs.EventsLogWindowHeight : 6396;
-    PlaceForm(this, 0, nullptr, Logs.EventsLogWindowLeft, Logs.EventsLogWindowTop, width, height);
+    frame_->Place(frame_->StoredWidthOr(9408), frame_->StoredHeightOr(6396));
     if (Logs.EventsLogFontItalic != FlagOn) Logs.EventsLogFontItalic = 0;
     if (Logs.EventsLogFontBold != FlagOn) Logs.EventsLogFontBold = 0;
     mnuFontItalic->setChecked(Logs.EventsLogFontItalic != 0);
@@ -169,8 +173,7 @@ frmEventsLog::frmEventsLog(QWidget* parent) : QMainWindow(parent)
     if (Logs.EventsLogFontSize <= 0) Logs.EventsLogFontSize = 9;
     mnuFontSize_Click(3);
     setWindowTitle(ToQt(DoubleAmpersands(EventsLogCaption(Core.EventsLogPath))));
-    Logs.EventsLogWindowOpen = FlagOn;
-    Game.GameModified = FlagOn;
+    frame_->MarkOpen();
     RegisterWindowRefresh(RefreshWindow::EventsLog, {[] { return Window != nullptr; }, nullptr, [] {
                                                          if (Window) Window->Repaint();
                                                      }});
@@ -482,32 +485,15 @@ void frmEventsLog::mnuPrint_Click()
     }
 }
 
-void frmEventsLog::StorePlace()
-{
-    StoreWindowPlace(this, Logs.EventsLogWindowLeft, Logs.EventsLogWindowTop, Logs.EventsLogWindowWidth,
-                     Logs.EventsLogWindowHeight);
-}
-
-void frmEventsLog::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StorePlace();
-    QMainWindow::changeEvent(event);
-}
-
 void frmEventsLog::closeEvent(QCloseEvent* event)
 {
-    StorePlace();
-    Logs.EventsLogWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     QMainWindow::closeEvent(event);
 }
 
 void ShowEventsLogWindow(QWidget* mainWindow)
 {
-    if (!Window) {
-        const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-        Window = new frmEventsLog(owned ? mainWindow : nullptr);
-    }
+    if (!Window) Window = new frmEventsLog(SecondaryWindowOwner(mainWindow));
     Window->show();
     Window->raise();
     Window->activateWindow();

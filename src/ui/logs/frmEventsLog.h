@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QScrollBar;
+class SecondaryWindowFrame;
 
 class frmEventsLog : public QMainWindow {
     Q_OBJECT
@@ -61,7 +62,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,8 +72,10 @@ private:
     void ThumbDragged(int value);
     void ResetToTop();
     void ApplyFont();
-    void StorePlace();
     QFont DisplayFont() const;
+
+    // The place store on leaving stores the rectangle and marks nothing.
+    SecondaryWindowFrame* frame_ = nullptr;
 
     bool scrolling_ = false;
     int scrollTag_ = 1;

@@ -33,6 +33,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/TextBoxes.h"
 #include "ui/logs/PlainInputBox.h"
@@ -135,7 +136,12 @@ private:
 
 }  // namespace
 
-frmSessions::frmSessions(QWidget* parent) : QMainWindow(parent)
+frmSessions::frmSessions(QWidget* parent)
+    : QMainWindow(parent),
+      frame_(new SecondaryWindowFrame(this,
+                                      {&Sessions.SessionsWindowOpen, &Sessions.SessionsWindowLeft, &Sessions.SessionsWindowTop,
+                                       &Sessions.SessionsWindowWidth, &Sessions.SessionsWindowHeight},
+                                      PlaceChangeMarks::MoveOnly))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
@@ -278,9 +284,7 @@ frmSessions::frmSessions(QWidget* parent) : QMainWindow(parent)
     connect(help, &QAction::triggered, this, [] { ShowHelpTopic(302); });
 
     // Load.
-    const double w = Sessions.SessionsWindowWidth > 0 ? Sessions.SessionsWindowWidth : 9600;
-    const double h = Sessions.SessionsWindowHeight > 0 ? Sessions.SessionsWindowHeight : 6600;
-    PlaceForm(this, 0, nullptr, Sessions.SessionsWindowLeft, Sessions.SessionsWindowTop, w, h);
+    frame_->Place(frame_->StoredWidthOr(9600), frame_->StoredHeightOr(6600));
     // Opened for the first time, the window shows the whole of its smallest layout.
     if (Sessions.SessionsWindowWidth <= 0) resize(std::max(width(), 640), std::max(height(), 450 + menuBar()->sizeHint().height()));
     for (const std::string& name : SessionStatNames()) cmbStat->addItem(QString::fromStdString(name));
@@ -303,8 +307,7 @@ frmSessions::frmSessions(QWidget* parent) : QMainWindow(parent)
                                                    },
                                                    nullptr});
     SetUpSessionsLogWindow();
-    Sessions.SessionsWindowOpen = FlagOn;
-    Game.GameModified = FlagOn;
+    frame_->MarkOpen();
 }
 
 frmSessions::~frmSessions()
@@ -972,34 +975,15 @@ void frmSessions::mnuDelete_Click()
 
 // --- Bookkeeping -----------------------------------------------------------------------
 
-void frmSessions::StorePlace()
-{
-    // Moving the window marks the game; resizing it alone does not.
-    if (StoreWindowPlace(this, Sessions.SessionsWindowLeft, Sessions.SessionsWindowTop, Sessions.SessionsWindowWidth,
-                         Sessions.SessionsWindowHeight))
-        Game.GameModified = FlagOn;
-}
-
-void frmSessions::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StorePlace();
-    QMainWindow::changeEvent(event);
-}
-
 void frmSessions::closeEvent(QCloseEvent* event)
 {
-    StorePlace();
-    Sessions.SessionsWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     QMainWindow::closeEvent(event);
 }
 
 void ShowSessionsWindow(QWidget* mainWindow)
 {
-    if (!Window) {
-        const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-        new frmSessions(owned ? mainWindow : nullptr);
-    }
+    if (!Window) new frmSessions(SecondaryWindowOwner(mainWindow));
     Window->show();
     Window->raise();
     Window->activateWindow();

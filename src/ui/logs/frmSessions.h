@@ -19,6 +19,7 @@
 
 class QAction;
 class QPainter;
+class SecondaryWindowFrame;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -111,7 +112,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -127,11 +127,13 @@ private:
     void ShowView();
     void UpdateBoxesOfSlider(int k, float position);
     void ShowRangeCount();
-    void StorePlace();
     std::string ShownLogPath() const;
     bool AskYesNo(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags);
     int RowPitch() const;
     int RawRowCount() const;
+
+    // The place store on leaving marks the game when the window moved (a resize alone does not).
+    SecondaryWindowFrame* frame_ = nullptr;
 
     bool guard_ = false;
     int rememberedScroll_ = 1;

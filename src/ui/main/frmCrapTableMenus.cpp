@@ -44,6 +44,7 @@
 #include "ui/logs/frmEventsLog.h"
 #include "ui/logs/frmNew.h"
 #include "ui/logs/frmSessions.h"
+#include "ui/SecondaryWindow.h"
 #include "ui/stats/StatsWindows.h"
 
 namespace {
@@ -99,7 +100,7 @@ void frmCrapTable::CreateMenus()
     mnuGame->addSeparator();
     mnuHotKeys = AddEntry(mnuGame, "&Hot-Keys ...");
     connect(mnuHotKeys, &QAction::triggered, this, [this] {
-        ShowHotKeysWindow(this, QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+        ShowHotKeysWindow(this, OpenOwnedByMainWindow());
     });
     QMenu* position = mnuGame->addMenu(QStringLiteral("&Table Position"));
     mnuAutoSize = AddEntry(position, "&Auto-size/center");
@@ -178,11 +179,11 @@ void frmCrapTable::CreateMenus()
     connect(mnuDiceRollFiles, &QAction::triggered, this, [this] { OpenDiceRollFilesWindow(this); });
     mnuAutoPlay = AddEntry(mnuAction, "Auto-&Play ...", "F3");
     connect(mnuAutoPlay, &QAction::triggered, this, [this] {
-        ShowAutoPlayWindow(this, QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+        ShowAutoPlayWindow(this, OpenOwnedByMainWindow());
     });
     mnuAutoBet = AddEntry(mnuAction, "Auto-&Bet ...", "F4");
     connect(mnuAutoBet, &QAction::triggered, this, [this] {
-        ShowAutoBetWindow(this, (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0);
+        ShowAutoBetWindow(this, OpenOwnedByMainWindow());
     });
     mnuAction->addSeparator();
     mnuBuyPlaceBet = AddEntry(mnuAction, "\"B&uy\" Place bet", "F5");
@@ -238,7 +239,7 @@ void frmCrapTable::CreateMenus()
     auto addStatistics = [this](const char* caption, StatsWindowKind kind) {
         QAction* entry = AddEntry(mnuStatistics, caption);
         connect(entry, &QAction::triggered, this, [this, kind] {
-            ShowStatisticsWindow(kind, (QApplication::keyboardModifiers() & Qt::ControlModifier) ? this : nullptr);
+            ShowStatisticsWindow(kind, SecondaryWindowOwner(this));
         });
     };
     addStatistics("&Summary ...", StatsWindowKind::Summary);

@@ -13,6 +13,7 @@
 #include "table/TableState.h"
 #include "table/TableView.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 
 MoveWindowHookSet MoveWindowHooks;
 
@@ -76,7 +77,8 @@ void Call(const std::function<void()>& hook)
 
 }  // namespace
 
-frmMove::frmMove(QWidget* parent) : QDialog(parent)
+frmMove::frmMove(QWidget* parent)
+    : QDialog(parent), frame_(new SecondaryWindowFrame(this, {&Core.MoveWindowOpen, &Core.MoveWindowLeft, &Core.MoveWindowTop}))
 {
     setObjectName(QStringLiteral("frmMove"));
     setWindowTitle(QStringLiteral("Table"));
@@ -104,9 +106,8 @@ frmMove::frmMove(QWidget* parent) : QDialog(parent)
         Buttons[b] = button;
     }
     // Load: at its stored place, kept at least partly on the screen.
-    PlaceForm(this, 0, nullptr, Core.MoveWindowLeft, Core.MoveWindowTop, 3 * ButtonSize * Core.UnitsPerPixelX,
-              3 * ButtonSize * Core.UnitsPerPixelY);
-    Core.MoveWindowOpen = FlagOn;
+    frame_->Place(3 * ButtonSize * Core.UnitsPerPixelX, 3 * ButtonSize * Core.UnitsPerPixelY);
+    frame_->MarkOpen(false);   // opening the palette alone does not mark the game
     if (MoveWindowHooks.CheckMenuEntry) MoveWindowHooks.CheckMenuEntry(true);
 }
 
@@ -141,22 +142,6 @@ void frmMove::ClickButton(int button, std::int32_t m)
     Game.GameModified = FlagOn;
 }
 
-void frmMove::Deactivate()
-{
-    double left = 0, top = 0, width = 0, height = 0;
-    FormRectInUnits(this, left, top, width, height);
-    const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
-    if (l != Core.MoveWindowLeft || t != Core.MoveWindowTop) Game.GameModified = FlagOn;
-    Core.MoveWindowTop = t;
-    Core.MoveWindowLeft = l;
-}
-
-void frmMove::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) Deactivate();
-}
-
 void frmMove::keyPressEvent(QKeyEvent* event)
 {
     // Every key is the table's: the main window's one key handler takes it.
@@ -170,9 +155,7 @@ void frmMove::keyPressEvent(QKeyEvent* event)
 void frmMove::closeEvent(QCloseEvent* event)
 {
     if (MoveWindowHooks.CheckMenuEntry) MoveWindowHooks.CheckMenuEntry(false);
-    Deactivate();
-    Core.MoveWindowOpen = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     Call(MoveWindowHooks.FocusMainWindow);
     QDialog::closeEvent(event);
     deleteLater();

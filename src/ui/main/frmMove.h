@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QToolButton;
+class SecondaryWindowFrame;
 
 // What the palette asks of the main window.
 struct MoveWindowHookSet {
@@ -36,13 +37,14 @@ public:
 
     // A click with the modifier argument m (1 Shift + 2 Ctrl).
     void ClickButton(int button, std::int32_t m);
-    // The place is stored (and the game marked modified when it moved).
-    void Deactivate();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The place store on leaving marks the game when the palette moved.
+    SecondaryWindowFrame* frame_ = nullptr;
 };
 
 // Opens the palette (owned by the main window) or closes it when it is open.

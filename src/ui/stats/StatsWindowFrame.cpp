@@ -13,6 +13,7 @@
 #include "core/Sounds.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/SecondaryWindow.h"
 
 namespace {
 
@@ -95,10 +96,12 @@ void StatsClient::paintEvent(QPaintEvent*)
     if (Paint) Paint(painter);
 }
 
-StatsWindow::StatsWindow(const QString& title, std::int32_t helpId, RefreshWindow slot, StatsWindowPlace place,
+StatsWindow::StatsWindow(const QString& title, std::int32_t helpId, RefreshWindow slot, StoredWindowPlace place,
                          QSize designSize, bool resizable, QWidget* owner)
-    : QWidget(owner, Qt::Window), helpId_(helpId), slot_(slot), place_(place), resizable_(resizable)
+    : QWidget(owner, Qt::Window), helpId_(helpId), slot_(slot), place_(place), resizable_(resizable),
+      frame_(new SecondaryWindowFrame(this, place))
 {
+    frame_->Deactivating = [this] { Deactivating(); };
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
@@ -139,12 +142,11 @@ void StatsWindow::Load()
     // Step 1. The remembered place; a fixed window keeps its designed size.
     double left = 0, top = 0, width = 0, height = 0;
     FormRectInUnits(this, left, top, width, height);
-    const double l = place_.Left ? *place_.Left : 0, t = place_.Top ? *place_.Top : 0;
     if (resizable_ && place_.Width && place_.Height) {
         width = *place_.Width;
         height = *place_.Height;
     }
-    PlaceForm(this, 0, this, l, t, width, height);
+    frame_->Place(width, height);
 
     // Step 2. The refresh dispatchers, then the full refresh.
     WindowRefresh refresh;
@@ -155,9 +157,7 @@ void StatsWindow::Load()
     SetUpWindow();
 
     // Step 3.
-    if (place_.Open) *place_.Open = FlagOn;
-    Game.GameModified = FlagOn;
-    loaded_ = true;
+    frame_->MarkOpen();
 }
 
 void StatsWindow::AfterRoll()
@@ -187,40 +187,10 @@ void StatsWindow::FlushPendingRefresh()
     gathered_ = false;
 }
 
-void StatsWindow::StoreRectangle()
-{
-    if (isMinimized()) return;
-    double left = 0, top = 0, width = 0, height = 0;
-    FormRectInUnits(this, left, top, width, height);
-    bool changed = false;
-    auto store = [&changed](std::int32_t* slot, double value) {
-        if (!slot) return;
-        const auto v = static_cast<std::int32_t>(value);
-        if (*slot != v) changed = true;
-        *slot = v;
-    };
-    store(place_.Left, left);
-    store(place_.Top, top);
-    if (resizable_) {
-        store(place_.Width, width);
-        store(place_.Height, height);
-    }
-    if (changed) Game.GameModified = FlagOn;
-    Deactivating();
-}
-
-void StatsWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_) StoreRectangle();
-}
-
 void StatsWindow::closeEvent(QCloseEvent* event)
 {
     // The Unload steps.
-    StoreRectangle();
-    if (place_.Open) *place_.Open = 0;
-    Game.GameModified = FlagOn;
+    frame_->MarkClosed();
     UnregisterWindowRefresh(slot_);
     pendingTimer_.stop();
     QWidget::closeEvent(event);

@@ -1,7 +1,7 @@
 // The frame every statistics window shares: a modeless window opened from the main window's
-// Statistics menu, placed inside the work area at its remembered place when it opens, its
-// open flag and rectangle kept in the game state (the game marked modified when it opens,
-// closes, or loses activation after a move or resize), raised and sunken frames, a "&Help"
+// Statistics menu, placed, stored and marked as every secondary window (ui/SecondaryWindow.h:
+// the game marked modified when it opens, closes, or loses activation after a move or
+// resize), raised and sunken frames, a "&Help"
 // menu with its help id, and its part in the refresh dispatchers. During Hyper-Drive the
 // per-roll refresh is gathered and shown at a rate a person can see, not after every roll.
 //
@@ -20,16 +20,7 @@
 
 #include "core/Refresh.h"
 #include "core/Types.h"
-
-// Where a window keeps its open flag and its remembered rectangle (window units); width and
-// height are null for a fixed-size window.
-struct StatsWindowPlace {
-    std::int32_t* Open = nullptr;
-    std::int32_t* Left = nullptr;
-    std::int32_t* Top = nullptr;
-    std::int32_t* Width = nullptr;
-    std::int32_t* Height = nullptr;
-};
+#include "ui/SecondaryWindow.h"
 
 // The client area below the menu bar: light grey, drawn by the window's paint handler.
 class StatsClient : public QWidget {
@@ -45,8 +36,9 @@ protected:
 class StatsWindow : public QWidget {
     Q_OBJECT
 public:
-    // designSize: the client area in pixels. The window deletes itself when it closes.
-    StatsWindow(const QString& title, std::int32_t helpId, RefreshWindow slot, StatsWindowPlace place,
+    // designSize: the client area in pixels; place: width and height null for a fixed-size
+    // window. The window deletes itself when it closes.
+    StatsWindow(const QString& title, std::int32_t helpId, RefreshWindow slot, StoredWindowPlace place,
                 QSize designSize, bool resizable, QWidget* owner);
     ~StatsWindow() override;
 
@@ -69,29 +61,25 @@ public:
     // The client area's size in pixels (the menu bar comes on top of it).
     void SetClientSize(QSize size);
 
-    // The Deactivate step: the rectangle stored, the game marked modified when it changed.
-    void StoreRectangle();
-
 protected:
     // The Load steps, after the window's own first steps: place, set up, open flag.
     void Load();
     // Adds the "&Help" menu last in the menu bar.
     void AddHelpMenu();
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Extra steps of a window's Deactivate (the Roll Totals scroll positions).
     virtual void Deactivating() {}
 
     std::int32_t helpId_;
     RefreshWindow slot_;
-    StatsWindowPlace place_;
+    StoredWindowPlace place_;
     bool resizable_;
 
 private:
+    SecondaryWindowFrame* frame_;
     QTimer pendingTimer_;
     bool pending_ = false;
     bool gathered_ = false;
-    bool loaded_ = false;
 };
 
 // The period selector: white with black text while its list is open, blue with white text
