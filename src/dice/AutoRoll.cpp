@@ -30,13 +30,11 @@ void StopRunningRoll()
     }
     // Step 1.2. Stopping Hyper-Drive.
     Game.HyperDriveActive = 0;
-    const bool minimised = RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized();
-    if (minimised) {
+    // Step 1.2.2. A minimised main window tells it in its caption; step 1.2.3, the reason is
+    // shown in either case.
+    if (RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized())
         CallHook(RollHooks.SetMainCaption, std::string("Kolvarin Hyper-Drive Stopped"));
-    } else if (!Game.AutoRollStopReason.empty()) {
-        // While minimised the reason waits for the main window to show it when restored.
-        AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, 513);
-    }
+    if (!Game.AutoRollStopReason.empty()) AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, 513);
     ShowAutoRollCaptions();
     if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
     // Hyper-Drive kept no check stacks: rebuild every seat's.

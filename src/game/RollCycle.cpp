@@ -359,12 +359,9 @@ void RollLoop()
         if (end == RollEnd::StopPath && Game.AutoRollActive) ToggleAutoRoll();
         if (LoopBottom() == BottomEnd::End) break;
     }
-    // The end (E).
-    const bool minimised = RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized();
-    if (!minimised) {
-        if (Game.AutoRollStopReason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
-        Game.AutoRollStopReason.clear();
-    }
+    // The end (E). The stop reason has been shown.
+    if (Game.AutoRollStopReason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
+    Game.AutoRollStopReason.clear();
     if (Game.Point == 0) PlayComeOutCall();
 }
 

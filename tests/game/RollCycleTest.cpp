@@ -471,8 +471,38 @@ TEST_F(RollCycle, StoppingHyperDriveRebuildsEveryChecks)
     ToggleAutoRoll();
     EXPECT_EQ(updates, 8 * (91 + 100));
     EXPECT_EQ(caption, "Kolvarin Hyper-Drive Stopped");
-    EXPECT_TRUE(Box.Shown.empty());         // minimised: the reason waits for the window
-    EXPECT_EQ(Game.AutoRollStopReason, "Stopped by Auto-Stop.");
+    // Minimised or not, the reason is shown as the run stops.
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "Stopped by Auto-Stop.");
+    EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Stopped");
+    EXPECT_EQ(Box.Shown[0].Flags, 513);
+}
+
+TEST_F(RollCycle, AHyperDriveRunEndedWhileTheMainWindowIsMinimisedShowsItsReasonThen)
+{
+    RollHookSet hooks;
+    std::string caption;
+    std::size_t boxesBeforeCaption = 99;
+    hooks.MainWindowMinimized = [] { return true; };
+    hooks.SetMainCaption = [&](const std::string& c) {
+        caption = c;
+        boxesBeforeCaption = Box.Shown.size();
+    };
+    InstallRollHooks(hooks);
+    SeatShooter(1);
+    Dice.AutoStopInterval = Dollars(100);
+    SessionRolls() = 250;
+    Dice.Throttle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(SessionRolls(), 300);
+    // The caption first, then the reason.
+    EXPECT_EQ(caption, "Kolvarin Hyper-Drive Stopped");
+    EXPECT_EQ(boxesBeforeCaption, 0u);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Text, "Stopped by Auto-Stop.");
+    EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Stopped");
+    // Shown once: nothing is left to show again when the window is restored.
+    EXPECT_TRUE(Game.AutoRollStopReason.empty());
 }
 
 } // namespace

@@ -337,12 +337,6 @@ void frmCrapTable::ResizeTimerTick()
         return;
     }
     SetCaptionByRules();
-    if (!Game.AutoRollStopReason.empty()) {
-        const std::string reason = Game.AutoRollStopReason;
-        AskUserEvenInHyperDrive(reason, "Hyper-Drive Stopped", 540, 1);
-        if (reason == "Stopped due to end of Dice Roll File reached.") StopDiceRollRecorder();
-        Game.AutoRollStopReason.clear();
-    }
     picLayout->ResizeTable();
 }
 
