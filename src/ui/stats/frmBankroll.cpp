@@ -770,21 +770,4 @@ void frmBankroll::mnuPrintNow_Click()
     if (AskToFinishGraphPage()) SendBankrollGraphPage();
 }
 
-void frmBankroll::mnuPrint_Open()
-{
-    if (Game.AutoRollActive && Game.HyperDriveActive) {
-        if (AskUserEvenInHyperDrive("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active", 540, 9222) == AnswerYes)
-            ToggleAutoRoll();
-    } else if (Game.AutoRollActive) {
-        if (AskUserEvenInHyperDrive("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 9222) == AnswerYes)
-            ToggleAutoRoll();
-    } else if (Game.AutoBettingRunning) {
-        const SeatIndex bettor = Game.AutoBettor;
-        const std::string name = bettor >= 0 && bettor < SeatCount ? Game.PlayerNames[Ix(bettor)] : std::string();
-        if (AskUserEvenInHyperDrive(name + "'s script processing.\r\rDo you want to interrupt auto-betting?", "Auto-Bet Active",
-                                    640, 9222) == AnswerYes) {
-            Game.AutoBettingRunning = 0;
-            if (Game.AutoRollActive) ToggleAutoRoll();
-        }
-    }
-}
+void frmBankroll::mnuPrint_Open() { AskToStopAutomaticPlay(); }
