@@ -696,12 +696,6 @@ void CloseAutoPlayWindow()
     if (Window) Window->close();
 }
 
-void ToggleAutoPlayWindow(QWidget* mainWindow)
-{
-    if (Window) CloseAutoPlayWindow();
-    else ShowAutoPlayWindow(mainWindow, false);
-}
-
 void RegisterAutoPlayWindowRefresh()
 {
     WindowRefresh refresh;

@@ -87,7 +87,5 @@ frmAutoPlay* AutoPlayWindow();
 // "Auto-&Play ..." (F3): restores and shows the window (owned by the main window when asked).
 void ShowAutoPlayWindow(QWidget* mainWindow, bool ownedByMain);
 void CloseAutoPlayWindow();
-// F3 on the table: opens the window, or closes it when it is open.
-void ToggleAutoPlayWindow(QWidget* mainWindow);
 // The window's part in the refresh dispatchers.
 void RegisterAutoPlayWindowRefresh();

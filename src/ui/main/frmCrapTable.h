@@ -134,6 +134,10 @@ public:
     void mnuAction_Open();
     // The windows of automatic play: the dice pad (F12), Auto-Play (F3), Hot-Keys.
     void mnuRollYourOwnNumbers_Click();
+    // The Auto-Play and Auto-Bet windows: opened, or brought to the front when open; a window
+    // opened with Ctrl held is owned by the main window.
+    void mnuAutoPlay_Click(bool ownedByMain);
+    void mnuAutoBet_Click(bool ownedByMain);
     void mnuGame_Open();
     void mnuStatistics_Open();
     // Shows the New Session dialog and returns its answer (2 for Cancel); tests put their own

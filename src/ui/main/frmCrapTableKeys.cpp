@@ -162,8 +162,8 @@ void frmCrapTable::Form_KeyDown(std::int32_t key, std::int32_t mods, bool fromDi
         case C::DiceRollFiles: OpenDiceRollFilesWindow(this); break;
         case C::DicePad: mnuRollYourOwnNumbers_Click(); break;
         case C::HotKey: RunHotKey(static_cast<char>(decision.Argument)); break;
-        case C::AutoPlay: ToggleAutoPlayWindow(this); break;
-        case C::AutoBet: break;
+        case C::AutoPlay: mnuAutoPlay_Click((mods & ModCtrl) != 0); break;
+        case C::AutoBet: mnuAutoBet_Click((mods & ModCtrl) != 0); break;
         case C::CheckRingLeft:
         case C::CheckRingRight:
             Game.SelectedCheck = StepSelectedCheck(Game.SelectedCheck, decision.Command == C::CheckRingLeft);

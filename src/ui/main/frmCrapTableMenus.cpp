@@ -179,11 +179,11 @@ void frmCrapTable::CreateMenus()
     connect(mnuDiceRollFiles, &QAction::triggered, this, [this] { OpenDiceRollFilesWindow(this); });
     mnuAutoPlay = AddEntry(mnuAction, "Auto-&Play ...", "F3");
     connect(mnuAutoPlay, &QAction::triggered, this, [this] {
-        ShowAutoPlayWindow(this, OpenOwnedByMainWindow());
+        mnuAutoPlay_Click(OpenOwnedByMainWindow());
     });
     mnuAutoBet = AddEntry(mnuAction, "Auto-&Bet ...", "F4");
     connect(mnuAutoBet, &QAction::triggered, this, [this] {
-        ShowAutoBetWindow(this, OpenOwnedByMainWindow());
+        mnuAutoBet_Click(OpenOwnedByMainWindow());
     });
     mnuAction->addSeparator();
     mnuBuyPlaceBet = AddEntry(mnuAction, "\"B&uy\" Place bet", "F5");
@@ -263,6 +263,10 @@ void frmCrapTable::CreateMenus()
     connect(mnuAboutCraps, &QAction::triggered, this, [this] { ShowAboutWindow(this); });
     mnuAbout = mnuAboutCraps;
 }
+
+void frmCrapTable::mnuAutoPlay_Click(bool ownedByMain) { ShowAutoPlayWindow(this, ownedByMain); }
+
+void frmCrapTable::mnuAutoBet_Click(bool ownedByMain) { ShowAutoBetWindow(this, ownedByMain); }
 
 void frmCrapTable::mnuRollYourOwnNumbers_Click()
 {

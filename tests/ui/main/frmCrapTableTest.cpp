@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/ScriptText.h"
@@ -31,6 +32,9 @@
 #include "table/draw/TablePictures.h"
 #include "table/input/TableInput.h"
 #include "ui/autobet/frmAutoBet.h"
+#include "ui/autoplay/frmAutoPlay.h"
+#include "ui/autoplay/frmRYON.h"
+#include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
@@ -657,6 +661,137 @@ TEST_F(MainWindowTest, NewWithCancelKeepsTheGame)
     EXPECT_TRUE(GameFiles.GameFilePath.empty());
     EXPECT_EQ(Game.GameModified, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kolvarin"));
+}
+
+// Every key the menus show does from the table what its menu entry does: the state after
+// the key is the state after the entry, from the same start.
+TEST_F(MainWindowTest, EveryMenuKeyDoesWhatItsEntryDoes)
+{
+    ScriptedMessageBox box;
+    Game.PlayerNames[2] = "Bo";
+    Game.Bankroll[SeatPeriodIndex(2, 0)] = Dollars(1000);
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    const auto open = [](QWidget* w) { return std::string(w != nullptr && w->isVisible() ? "open" : "closed"); };
+    const auto mark = [](QAction* a) { return std::string(a->isChecked() ? " checked" : ""); };
+    const auto placeBets = [] {
+        Game.Point = 6;
+        Bet(1, 34) = Dollars(12);
+        Bet(1, 36) = Dollars(10);
+        Game.WorkingState[SeatSlotIndex(1, 34)] = 1;
+        Game.WorkingState[SeatSlotIndex(1, 36)] = 1;
+    };
+    struct Row {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        QAction* Entry;
+        std::function<std::string()> Probe;
+        std::function<void()> Reset;
+    };
+    frmCrapTable& w = *window;
+    const Row rows[] = {
+        {"F3 Auto-Play", Qt::Key_F3, Qt::NoModifier, w.mnuAutoPlay, [&] { return open(AutoPlayWindow()); },
+         [] { CloseAutoPlayWindow(); }},
+        {"F4 Auto-Bet", Qt::Key_F4, Qt::NoModifier, w.mnuAutoBet, [&] { return open(AutoBetWindow()); },
+         [] {
+             if (AutoBetWindow() != nullptr) AutoBetWindow()->close();
+         }},
+        {"F8 Dice Roll Files", Qt::Key_F8, Qt::NoModifier, w.mnuDiceRollFiles, [&] { return open(DiceRollFilesWindow()); },
+         [] {
+             if (DiceRollFilesWindow() != nullptr) DiceRollFilesWindow()->close();
+         }},
+        {"F12 dice pad", Qt::Key_F12, Qt::NoModifier, w.mnuRollYourOwnNumbers,
+         [&] { return open(DicePadWindow()) + mark(w.mnuRollYourOwnNumbers); },
+         [&] {
+             if (DicePadWindow() != nullptr) w.mnuRollYourOwnNumbers_Click();
+         }},
+        {"F9 key-in", Qt::Key_F9, Qt::NoModifier, w.mnuKeyInBetAmounts,
+         [&] { return std::string(w.KeyInBoxShown() ? "box" : "no box") + mark(w.mnuKeyInBetAmounts); },
+         [&] {
+             if (w.KeyInBoxShown()) w.mnuKeyInBetAmounts_Click();
+         }},
+        {"F11 bets as numbers", Qt::Key_F11, Qt::NoModifier, w.mnuDisplayBetAmounts,
+         [&] { return std::to_string(LiveLayer.DisplayBetAmountsChecked) + mark(w.mnuDisplayBetAmounts); },
+         [&] {
+             if (w.mnuDisplayBetAmounts->isChecked()) w.mnuDisplayBetAmounts_Click();
+         }},
+        {"Space flash bets", Qt::Key_Space, Qt::NoModifier, w.mnuFlashBets,
+         [&] { return std::to_string(LiveLayer.FlashBetsChecked) + mark(w.mnuFlashBets); },
+         [&] {
+             if (w.mnuFlashBets->isChecked()) w.mnuFlashBets_Click();
+         }},
+        {"C centre display", Qt::Key_C, Qt::NoModifier, w.mnuDisplayPropBets, [] { return std::to_string(Game.PropAreaStyle); },
+         [] { Game.PropAreaStyle = 1; }},
+        {"P pass the dice", Qt::Key_P, Qt::NoModifier, w.mnuPassDice, [] { return std::to_string(Game.Shooter); },
+         [] { Game.Shooter = 1; }},
+        {"Z zoom window", Qt::Key_Z, Qt::NoModifier, w.mnuTableMove, [&] { return open(MoveWindow()) + mark(w.mnuTableMove); },
+         [&] {
+             if (MoveWindow() != nullptr && MoveWindow()->isVisible()) w.mnuTableMove->trigger();
+         }},
+        {"Shift+F6 all on", Qt::Key_F6, Qt::ShiftModifier, w.mnuCallAllBetsOn,
+         [] { return std::to_string(Game.WorkingState[SeatSlotIndex(1, 34)]) + std::to_string(Game.WorkingState[SeatSlotIndex(1, 36)]); },
+         [&] {
+             placeBets();
+             Game.WorkingState[SeatSlotIndex(1, 34)] = -1;
+         }},
+        {"Shift+F7 all off", Qt::Key_F7, Qt::ShiftModifier, w.mnuCallAllBetsOff,
+         [] { return std::to_string(Game.WorkingState[SeatSlotIndex(1, 34)]) + std::to_string(Game.WorkingState[SeatSlotIndex(1, 36)]); },
+         placeBets},
+        {"Shift+Del remove all", Qt::Key_Delete, Qt::ShiftModifier, w.mnuRemoveAllBets,
+         [] { return std::to_string(Bet(1, 34)) + " " + std::to_string(Bet(1, 36)); }, placeBets},
+    };
+    for (const Row& row : rows) {
+        row.Reset();
+        settle();
+        const std::string start = row.Probe();
+        row.Entry->trigger();
+        settle();
+        const std::string byMenu = row.Probe();
+        EXPECT_NE(byMenu, start) << row.Name << ": the entry did nothing";
+        row.Reset();
+        settle();
+        ASSERT_EQ(row.Probe(), start) << row.Name;
+        window->activateWindow();
+        window->picLayout->setFocus();
+        Key(row.Key, row.Mods);
+        settle();
+        EXPECT_EQ(row.Probe(), byMenu) << row.Name;
+        row.Reset();
+        settle();
+    }
+
+    // F3 and F4 bring an open window to the front and never close it; with Ctrl a window they
+    // open is owned by the main window.
+    Key(Qt::Key_F3);
+    settle();
+    ASSERT_NE(AutoPlayWindow(), nullptr);
+    EXPECT_EQ(AutoPlayWindow()->parentWidget(), nullptr);
+    window->activateWindow();
+    settle();
+    Key(Qt::Key_F3);
+    settle();
+    ASSERT_NE(AutoPlayWindow(), nullptr);
+    EXPECT_TRUE(AutoPlayWindow()->isVisible());
+    CloseAutoPlayWindow();
+    settle();
+    Key(Qt::Key_F3, Qt::ControlModifier);
+    settle();
+    ASSERT_NE(AutoPlayWindow(), nullptr);
+    EXPECT_EQ(AutoPlayWindow()->parentWidget(), window.get());
+    CloseAutoPlayWindow();
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    ASSERT_NE(AutoBetWindow(), nullptr);
+    EXPECT_EQ(AutoBetWindow()->parentWidget(), window.get());
+    window->activateWindow();   // the key comes from the table, not from the Auto-Bet window
+    settle();
+    Key(Qt::Key_F4);
+    settle();
+    EXPECT_TRUE(AutoBetWindow() != nullptr && AutoBetWindow()->isVisible());
+    AutoBetWindow()->close();
+    settle();
 }
 
 // New runs the active scripts once the new session is set up: a player whose script bets the
