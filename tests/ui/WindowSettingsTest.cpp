@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -36,8 +37,10 @@
 #include "game/GameFileFormat.h"
 #include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
+#include "table/TableState.h"
 #include "support/TempFolder.h"
 #include "ui/autobet/frmAutoBet.h"
+#include "ui/autobet/frmPermissions.h"
 #include "ui/autoplay/frmAutoPlay.h"
 #include "ui/autoplay/frmRYON.h"
 #include "ui/config/frmConfigure.h"
@@ -45,6 +48,7 @@
 #include "ui/logs/frmEventsLog.h"
 #include "ui/logs/frmSessions.h"
 #include "ui/main/WindowLayout.h"
+#include "ui/main/frmCrapTable.h"
 #include "ui/stats/StatsWindows.h"
 
 namespace {
@@ -63,6 +67,28 @@ struct SettingsWindow {
 QWidget* Stats(StatsWindowKind kind) { return ShowStatisticsWindow(kind); }
 
 std::unique_ptr<frmConfigure> dialog;
+std::unique_ptr<frmPermissions> permissions;
+std::unique_ptr<frmCrapTable> mainWindow;
+
+QWidget* MainWindow()
+{
+    if (mainWindow == nullptr) {
+        mainWindow = std::make_unique<frmCrapTable>();
+        mainWindow->resize(1100, 640);
+    }
+    mainWindow->show();
+    return mainWindow.get();
+}
+
+// Filled afresh at every opening, as the Auto-Bet window's Options menu opens it.
+QWidget* Permissions()
+{
+    if (permissions == nullptr || !permissions->isVisible()) {
+        permissions = std::make_unique<frmPermissions>();
+        permissions->show();
+    }
+    return permissions.get();
+}
 
 frmConfigure* ConfigureAt(int tab)
 {
@@ -78,6 +104,8 @@ frmConfigure* ConfigureAt(int tab)
 const std::vector<SettingsWindow>& Windows()
 {
     static const std::vector<SettingsWindow> windows = {
+        // Flashing the bets lasts while the key is held.
+        {"main window", [] { return MainWindow(); }, {"&Flash bets"}, {}},
         {"Summary", [] { return Stats(StatsWindowKind::Summary); }, {}, {}},
         {"Bankroll", [] { return Stats(StatsWindowKind::Bankroll); }, {}, {}},
         {"Roll Totals", [] { return Stats(StatsWindowKind::RollTotals); }, {}, {}},
@@ -95,6 +123,7 @@ const std::vector<SettingsWindow>& Windows()
          {"cmdMathOperator", "cmdUnits"}},
         {"Auto-Bet", [] { return static_cast<QWidget*>(ShowAutoBetWindow(nullptr, false)); }, {}, {}},
         {"dice pad", [] { ShowDicePad(nullptr); return static_cast<QWidget*>(DicePadWindow()); }, {}, {}},
+        {"Auto-Bet Permissions", [] { return Permissions(); }, {}, {}},
         {"Configure: Bets", [] { return static_cast<QWidget*>(ConfigureAt(PageBets)); }, {}, {}},
         {"Configure: Payoffs", [] { return static_cast<QWidget*>(ConfigureAt(PagePayoffs)); }, {}, {}},
         {"Configure: Advantage", [] { return static_cast<QWidget*>(ConfigureAt(PageAdvantage)); }, {}, {}},
@@ -161,6 +190,7 @@ bool IsNotASetting(const SettingsWindow& row, const QObject* o)
     QString text;
     if (auto* b = qobject_cast<const QAbstractButton*>(o)) text = b->text();
     if (auto* a = qobject_cast<const QAction*>(o)) text = a->text();
+    text = text.section(QLatin1Char('\t'), 0, 0);   // without the shortcut key
     return row.NotSettings.count(o->objectName().toStdString()) != 0 || (!text.isEmpty() && row.NotSettings.count(text.toStdString()) != 0);
 }
 
@@ -287,10 +317,12 @@ bool ChangeThroughTheWindow(QObject* o)
     return false;
 }
 
+// The game as a save would write it, the main window's menu checks and place included.
 Bytes LiveBytes()
 {
     auto image = std::make_unique<GameFileImage>();
     CaptureGameImage(*image);
+    if (InstalledGameFileHooks().CaptureMainWindow) InstalledGameFileHooks().CaptureMainWindow(image->MainWindow);
     return EncodeGameFile(*image);
 }
 
@@ -301,7 +333,7 @@ std::string FirstDifference(const Bytes& a, const Bytes& b)
     return a.size() == b.size() ? "none" : "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
 }
 
-class WindowSettings : public ::testing::Test {
+class WindowSettings : public ::testing::TestWithParam<std::size_t> {
 protected:
     void SetUp() override
     {
@@ -320,7 +352,7 @@ protected:
         closer_.setInterval(20);
         QObject::connect(&closer_, &QTimer::timeout, [] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && qobject_cast<frmConfigure*>(modal) == nullptr) modal->close();
+            if (modal != nullptr && modal != dialog.get() && modal != permissions.get()) modal->close();
         });
         closer_.start();
     }
@@ -328,6 +360,10 @@ protected:
     {
         closer_.stop();
         dialog.reset();
+        permissions.reset();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != mainWindow.get()) w->close();
+        mainWindow.reset();
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QApplication::processEvents();
         InstallGameFileHooks(saved_);
@@ -340,15 +376,21 @@ protected:
     QTimer closer_;
 };
 
-TEST_F(WindowSettings, EverySettingAControlChangesSurvivesTheDefaultGame)
+TEST_P(WindowSettings, EverySettingAControlChangesSurvivesTheDefaultGame)
 {
     const std::string defaultGame = Core.DataFolder + "default.crp";
-    // The game starts as a saved game opens.
-    ASSERT_TRUE(SaveDefaultGame());
-    ASSERT_EQ(OpenGame(defaultGame), -1);
+    // The game starts as a saved game opens, with the main window in its place.
+    MainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Table.WindowWidth > 0 && Table.TableSize != 0; }));   // the table fitted to the window
+    for (int settle = 0; settle < 2; ++settle) {
+        ASSERT_TRUE(SaveDefaultGame());
+        ASSERT_EQ(OpenGame(defaultGame), -1);
+        QApplication::processEvents();
+    }
     int tried = 0;
     std::vector<std::string> faults;
-    for (const SettingsWindow& row : Windows()) {
+    {
+        const SettingsWindow& row = Windows()[GetParam()];
         QWidget* window = row.Open();
         ASSERT_NE(window, nullptr) << row.Name;
         QApplication::processEvents();
@@ -361,17 +403,18 @@ TEST_F(WindowSettings, EverySettingAControlChangesSurvivesTheDefaultGame)
             if (control == nullptr || !Reachable(control, window)) continue;
             auto before = std::make_unique<GameFileImage>();
             CaptureGameImage(*before);
-            const Bytes unchanged = EncodeGameFile(*before);
+            const Bytes unchanged = LiveBytes();
             const std::string was = StateOf(control);
             if (!ChangeThroughTheWindow(control)) continue;
             QApplication::processEvents();
             const std::string shown = StateOf(control);
             if (shown == was) continue;   // an option already chosen
             ++tried;
-            // The window closes before the game is saved, keeping its place and options.
-            window->close();
+            // The window closes before the game is saved, keeping its place and options; the
+            // main window stays.
+            if (window != mainWindow.get()) window->close();
             QApplication::processEvents();
-            if (window->isVisible()) {
+            if (window != mainWindow.get() && window->isVisible()) {
                 faults.push_back(what + ": the window does not close (" + (Box.Shown.empty() ? std::string() : Box.Shown.back().Text) + ")");
                 continue;
             }
@@ -413,7 +456,15 @@ TEST_F(WindowSettings, EverySettingAControlChangesSurvivesTheDefaultGame)
     std::string all;
     for (const std::string& f : faults) all += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
-    EXPECT_GT(tried, 100);
+    EXPECT_GT(tried, 0) << "no setting of the window was changed";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowSettings, ::testing::Range<std::size_t>(0, Windows().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (char c : std::string(Windows()[info.param].Name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 }  // namespace
