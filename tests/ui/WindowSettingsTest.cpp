@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <cctype>
@@ -405,16 +406,19 @@ TEST_P(WindowSettings, EverySettingAControlChangesSurvivesTheDefaultGame)
             CaptureGameImage(*before);
             const Bytes unchanged = LiveBytes();
             const std::string was = StateOf(control);
+            const QPointer<QObject> changing(control);
             if (!ChangeThroughTheWindow(control)) continue;
             QApplication::processEvents();
+            if (changing.isNull()) continue;   // the change rebuilt the window's controls
             const std::string shown = StateOf(control);
             if (shown == was) continue;   // an option already chosen
             ++tried;
             // The window closes before the game is saved, keeping its place and options; the
             // main window stays.
+            const QPointer<QWidget> closing(window);
             if (window != mainWindow.get()) window->close();
-            QApplication::processEvents();
-            if (window != mainWindow.get() && window->isVisible()) {
+            QApplication::processEvents();   // a window deleted on closing is closed
+            if (!closing.isNull() && closing != mainWindow.get() && closing->isVisible()) {
                 faults.push_back(what + ": the window does not close (" + (Box.Shown.empty() ? std::string() : Box.Shown.back().Text) + ")");
                 continue;
             }
