@@ -185,3 +185,11 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
     const Money amount = Game.BetAmounts[at];
     if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);
 }
+
+void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot)
+{
+    if (seat < 1 || seat > 8 || slot < 1 || slot > LastTableBet) return;
+    const auto at = Ix(SeatSlotIndex(seat, slot));
+    const Money amount = Game.BetAmounts[at];
+    if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);
+}

@@ -71,20 +71,23 @@ inline bool SlotsMayHoldBets(BetSlot first, BetSlot last)
 // Whether any seat 1..8 has money on the slot.
 inline bool SlotHasBets(BetSlot slot) { return SlotMayHoldBets(slot) && AnySeatHasBet(slot); }
 
-// Whether the settlement call for the position is to be made: SettleOneBet does nothing for
-// a seat without the bet, so such a position is passed over (a replaced call sees them all).
-inline bool PositionToSettle(std::int32_t position, BetSlot slot)
-{
-    return SettleBetCall != SettleOneBet ||
-           Game.BetAmounts[Ix(SeatSlotIndex(SeatsInSettlementOrder[position], slot))] != 0;
-}
+// Whether the seat has money on the slot.
+inline bool SeatHasBet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] != 0; }
 
 // The positions of one bet: kept out of line, as most slots of a roll hold nothing.
+// SettleOneBet does nothing for a seat without the bet, so the seats with money on it are
+// settled straight; a replaced call sees every position of a slot some seat holds.
 [[gnu::noinline]] void SettlePositions(BetSlot slot, SettleResult result)
 {
-    if (!AnySeatHasBet(slot)) return;
-    for (std::int32_t position = 1; position <= 8; ++position)
-        if (PositionToSettle(position, slot)) SettleBetCall(position, result, slot);
+    if (SettleBetCall != SettleOneBet) {
+        if (!AnySeatHasBet(slot)) return;
+        for (std::int32_t position = 1; position <= 8; ++position) SettleBetCall(position, result, slot);
+        return;
+    }
+    for (std::int32_t position = 1; position <= 8; ++position) {
+        const SeatIndex seat = SeatsInSettlementOrder[position];
+        if (SeatHasBet(seat, slot)) SettleHeldBet(seat, result, slot);
+    }
 }
 
 // One bet for the eight positions.
@@ -96,10 +99,18 @@ inline void Settle(BetSlot slot, SettleResult result)
 // A flat bet with its odds, position by position.
 [[gnu::noinline]] void SettlePairPositions(BetSlot flat, SettleResult flatResult, BetSlot odds, SettleResult oddsResult)
 {
-    if (!AnySeatHasBet(flat) && !AnySeatHasBet(odds)) return;
+    if (SettleBetCall != SettleOneBet) {
+        if (!AnySeatHasBet(flat) && !AnySeatHasBet(odds)) return;
+        for (std::int32_t position = 1; position <= 8; ++position) {
+            SettleBetCall(position, flatResult, flat);
+            SettleBetCall(position, oddsResult, odds);
+        }
+        return;
+    }
     for (std::int32_t position = 1; position <= 8; ++position) {
-        if (PositionToSettle(position, flat)) SettleBetCall(position, flatResult, flat);
-        if (PositionToSettle(position, odds)) SettleBetCall(position, oddsResult, odds);
+        const SeatIndex seat = SeatsInSettlementOrder[position];
+        if (SeatHasBet(seat, flat)) SettleHeldBet(seat, flatResult, flat);
+        if (SeatHasBet(seat, odds)) SettleHeldBet(seat, oddsResult, odds);
     }
 }
 

@@ -237,10 +237,12 @@ void RecordBankrollGraphPoint()
     const bool extremesKept = Stats.BankrollGraphPlotType == 1 && ExtremesMatch();
     const std::int32_t point = ++Stats.BankrollGraphCount;
     const bool averageShown = Stats.BankrollWindowOpen == FlagOn && Stats.ShowMovingAverage == FlagOn;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        History(seat, point) = Game.Bankroll[seat];
-        if (extremesKept) Extremes.Push(seat, Game.Bankroll[seat], Extremes.PageBase + point - 1);
-    }
+    // The point's entries of the eight seats lie side by side.
+    Money* entries = &History(0, point);
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) entries[seat] = Game.Bankroll[seat];
+    if (extremesKept)
+        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+            Extremes.Push(seat, Game.Bankroll[seat], Extremes.PageBase + point - 1);
     // Only the shown player's series is ever drawn or printed; choosing another player
     // rebuilds that one's whole series (FillMovingAverageSeries).
     const SeatIndex shown = Stats.BankrollGraphPlayer;
