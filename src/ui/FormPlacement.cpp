@@ -208,6 +208,8 @@ void FormRectInUnits(const QWidget* form, double& left, double& top, double& wid
     height = (form->height() + extra.height()) * UnitsY();
 }
 
+void ForgetSeenFrames() { SeenFrames().clear(); }
+
 void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
 {
     if (form) Place(form, mode, parent, left, top, width, height);

@@ -16,6 +16,10 @@ void PlaceForm(QWidget* form, int mode, QWidget* parent, double left, double top
 // The window's outer rectangle (frame included) in window units: what PlaceForm restores.
 void FormRectInUnits(const QWidget* form, double& left, double& top, double& width, double& height);
 
+// Forgets the frames seen so far, so that the next window placed before it is framed is placed
+// as the program's first window is: with no frame known.
+void ForgetSeenFrames();
+
 // A one-pixel raised frame on the very edge of the client area.
 void DrawFormFrame(QPainter& painter, int clientWidth, int clientHeight);
 // A frame thickness rings wide just outside the pixel box (left, top, width, height): raised

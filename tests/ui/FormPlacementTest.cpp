@@ -12,6 +12,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/WindowPlacement.h"
+#include "platform/Platform.h"
 #include "game/GameFile.h"
 #include "game/StateReset.h"
 #include "support/ScriptedMessageBox.h"
@@ -87,12 +88,49 @@ TEST_F(FormPlacementTest, EveryWindowComesBackFromTheDefaultGameAtItsRectangle)
     }
 }
 
+TEST_F(FormPlacementTest, EveryWindowReopensWithItsTitleBarInTheWorkArea)
+{
+    // Each window left by the user far above, far below, and off either side of the screen is
+    // brought back with its title bar in the work area and 400 units of it on the screen;
+    // also when it is the first window placed (no frame known before it is shown).
+    const WorkArea area = ScreenWorkArea();
+    struct Place {
+        const char* Where;
+        int X, Y;
+    };
+    const Place places[] = {{"far above", 200, -3000}, {"far below", 200, 9000}, {"off the left", -5000, 100},
+                            {"off the right", 9000, 100}};
+    for (const SecondaryWindow& w : SecondaryWindows()) {
+        for (const Place& p : places) {
+            w.Show();
+            Settle();
+            w.Window()->move(p.X, p.Y);
+            Settle();
+            w.Window()->close();
+            Settle();
+            ForgetSeenFrames();
+            w.Show();
+            Settle();
+            ASSERT_NE(w.Window(), nullptr) << w.Name;
+            const QRect outer = Outer(w);
+            const int titleBar = outer.height() - w.Window()->height() - (outer.bottom() - w.Window()->geometry().bottom());
+            EXPECT_GE(outer.top(), area.Top) << w.Name << ", " << p.Where;
+            EXPECT_LE(outer.top() + titleBar, area.Top + area.Height) << w.Name << ", " << p.Where;
+            EXPECT_GE(outer.right() + 1 - 400 / 15, area.Left) << w.Name << ", " << p.Where;
+            EXPECT_LE(outer.left() + 400 / 15, area.Left + area.Width) << w.Name << ", " << p.Where;
+            w.Window()->close();
+            Settle();
+        }
+    }
+}
+
 TEST(PlaceForm, AWindowNotFramedYetEndsAtTheOuterRectangleAsked)
 {
     // Placed before it is shown, with a frame it cannot know yet; shown, it is placed again
     // inside the frame the window system gives it.
     QWidget window;
     window.setWindowFlags(Qt::Tool);
+    ForgetSeenFrames();
     PlaceForm(&window, PlaceKeep, nullptr, 300 * 15, 200 * 15, 320 * 15, 240 * 15);
     window.show();
     Settle();
