@@ -1,5 +1,6 @@
 #include "logs/SessionsAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -254,11 +255,15 @@ void Analyse(const SessionsAnalysisInput& in, SessionsRangeBoxes& boxes, Session
     }
 
     if (n > 0) {
-        // The sliders stand at the two value boxes.
+        // The sliders stand at the two value boxes. The boxes hold low..high already, but their
+        // text read back can miss by the last digits a double keeps of a huge value: the value
+        // is held to low..high again so that a slider never leaves the bins.
         for (int k = 0; k < 2; ++k)
             r.Sliders[static_cast<std::size_t>(k)] =
                 r.Range <= 0 ? (k == 0 ? 0.0f : static_cast<float>(SessionsLastBin))
-                             : static_cast<float>(std::fabs(static_cast<double>(Mul(Sub(BoxMoney(boxes.Value[k]), r.Low), SessionsLastBin)) /
+                             : static_cast<float>(std::fabs(static_cast<double>(Mul(
+                                                                Sub(std::clamp(BoxMoney(boxes.Value[k]), r.Low, r.High), r.Low),
+                                                                SessionsLastBin)) /
                                                             static_cast<double>(r.Range)));
         // The mean's mark, then one at every whole standard deviation.
         r.MeanBin = r.Low == r.High ? SessionsMiddleBin : SessionsBinOf(r.Mean, r.Low, r.High);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -361,6 +362,25 @@ TEST(SessionsDeleteRange, TypedAmountsBecomeARangeInsideTheCount)
         if (c.Accepted) {
             EXPECT_EQ(lo, c.Lo);
             EXPECT_EQ(hi, c.Hi);
+        }
+    }
+}
+
+// Values so large that a double keeps only their first digits: the range boxes' text, read
+// back, misses the low and high ends by more than the whole range, and the sliders must still
+// stand inside the bins. (Found by fuzzing the Sessions Log.)
+TEST_F(SessionsAnalysisTest, SlidersStayInTheBinsForValuesADoubleCannotHold)
+{
+    Input.Statistic = 6;
+    const Money low = -1152921504606846976, high = low + 742;
+    for (const auto& values : {std::array<std::string, 2>{"-5", "5"}, std::array<std::string, 2>{"", ""}}) {
+        Boxes = {};
+        Boxes.Value = values;
+        const SessionsAnalysis r = Run({Session(M(-20), 6, low), Session(M(20), 6, high)});
+        EXPECT_EQ(r.Range, 742);
+        for (float slider : r.Sliders) {
+            EXPECT_GE(slider, 0.0f);
+            EXPECT_LE(slider, static_cast<float>(SessionsLastBin));
         }
     }
 }
