@@ -65,14 +65,15 @@ inline std::int32_t JumpTarget(double value)
     return target;
 }
 
-// The next statement: its place and length; ProgramCounter ends on the marker after it.
-// The buffer grows when a statement does not fit (bufferFits: none can).
-inline void Fetch(std::int32_t last, bool bufferFits)
+// The next statement: its place and length, and what is known of it; ProgramCounter ends on
+// the marker after it. The buffer grows when a statement does not fit (bufferFits: none can).
+inline const StatementFacts& Fetch(std::int32_t last, bool bufferFits)
 {
     std::int32_t& pc = Runtime.ProgramCounter;
     // A program always ends with a marker.
-    if (pc < 1 || pc > last) ThrowSubscript();
-    const std::int32_t end = Runtime.Facts[static_cast<std::size_t>(pc)].End;
+    if (static_cast<std::uint32_t>(pc) - 1u >= static_cast<std::uint32_t>(last)) ThrowSubscript();
+    const StatementFacts& facts = Runtime.Facts[static_cast<std::size_t>(pc)];
+    const std::int32_t end = facts.End;
     if (end == 0) ThrowSubscript();
     const std::int32_t length = end - pc;
     if (!bufferFits) {
@@ -82,6 +83,7 @@ inline void Fetch(std::int32_t last, bool bufferFits)
     Runtime.StatementStart = pc;
     pc = end;
     AutoBet.StatementLength = length;
+    return facts;
 }
 
 // The fetched statement's records into the buffer, as they stand in the program (the
@@ -97,10 +99,10 @@ inline void LoadStatement()
 // The statement's reduction: by its plan when it has one, else (or when the plan meets a
 // failure) by reducing its records. Steps show each fold's messages as it is made: in step
 // mode no plan is used.
-void Reduce()
+void Reduce(const StatementFacts& facts)
 {
     if (!StepMode()) {
-        if (const StatementPlan* plan = PlanOfStatement(Runtime.StatementStart, Runtime.InConditionBlock)) {
+        if (const StatementPlan* plan = PlanOfStatement(facts, Runtime.StatementStart, Runtime.InConditionBlock)) {
             try {
                 RunPlan(*plan);
                 return;
@@ -123,9 +125,9 @@ void PushGosub()
     stack[static_cast<std::size_t>(depth)] = Runtime.ProgramCounter;
 }
 
-bool ExpressionStatement()
+bool ExpressionStatement(const StatementFacts& facts)
 {
-    Reduce();
+    Reduce(facts);
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
@@ -139,72 +141,80 @@ bool ExpressionStatement()
     return StepWithMessages("No action taken.");
 }
 
-// Executes the statement fetched. False when the run is to end.
-bool DispatchStatement()
+// A step of a control statement, shown only in step mode.
+template <bool Steps>
+inline bool ControlStep(const char* text, const char* second = nullptr)
 {
-    if (Game.AutoBettingRunning != -1) return false;
-    ++Runtime.StatementsExecuted;
-    const TokenRecord first = AutoBet.LinkedProgram[static_cast<std::size_t>(Runtime.StatementStart)];
-    if (!IsControlStatement(first.Kind)) return ExpressionStatement();
-    LoadStatement();
+    if constexpr (Steps)
+        return Step(text, second);
+    else
+        return true;
+}
+
+// The control statement fetched, of the kind given, its records loaded. False when the run
+// is to end.
+template <bool Steps>
+bool ControlStatement(std::int32_t kind)
+{
     std::int32_t& pc = Runtime.ProgramCounter;
     const auto& program = AutoBet.LinkedProgram;
-    switch (first.Kind) {
+    const double value = program[static_cast<std::size_t>(Runtime.StatementStart)].Value;
+    switch (kind) {
     case TkIf:
         Runtime.InConditionBlock = true;
-        return Step("Beginning of condition block.");
+        return ControlStep<Steps>("Beginning of condition block.");
     case TkThen: {
         Runtime.InConditionBlock = false;
         if (Runtime.ConditionResult)
-            return Step("End of condition block and beginning of action block.",
-                        "Conditions were true, so next action block will be performed.");
-        if (!Step("End of condition block and beginning of action block.",
-                  "Conditions were false, so next action block will be skipped."))
+            return ControlStep<Steps>("End of condition block and beginning of action block.",
+                                      "Conditions were true, so next action block will be performed.");
+        if (!ControlStep<Steps>("End of condition block and beginning of action block.",
+                                "Conditions were false, so next action block will be skipped."))
             return false;
-        pc = JumpTarget(first.Value);
+        pc = JumpTarget(value);
         switch (program[static_cast<std::size_t>(pc)].Kind) {
-        case TkElse: return Step("Beginning of last action block.");
-        case TkElseIf: Runtime.InConditionBlock = true; return Step("Beginning of condition block.");
-        case TkEndIf: return Step("End of If/Then structure.");
+        case TkElse: return ControlStep<Steps>("Beginning of last action block.");
+        case TkElseIf: Runtime.InConditionBlock = true; return ControlStep<Steps>("Beginning of condition block.");
+        case TkEndIf: return ControlStep<Steps>("End of If/Then structure.");
         default: return true;
         }
     }
     case TkElse:
     case TkElseIf:
-        if (!Step("End of action block.")) return false;
-        pc = JumpTarget(first.Value);
-        return Step("End of If/Then structure.");
-    case TkEndIf: return Step("End of If/Then structure.");
+        if (!ControlStep<Steps>("End of action block.")) return false;
+        pc = JumpTarget(value);
+        return ControlStep<Steps>("End of If/Then structure.");
+    case TkEndIf: return ControlStep<Steps>("End of If/Then structure.");
     case TkGoto:
-        if (!Step("A jump will be made to the designated label.")) return false;
+        if (!ControlStep<Steps>("A jump will be made to the designated label.")) return false;
         pc = JumpTarget(StatementRec(2).Value);
-        return Step("Label.");
+        return ControlStep<Steps>("Label.");
     case TkGosub:
         PushGosub();
-        if (!Step("A jump will be made to the designated subroutine.")) return false;
+        if (!ControlStep<Steps>("A jump will be made to the designated subroutine.")) return false;
         pc = JumpTarget(StatementRec(2).Value);
-        return Step("Label.");
+        return ControlStep<Steps>("Label.");
     case TkReturn: {
         auto& stack = AutoBet.GosubStack;
         if (stack.empty() || stack[0] <= 0) return true;
-        if (!Step("Return to place where subroutine was initiated.")) return false;
+        if (!ControlStep<Steps>("Return to place where subroutine was initiated.")) return false;
         pc = stack[static_cast<std::size_t>(stack[0])];
         --stack[0];
         return true;
     }
-    case TkDo: return Step("Beginning of DO/LOOP structure.");
+    case TkDo: return ControlStep<Steps>("Beginning of DO/LOOP structure.");
     case TkLoop:
-        if (!Step("End of DO/LOOP structure.", "A jump will be made back to the associated DO statement."))
+        if (!ControlStep<Steps>("End of DO/LOOP structure.", "A jump will be made back to the associated DO statement."))
             return false;
-        pc = JumpTarget(first.Value);
+        pc = JumpTarget(value);
         return true;
     case TkExitDo:
-        if (!Step("Exit from DO/LOOP structure.")) return false;
-        pc = JumpTarget(first.Value);
+        if (!ControlStep<Steps>("Exit from DO/LOOP structure.")) return false;
+        pc = JumpTarget(value);
         return true;
-    case TkLabel: return Step("Label.");
+    case TkLabel: return ControlStep<Steps>("Label.");
     case TkSeat: {
-        SeatIndex seat = ToInt32(first.Value);
+        SeatIndex seat = ToInt32(value);
         if (seat < 0 || seat >= SeatCount) throw RunTimeError(ErrSubscript);
         if (seat == 0) seat = Game.CurrentPlayer;
         Game.AutoBettor = seat;
@@ -218,6 +228,17 @@ bool DispatchStatement()
     }
     default: return true;
     }
+}
+
+// Executes the statement fetched. False when the run is to end.
+bool DispatchStatement(const StatementFacts& facts)
+{
+    if (Game.AutoBettingRunning != -1) return false;
+    ++Runtime.StatementsExecuted;
+    if (facts.Control == 0) return ExpressionStatement(facts);
+    LoadStatement();
+    // Outside step mode no step is shown and nothing a control statement does turns steps on.
+    return StepMode() ? ControlStatement<true>(facts.Control) : ControlStatement<false>(facts.Control);
 }
 
 // The clock is read every 64th statement; a yield follows when 10 ms have passed.
@@ -239,6 +260,19 @@ inline void YieldNow()
 inline void SkipEmptyStatements(std::int32_t last)
 {
     std::int32_t pc = Runtime.ProgramCounter;
+    // A row that reaches no yield is passed over at once, as the loop below would leave it.
+    if (static_cast<std::uint32_t>(pc) <= static_cast<std::uint32_t>(last)) {
+        const auto n = static_cast<std::uint32_t>(Runtime.Facts[static_cast<std::size_t>(pc)].Empties);
+        if (n == 0) return;
+        if ((Runtime.YieldCount & 63u) + n < 64u) {
+            Runtime.YieldCount += n;
+            pc += static_cast<std::int32_t>(n);
+            Runtime.StatementStart = pc - 1;
+            AutoBet.StatementLength = 0;
+            Runtime.ProgramCounter = pc;
+            return;
+        }
+    }
     while (pc < last && Runtime.Facts[static_cast<std::size_t>(pc)].End == pc) {
         Runtime.StatementStart = pc;
         AutoBet.StatementLength = 0;
@@ -405,8 +439,8 @@ void AutoBetRun()
     while (running) {
         try {
             for (;;) {
-                Fetch(last, bufferFits);
-                if (AutoBet.StatementLength > 0 && !DispatchStatement()) {
+                const StatementFacts& facts = Fetch(last, bufferFits);
+                if (AutoBet.StatementLength > 0 && !DispatchStatement(facts)) {
                     running = false;
                     break;
                 }

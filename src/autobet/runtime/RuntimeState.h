@@ -49,6 +49,8 @@ inline constexpr std::int32_t PlanNone = -1;      //   the reduction itself runs
 struct StatementFacts {
     std::int32_t End = 0;                         // the marker after it; 0: none follows
     std::int32_t Plan[2] = {PlanNotMade, PlanNotMade};   // outside, inside a condition block
+    std::int32_t Control = 0;                     // the kind of a control statement's first record, else 0
+    std::int32_t Empties = 0;                     // empty statements from here on that the run passes over
 };
 
 struct RuntimeState {

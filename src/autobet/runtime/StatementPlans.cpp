@@ -356,11 +356,18 @@ void RefreshStatementFacts()
     rt.Facts.assign(program.size(), StatementFacts{});
     std::int32_t marker = 0;
     rt.LongestStatement = 0;
-    for (auto k = static_cast<std::int32_t>(program.size()) - 1; k >= 1; --k) {
+    const auto last = static_cast<std::int32_t>(program.size()) - 1;
+    for (std::int32_t k = last; k >= 1; --k) {
         if (IsMarker(program[At(k)].Kind)) marker = k;
-        rt.Facts[At(k)].End = marker;
+        StatementFacts& facts = rt.Facts[At(k)];
+        facts.End = marker;
         if (marker != 0) rt.LongestStatement = std::max(rt.LongestStatement, marker - k);
+        if (IsControlStatement(program[At(k)].Kind)) facts.Control = program[At(k)].Kind;
     }
+    // A marker right after a marker is an empty statement; the run passes over a row of them
+    // (all but the program's last record) at once.
+    for (std::int32_t k = last - 1; k >= 0; --k)
+        if (rt.Facts[At(k)].End == k) rt.Facts[At(k)].Empties = rt.Facts[At(k + 1)].Empties + 1;
     rt.Plans.clear();
     rt.PlanSteps.clear();
     rt.PlanRecords.clear();

@@ -27,11 +27,11 @@ void RefreshStatementFacts();
 // The plan of the statement that starts at program index start, made on first use.
 const StatementPlan* MakePlanOfStatement(std::int32_t start, bool inConditionBlock);
 
-// The plan of the expression statement that starts at program index start (made on first
-// use); nullptr when it has none.
-inline const StatementPlan* PlanOfStatement(std::int32_t start, bool inConditionBlock)
+// The plan of the expression statement that starts at program index start, whose facts are
+// given (made on first use); nullptr when it has none.
+inline const StatementPlan* PlanOfStatement(const StatementFacts& facts, std::int32_t start, bool inConditionBlock)
 {
-    const std::int32_t plan = Runtime.Facts[static_cast<std::size_t>(start)].Plan[inConditionBlock ? 1 : 0];
+    const std::int32_t plan = facts.Plan[inConditionBlock ? 1 : 0];
     if (plan >= 0) return &Runtime.Plans[static_cast<std::size_t>(plan)];
     return plan == PlanNone ? nullptr : MakePlanOfStatement(start, inConditionBlock);
 }
