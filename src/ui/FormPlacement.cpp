@@ -85,8 +85,11 @@ public:
         auto* follower = form->findChild<FrameFollower*>(QStringLiteral("FrameFollower"), Qt::FindDirectChildrenOnly);
         return follower ? follower : new FrameFollower(form);
     }
-    void Placed(int mode, QWidget* parent, double left, double top, double width, double height, QMargins frame)
+    void Placed(int mode, QWidget* parent, double left, double top, double width, double height, QMargins frame,
+                QPoint corner)
     {
+        corner_ = corner;
+        checked_ = false;
         mode_ = mode;
         parent_ = parent;
         left_ = left;
@@ -138,11 +141,20 @@ private:
     {
         if (!pending_ || following_ || !FrameKnown(form_) || form_->isMinimized() || form_->isMaximized()) return;
         const QMargins frame = FrameOf(form_);
-        if (frame == frame_) return;
-        frame_ = frame;
-        following_ = true;
-        Place(form_, mode_, parent_, left_, top_, width_, height_);
-        following_ = false;
+        if (frame != frame_) {
+            frame_ = frame;
+            following_ = true;
+            Place(form_, mode_, parent_, left_, top_, width_, height_);
+            following_ = false;
+            return;
+        }
+        // The first look at a framed window: a resize made before the frame was known (a
+        // window sizing itself to its contents as it shows) may have placed the client where
+        // the frame was to go. The frame goes back to its corner; the size stays.
+        if (!checked_) {
+            checked_ = true;
+            if (form_->frameGeometry().topLeft() != corner_) form_->move(corner_);
+        }
     }
 
     QWidget* form_;
@@ -155,6 +167,8 @@ private:
     QPointer<QWidget> parent_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QMargins frame_;
+    QPoint corner_;          // the outer top left placed
+    bool checked_ = false;
 };
 
 void Place(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
@@ -193,7 +207,7 @@ void Place(QWidget* form, int mode, QWidget* parent, double left, double top, do
         form->resize(client);
         form->move(outer.topLeft());
     }
-    if (form->isWindow()) FrameFollower::Of(form)->Placed(mode, parent, left, top, width, height, frame);
+    if (form->isWindow()) FrameFollower::Of(form)->Placed(mode, parent, left, top, width, height, frame, outer.topLeft());
 }
 } // namespace
 
