@@ -89,7 +89,6 @@ public:
                 QPoint corner)
     {
         corner_ = corner;
-        checked_ = false;
         mode_ = mode;
         parent_ = parent;
         left_ = left;
@@ -117,9 +116,16 @@ protected:
                 Watch();
                 Follow();
                 break;
+            case QEvent::Resize:
+                // A window sizing itself as it shows, before it is framed (the dice pad), is
+                // sized by the client's rectangle, which would put the client where the frame
+                // was to go: the frame is put back at its corner.
+                if (watched == form_ && form_->isVisible() && !FrameKnown(form_) && form_->windowHandle())
+                    form_->windowHandle()->setFramePosition(corner_);
+                Follow();
+                break;
             case QEvent::Expose:
-            case QEvent::Move:
-            case QEvent::Resize: Follow(); break;
+            case QEvent::Move: Follow(); break;
             case QEvent::Hide:
                 if (watched != form_) break;
                 timer_.stop();
@@ -141,20 +147,11 @@ private:
     {
         if (!pending_ || following_ || !FrameKnown(form_) || form_->isMinimized() || form_->isMaximized()) return;
         const QMargins frame = FrameOf(form_);
-        if (frame != frame_) {
-            frame_ = frame;
-            following_ = true;
-            Place(form_, mode_, parent_, left_, top_, width_, height_);
-            following_ = false;
-            return;
-        }
-        // The first look at a framed window: a resize made before the frame was known (a
-        // window sizing itself to its contents as it shows) may have placed the client where
-        // the frame was to go. The frame goes back to its corner; the size stays.
-        if (!checked_) {
-            checked_ = true;
-            if (form_->frameGeometry().topLeft() != corner_) form_->move(corner_);
-        }
+        if (frame == frame_) return;
+        frame_ = frame;
+        following_ = true;
+        Place(form_, mode_, parent_, left_, top_, width_, height_);
+        following_ = false;
     }
 
     QWidget* form_;
@@ -168,7 +165,6 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QMargins frame_;
     QPoint corner_;          // the outer top left placed
-    bool checked_ = false;
 };
 
 void Place(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
