@@ -7,6 +7,15 @@
 namespace {
 std::array<WindowRefresh, RefreshWindowCount> Windows;
 std::function<void()> StatusPanels;
+// How many windows have a refresh registered: a roll with none (Hyper-Drive with every window
+// closed, a test) visits nothing.
+int RegisteredWindows = 0;
+
+void CountRegisteredWindows()
+{
+    RegisteredWindows = 0;
+    for (const WindowRefresh& w : Windows) RegisteredWindows += w.IsOpen ? 1 : 0;
+}
 
 void Visit(RefreshWindow window, bool setUp)
 {
@@ -20,24 +29,31 @@ void Visit(RefreshWindow window, bool setUp)
 void RegisterWindowRefresh(RefreshWindow window, WindowRefresh refresh)
 {
     Windows[static_cast<std::size_t>(window)] = std::move(refresh);
+    CountRegisteredWindows();
 }
 
-void UnregisterWindowRefresh(RefreshWindow window) { Windows[static_cast<std::size_t>(window)] = WindowRefresh{}; }
+void UnregisterWindowRefresh(RefreshWindow window)
+{
+    Windows[static_cast<std::size_t>(window)] = WindowRefresh{};
+    CountRegisteredWindows();
+}
 
 void RegisterStatusPanelRefresh(std::function<void()> showPlayerStatus) { StatusPanels = std::move(showPlayerStatus); }
 
 void ClearWindowRefreshes()
 {
     Windows.fill(WindowRefresh{});
+    RegisteredWindows = 0;
     StatusPanels = nullptr;
 }
 
 void UpdateWindowsAfterRoll()
 {
     using W = RefreshWindow;
-    for (W window : {W::Bankroll, W::BetResults, W::CheckStacks, W::RollTotals, W::RollFreqs, W::Summary,
-                     W::BetTrends, W::DiceRollFiles, W::EventsLog, W::AutoPlay, W::Hands})
-        Visit(window, false);
+    if (RegisteredWindows > 0)
+        for (W window : {W::Bankroll, W::BetResults, W::CheckStacks, W::RollTotals, W::RollFreqs, W::Summary,
+                         W::BetTrends, W::DiceRollFiles, W::EventsLog, W::AutoPlay, W::Hands})
+            Visit(window, false);
     if (Game.HyperDriveActive != -1 && StatusPanels) StatusPanels();
 }
 

@@ -32,6 +32,15 @@ inline bool AnySeatHasBet(BetSlot slot)
 void RefreshSlotsWithBets()
 {
     BetSlotSet& stale = Game.SlotsToCopy[CopySlotsWithBets];
+    // Every slot marked at two settlements running (the scripts' run marks them all after
+    // every roll): the set is not worth making, and a slot still marked is tested where it
+    // is settled.
+    static bool everySlotMarkedBefore = false;
+    constexpr std::uint64_t TableBitsAbove63 = (std::uint64_t{1} << (LastTableBet - 63)) - 1;
+    const bool everySlotMarked =
+        stale.Words[0] == ~std::uint64_t{0} && (stale.Words[1] & TableBitsAbove63) == TableBitsAbove63;
+    if (everySlotMarked && everySlotMarkedBefore) return;
+    everySlotMarkedBefore = everySlotMarked;
     for (std::size_t word = 0; word < 2; ++word) {
         std::uint64_t held = Game.SlotsWithBets.Words[word];
         for (std::uint64_t bits = stale.Words[word]; bits != 0; bits &= bits - 1) {
@@ -46,14 +55,18 @@ void RefreshSlotsWithBets()
     stale.Words = {};
 }
 
-// Whether the slot may hold bets: during a roll of RollDice a slot neither held at the
-// settlement's start nor written since holds nothing; otherwise any slot may.
+// Whether the slot is worth settling: during a roll of RollDice a slot held at the
+// settlement's start is, one neither held then nor written since is not, and one written
+// since is when some seat has money on it now; outside a roll, when some seat has.
 inline bool SlotMayHoldBets(BetSlot slot)
 {
     const unsigned word = static_cast<unsigned>(slot) / 64 % 4;
     const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(slot) % 64);
-    return ((Game.SlotsWithBets.Words[word] | Game.SlotsToCopy[CopySlotsWithBets].Words[word]) & bit) != 0 ||
-           !Dice.RollInProgress;
+    const std::uint64_t held = Game.SlotsWithBets.Words[word];
+    const std::uint64_t written = Game.SlotsToCopy[CopySlotsWithBets].Words[word];
+    if (((held | written) & bit) == 0 && Dice.RollInProgress) return false;
+    if ((held & bit) != 0 && Dice.RollInProgress) return true;
+    return AnySeatHasBet(slot);
 }
 
 // Whether any of the slots first..last may hold bets (as SlotMayHoldBets): a stage whose
