@@ -29,19 +29,6 @@ std::int32_t RoundToInt32(double value)
 
 void ThrowOverflow() { throw RunTimeError(ErrOverflow); }
 
-bool CompareNumbers(double left, std::int32_t op, double right)
-{
-    switch (op) {
-    case 50: return left == right;
-    case 51: return left != right;
-    case 52: return left < right;
-    case 53: return left > right;
-    case 54: return left <= right;
-    case 55: return left >= right;
-    default: return false;
-    }
-}
-
 void EvalRelational(double& left, std::int32_t op, double right)
 {
     switch (op) {

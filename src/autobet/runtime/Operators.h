@@ -56,7 +56,18 @@ void EvalArithmetic(double& left, std::int32_t op, double right);
 void CompareStrings(std::int32_t leftKind, double& left, std::int32_t op, std::int32_t rightKind, double right);
 // Exact, case-sensitive comparison of two texts by 50..55.
 bool CompareTextsExactly(const std::string& left, std::int32_t op, const std::string& right);
-bool CompareNumbers(double left, std::int32_t op, double right);
+inline bool CompareNumbers(double left, std::int32_t op, double right)
+{
+    switch (op) {
+    case 50: return left == right;
+    case 51: return left != right;
+    case 52: return left < right;
+    case 53: return left > right;
+    case 54: return left <= right;
+    case 55: return left >= right;
+    default: return false;
+    }
+}
 
 // The text of an operand record: a number in general form (at most 15 significant digits,
 // '.' as the decimal point whatever the locale), a string table entry, the date, the time,

@@ -28,6 +28,9 @@ enum PlanStepCode : std::int32_t {
     StepBetAmount,     // Dest = the amount on slot Op of the seat that player code Left names
     StepBetAmountAt,   // Dest = the amount at Game.BetAmounts[Left] (a seat named by number)
     StepGameState,     // Dest = the game-state variable Op
+    StepPointOn,       // Dest = whether a point is on (the game-state flags read most)
+    StepPointOff,      // Dest = whether no point is on
+    StepSevenOut,      // Dest = whether the last roll was a seven-out
     StepBankrollAt,    // Dest = the bankroll of statistics column Left
     StepRollCountAt,   // Dest = Game.RollEventCounts[Left]
     StepWonThisRoll,   // Dest = the last decision of slot Op in column Left, table Right (0..2),
@@ -206,11 +209,23 @@ struct PlanStore {
                 dest = AddStep(StepBetAmount, player, v, 0);
         }
         else if (v >= 3000 && v < 4000)
-            dest = AddStep(StepGameState, 0, v, 0);
+            dest = AddStep(GameStateStep(v), 0, v, 0);
         else
             dest = AddStep(StepVariable, r.Origin, v, 0);
         Records[::At(j)] = ShadowRecord{TkNumber, dest, -1};
         Delete(j + 1, n);
+    }
+
+    // The step of a game-state variable: its own for the commonest flags, which it reads as
+    // GameStateValue does.
+    static std::int32_t GameStateStep(std::int32_t v)
+    {
+        switch (v) {
+        case VarPointIsEstablished: case VarNextRollIsNotComeOut: return StepPointOn;
+        case VarPointIsNotEstablished: case VarNextRollIsComeOut: return StepPointOff;
+        case VarSevenOut: return StepSevenOut;
+        default: return StepGameState;
+        }
     }
 
     static bool IsWhole(double value)
@@ -334,13 +349,32 @@ double WonThisRoll(const PlanStep& step)
 
 double ListFunctionValue(const PlanStep& step, const double* slots)
 {
+    const PlanListItem* items = Runtime.PlanListItems.data() + step.Left;
+    const auto passes = [&](const PlanListItem& item, double v) {
+        return item.FilterOp == 0 || CompareNumbers(v, item.FilterOp, slots[item.FilterSlot]);
+    };
+    if (step.Op != FnAverage && step.Op != FnStdDev) {
+        // One pass, as ListStatistic figures them: the sum of the values let through (checked
+        // even where it is not the answer), their count, their highest or lowest.
+        double sum = 0, result = 0;
+        std::int32_t count = 0;
+        for (std::int32_t i = 0; i < step.Right; ++i) {
+            const double v = slots[items[i].Slot];
+            if (!passes(items[i], v)) continue;
+            sum = Checked(sum + v);
+            if (step.Op == FnHighest) result = count == 0 || v > result ? v : result;
+            if (step.Op == FnLowest) result = count == 0 || v < result ? v : result;
+            ++count;
+        }
+        if (step.Op == FnSum) result = sum;
+        if (step.Op == FnCount) result = count;
+        return Checked(result);
+    }
     auto& values = Runtime.PlanListValues;
     values.clear();
-    const PlanListItem* items = Runtime.PlanListItems.data() + step.Left;
     for (std::int32_t i = 0; i < step.Right; ++i) {
         const double v = slots[items[i].Slot];
-        if (items[i].FilterOp == 0 || CompareNumbers(v, items[i].FilterOp, slots[items[i].FilterSlot]))
-            values.push_back(v);
+        if (passes(items[i], v)) values.push_back(v);
     }
     return Checked(ListStatistic(step.Op, values));
 }
@@ -396,6 +430,9 @@ void RunPlan(const StatementPlan& plan)
         case StepBetAmountAt: dest = MoneyToDouble(Game.BetAmounts[At(step->Left)]); break;
         case StepBetAmount: dest = BetAmountOf(step->Left, step->Op); break;
         case StepGameState: dest = Checked(GameStateValue(step->Op)); break;
+        case StepPointOn: dest = Flag(Game.Point > 0); break;
+        case StepPointOff: dest = Flag(Game.Point == 0); break;
+        case StepSevenOut: dest = Flag(Game.DiceTotal == 7 && Game.PointBeforeRoll > 0); break;
         case StepBankrollAt: dest = MoneyToDouble(Game.Bankroll[At(step->Left)]); break;
         case StepRollCountAt: dest = Game.RollEventCounts[At(step->Left)]; break;
         case StepWonThisRoll: dest = WonThisRoll(*step); break;
