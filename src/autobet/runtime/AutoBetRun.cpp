@@ -98,20 +98,21 @@ inline void LoadStatement()
 
 // The statement's reduction: by its plan when it has one, else (or when the plan meets a
 // failure) by reducing its records. Steps show each fold's messages as it is made: in step
-// mode no plan is used.
-void Reduce(const StatementFacts& facts)
+// mode no plan is used. Returns the plan that ran, or nullptr.
+const StatementPlan* Reduce(const StatementFacts& facts)
 {
     if (!StepMode()) {
         if (const StatementPlan* plan = PlanOfStatement(facts, Runtime.StatementStart, Runtime.InConditionBlock)) {
             try {
                 RunPlan(*plan);
-                return;
+                return plan;
             } catch (...) {
             }
         }
     }
     LoadStatement();
     ReduceStatement();
+    return nullptr;
 }
 
 void PushGosub()
@@ -127,16 +128,21 @@ void PushGosub()
 
 bool ExpressionStatement(const StatementFacts& facts)
 {
-    Reduce(facts);
+    const StatementPlan* plan = Reduce(facts);
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
     }
     const TokenRecord& first = StatementRec(1);
-    if (first.Kind == TkAction && (first.Value < 450 || first.Value > 499))
+    if (plan != nullptr && plan->SingleAssignment) {
+        // What the list walk does with a single assignment, known from the plan.
+        const TokenRecord& operand = StatementRec(plan->RecordCount);
+        AssignValue(first.Value, operand.Kind, operand.Value, -1, 1);
+    } else if (first.Kind == TkAction && (first.Value < 450 || first.Value > 499)) {
         AutoBetTakeAction();
-    else
+    } else {
         ApplyToList();
+    }
     if (AutoBet.StepMessages.empty()) return Step("Action taken.");
     return StepWithMessages("No action taken.");
 }

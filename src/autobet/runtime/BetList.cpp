@@ -128,18 +128,11 @@ bool Chosen(const Walk& walk, std::int32_t k)
     return CompareNumbers(element.Value, walk.FilterOperator, comparand.Value);
 }
 
-// An assignment to one variable: the variable, its qualifier records, "=", the value. The
-// walk over it would choose the variable alone.
 bool IsSingleAssignment(std::int32_t reduceEnd)
 {
-    if (reduceEnd < 4) return false;
-    const std::int32_t last = std::min(reduceEnd - 3, AutoBet.StatementLength);
     const TokenRecord* records = AutoBet.StatementBuffer.data();
-    for (std::int32_t k = 2; k <= last; ++k) {
-        const std::int32_t kind = records[static_cast<std::size_t>(k)].Kind;
-        if (kind < TkStatistic || kind > TkPlayer) return false;
-    }
-    return true;
+    return IsSingleAssignmentOf([records](std::int32_t k) { return records[static_cast<std::size_t>(k)].Kind; },
+                                reduceEnd, AutoBet.StatementLength);
 }
 
 }  // namespace

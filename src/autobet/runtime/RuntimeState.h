@@ -42,6 +42,7 @@ struct StatementPlan {
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstRecord = 0, RecordCount = 0;
     std::int32_t FirstSlot = 0;
+    bool SingleAssignment = false;   // the records it leaves assign one variable
 };
 inline constexpr std::int32_t PlanNotMade = -2;   // StatementFacts.Plan: not looked at yet
 inline constexpr std::int32_t PlanNone = -1;      //   the reduction itself runs

@@ -15,6 +15,7 @@
 #include "autobet/runtime/Operators.h"
 #include "autobet/runtime/ReducePasses.h"
 #include "autobet/runtime/RuntimeNeighbours.h"
+#include "autobet/runtime/StatementRecords.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "stats/StatsState.h"
@@ -327,6 +328,9 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
     plan.FirstSlot = store.FirstSlot;
     for (std::int32_t i = 1; i <= store.StatementLength; ++i)
         rt.PlanRecords.push_back(PlanRecord{store.Records[At(i)].Kind, store.Records[At(i)].Slot});
+    const auto kindAt = [&store](std::int32_t k) { return store.Records[At(k)].Kind; };
+    plan.SingleAssignment = plan.RecordCount >= 1 && kindAt(1) == TkAssignedVariable &&
+                            IsSingleAssignmentOf(kindAt, plan.RecordCount + 1, plan.RecordCount);
     rt.Plans.push_back(plan);
     return static_cast<std::int32_t>(rt.Plans.size()) - 1;
 }

@@ -38,5 +38,20 @@ inline void DeleteRecords(std::int32_t position, std::int32_t count)
     Runtime.ReduceEnd -= count;
 }
 
+// An assignment to one variable: the variable, its qualifier records, "=", the value, in a
+// statement of length records reduced up to reduceEnd (kindAt(k): the kind of record k). A
+// walk over its list would choose the variable alone.
+template <class KindAt>
+bool IsSingleAssignmentOf(KindAt kindAt, std::int32_t reduceEnd, std::int32_t length)
+{
+    if (reduceEnd < 4) return false;
+    const std::int32_t last = std::min(reduceEnd - 3, length);
+    for (std::int32_t k = 2; k <= last; ++k) {
+        const std::int32_t kind = kindAt(k);
+        if (kind < TkStatistic || kind > TkPlayer) return false;
+    }
+    return true;
+}
+
 inline bool IsNumberRec(const TokenRecord& r) { return r.Kind == TkNumber; }
 inline bool IsStringRec(const TokenRecord& r) { return r.Kind == TkString; }
