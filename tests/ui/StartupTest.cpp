@@ -122,27 +122,26 @@ TEST(Startup, TheWindowsOfTheStartupGameComeUpAfterTheMainWindowInTheFilesOrder)
         QCoreApplication::processEvents();
     }
 
-    // Started with that game: the About window finds them all up, after the main window.
+    // Started with that game: they come up after the main window and its opening screen.
     std::string argument = folder.Slashed() + "default.crp";
     char program[] = "kolvarin";
     char* argv[] = {program, argument.data(), nullptr};
     ShowOrder order;
-    std::vector<QWidget*> shownBeforeAbout;
+    std::size_t shownWithAbout = 0;
     QWidget* mainWindow = nullptr;
     const bool go = RunStartup(2, argv, [&](QWidget* main) {
         mainWindow = main;
         QCoreApplication::processEvents();
-        shownBeforeAbout = order.Shown;
+        shownWithAbout = order.Shown.size();
     });
     EXPECT_TRUE(go);
     ASSERT_NE(mainWindow, nullptr);
-    const auto at = [&](QWidget* w) {
-        return std::find(shownBeforeAbout.begin(), shownBeforeAbout.end(), w) - shownBeforeAbout.begin();
-    };
+    const auto at = [&](QWidget* w) { return std::find(order.Shown.begin(), order.Shown.end(), w) - order.Shown.begin(); };
+    EXPECT_LT(at(mainWindow), static_cast<std::ptrdiff_t>(shownWithAbout));
     for (std::size_t k = 0; k < windows.size(); ++k) {
         const SecondaryWindow& w = *windows[k];
         ASSERT_TRUE(IsOpen(w)) << w.Name;
-        EXPECT_GT(at(w.Window()), at(mainWindow)) << w.Name << " is shown after the main window";
+        EXPECT_GE(at(w.Window()), static_cast<std::ptrdiff_t>(shownWithAbout)) << w.Name << " is shown after the main window";
         if (k > 0) EXPECT_GT(at(w.Window()), at(windows[k - 1]->Window())) << w.Name << " follows the file's order";
         EXPECT_EQ(w.Window()->frameGeometry(), places[k]) << w.Name;
     }

@@ -77,11 +77,12 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
         frmCrapTable* main = MainTableWindow();
         main->show();
         main->raise();
-        // The windows the start-up game reopens come up after it, in front of it.
-        ShowWaitingWindows();
     };
     hooks.ShowAboutWindow = [&showAbout] {
         if (showAbout) showAbout(MainTableWindow());
+        // The windows the start-up game reopens come up after the main window and its opening
+        // screen (which a window manager raises together), so in front of the main window.
+        ShowWaitingWindows();
     };
     hooks.EndProgram = [] {
         if (MainTableWindowExists()) {

@@ -2,7 +2,8 @@
 // with open is shown again (taking its stored place as it loads), every other one is closed.
 // The main window's own state and place come first, through its own part of the same hook.
 // At start-up the game is opened before the main window is shown: the windows to show wait
-// for it, and come up after it (so in front of it), in the game file's order.
+// for it and its opening screen, and come up after them (so in front of the main window), in
+// the game file's order.
 #pragma once
 
 #include <functional>
@@ -23,5 +24,5 @@ constexpr int GameFileOrder(int record, int field) { return record * 100 + field
 // shown yet, once it is. order: the window's place in the game file (earlier shown first).
 void ShowReopenedWindow(int order, const std::function<void()>& show);
 // Shows the windows that waited for the main window, in their order; the game is left marked
-// as modified or not as it was. Called right after the main window is shown.
+// as modified or not as it was. Called once the main window and its opening screen are shown.
 void ShowWaitingWindows();
