@@ -450,6 +450,14 @@ void AutoBetRun()
                     running = false;
                     break;
                 }
+                // Standing on the statement's end with no yield due on the way, the run goes
+                // on where the facts say the loop below would take it.
+                if (Runtime.ProgramCounter == facts.End && facts.Next != 0 &&
+                    (Runtime.YieldCount & 63u) + static_cast<std::uint32_t>(facts.Passes) < 64u) {
+                    Runtime.YieldCount += static_cast<std::uint32_t>(facts.Passes);
+                    Runtime.ProgramCounter = facts.Next;
+                    continue;
+                }
                 YieldNow();
                 if (Runtime.ProgramCounter >= last) {
                     running = false;

@@ -52,6 +52,11 @@ struct StatementFacts {
     std::int32_t Plan[2] = {PlanNotMade, PlanNotMade};   // outside, inside a condition block
     std::int32_t Control = 0;                     // the kind of a control statement's first record, else 0
     std::int32_t Empties = 0;                     // empty statements from here on that the run passes over
+    // Where the run goes on when it stands on End after the statement: the next statement's
+    // start (0: found as the run goes) and the statements counted for the yield on the way,
+    // the statement's own and the empty ones passed over.
+    std::int32_t Next = 0;
+    std::int32_t Passes = 0;
 };
 
 struct RuntimeState {

@@ -406,6 +406,17 @@ void RefreshStatementFacts()
     // (all but the program's last record) at once.
     for (std::int32_t k = last - 1; k >= 0; --k)
         if (rt.Facts[At(k)].End == k) rt.Facts[At(k)].Empties = rt.Facts[At(k + 1)].Empties + 1;
+    // The next statement after each one, when it can be fetched.
+    for (std::int32_t k = 1; k <= last; ++k) {
+        StatementFacts& facts = rt.Facts[At(k)];
+        const std::int32_t end = facts.End;
+        if (end == 0 || end >= last) continue;
+        const std::int32_t empties = rt.Facts[At(end + 1)].Empties;
+        const std::int32_t next = end + 1 + empties;
+        if (rt.Facts[At(next)].End == 0) continue;
+        facts.Next = next;
+        facts.Passes = 1 + empties;
+    }
     rt.Plans.clear();
     rt.PlanSteps.clear();
     rt.PlanRecords.clear();
