@@ -52,7 +52,21 @@ enum PlanStepCode : std::int32_t {
     StepOr,
     StepNegate,        // Dest = -Left
     StepNot,           // Dest = not Left
+    StepAndFlags,      // And, Or and Not over slots that hold -1 or 0 (the results of the
+    StepOrFlags,       // comparisons, the flag steps and these): the same values without the
+    StepNotFlag,       // conversions to whole numbers
 };
+
+// Whether a step's result is always -1 or 0.
+bool GivesFlag(std::int32_t code)
+{
+    switch (code) {
+    case StepEqual: case StepNotEqual: case StepLess: case StepGreater: case StepLessEqual: case StepGreaterEqual:
+    case StepPointOn: case StepPointOff: case StepSevenOut: case StepAndFlags: case StepOrFlags: case StepNotFlag:
+        return true;
+    default: return false;
+    }
+}
 
 bool SameProgram(const TokenProgram& a, const TokenProgram& b)
 {
@@ -101,11 +115,15 @@ struct PlanStore {
     }
     std::int32_t Kind(std::int32_t i) { return At(i).Kind; }
 
+    std::vector<bool> FlagSlots;         // by slot: a step's result that is always -1 or 0
+
     std::int32_t NewSlot(double value = 0)
     {
         Runtime.PlanSlots.push_back(value);
+        FlagSlots.push_back(false);
         return static_cast<std::int32_t>(Runtime.PlanSlots.size()) - 1 - FirstSlot;
     }
+    bool IsFlag(std::int32_t slot) const { return FlagSlots[static_cast<std::size_t>(slot)]; }
     // A binary operator's step: the operator's own step where it has one.
     std::int32_t AddOperatorStep(std::int32_t op, std::int32_t left, std::int32_t right)
     {
@@ -120,8 +138,8 @@ struct PlanStore {
         case TkGreater: code = StepGreater; break;
         case TkLessEqual: code = StepLessEqual; break;
         case TkGreaterEqual: code = StepGreaterEqual; break;
-        case TkAnd: code = StepAnd; break;
-        case TkOr: code = StepOr; break;
+        case TkAnd: code = IsFlag(left) && IsFlag(right) ? StepAndFlags : StepAnd; break;
+        case TkOr: code = IsFlag(left) && IsFlag(right) ? StepOrFlags : StepOr; break;
         default: break;
         }
         return AddStep(code, left, op, right);
@@ -129,6 +147,7 @@ struct PlanStore {
     std::int32_t AddStep(std::int32_t code, std::int32_t left, std::int32_t op, std::int32_t right)
     {
         const std::int32_t dest = NewSlot();
+        FlagSlots[static_cast<std::size_t>(dest)] = GivesFlag(code);
         Runtime.PlanSteps.push_back(PlanStep{code, dest, left, op, right});
         return dest;
     }
@@ -292,7 +311,7 @@ struct PlanStore {
     void Not(std::int32_t j)
     {
         const ShadowRecord operand = At(j + 1);
-        const std::int32_t dest = AddStep(StepNot, operand.Slot, 0, 0);
+        const std::int32_t dest = AddStep(IsFlag(operand.Slot) ? StepNotFlag : StepNot, operand.Slot, 0, 0);
         Records[::At(j)] = ShadowRecord{operand.Kind, dest, -1};
         Delete(j + 1, 1);
     }
@@ -482,6 +501,9 @@ void RunPlan(const StatementPlan& plan)
         case StepGreaterEqual: dest = Flag(slots[step->Left] >= slots[step->Right]); break;
         case StepAnd: dest = static_cast<double>(ToInt32(slots[step->Left]) & ToInt32(slots[step->Right])); break;
         case StepOr: dest = static_cast<double>(ToInt32(slots[step->Left]) | ToInt32(slots[step->Right])); break;
+        case StepAndFlags: dest = Flag(slots[step->Left] != 0 && slots[step->Right] != 0); break;
+        case StepOrFlags: dest = Flag(slots[step->Left] != 0 || slots[step->Right] != 0); break;
+        case StepNotFlag: dest = Flag(slots[step->Left] == 0); break;
         case StepNegate: dest = -slots[step->Left]; break;
         case StepNot: {
             double value = 0;
