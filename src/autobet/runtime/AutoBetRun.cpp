@@ -426,7 +426,10 @@ void AutoBetRun()
     Game.AutoBettingRunning = -1;
     if (Game.HyperDriveActive == 0 && AutoBetRunHooks.DrawBannerText)
         AutoBetRunHooks.DrawBannerText(LiveLayer.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting");
-    const double startTime = SecondsSinceMidnight();
+    // The run's mark, which a box or the steps window closing overwrites with the time of day:
+    // the time the run started, read only where a banner goes up (in Hyper-Drive, a value no
+    // clock gives).
+    const double startTime = Game.HyperDriveActive == 0 ? SecondsSinceMidnight() : -1.0;
     Game.AutoBetRunStartTime = startTime;
     Runtime.RunStartMs = MillisecondClock();
     Runtime.LastYieldMs = Runtime.RunStartMs;
