@@ -84,9 +84,14 @@ TEST_F(SecondaryWindowFrameTest, LeavingStoresTheRectangleAndMarksAsTheRulesSay)
         if (row.Resize) window.resize(260, 150);
         Leave(&window);
         EXPECT_EQ(Game.GameModified != 0, row.Marked) << row.Name;
-        if (row.Move) EXPECT_NE(s.Left, before.Left) << row.Name;
-        if (row.Resize && row.KeepsSize) EXPECT_GT(s.Width, before.Width) << row.Name;
-        if (!row.KeepsSize) EXPECT_EQ(s.Width, 0) << row.Name;
+        if (row.Move) {
+            EXPECT_NE(s.Left, before.Left) << row.Name;
+        }
+        if (row.KeepsSize && row.Resize) {
+            EXPECT_GT(s.Width, before.Width) << row.Name;
+        } else if (!row.KeepsSize) {
+            EXPECT_EQ(s.Width, 0) << row.Name;
+        }
         // What was stored is what the window is: leaving again changes nothing.
         Game.GameModified = 0;
         Leave(&window);
