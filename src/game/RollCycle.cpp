@@ -245,11 +245,9 @@ void LogRollResults(bool sevenOut)
 void RunScriptsAndCopyTurn()
 {
     CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet, CopyRoundStartWorking);
-    if (AutoBet.AutoBetActive[0]) {
-        AutoBetRun();
-        // The scripts may change any bet.
-        MarkAllBetTablesChanged();
-    }
+    // The scripts change bets, working states and streaks through the procedures that mark
+    // their slots (a bulk change, such as a new session, marks every slot itself).
+    if (AutoBet.AutoBetActive[0]) AutoBetRun();
     CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200, CopyRoundStartBets);
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];

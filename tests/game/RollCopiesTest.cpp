@@ -6,10 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "autobet/AutoBetState.h"
+#include "autobet/compiler/Compiler.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
 #include "core/Refresh.h"
 #include "game/StateReset.h"
 #include "dice/DiceState.h"
@@ -18,6 +22,7 @@
 #include "rules/BetOperations.h"
 #include "rules/ChangeBet.h"
 #include "rules/RulesState.h"
+#include "stats/RollOver.h"
 #include "stats/StatsState.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -152,6 +157,112 @@ TEST(RollCopies, BetsAndStreaksWrittenStraightIntoTheTablesAreCopiedAtTheNextThr
     EXPECT_EQ(Game.RoundStartBets[Ix(SeatSlotIndex(6, 170))], 0);
     EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(3, 80, 0))], 5);
     EXPECT_EQ(Stats.BetTrends[Ix(BetTrendIndex(4, 81, 0))], 0);
+    ResetAllState();
+}
+
+// Eight seats whose scripts make, press, take down and call bets on and off after every roll.
+void SetUpScriptedTable()
+{
+    ResetAllState();
+    Dice.RngChoice = 3;
+    Ran2(-777);
+    Dice.Throttle = 0;
+    const std::vector<std::string> script = {
+        "If passline = 0 And point is not established Then :",
+        "  passline = 10 :",
+        "EndIf :",
+        "If point is established And passline > 0 Then :",
+        "  If place6 = 0 Then :",
+        "    place6 = 12 :",
+        "  EndIf :",
+        "  If place8 = 0 Then :",
+        "    place8 = 12 :",
+        "  EndIf :",
+        "  If field = 0 Then :",
+        "    field = 5 :",
+        "  EndIf :",
+        "EndIf :",
+        "If place6 won > 0 And place6 < 60 Then :",
+        "  add 6 to place6 :",
+        "EndIf :",
+        "If place8 lost > 0 Then :",
+        "  place8 = 18 :",
+        "EndIf :",
+        "If point is not established And place6 + place8 > 0 Then :",
+        "  take down place6, place8 :",
+        "EndIf :",
+        "If field won > 0 Then :",
+        "  take down field :",
+        "EndIf :",
+    };
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
+        SetSeatBankrollStatistics(seat, Dollars(100000));
+        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(100000);
+        for (BetSlot slot = 1; slot <= 100; ++slot) {
+            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+            Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        }
+        AutoPlay.WinningBetRule[Ix(seat)] = 1 + seat % 5;
+        AutoPlay.LosingBetRule[Ix(seat)] = 1 + (seat + 2) % 5;
+        auto& lines = AutoBet.ScriptLines[Ix(seat)];
+        lines.assign(1, std::string());
+        lines.insert(lines.end(), script.begin(), script.end());
+        AutoBet.AutoBetActive[Ix(seat)] = FlagOn;
+    }
+    AutoBet.AutoBetActive[0] = FlagOn;
+    Game.Shooter = 1;
+    Dice.OriginalShooter = 1;
+    Rules.BetNeededToShoot = 0;      // the first roll comes before any script has bet
+    CompileALLAutobets();
+}
+
+struct ScriptedRoll {
+    Copies Tables;
+    std::array<Money, SeatPeriodCount> Bankrolls{};
+    bool operator==(const ScriptedRoll&) const = default;
+};
+
+// The tables and bankrolls after each of `rolls` scripted rolls: in one Hyper-Drive run, or
+// one roll per call (each of which copies every table whole at its throw).
+std::vector<ScriptedRoll> ScriptedRollsAfterEachRoll(int rolls, bool oneRun)
+{
+    SetUpScriptedTable();
+    std::vector<ScriptedRoll> after;
+    if (AutoBet.AutoBetsCompiled != FlagOn) {
+        ADD_FAILURE() << "the scripts do not compile: " << Messages.MessageText;
+        return after;
+    }
+    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
+                                                        after.push_back({Take(), Game.Bankroll});
+                                                    }});
+    Game.HyperDriveActive = FlagOn;
+    if (oneRun) {
+        Dice.AutoStopInterval = Dollars(rolls);
+        Game.AutoRollActive = FlagOn;
+        RollDice();
+    } else {
+        for (int i = 0; i < rolls; ++i) RollDice();
+    }
+    ClearWindowRefreshes();
+    return after;
+}
+
+TEST(RollCopies, TheScriptsBetsAreCopiedAndSettledInARunAsInFreshRolls)
+{
+    ScriptedMessageBox box;
+    constexpr int Rolls = 400;
+    const std::vector<ScriptedRoll> fresh = ScriptedRollsAfterEachRoll(Rolls, false);
+    const std::vector<ScriptedRoll> run = ScriptedRollsAfterEachRoll(Rolls, true);
+    ASSERT_EQ(fresh.size(), static_cast<std::size_t>(Rolls));
+    ASSERT_EQ(run.size(), fresh.size());
+    int betsChanged = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        ASSERT_TRUE(run[i] == fresh[i]) << "after roll " << i + 1;
+        if (i > 0 && run[i].Tables.RoundStart != run[i - 1].Tables.RoundStart) ++betsChanged;
+    }
+    EXPECT_GT(betsChanged, Rolls / 4);      // the scripts really moved the bets
+    EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
     ResetAllState();
 }
 
