@@ -41,16 +41,22 @@ bool Step(const char* text, const char* second = nullptr)
     return ShowStep();
 }
 
-bool StepWithMessages(const char* text)
+[[gnu::noinline]] bool ShowStepWithMessages(const char* text)
+{
+    Messages.MessageText = text;
+    Messages.MessageText += AutoBet.StepMessages;
+    AutoBet.StepMessages.clear();
+    return ShowStep();
+}
+
+// A step with the fault notes gathered for it; outside step mode the notes go.
+inline bool StepWithMessages(const char* text)
 {
     if (!StepMode()) {
         AutoBet.StepMessages.clear();
         return true;
     }
-    Messages.MessageText = text;
-    Messages.MessageText += AutoBet.StepMessages;
-    AutoBet.StepMessages.clear();
-    return ShowStep();
+    return ShowStepWithMessages(text);
 }
 
 std::int32_t LastRecord() { return static_cast<std::int32_t>(AutoBet.LinkedProgram.size()) - 1; }
