@@ -48,6 +48,9 @@ private:
 class frmAutoBet : public QMainWindow {
     Q_OBJECT
 public:
+    // The scroll bars' thickness, in pixels.
+    static constexpr int BarSize = 17;
+
     explicit frmAutoBet(QWidget* owner = nullptr);
     ~frmAutoBet() override;
 
