@@ -260,6 +260,8 @@ bool OpenDiceRollFile(const std::string& path)
     return true;
 }
 
+bool DiceRollFileIsOpen() { return !DiceFiles.DiceRollFilePath.empty(); }
+
 bool UpdateDiceRollFile()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return false;

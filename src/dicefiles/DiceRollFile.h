@@ -82,6 +82,9 @@ bool ReloadDiceRollFile();
 // opening and the rolls in memory stay. True while the file is open and current.
 bool UpdateDiceRollFile();
 
+// True while a dice roll file is open.
+bool DiceRollFileIsOpen();
+
 // The largest number of rolls a dice roll file may hold here.
 std::int32_t MaximumDiceRolls();
 
