@@ -98,15 +98,12 @@ void BetAgainAfterRoll()
     if (rolls % 11 == 0) ChangeBet(seat, 120 + seat, Dollars(rolls % 13));
 }
 
-// The copies after each of `rolls` rolls: in one Hyper-Drive run, or one roll per call.
-std::vector<Copies> CopiesAfterEachRoll(int rolls, bool oneRun)
+// `rolls` rolls in Hyper-Drive, in one run or one roll per call, with `afterEachRoll` called
+// where the roll refreshes the windows.
+template <typename AfterEachRoll>
+void RollInHyperDrive(int rolls, bool oneRun, AfterEachRoll afterEachRoll)
 {
-    SetUpBusyTable();
-    std::vector<Copies> after;
-    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
-                                                        BetAgainAfterRoll();
-                                                        after.push_back(Take());
-                                                    }});
+    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, afterEachRoll});
     Game.HyperDriveActive = FlagOn;
     if (oneRun) {
         Dice.AutoStopInterval = Dollars(rolls);
@@ -116,6 +113,17 @@ std::vector<Copies> CopiesAfterEachRoll(int rolls, bool oneRun)
         for (int i = 0; i < rolls; ++i) RollDice();
     }
     ClearWindowRefreshes();
+}
+
+// The copies after each of `rolls` rolls: in one Hyper-Drive run, or one roll per call.
+std::vector<Copies> CopiesAfterEachRoll(int rolls, bool oneRun)
+{
+    SetUpBusyTable();
+    std::vector<Copies> after;
+    RollInHyperDrive(rolls, oneRun, [&] {
+        BetAgainAfterRoll();
+        after.push_back(Take());
+    });
     return after;
 }
 
@@ -233,18 +241,7 @@ std::vector<ScriptedRoll> ScriptedRollsAfterEachRoll(int rolls, bool oneRun)
         ADD_FAILURE() << "the scripts do not compile: " << Messages.MessageText;
         return after;
     }
-    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
-                                                        after.push_back({Take(), Game.Bankroll});
-                                                    }});
-    Game.HyperDriveActive = FlagOn;
-    if (oneRun) {
-        Dice.AutoStopInterval = Dollars(rolls);
-        Game.AutoRollActive = FlagOn;
-        RollDice();
-    } else {
-        for (int i = 0; i < rolls; ++i) RollDice();
-    }
-    ClearWindowRefreshes();
+    RollInHyperDrive(rolls, oneRun, [&] { after.push_back({Take(), Game.Bankroll}); });
     return after;
 }
 
@@ -284,17 +281,12 @@ TEST(RollCopies, EveryBetOnTheTableIsInTheSettlementsSetAfterEveryRoll)
     ScriptedMessageBox box;
     SetUpBusyTable();
     int rolls = 0, uncovered = 0;
-    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, [&] {
-                                                        if (!SettlementSetCoversTheTable()) ++uncovered;
-                                                        BetAgainAfterRoll();
-                                                        if (!SettlementSetCoversTheTable()) ++uncovered;
-                                                        ++rolls;
-                                                    }});
-    Game.HyperDriveActive = FlagOn;
-    Dice.AutoStopInterval = Dollars(600);
-    Game.AutoRollActive = FlagOn;
-    RollDice();
-    ClearWindowRefreshes();
+    RollInHyperDrive(600, true, [&] {
+        if (!SettlementSetCoversTheTable()) ++uncovered;
+        BetAgainAfterRoll();
+        if (!SettlementSetCoversTheTable()) ++uncovered;
+        ++rolls;
+    });
     EXPECT_EQ(rolls, 600);
     EXPECT_EQ(uncovered, 0);
     ResetAllState();
