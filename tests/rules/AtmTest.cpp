@@ -123,9 +123,10 @@ TEST_F(Atm, TransactionsAtAndAroundEachLimit)
         EXPECT_EQ(Game.Bankroll[1], c.bankroll + moved);
         EXPECT_EQ(Game.BankrollInvested[1], Dollars(1000) + moved);
         ASSERT_EQ(Boxes.Shown.size(), c.told ? 1u : 0u);
-        if (c.told)
+        if (c.told) {
             EXPECT_NE(Boxes.Shown[0].Text.find("Allowed amount:  $" + FormatNumberWithCommas(c.allowed) + "\r"), std::string::npos)
                 << Boxes.Shown[0].Text;
+        }
     }
 }
 

@@ -151,7 +151,9 @@ TEST_F(BetOps, AMovedBetIsEstablishedAtTheAmountMoved)
         EXPECT_EQ(Bet(1, c.to), Dollars(10));
         EXPECT_EQ(Bet(1, c.to + 6), c.odds);
         EXPECT_EQ(Established(1, c.to), Dollars(10));
-        if (c.from == SlotCome) EXPECT_EQ(Rules.ComePointAmounts[SeatNumberIndex(1, 2)], Dollars(10));
+        if (c.from == SlotCome) {
+            EXPECT_EQ(Rules.ComePointAmounts[SeatNumberIndex(1, 2)], Dollars(10));
+        }
         EXPECT_EQ(Game.CurrentBetsTotal[1], Dollars(10) + c.odds);
         // A recheck leaves the moved bet as it stands.
         RecheckSeatBets(1);

@@ -142,7 +142,9 @@ TEST(Startup, TheWindowsOfTheStartupGameComeUpAfterTheMainWindowInTheFilesOrder)
         const SecondaryWindow& w = *windows[k];
         ASSERT_TRUE(IsOpen(w)) << w.Name;
         EXPECT_GE(at(w.Window()), static_cast<std::ptrdiff_t>(shownWithAbout)) << w.Name << " is shown after the main window";
-        if (k > 0) EXPECT_GT(at(w.Window()), at(windows[k - 1]->Window())) << w.Name << " follows the file's order";
+        if (k > 0) {
+            EXPECT_GT(at(w.Window()), at(windows[k - 1]->Window())) << w.Name << " follows the file's order";
+        }
         EXPECT_EQ(w.Window()->frameGeometry(), places[k]) << w.Name;
     }
     EXPECT_EQ(Game.GameModified, 0);

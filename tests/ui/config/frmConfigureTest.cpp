@@ -262,11 +262,12 @@ TEST_F(ConfigureDialog, AfterEveryPageChangeTheKeysGoToThePageShown)
             QTest::keyClick(dialog->windowHandle(), Qt::Key_7);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Space);
             QApplication::processEvents();
-            for (int tab = 0; tab < ConfigPageCount; ++tab)
-                if (tab != target)
-                    EXPECT_EQ(PageState(dialog->Page(tab)).join(u'|').toStdString(),
-                              before[static_cast<std::size_t>(tab)].join(u'|').toStdString())
-                        << tab;
+            for (int tab = 0; tab < ConfigPageCount; ++tab) {
+                if (tab == target) continue;
+                EXPECT_EQ(PageState(dialog->Page(tab)).join(u'|').toStdString(),
+                          before[static_cast<std::size_t>(tab)].join(u'|').toStdString())
+                    << tab;
+            }
             dialog.reset();
         }
     }
