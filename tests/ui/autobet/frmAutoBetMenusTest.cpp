@@ -1,5 +1,7 @@
 // The Auto-Bet window's File menu, its printout, the notice and syntax-row options and the
 // script font (menu entries and the Ctrl keys).
+#include "AutoBetWindowTest.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -29,30 +31,8 @@
 
 namespace {
 
-class frmAutoBetMenus : public ::testing::Test {
+class frmAutoBetMenus : public AutoBetWindowTest {
 protected:
-    void SetUp() override
-    {
-        ResetAllState();
-        InstallScriptServices();
-        ClearFileDialogRegistrations();
-        Game.PlayerNames[3] = "Ann";
-    }
-    void TearDown() override
-    {
-        delete window;
-        InstallFileDialogPresenter(nullptr);
-        ClearFileDialogRegistrations();
-        ResetAllState();
-    }
-    void Open(int width = 700, int height = 460)
-    {
-        window = ShowAutoBetWindow(nullptr, false);
-        window->resize(width, height);
-        QApplication::processEvents();
-        window->picLoggedBets->setFocus();
-        QApplication::processEvents();
-    }
     std::vector<bool> FileEntries() const
     {
         window->mnuFile_Open();
@@ -64,7 +44,6 @@ protected:
 
     TempFolder folder{"autobetmenus"};
     ScriptedMessageBox boxes;
-    frmAutoBet* window = nullptr;
 };
 
 TEST_F(frmAutoBetMenus, TheFileMenuFollowsTheSeatAndItsCommandsReachTheView)

@@ -1,5 +1,7 @@
 // The Auto-Bet window: a script typed, checked with an error whose span becomes the
 // selection, fixed, checked clean and activated; the view's pixels; keys without a player.
+#include "AutoBetWindowTest.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,27 +28,12 @@ namespace {
 
 constexpr CanvasColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-class frmAutoBetTest : public ::testing::Test {
+class frmAutoBetTest : public AutoBetWindowTest {
 protected:
     void SetUp() override
     {
-        ResetAllState();
-        InstallScriptServices();
-        Game.PlayerNames[3] = "Ann";
+        AutoBetWindowTest::SetUp();
         Game.PlayerNames[5] = "Bob";
-    }
-    void TearDown() override
-    {
-        delete window;
-        ResetAllState();
-    }
-    void Open()
-    {
-        window = ShowAutoBetWindow(nullptr, false);
-        window->resize(700, 460);
-        QApplication::processEvents();
-        window->picLoggedBets->setFocus();
-        QApplication::processEvents();
     }
     void Type(const QString& text)
     {
@@ -55,7 +42,6 @@ protected:
             else QTest::keyClicks(window->picLoggedBets, QString(c));
         }
     }
-    static std::vector<std::string> Texts() { return LineTextsOf(AutoBetEditor.EditorLines); }
     CanvasColor PixelAtCell(int line, int column) const
     {
         const Canvas& build = window->BuildPicture();
@@ -65,7 +51,6 @@ protected:
     }
 
     ScriptedMessageBox boxes;
-    frmAutoBet* window = nullptr;
 };
 
 TEST_F(frmAutoBetTest, TypeCheckWithAnErrorFixAndActivate)

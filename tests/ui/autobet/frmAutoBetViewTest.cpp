@@ -1,6 +1,8 @@
 // The Auto-Bet window's script view: every character on its column's cell at fonts whose
 // advance is no whole number of pixels, presses on the same cells, lines tidied in the buffer
 // when drawn away from the caret, the horizontal scroll of each seat, and the Active box.
+#include "AutoBetWindowTest.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,32 +41,13 @@ ScriptText LinesOf(const std::vector<std::string>& texts)
     return lines;
 }
 
-class frmAutoBetView : public ::testing::Test {
+class frmAutoBetView : public AutoBetWindowTest {
 protected:
     void SetUp() override
     {
-        ResetAllState();
-        InstallScriptServices();
-        ClearFileDialogRegistrations();
-        Game.PlayerNames[3] = "Ann";
+        AutoBetWindowTest::SetUp();
         Game.PlayerNames[5] = "Bob";
     }
-    void TearDown() override
-    {
-        delete window;
-        InstallFileDialogPresenter(nullptr);
-        ClearFileDialogRegistrations();
-        ResetAllState();
-    }
-    void Open(int width = 700)
-    {
-        window = ShowAutoBetWindow(nullptr, false);
-        window->resize(width, 460);
-        QApplication::processEvents();
-        window->picLoggedBets->setFocus();
-        QApplication::processEvents();
-    }
-    static std::vector<std::string> Texts() { return LineTextsOf(AutoBetEditor.EditorLines); }
     int X(int column) const
     {
         return window->CellWidth() * column + 4 - AutoBetEditor.EditorView.LeftColumn * window->CellWidth();
@@ -85,7 +68,6 @@ protected:
 
     TempFolder folder{"autobetview"};
     ScriptedMessageBox boxes;
-    frmAutoBet* window = nullptr;
 };
 
 // Two script fonts whose blank measures a fraction of a pixel: the cell is rounded, and the
