@@ -11,8 +11,7 @@ bool ShownAndEnabled(const QWidget* control)
 
 bool CanTakeFocus(const QWidget* control)
 {
-    if (!control) return false;
-    return control->isVisibleTo(control->window()) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+    return ShownAndEnabled(control) && (control->focusPolicy() & Qt::TabFocus);
 }
 
 QWidget* FirstFocusableControl(QWidget* panel)
@@ -39,7 +38,7 @@ void KeepFocusOnShownControl(QWidget* window, QWidget* fallback)
     if (!window) return;
     window = window->window();
     const QWidget* focused = window->focusWidget();
-    if (focused && focused->isVisibleTo(window) && focused->isEnabled()) return;
+    if (ShownAndEnabled(focused)) return;
     if (!focused && !fallback) return;
     QWidget* target = CanTakeFocus(fallback) ? fallback : FirstFocusableControl(window);
     if (target) target->setFocus(Qt::OtherFocusReason);
