@@ -29,7 +29,7 @@ struct AutoBetState {
     // The seat being compiled, and the linked program that AutoBetRun executes.
     TokenProgram ScriptTokens{TokenRecord{}};
     StringTable ScriptStrings{StringEntry{}};
-    TokenProgram LinkedProgram{TokenRecord{}};
+    LinkedTokenProgram LinkedProgram{TokenProgram{TokenRecord{}}};
     StringTable LinkedStrings{StringEntry{}};
     std::int32_t SourceLineIndex = 0;          // line the tokeniser or a pass is on
     std::int32_t AutoBetsCompiled = 0;         // -1: LinkedProgram matches the active scripts

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Types.h"
@@ -97,6 +98,55 @@ struct StringEntry {
 
 using TokenProgram = std::vector<TokenRecord>;   // element 0 unused
 using StringTable = std::vector<StringEntry>;    // element 0 unused
+
+// The linked program the run executes, with its generation: a number that no other content
+// of any linked program has had, renewed at every write. What the run works out once from the
+// program (its statement facts and plans) is kept with the generation it was made from, so an
+// equal generation proves the same records without comparing them. Reading goes through a
+// const reference; every non-const access counts as a write (a reference or pointer it hands
+// out is for that write alone, not to be kept past it).
+class LinkedTokenProgram {
+public:
+    explicit LinkedTokenProgram(TokenProgram records) : Records_(std::move(records)) {}
+    LinkedTokenProgram& operator=(TokenProgram records)
+    {
+        Records_ = std::move(records);
+        Touch();
+        return *this;
+    }
+
+    const TokenProgram& Records() const { return Records_; }
+    operator const TokenProgram&() const { return Records_; }
+    std::uint64_t Generation() const { return Generation_; }
+
+    std::size_t size() const { return Records_.size(); }
+    bool empty() const { return Records_.empty(); }
+    const TokenRecord* data() const { return Records_.data(); }
+    const TokenRecord& operator[](std::size_t i) const { return Records_[i]; }
+    TokenProgram::const_iterator begin() const { return Records_.begin(); }
+    TokenProgram::const_iterator end() const { return Records_.end(); }
+
+    // The records to write: a new generation.
+    TokenProgram& Edit()
+    {
+        Touch();
+        return Records_;
+    }
+    TokenRecord* data() { return Edit().data(); }
+    TokenRecord& operator[](std::size_t i) { return Edit()[i]; }
+    void assign(std::size_t count, const TokenRecord& record) { Edit().assign(count, record); }
+
+private:
+    void Touch() { Generation_ = NewProgramGeneration(); }
+    static std::uint64_t NewProgramGeneration()
+    {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
+    TokenProgram Records_;
+    std::uint64_t Generation_ = NewProgramGeneration();
+};
 
 // String record values below 1.
 inline constexpr std::int32_t TextEmpty = 0;  // ""

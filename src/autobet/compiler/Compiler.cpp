@@ -135,7 +135,7 @@ void CompileALLAutobets()
                                 CR + CR + "Select " + name + " on the auto-bet screen and click the \"Check Script\" button to see the error.");
                 return;
             }
-            LinkSeatProgram(AutoBet.ScriptTokens, AutoBet.ScriptStrings, AutoBet.LinkedProgram, AutoBet.LinkedStrings);
+            LinkSeatProgram(AutoBet.ScriptTokens, AutoBet.ScriptStrings, AutoBet.LinkedProgram.Edit(), AutoBet.LinkedStrings);
         }
         AutoBet.AutoBetsCompiled = FlagOn;
     } catch (...) {

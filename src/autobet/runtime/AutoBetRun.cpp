@@ -97,7 +97,7 @@ inline const StatementFacts& Fetch(std::int32_t last, bool bufferFits)
 inline void LoadStatement()
 {
     const std::int32_t length = AutoBet.StatementLength;
-    const TokenRecord* from = AutoBet.LinkedProgram.data() + Runtime.StatementStart;
+    const TokenRecord* from = AutoBet.LinkedProgram.Records().data() + Runtime.StatementStart;
     TokenRecord* to = AutoBet.StatementBuffer.data() + 1;
     for (std::int32_t i = 0; i < length; ++i) to[i] = from[i];
 }

@@ -74,9 +74,11 @@ struct RuntimeState {
     std::int64_t StatementsExecuted = 0; // statements dispatched, over all runs (benchmarks)
     std::int32_t StatementStart = 0;     // program index of the statement fetched
 
-    // Facts and plans of PlannedProgram, a copy of the linked program they were made for: a
-    // run whose program differs from it makes them again.
+    // Facts and plans of PlannedProgram, a copy of the linked program they were made for, of
+    // generation PlannedGeneration (0: none): a run whose program has another generation makes
+    // them again.
     TokenProgram PlannedProgram;
+    std::uint64_t PlannedGeneration = 0;
     std::vector<StatementFacts> Facts;   // by program index
     std::int32_t LongestStatement = 0;   // records in the longest statement
     std::vector<StatementPlan> Plans;

@@ -8,7 +8,6 @@
 #include "autobet/runtime/StatementPlans.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/runtime/AutoBetRun.h"
@@ -66,11 +65,6 @@ bool GivesFlag(std::int32_t code)
         return true;
     default: return false;
     }
-}
-
-bool SameProgram(const TokenProgram& a, const TokenProgram& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TokenRecord)) == 0;
 }
 
 // --- The planner -----------------------------------------------------------------------
@@ -407,9 +401,12 @@ double ListFunctionValue(const PlanStep& step, const double* slots)
 void RefreshStatementFacts()
 {
     auto& rt = Runtime;
-    const TokenProgram& program = AutoBet.LinkedProgram;
-    if (SameProgram(program, rt.PlannedProgram) && rt.Facts.size() == program.size()) return;
-    rt.PlannedProgram = program;
+    const LinkedTokenProgram& linked = AutoBet.LinkedProgram;
+    // Every write of the linked program gives it a new generation.
+    if (linked.Generation() == rt.PlannedGeneration) return;
+    rt.PlannedGeneration = linked.Generation();
+    rt.PlannedProgram = linked.Records();
+    const TokenProgram& program = rt.PlannedProgram;
     rt.Facts.assign(program.size(), StatementFacts{});
     std::int32_t marker = 0;
     rt.LongestStatement = 0;
@@ -473,7 +470,7 @@ void RunPlan(const StatementPlan& plan)
         case StepVariable: {
             std::int32_t kind = TkVariable;
             double value = 0;
-            ReadVariable(step->Op, AutoBet.LinkedProgram.data() + step->Left, kind, value);
+            ReadVariable(step->Op, AutoBet.LinkedProgram.Records().data() + step->Left, kind, value);
             dest = value;
             break;
         }

@@ -3,6 +3,7 @@
 // buffer and clock; and the facts and plans follow the linked program when it changes.
 #include "RuntimeTestSupport.h"
 
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -285,6 +286,73 @@ TEST_F(StatementPlans, ARecordChangedInTheLinkedProgramBetweenRunsIsSeen)
     AutoBetRun();
     EXPECT_EQ(CheckStack(3, 1), -28);
     EXPECT_EQ(CheckStack(3, 2), -280);
+}
+
+// Every road that writes the linked program gives it a new generation, so the next run plans
+// the changed program again: the second statement's constant changes from 3 to 4 between two
+// runs of programs of the same size.
+TEST_F(StatementPlans, EveryWriteOfTheLinkedProgramIsPlannedAgain)
+{
+    const auto changeConstant = [](TokenRecord* records, std::size_t size) {
+        for (std::size_t k = 1; k < size; ++k)
+            if (records[k].Kind == TkNumber && records[k].Value == 3) records[k].Value = 4;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> writers = {
+        {"compiled and linked again", [this] { Link({{3, {"cs1 = 2 + 4", "cs2 = cs1 * 10"}}}); }},
+        {"the hot-key's copy of a compiled script",
+         [this] {
+             SetSeatScript(3, {"cs1 = 2 + 4", "cs2 = cs1 * 10"});
+             CompileErrorSpan span;
+             ASSERT_TRUE(CompileAutobets(3, span));
+             AutoBet.LinkedProgram = AutoBet.ScriptTokens;
+         }},
+        {"a record written in place",
+         [] {
+             auto& program = AutoBet.LinkedProgram;
+             for (std::size_t k = 1; k < program.size(); ++k)
+                 if (program[k].Kind == TkNumber && program[k].Value == 3) program[k].Value = 4;
+         }},
+        {"through its data", [&] { changeConstant(AutoBet.LinkedProgram.data(), AutoBet.LinkedProgram.size()); }},
+        {"through its records to edit",
+         [&] {
+             TokenProgram& records = AutoBet.LinkedProgram.Edit();
+             changeConstant(records.data(), records.size());
+         }},
+    };
+    for (const auto& [road, write] : writers) {
+        SetUp();
+        Link({{3, {"cs1 = 2 + 3", "cs2 = cs1 * 10"}}});
+        AutoBetRun();
+        ASSERT_EQ(CheckStack(3, 2), 50) << road;
+        const std::size_t size = AutoBet.LinkedProgram.size();
+        write();
+        ASSERT_EQ(AutoBet.LinkedProgram.size(), size) << road;
+        AutoBetRun();
+        EXPECT_EQ(CheckStack(3, 1), 6) << road;
+        EXPECT_EQ(CheckStack(3, 2), 60) << road;
+    }
+}
+
+// A run only reads the program: its generation stays, and the facts and plans made for it are
+// used again rather than made at every run.
+TEST_F(StatementPlans, ARunLeavesTheProgramsGenerationAndItsPlans)
+{
+    Link({{3, {"If cs1 < 5 Then", "cs1 = cs1 + 1", "EndIf", "cs2 = highest(cs1, 3)"}}});
+    const std::uint64_t generation = AutoBet.LinkedProgram.Generation();
+    AutoBetRun();
+    EXPECT_EQ(AutoBet.LinkedProgram.Generation(), generation);
+    EXPECT_EQ(Runtime.PlannedGeneration, generation);
+    // A plan of no statement stands for the ones made: planning again would drop it.
+    Runtime.Plans.push_back(StatementPlan{});
+    const std::size_t plans = Runtime.Plans.size();
+    AutoBetRun();
+    AutoBetRun();
+    EXPECT_EQ(AutoBet.LinkedProgram.Generation(), generation);
+    EXPECT_EQ(Runtime.Plans.size(), plans);
+    EXPECT_EQ(CheckStack(3, 1), 3);
+    // A reset of the auto-bet state is a program no plan was made for.
+    ResetAutoBetState();
+    EXPECT_NE(AutoBet.LinkedProgram.Generation(), generation);
 }
 
 TEST_F(StatementPlans, ResetDropsTheFactsAndPlans)
