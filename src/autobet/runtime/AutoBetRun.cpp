@@ -242,6 +242,43 @@ bool ControlStatement(std::int32_t kind)
     }
 }
 
+// The If fetched (its facts given), its condition and its Then as one statement: outside step
+// mode, with a plan for the condition, when no yield falls due between the three. The three
+// are counted, the records each loads or leaves are written into the buffer in turn, the
+// condition's notes go and its result decides the Then, so the run stands where the Then
+// alone would leave it, with what the three statements one by one would leave. Returns the
+// Then's facts, or nullptr (nothing changed) when the If is to run alone: the plan evaluated
+// here reads the table and changes nothing, so evaluating it again there gives the same.
+const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts)
+{
+    if (StepMode() || Game.AutoBettingRunning != -1 || Runtime.IfsAsOneOff) return nullptr;
+    const std::int32_t start = ifFacts.Condition;
+    const StatementFacts& condition = Runtime.Facts[static_cast<std::size_t>(start)];
+    const auto passes = static_cast<std::uint32_t>(ifFacts.Passes + condition.Passes);
+    if ((Runtime.YieldCount & 63u) + passes >= 64u) return nullptr;
+    const StatementPlan* plan = PlanOfStatement(condition, start, true);
+    if (plan == nullptr || plan->RecordCount < 1) return nullptr;
+    try {
+        EvaluatePlan(*plan);
+    } catch (...) {
+        return nullptr;
+    }
+    Runtime.StatementsExecuted += 3;
+    Runtime.YieldCount += passes;
+    LoadStatement();
+    WritePlanRecords(*plan);
+    Runtime.ConditionResult = FirstPlanValue(*plan) != 0;
+    AutoBet.StepMessages.clear();
+    const std::int32_t then = condition.Next;
+    const StatementFacts& thenFacts = Runtime.Facts[static_cast<std::size_t>(then)];
+    Runtime.StatementStart = then;
+    Runtime.ProgramCounter = thenFacts.End;
+    AutoBet.StatementLength = thenFacts.End - then;
+    LoadStatement();
+    ControlStatement<false>(TkThen);
+    return &thenFacts;
+}
+
 // Executes the statement fetched. False when the run is to end.
 bool DispatchStatement(const StatementFacts& facts)
 {
@@ -454,11 +491,15 @@ void AutoBetRun()
     while (running) {
         try {
             for (;;) {
-                const StatementFacts& facts = Fetch(last, bufferFits);
-                if (AutoBet.StatementLength > 0 && !DispatchStatement(facts)) {
+                const StatementFacts* fetched = &Fetch(last, bufferFits);
+                const StatementFacts* asOne = fetched->Condition != 0 && bufferFits ? RunIfAsOne(*fetched) : nullptr;
+                if (asOne != nullptr) {
+                    fetched = asOne;
+                } else if (AutoBet.StatementLength > 0 && !DispatchStatement(*fetched)) {
                     running = false;
                     break;
                 }
+                const StatementFacts& facts = *fetched;
                 // Standing on the statement's end with no yield due on the way, the run goes
                 // on where the facts say the loop below would take it.
                 if (Runtime.ProgramCounter == facts.End && facts.Next != 0 &&

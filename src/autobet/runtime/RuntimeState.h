@@ -57,6 +57,9 @@ struct StatementFacts {
     // the statement's own and the empty ones passed over.
     std::int32_t Next = 0;
     std::int32_t Passes = 0;
+    // An If's condition statement, when the If, the condition and a Then follow one another
+    // so that the run can take them as one (0: they don't).
+    std::int32_t Condition = 0;
 };
 
 struct RuntimeState {
@@ -88,6 +91,7 @@ struct RuntimeState {
     std::vector<double> PlanSlots;       // constants stay, results are rewritten at each run
     std::vector<double> PlanListValues;  // scratch of the list functions
     bool PlansOff = false;               // tests: every statement by the reduction itself
+    bool IfsAsOneOff = false;            // tests: an If, its condition and its Then one by one
 };
 
 extern RuntimeState Runtime;

@@ -433,6 +433,15 @@ void RefreshStatementFacts()
         facts.Next = next;
         facts.Passes = 1 + empties;
     }
+    // An If alone in its statement, a condition after it and a Then after that.
+    for (std::int32_t k = 1; k <= last; ++k) {
+        StatementFacts& facts = rt.Facts[At(k)];
+        if (facts.Control != TkIf || facts.End != k + 1 || facts.Next == 0) continue;
+        const StatementFacts& condition = rt.Facts[At(facts.Next)];
+        if (condition.Control != 0 || condition.End <= facts.Next || condition.Next == 0) continue;
+        if (rt.Facts[At(condition.Next)].Control != TkThen) continue;
+        facts.Condition = facts.Next;
+    }
     rt.Plans.clear();
     rt.PlanSteps.clear();
     rt.PlanRecords.clear();
@@ -450,7 +459,7 @@ const StatementPlan* MakePlanOfStatement(std::int32_t start, bool inConditionBlo
     return plan >= 0 ? &Runtime.Plans[At(plan)] : nullptr;
 }
 
-void RunPlan(const StatementPlan& plan)
+void EvaluatePlan(const StatementPlan& plan)
 {
     double* const slots = Runtime.PlanSlots.data() + plan.FirstSlot;
     const PlanStep* step = Runtime.PlanSteps.data() + plan.FirstStep;
@@ -511,6 +520,11 @@ void RunPlan(const StatementPlan& plan)
         default: break;
         }
     }
+}
+
+void WritePlanRecords(const StatementPlan& plan)
+{
+    const double* const slots = Runtime.PlanSlots.data() + plan.FirstSlot;
     TokenRecord* buffer = AutoBet.StatementBuffer.data() + 1;
     const PlanRecord* records = Runtime.PlanRecords.data() + plan.FirstRecord;
     const std::int32_t count = plan.RecordCount;
@@ -518,4 +532,10 @@ void RunPlan(const StatementPlan& plan)
     AutoBet.StatementLength = count;
     Runtime.ReduceStart = 0;
     Runtime.ReduceEnd = count + 1;
+}
+
+void RunPlan(const StatementPlan& plan)
+{
+    EvaluatePlan(plan);
+    WritePlanRecords(plan);
 }

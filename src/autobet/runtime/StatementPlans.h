@@ -41,3 +41,12 @@ inline const StatementPlan* PlanOfStatement(const StatementFacts& facts, std::in
 // before the buffer is touched; nothing else is changed, so the caller can then reduce the
 // statement itself, which meets the same failure in its own way.
 void RunPlan(const StatementPlan& plan);
+// RunPlan in two: the values of the plan's slots (a failure throws, nothing else changed),
+// then the records it leaves written into the statement buffer.
+void EvaluatePlan(const StatementPlan& plan);
+void WritePlanRecords(const StatementPlan& plan);
+// The value of the first record a plan leaves, once evaluated.
+inline double FirstPlanValue(const StatementPlan& plan)
+{
+    return Runtime.PlanSlots[static_cast<std::size_t>(plan.FirstSlot + Runtime.PlanRecords[static_cast<std::size_t>(plan.FirstRecord)].Slot)];
+}

@@ -79,6 +79,7 @@ protected:
         Game.HyperDriveActive = HyperDrive ? -1 : 0;
         Link({{3, lines}});
         Runtime.PlansOff = plansOff;
+        Runtime.IfsAsOneOff = IfsAsOneOff;
         Game.LastErrorText.clear();
         for (int i = 0; i < runs; ++i) AutoBetRun();
         RunOutcome out;
@@ -119,6 +120,39 @@ protected:
     }
 
     bool HyperDrive = false;   // no banner and no pause at the end of a run
+    bool IfsAsOneOff = false;  // every If, condition and Then one by one
+
+    // Runs the script with plans, its Ifs taken with their conditions and Thens as one and
+    // one by one, over enough runs that yields fall due at every place; compares everything,
+    // and what the run keeps of where it stands.
+    void ExpectSameWithIfsAsOne(const std::vector<std::string>& lines)
+    {
+        std::string all;
+        for (const std::string& line : lines) all += line + " / ";
+        for (int runs : {1, 3, 40}) {
+            IfsAsOneOff = true;
+            const RunOutcome apart = RunWith(false, lines, runs);
+            const RuntimeState apartState = Runtime;
+            const std::string apartNotes = AutoBet.StepMessages;
+            IfsAsOneOff = false;
+            const RunOutcome asOne = RunWith(false, lines, runs);
+            EXPECT_EQ(asOne.Bets, apart.Bets) << all;
+            EXPECT_EQ(asOne.Bankrolls, apart.Bankrolls) << all;
+            EXPECT_EQ(asOne.Error, apart.Error) << all;
+            EXPECT_EQ(asOne.Buffer, apart.Buffer) << all;
+            EXPECT_EQ(asOne.ProgramCounter, apart.ProgramCounter) << all;
+            EXPECT_EQ(asOne.Condition, apart.Condition) << all;
+            EXPECT_EQ(asOne.Clock, apart.Clock) << all;
+            EXPECT_EQ(asOne.Statements, apart.Statements) << all;
+            EXPECT_EQ(Runtime.YieldCount, apartState.YieldCount) << all;
+            EXPECT_EQ(Runtime.InConditionBlock, apartState.InConditionBlock) << all;
+            EXPECT_EQ(Runtime.StatementStart, apartState.StatementStart) << all;
+            EXPECT_EQ(Runtime.ReduceStart, apartState.ReduceStart) << all;
+            EXPECT_EQ(Runtime.ReduceEnd, apartState.ReduceEnd) << all;
+            EXPECT_EQ(AutoBet.StepMessages, apartNotes) << all;
+        }
+        IfsAsOneOff = false;
+    }
 
     bool Compiles(const std::vector<std::string>& lines)
     {
@@ -146,6 +180,41 @@ public:
         case 6: return "cs6 = " + Arithmetic(1) + " and " + Arithmetic(1) + " or " + Arithmetic(0);
         default: return "cs5 = " + Choose(ListFunctions) + "(" + Items(1) + ")";
         }
+    }
+
+    // An If block over lines: ElseIf and Else parts, now and then a block within, and
+    // conditions that fail or that no plan follows (texts, Any lists).
+    std::vector<std::string> Block(int depth)
+    {
+        std::vector<std::string> lines;
+        const auto condition = [&] {
+            switch (Pick(8)) {
+            case 0: return std::string("cs7 / cs7 > 1");
+            case 1: return std::string("csn1 = \"a\"");
+            case 2: return "cs1 = any(" + Items(0) + ")";
+            default: return Condition();
+            }
+        };
+        const auto body = [&] {
+            if (depth > 0 && Pick(3) == 0) {
+                const std::vector<std::string> inner = Block(depth - 1);
+                lines.insert(lines.end(), inner.begin(), inner.end());
+            } else {
+                lines.push_back(Statement());
+            }
+        };
+        lines.push_back("If " + condition() + " Then");
+        body();
+        for (int i = Pick(3); i > 0; --i) {
+            lines.push_back("ElseIf " + condition() + " Then");
+            body();
+        }
+        if (Pick(2) == 0) {
+            lines.push_back("Else");
+            body();
+        }
+        lines.push_back("EndIf");
+        return lines;
     }
 
 private:
@@ -217,6 +286,39 @@ TEST_F(StatementPlans, RandomStatementsGiveWhatTheReductionGives)
         ExpectSameBothWays(lines);
     }
     EXPECT_GT(compiled, 750);
+}
+
+// An If, its condition and its Then taken as one leave what the three leave one by one.
+TEST_F(StatementPlans, IfsTakenWithTheirConditionsGiveWhatTheStatementsGive)
+{
+    HyperDrive = true;
+    StatementMaker maker(1219);
+    int compiled = 0;
+    for (int i = 0; i < 300 && !HasFailure(); ++i) {
+        std::vector<std::string> lines;
+        for (int b = 0; b < 3; ++b) {
+            const std::vector<std::string> block = maker.Block(1);
+            lines.insert(lines.end(), block.begin(), block.end());
+            lines.push_back(maker.Statement());
+        }
+        if (!Compiles(lines)) continue;
+        ++compiled;
+        ExpectSameWithIfsAsOne(lines);
+    }
+    EXPECT_GT(compiled, 150);
+    // One condition on a line with its If, Then and action; an empty If the script ends with; a
+    // Do loop of Ifs, which reaches every yield.
+    const std::vector<std::vector<std::string>> scripts = {
+        {"if cs1 = 0 then cs1 = 5 endif", "if cs1 > 3 then cs2 = 1 else cs2 = 2 endif"},
+        {"cs1 = 1", "If cs1 = 1 Then", "EndIf"},
+        {"Do", "cs1 = cs1 + 1", "If cs1 >= 200 Then", "ExitDo", "ElseIf cs1 mod 3 = 0 Then", "cs2 = cs2 + 1",
+         "EndIf", "Loop"},
+        {"If 1 / 0 Then", "cs1 = 1", "EndIf", "If point is established And seven out Then", "cs2 = 1", "EndIf"},
+    };
+    for (const auto& lines : scripts) {
+        ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
+        ExpectSameWithIfsAsOne(lines);
+    }
 }
 
 TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
