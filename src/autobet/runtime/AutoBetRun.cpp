@@ -265,15 +265,18 @@ const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts)
     }
     Runtime.StatementsExecuted += 3;
     Runtime.YieldCount += passes;
-    LoadStatement();
-    WritePlanRecords(*plan);
-    Runtime.ConditionResult = FirstPlanValue(*plan) != 0;
-    AutoBet.StepMessages.clear();
     const std::int32_t then = condition.Next;
     const StatementFacts& thenFacts = Runtime.Facts[static_cast<std::size_t>(then)];
+    const std::int32_t thenLength = thenFacts.End - then;
+    // The three write the buffer from its first record on, each over the one before: what
+    // the next write covers is left out.
+    if (AutoBet.StatementLength > std::max(plan->RecordCount, thenLength)) LoadStatement();
+    WritePlanRecords(*plan, thenLength);
+    Runtime.ConditionResult = FirstPlanValue(*plan) != 0;
+    AutoBet.StepMessages.clear();
     Runtime.StatementStart = then;
     Runtime.ProgramCounter = thenFacts.End;
-    AutoBet.StatementLength = thenFacts.End - then;
+    AutoBet.StatementLength = thenLength;
     LoadStatement();
     ControlStatement<false>(TkThen);
     return &thenFacts;

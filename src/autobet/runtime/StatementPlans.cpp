@@ -433,10 +433,10 @@ void RefreshStatementFacts()
         facts.Next = next;
         facts.Passes = 1 + empties;
     }
-    // An If alone in its statement, a condition after it and a Then after that.
+    // An If, a condition after it and a Then after that.
     for (std::int32_t k = 1; k <= last; ++k) {
         StatementFacts& facts = rt.Facts[At(k)];
-        if (facts.Control != TkIf || facts.End != k + 1 || facts.Next == 0) continue;
+        if (facts.Control != TkIf || facts.Next == 0) continue;
         const StatementFacts& condition = rt.Facts[At(facts.Next)];
         if (condition.Control != 0 || condition.End <= facts.Next || condition.Next == 0) continue;
         if (rt.Facts[At(condition.Next)].Control != TkThen) continue;
@@ -522,13 +522,13 @@ void EvaluatePlan(const StatementPlan& plan)
     }
 }
 
-void WritePlanRecords(const StatementPlan& plan)
+void WritePlanRecords(const StatementPlan& plan, std::int32_t from)
 {
     const double* const slots = Runtime.PlanSlots.data() + plan.FirstSlot;
     TokenRecord* buffer = AutoBet.StatementBuffer.data() + 1;
     const PlanRecord* records = Runtime.PlanRecords.data() + plan.FirstRecord;
     const std::int32_t count = plan.RecordCount;
-    for (std::int32_t i = 0; i < count; ++i) buffer[i] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
+    for (std::int32_t i = from; i < count; ++i) buffer[i] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
     AutoBet.StatementLength = count;
     Runtime.ReduceStart = 0;
     Runtime.ReduceEnd = count + 1;
@@ -537,5 +537,5 @@ void WritePlanRecords(const StatementPlan& plan)
 void RunPlan(const StatementPlan& plan)
 {
     EvaluatePlan(plan);
-    WritePlanRecords(plan);
+    WritePlanRecords(plan, 0);
 }

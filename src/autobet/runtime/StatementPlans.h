@@ -42,9 +42,10 @@ inline const StatementPlan* PlanOfStatement(const StatementFacts& facts, std::in
 // statement itself, which meets the same failure in its own way.
 void RunPlan(const StatementPlan& plan);
 // RunPlan in two: the values of the plan's slots (a failure throws, nothing else changed),
-// then the records it leaves written into the statement buffer.
+// then the records it leaves written into the statement buffer, from the record at index from
+// (0: the first) on, with the length and bounds as the whole write leaves them.
 void EvaluatePlan(const StatementPlan& plan);
-void WritePlanRecords(const StatementPlan& plan);
+void WritePlanRecords(const StatementPlan& plan, std::int32_t from);
 // The value of the first record a plan leaves, once evaluated.
 inline double FirstPlanValue(const StatementPlan& plan)
 {

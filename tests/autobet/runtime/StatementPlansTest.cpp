@@ -134,6 +134,7 @@ protected:
             const RunOutcome apart = RunWith(false, lines, runs);
             const RuntimeState apartState = Runtime;
             const std::string apartNotes = AutoBet.StepMessages;
+            const std::vector<std::string> apartBuffer = WholeBuffer();
             IfsAsOneOff = false;
             const RunOutcome asOne = RunWith(false, lines, runs);
             EXPECT_EQ(asOne.Bets, apart.Bets) << all;
@@ -150,8 +151,17 @@ protected:
             EXPECT_EQ(Runtime.ReduceStart, apartState.ReduceStart) << all;
             EXPECT_EQ(Runtime.ReduceEnd, apartState.ReduceEnd) << all;
             EXPECT_EQ(AutoBet.StepMessages, apartNotes) << all;
+            EXPECT_EQ(WholeBuffer(), apartBuffer) << all;
         }
         IfsAsOneOff = false;
+    }
+
+    // Every record of the statement buffer, past the statement too.
+    static std::vector<std::string> WholeBuffer()
+    {
+        std::vector<std::string> records;
+        for (const TokenRecord& r : AutoBet.StatementBuffer) records.push_back(RecordText(r));
+        return records;
     }
 
     bool Compiles(const std::vector<std::string>& lines)
@@ -318,6 +328,33 @@ TEST_F(StatementPlans, IfsTakenWithTheirConditionsGiveWhatTheStatementsGive)
     for (const auto& lines : scripts) {
         ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
         ExpectSameWithIfsAsOne(lines);
+    }
+}
+
+// Programs no script compiles to, whose If is longer than its condition and Then, and whose
+// condition leaves more records than its Then has: what each of the three leaves in the
+// buffer past the others is still there, whether the condition holds or not.
+TEST_F(StatementPlans, AnIfTakenAsOneLeavesEveryRecordItsStatementsLeave)
+{
+    for (double condition : {1.0, 0.0}) {
+        std::vector<std::string> buffers[2];
+        std::int64_t statements[2] = {};
+        for (bool apart : {true, false}) {
+            SetUp();
+            AutoBet.LinkedProgram = TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
+                                                 {TkIf, 0}, {TkNumber, 7}, {TkNumber, 8}, {TkNumber, 9}, {MarkerKind(1), 3},
+                                                 {TkNumber, condition}, {TkNumber, 2}, {MarkerKind(1), 5},
+                                                 {TkThen, 13}, {MarkerKind(1), 7},
+                                                 {TkEndIf, 0}, {MarkerKind(2), 0}};
+            Runtime.IfsAsOneOff = apart;
+            AutoBetRun();
+            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+            buffers[apart ? 0 : 1] = WholeBuffer();
+            statements[apart ? 0 : 1] = Runtime.StatementsExecuted;
+        }
+        EXPECT_EQ(buffers[1], buffers[0]) << condition;
+        EXPECT_EQ(statements[1], statements[0]) << condition;
+        EXPECT_EQ(buffers[1][3], RecordText(TokenRecord{TkNumber, 8})) << condition;
     }
 }
 
