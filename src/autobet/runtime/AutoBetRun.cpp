@@ -249,7 +249,9 @@ bool ControlStatement(std::int32_t kind)
 // alone would leave it, with what the three statements one by one would leave. Returns the
 // Then's facts, or nullptr (nothing changed) when the If is to run alone: the plan evaluated
 // here reads the table and changes nothing, so evaluating it again there gives the same.
-const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts)
+// When the Then jumps and no yield falls due after it, the run goes on where the Then's facts
+// say the loop would take it, and wentOn is set.
+const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
 {
     if (StepMode() || Game.AutoBettingRunning != -1 || Runtime.IfsAsOneOff) return nullptr;
     const std::int32_t start = ifFacts.Condition;
@@ -279,6 +281,12 @@ const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts)
     AutoBet.StatementLength = thenLength;
     LoadStatement();
     ControlStatement<false>(TkThen);
+    if (!Runtime.ConditionResult && thenFacts.JumpNext != 0 &&
+        (Runtime.YieldCount & 63u) + static_cast<std::uint32_t>(thenFacts.JumpPasses) < 64u) {
+        Runtime.YieldCount += static_cast<std::uint32_t>(thenFacts.JumpPasses);
+        Runtime.ProgramCounter = thenFacts.JumpNext;
+        wentOn = true;
+    }
     return &thenFacts;
 }
 
@@ -495,7 +503,9 @@ void AutoBetRun()
         try {
             for (;;) {
                 const StatementFacts* fetched = &Fetch(last, bufferFits);
-                const StatementFacts* asOne = fetched->Condition != 0 && bufferFits ? RunIfAsOne(*fetched) : nullptr;
+                bool wentOn = false;
+                const StatementFacts* asOne = fetched->Condition != 0 && bufferFits ? RunIfAsOne(*fetched, wentOn) : nullptr;
+                if (wentOn) continue;
                 if (asOne != nullptr) {
                     fetched = asOne;
                 } else if (AutoBet.StatementLength > 0 && !DispatchStatement(*fetched)) {

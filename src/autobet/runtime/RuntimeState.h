@@ -60,6 +60,10 @@ struct StatementFacts {
     // An If's condition statement, when the If, the condition and a Then follow one another
     // so that the run can take them as one (0: they don't).
     std::int32_t Condition = 0;
+    // A Then's: where the run goes on when it stands on the record the Then jumps to, and the
+    // statements counted for the yield on the way (0: found as the run goes).
+    std::int32_t JumpNext = 0;
+    std::int32_t JumpPasses = 0;
 };
 
 struct RuntimeState {

@@ -442,6 +442,21 @@ void RefreshStatementFacts()
         if (rt.Facts[At(condition.Next)].Control != TkThen) continue;
         facts.Condition = facts.Next;
     }
+    // After a Then's jump the run stands on its target and goes on after it, as after a
+    // statement ending there.
+    for (std::int32_t k = 1; k <= last; ++k) {
+        StatementFacts& facts = rt.Facts[At(k)];
+        if (facts.Control != TkThen) continue;
+        const double value = program[At(k)].Value;
+        if (!(value >= 1 && value < last)) continue;
+        const auto target = static_cast<std::int32_t>(value);
+        if (static_cast<double>(target) != value) continue;
+        const std::int32_t empties = rt.Facts[At(target + 1)].Empties;
+        const std::int32_t next = target + 1 + empties;
+        if (rt.Facts[At(next)].End == 0) continue;
+        facts.JumpNext = next;
+        facts.JumpPasses = 1 + empties;
+    }
     rt.Plans.clear();
     rt.PlanSteps.clear();
     rt.PlanRecords.clear();
