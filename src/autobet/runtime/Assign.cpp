@@ -103,7 +103,10 @@ void AssignSetting(std::int32_t t, SeatIndex seat, std::int32_t valueKind, doubl
 
 }  // namespace
 
-bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat)
+namespace {
+
+// ResolveTargetSeat, in line where a value is assigned.
+inline bool ResolveSeatOfTarget(std::int32_t target, std::int32_t position, SeatIndex& seat)
 {
     seat = 0;
     if (QualifierRecordCount(target) >= 1) {
@@ -121,11 +124,18 @@ bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& se
     return true;
 }
 
+}  // namespace
+
+bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat)
+{
+    return ResolveSeatOfTarget(target, position, seat);
+}
+
 void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position)
 {
     const std::int32_t t = ToInt32(target);
     SeatIndex seat = 0;
-    if (!ResolveTargetSeat(t, position, seat)) return;
+    if (!ResolveSeatOfTarget(t, position, seat)) return;
     const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
 
     if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {
