@@ -273,7 +273,10 @@ const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
     // The three write the buffer from its first record on, each over the one before: what
     // the next write covers is left out.
     if (AutoBet.StatementLength > std::max(plan->RecordCount, thenLength)) LoadStatement();
-    WritePlanRecords(*plan, thenLength);
+    if (plan->RecordCount > thenLength)
+        WritePlanRecords(*plan, thenLength);
+    else
+        LeavePlanBounds(*plan);
     Runtime.ConditionResult = FirstPlanValue(*plan) != 0;
     AutoBet.StepMessages.clear();
     Runtime.StatementStart = then;

@@ -544,9 +544,7 @@ void WritePlanRecords(const StatementPlan& plan, std::int32_t from)
     const PlanRecord* records = Runtime.PlanRecords.data() + plan.FirstRecord;
     const std::int32_t count = plan.RecordCount;
     for (std::int32_t i = from; i < count; ++i) buffer[i] = TokenRecord{records[i].Kind, slots[records[i].Slot]};
-    AutoBet.StatementLength = count;
-    Runtime.ReduceStart = 0;
-    Runtime.ReduceEnd = count + 1;
+    LeavePlanBounds(plan);
 }
 
 void RunPlan(const StatementPlan& plan)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "autobet/AutoBetState.h"
 #include "autobet/runtime/RuntimeState.h"
 
 // Kinds that begin a statement the run executes itself rather than reduces.
@@ -46,6 +47,13 @@ void RunPlan(const StatementPlan& plan);
 // (0: the first) on, with the length and bounds as the whole write leaves them.
 void EvaluatePlan(const StatementPlan& plan);
 void WritePlanRecords(const StatementPlan& plan, std::int32_t from);
+// The statement's length and the reduction's bounds as a plan's records leave them.
+inline void LeavePlanBounds(const StatementPlan& plan)
+{
+    AutoBet.StatementLength = plan.RecordCount;
+    Runtime.ReduceStart = 0;
+    Runtime.ReduceEnd = plan.RecordCount + 1;
+}
 // The value of the first record a plan leaves, once evaluated.
 inline double FirstPlanValue(const StatementPlan& plan)
 {
