@@ -139,6 +139,10 @@ struct GameState {
     // The table bets (1..91) some seat 1..8 has money on, as of the last settlement's start;
     // a slot listed in SlotsToCopy[CopySlotsWithBets] may differ from its bit here.
     BetSlotSet SlotsWithBets{};
+    // The table bets whose working states the next new point or come-out must visit: those
+    // written (or whose come-out states were written) since, and those whose states one of
+    // the two updates would still change (UpdateDueWorkingStates).
+    BetSlotSet WorkingStatesDue{};
 };
 
 extern GameState Game;
@@ -155,14 +159,28 @@ inline void MarkBetChanged(BetSlot slot)
     AddBetSlot(Game.SlotsToCopy[CopyRoundStartBets], slot);
     AddBetSlot(Game.SlotsToCopy[CopySlotsWithBets], slot);
 }
+inline void RemoveBetSlot(BetSlotSet& set, BetSlot slot)
+{
+    set.Words[static_cast<unsigned>(slot) / 64 % 4] &= ~(std::uint64_t{1} << (static_cast<unsigned>(slot) % 64));
+}
 // A working state (WorkingState) of the slot was written.
-inline void MarkWorkingStateChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyRoundStartWorking], slot); }
+inline void MarkWorkingStateChanged(BetSlot slot)
+{
+    AddBetSlot(Game.SlotsToCopy[CopyRoundStartWorking], slot);
+    AddBetSlot(Game.WorkingStatesDue, slot);
+}
+// Any working state or come-out state may have been written.
+inline void MarkAllWorkingStatesDue() { Game.WorkingStatesDue = BetSlotSet{}; }
 // A streak (BetTrends, either plane) of the slot was written.
 inline void MarkStreakChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyStreaksBeforeRoll], slot); }
 // An established amount (EstablishedBetAmounts) of the slot was written.
 inline void MarkEstablishedChanged(BetSlot slot) { AddBetSlot(Game.SlotsToCopy[CopyEstablished], slot); }
 // Any row of the bet tables or their copies may have been written.
-inline void MarkAllBetTablesChanged() { Game.SlotsToCopy.fill(BetSlotSet{}); }
+inline void MarkAllBetTablesChanged()
+{
+    Game.SlotsToCopy.fill(BetSlotSet{});
+    MarkAllWorkingStatesDue();
+}
 // Whether the slot's bit is set in the set.
 inline bool HasBetSlot(const BetSlotSet& set, BetSlot slot)
 {

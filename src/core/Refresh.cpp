@@ -57,6 +57,11 @@ void UpdateWindowsAfterRoll()
     if (Game.HyperDriveActive != -1 && StatusPanels) StatusPanels();
 }
 
+bool WindowsFollowTheRolls()
+{
+    return RegisteredWindows > 0 || (Game.HyperDriveActive != -1 && StatusPanels != nullptr);
+}
+
 void UpdateOpenWindow(RefreshWindow window) { Visit(window, false); }
 
 void RefreshAllWindows()

@@ -42,6 +42,8 @@ void RegisterStatusPanelRefresh(std::function<void()> showPlayerStatus);
 // CheckStacks, Roll Totals, Roll Frequencies, Summary, Bet Trends, Dice Roll Files, Events
 // Log, Auto-Play, Hands, then the status panels unless Hyper-Drive runs.
 void UpdateWindowsAfterRoll();
+// Whether UpdateWindowsAfterRoll has anything to refresh.
+bool WindowsFollowTheRolls();
 // The light update of one window while it is open (a bet change reaches the Bet Results and
 // CheckStacks windows this way).
 void UpdateOpenWindow(RefreshWindow window);

@@ -86,6 +86,7 @@ bool BankrollBeyondLimit()
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         const Money b = Game.Bankroll[Ix(seat)];
         if (b > BankrollLimit || b < -BankrollLimit) {
+            HoldRollsSinceCounts(false);
             BankrollLimitReached(seat);
             return true;
         }
@@ -191,7 +192,7 @@ void EndHand()
 // Step 20. A new point or a new come-out: working states, line odds, Auto-Play actions.
 void FollowNewPoint()
 {
-    UpdateWorkingStates();
+    UpdateDueWorkingStates();
     if (Game.Point == 0) return;
     SetLineOddsPayoffs();
     const std::int32_t p = Game.Point;
@@ -255,6 +256,16 @@ void RunScriptsAndCopyTurn()
     }
 }
 
+bool HyperDriveStillOn() { return Game.AutoRollActive && Game.HyperDriveActive; }
+
+// Hyper-Drive with no window to refresh, no script, no event to yield to and no throttle:
+// nothing but the roll cycle itself runs from one roll to the next.
+bool NothingWatchesTheRolls()
+{
+    return HyperDriveStillOn() && !AutoBet.AutoBetActive[0] && !WindowsFollowTheRolls() && !YieldHookInstalled() &&
+           Dice.Throttle == 0;
+}
+
 enum class RollEnd {
     Bottom,         // go on to the bottom of the loop
     StopPath,       // a stop before or during the dice: stop automatic rolling, then the bottom
@@ -267,6 +278,7 @@ RollEnd OneRoll()
     if (!ShooterMayRoll() || !WithinRollLimit()) return RollEnd::StopPath;
     TakeThrowCopies();
     if (!TakeDiceOfRoll()) return RollEnd::StopPath;
+    HoldRollsSinceCounts(NothingWatchesTheRolls());
     if (!Game.HyperDriveActive) {
         CallHook(RollHooks.AnimateDiceRoll);
         PlayRollCalls();
@@ -306,13 +318,15 @@ bool WaitUntil(std::int64_t mark, bool (*stillRunning)())
     }
 }
 
-bool HyperDriveStillOn() { return Game.AutoRollActive && Game.HyperDriveActive; }
 
 enum class BottomEnd { NextRoll, End };
 
 // The bottom of the loop (B).
 BottomEnd LoopBottom()
 {
+    // What the steps below come to when nothing watches the rolls: on to the next roll at once.
+    if (NothingWatchesTheRolls() && !AutoStopDue()) return BottomEnd::NextRoll;
+    HoldRollsSinceCounts(false);
     if (Game.HyperDriveActive) {
         YieldToEvents();
         if (HyperDriveStillOn()) {
@@ -412,6 +426,7 @@ void RollDice()
     }
 
     // The final step (F).
+    HoldRollsSinceCounts(false);
     Dice.RollInProgress = 0;
     EndEventsLogBatch();
     SaveDiceRollFile();

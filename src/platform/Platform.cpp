@@ -29,6 +29,8 @@ void InstallClockHook(std::function<std::int64_t()> clock) { ClockHook = std::mo
 
 void InstallYieldHook(std::function<void()> hook) { YieldHook = std::move(hook); }
 
+bool YieldHookInstalled() { return static_cast<bool>(YieldHook); }
+
 void YieldToEvents()
 {
     if (YieldHook) YieldHook();

@@ -19,6 +19,8 @@ void InstallClockHook(std::function<std::int64_t()> clock);
 // Lets pending window events run. A no-op until the program installs its hook.
 void YieldToEvents();
 void InstallYieldHook(std::function<void()> hook);
+// Whether YieldToEvents can run anything.
+bool YieldHookInstalled();
 
 // Waits about the given milliseconds by the clock, yielding to window events meanwhile.
 void WaitMilliseconds(std::int64_t milliseconds);

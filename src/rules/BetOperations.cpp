@@ -1,6 +1,7 @@
 #include "rules/BetOperations.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -184,29 +185,87 @@ void RestoreWorkingState(SeatIndex seat, BetSlot slot)
     MarkWorkingStateChanged(slot);
 }
 
-void UpdateWorkingStates()
+namespace {
+
+// The seats whose working states an update brings up to date.
+struct UpdatedSeats {
+    std::array<SeatIndex, PlayerSeatCount> Seats{};
+    int Count = 0;
+};
+
+UpdatedSeats EverySeat()
 {
-    // Four seats' entries at a time (the eight seats of a slot lie side by side), without
-    // branches: a Hyper-Drive roll runs this at every new point and come-out. Finding the
-    // slots that changed would cost more than the copy of the turn's start taking the whole
-    // table once.
-    using FourStates = std::int32_t __attribute__((vector_size(16)));
-    static_assert(PlayerSeatCount % 4 == 0);
-    const bool pointOn = Game.Point != 0;
-    for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
-        for (SeatIndex first = 1; first <= PlayerSeatCount; first += 4) {
-            std::int32_t* at = &Game.WorkingState[SeatSlotIndex(first, slot)];
-            FourStates states;
-            std::memcpy(&states, at, sizeof states);
-            if (pointOn) {
-                states -= states == 0;      // a true comparison is -1: 0 becomes 1
-            } else {
-                FourStates comeOut;
-                std::memcpy(&comeOut, &Game.WorksOnComeOut[SeatSlotIndex(first, slot)], sizeof comeOut);
-                states = ((states == 2) | (states == -1)) ? states : comeOut;
+    UpdatedSeats seats;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) seats.Seats[seats.Count++] = seat;
+    return seats;
+}
+
+UpdatedSeats SeatedSeats()
+{
+    UpdatedSeats seats;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+        if (!Game.PlayerNames[seat].empty()) seats.Seats[seats.Count++] = seat;
+    return seats;
+}
+
+// One working state at a new point (PointOn) or a new come-out: a new point turns 0 into 1; a
+// come-out gives every state but a call (2 ON, -1 OFF) the seat's come-out state. True while
+// either update could still change the state: each leaves its own result as it is, and the
+// other one leaves it too unless it is 0 (a new point makes it 1) or, at a come-out, neither a
+// call nor the come-out state.
+template <bool PointOn>
+bool UpdateWorkingState(std::int32_t& state, std::int32_t comeOut)
+{
+    const std::int32_t was = state;
+    const bool called = was == 2 || was == -1;
+    const std::int32_t next = PointOn ? (was == 0 ? 1 : was) : (called ? was : comeOut);
+    state = next;
+    return next == 0 || (!called && next != comeOut);
+}
+
+// The slots of Game.WorkingStatesDue, for the given seats. A slot leaves the set when none of
+// its states could change at a later update.
+template <bool PointOn>
+void UpdateDueSlots(const UpdatedSeats& seats)
+{
+    BetSlotSet& due = Game.WorkingStatesDue;
+    for (std::size_t word = 0; word < due.Words.size(); ++word) {
+        for (std::uint64_t bits = due.Words[word]; bits != 0; bits &= bits - 1) {
+            const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
+            if (slot > LastTableBet) return;
+            if (slot < 1) continue;
+            bool stillDue = false;
+            for (int k = 0; k < seats.Count; ++k) {
+                const int at = SeatSlotIndex(seats.Seats[k], slot);
+                stillDue |= UpdateWorkingState<PointOn>(Game.WorkingState[at], Game.WorksOnComeOut[at]);
             }
-            std::memcpy(at, &states, sizeof states);
+            MarkWorkingStateChanged(slot);
+            if (!stillDue) RemoveBetSlot(due, slot);
         }
     }
-    Game.SlotsToCopy[CopyRoundStartWorking] = BetSlotSet{};     // every slot
+}
+
+void UpdateWorkingStatesOf(const UpdatedSeats& seats)
+{
+    if (Game.Point != 0) UpdateDueSlots<true>(seats);
+    else UpdateDueSlots<false>(seats);
+}
+
+}  // namespace
+
+void UpdateWorkingStates()
+{
+    // Called after come-out states were changed: every slot is visited.
+    MarkAllWorkingStatesDue();
+    UpdateWorkingStatesOf(EverySeat());
+}
+
+void UpdateDueWorkingStates()
+{
+    // A slot left out is one nobody has written since and whose states neither update would
+    // change (see UpdateWorkingState): a walk of every slot would leave them as they are.
+    // An empty seat's states are left as they are: nothing reads them (the game file keeps no
+    // block for an empty seat, and a player sitting down, or a game file opened, sets the
+    // seat's working states afresh).
+    UpdateWorkingStatesOf(SeatedSeats());
 }

@@ -22,4 +22,8 @@ void RecheckSeatBets(SeatIndex seat);
 void BuyPlaceBet(SeatIndex seat, BetSlot slot);
 void CallBetOnOff(SeatIndex seat, BetSlot slot, std::int32_t command);
 void RestoreWorkingState(SeatIndex seat, BetSlot slot);
+// Seats 1..8 of every table bet take their states of a new point or come-out.
 void UpdateWorkingStates();
+// The same for a roll of the roll cycle: only the slots in Game.WorkingStatesDue are visited
+// (every one at the start of RollDice, which marks every table as written).
+void UpdateDueWorkingStates();

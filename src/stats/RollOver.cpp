@@ -135,6 +135,7 @@ void RollOverSeatBetTables(SeatIndex seat)
 void ClearSessionCounters()
 {
     Stats.RollsSinceEvent.fill(0);
+    Stats.RollsSincePending = 0;
     Stats.RollGapHistogram.fill(0);
     Stats.BetTrends.fill(0);
     MarkAllStreaksChanged();

@@ -44,15 +44,15 @@ inline void CountEvent(RollEvent event, SeatIndex os)
     if (os > 0) CountInPeriods(Game.RollEventCounts, RollEventIndex(os, event));
     // Step 3. The gap since the event's last occurrence: buckets 1..199 exact, 200 for 200 or
     //         more with the sum of those gaps in bucket 0.
-    const std::int32_t gap = Stats.RollsSinceEvent[event];
+    const std::int32_t gap = Stats.RollsSinceEvent[event] + Stats.RollsSincePending;
     if (gap < 200) {
         ++Stats.RollGapHistogram[RollGapIndex(event, std::max(gap, 0))];
     } else {
         ++Stats.RollGapHistogram[RollGapIndex(event, 200)];
         AddSaturated(Stats.RollGapHistogram[RollGapIndex(event, 0)], gap);
     }
-    // Step 4.
-    Stats.RollsSinceEvent[event] = 0;
+    // Step 4. (0 as it is read.)
+    Stats.RollsSinceEvent[event] = -Stats.RollsSincePending;
 }
 
 // The hand columns of a block: the table and, when someone is credited, that seat.
@@ -181,7 +181,16 @@ void CountRollCounters()
     for (SeatIndex seat = 0; seat < SeatCount; ++seat) CountInPeriods(Game.RollsPlayed, seat);
 
     // Step 6. One more roll since every event.
-    for (std::int32_t& since : Stats.RollsSinceEvent) ++since;
+    ++Stats.RollsSincePending;
+    if (Stats.RollsSinceHeld == 0) HoldRollsSinceCounts(false);
+}
+
+void HoldRollsSinceCounts(bool hold)
+{
+    Stats.RollsSinceHeld = hold ? FlagOn : 0;
+    if (hold || Stats.RollsSincePending == 0) return;
+    for (std::int32_t& since : Stats.RollsSinceEvent) since += Stats.RollsSincePending;
+    Stats.RollsSincePending = 0;
 }
 
 bool CountRollStatistics(std::int32_t die1, std::int32_t die2)

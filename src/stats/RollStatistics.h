@@ -32,6 +32,12 @@ bool CountRollStatistics(std::int32_t die1, std::int32_t die2);
 // Steps 1..6 of CountRollStatistics, for a roll cycle that counts the dice's events itself.
 void CountRollCounters();
 
+// While held (a Hyper-Drive run that no window, script or event can look at), a roll adds one
+// to a single pending count instead of to each of the 91 rolls-since counts; letting go adds
+// the pending rolls to every count, so that whoever reads Stats.RollsSinceEvent afterwards
+// sees the same numbers as if each roll had added its one.
+void HoldRollsSinceCounts(bool hold);
+
 // Counts one roll event (the roll makes 2..89; the roll counts event 0 itself): the table's and
 // the credited seat's count in periods 0, 2 and 4, its gap histogram, its gap reset. Refuses
 // an event outside 0..90: nothing is counted, the failure is recorded, false is returned.

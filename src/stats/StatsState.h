@@ -91,6 +91,11 @@ struct StatsState {
 
     // Table-wide roll counters.
     std::array<std::int32_t, RollEventCount> RollsSinceEvent{};
+    // Rolls counted that RollsSinceEvent does not show yet (an event's count is its entry plus
+    // this): only while the roll cycle holds the counts back (HoldRollsSinceCounts), when
+    // nothing outside it can read them. 0 otherwise.
+    std::int32_t RollsSincePending = 0;
+    std::int32_t RollsSinceHeld = 0;
     std::array<std::int32_t, RollEventCount * RollGapBucketCount> RollGapHistogram{};
     std::int32_t HandComeOutRolls = 0;
     std::int32_t HandPasses = 0;

@@ -1,0 +1,184 @@
+// What a Hyper-Drive run keeps back while nothing watches it (the rolls-since counts wait as
+// one pending count; the working states of a new point or come-out are visited only for the
+// slots that can change) must be invisible: after every run, and wherever a window looks
+// during one, the statistics, the working states and the saved game are those of the same
+// rolls made one call at a time.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/AutoPlayState.h"
+#include "core/GameState.h"
+#include "core/Refresh.h"
+#include "dice/DiceState.h"
+#include "dice/Generators.h"
+#include "game/GameFile.h"
+#include "game/GameFileFormat.h"
+#include "game/RollCycle.h"
+#include "game/StateReset.h"
+#include "rules/RulesState.h"
+#include "stats/StatsState.h"
+#include "support/ScriptedMessageBox.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+constexpr SeatIndex Seated[] = {1, 2, 4, 6, 7};
+
+std::int32_t SessionRolls() { return Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))]; }
+
+void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
+{
+    Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(dollars);
+    Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))];
+    Game.CurrentBetsTotal[Ix(seat)] += Dollars(dollars);
+}
+
+// Five of the eight seats taken, with line, odds, Come, Place, Buy, Lay, Field and proposition
+// bets, their own bet rules and Auto-Play choices; one seat's Place bets work on the come-out,
+// and a few bets are called on or off.
+void SetUpTable()
+{
+    ResetAllState();
+    Dice.RngChoice = 3;
+    Ran2(-5150);
+    Dice.Throttle = 0;
+    Game.Shooter = 1;
+    Rules.BetNeededToShoot = 0;
+    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 33, 34, 35, 37, 2, 49, 52, 58, 62, 71, 91};
+    for (SeatIndex seat : Seated) {
+        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
+        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(4000 + 500 * seat);
+        for (BetSlot slot = 1; slot <= 100; ++slot) {
+            const std::int32_t table = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = seat == 4 && slot >= 31 && slot <= 36 ? 1 : table;
+            Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))];
+        }
+        AutoPlay.WinningBetRule[Ix(seat)] = 1 + seat % 5;
+        AutoPlay.LosingBetRule[Ix(seat)] = 1 + (seat + 2) % 5;
+        AutoPlay.AutoTakeFullOdds[Ix(seat)] = seat % 2 ? FlagOn : 0;
+        AutoPlay.AutoLayFullOdds[Ix(seat)] = seat % 3 ? FlagOn : 0;
+        AutoPlay.AutoDownPlaceBets[Ix(seat)] = seat == 6 ? FlagOn : 0;
+        int k = 0;
+        for (BetSlot slot : Slots)
+            if ((slot + seat + k++) % 4 != 0) Bet(seat, slot, slot == 44 ? 10 : 5 + seat);
+    }
+    Game.WorkingState[Ix(SeatSlotIndex(2, 33))] = -1;
+    Game.WorkingState[Ix(SeatSlotIndex(7, 34))] = 2;
+    Game.WorkingState[Ix(SeatSlotIndex(4, 31))] = -1;
+}
+
+struct Snapshot {
+    std::int32_t Rolls = 0;
+    std::vector<std::uint8_t> GameFile;
+    std::array<std::int32_t, RollEventCount> RollsSince{};
+    std::array<std::int32_t, RollEventCount * RollGapBucketCount> Gaps{};
+    std::vector<std::int32_t> Working, RoundStartWorking;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take()
+{
+    Snapshot s;
+    s.Rolls = SessionRolls();
+    auto image = std::make_unique<GameFileImage>();
+    CaptureGameImage(*image);
+    s.GameFile = EncodeGameFile(*image);
+    s.RollsSince = Stats.RollsSinceEvent;
+    s.Gaps = Stats.RollGapHistogram;
+    for (SeatIndex seat : Seated)
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+            s.Working.push_back(Game.WorkingState[Ix(SeatSlotIndex(seat, slot))]);
+            s.RoundStartWorking.push_back(Dice.RoundStartWorkingState[Ix(SeatSlotIndex(seat, slot))]);
+        }
+    return s;
+}
+
+// Runs of Hyper-Drive that nothing watches, each ended by Auto-Stop: the tables after each.
+std::vector<Snapshot> AfterEachRun(const std::vector<int>& intervals)
+{
+    SetUpTable();
+    std::vector<Snapshot> after;
+    for (int interval : intervals) {
+        Dice.AutoStopInterval = Dollars(interval);
+        Game.AutoRollActive = FlagOn;
+        Game.HyperDriveActive = FlagOn;
+        RollDice();
+        after.push_back(Take());
+    }
+    return after;
+}
+
+// The same rolls one call at a time, the tables taken where each run ended.
+std::vector<Snapshot> AtTheSameRolls(const std::vector<int>& intervals, const std::vector<Snapshot>& runs)
+{
+    SetUpTable();
+    std::vector<Snapshot> after;
+    for (std::size_t i = 0; i < runs.size() && i < intervals.size(); ++i) {
+        Dice.AutoStopInterval = Dollars(intervals[i]);     // saved with the game
+        Game.HyperDriveActive = FlagOn;
+        while (SessionRolls() < runs[i].Rolls) RollDice();
+        after.push_back(Take());
+    }
+    return after;
+}
+
+TEST(HyperDriveRun, EveryRunEndsWithTheStatisticsAndGameFileOfRollsMadeOneAtATime)
+{
+    ScriptedMessageBox box;
+    const std::vector<int> intervals = {1, 2, 3, 5, 8, 13, 4, 7, 9, 30, 60, 11, 90, 250, 6, 400};
+    const std::vector<Snapshot> runs = AfterEachRun(intervals);
+    const std::vector<Snapshot> fresh = AtTheSameRolls(intervals, runs);
+    ASSERT_EQ(runs.size(), intervals.size());
+    ASSERT_EQ(fresh.size(), runs.size());
+    int longRuns = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        ASSERT_EQ(fresh[i].Rolls, runs[i].Rolls) << "run " << i + 1;
+        EXPECT_EQ(fresh[i].RollsSince, runs[i].RollsSince) << "run " << i + 1;
+        EXPECT_EQ(fresh[i].Gaps, runs[i].Gaps) << "run " << i + 1;
+        EXPECT_EQ(fresh[i].Working, runs[i].Working) << "run " << i + 1;
+        EXPECT_EQ(fresh[i].RoundStartWorking, runs[i].RoundStartWorking) << "run " << i + 1;
+        EXPECT_TRUE(fresh[i].GameFile == runs[i].GameFile) << "the saved game differs after run " << i + 1;
+        if (i > 0 && runs[i].Rolls - runs[i - 1].Rolls > 20) ++longRuns;
+    }
+    EXPECT_GE(longRuns, 4);
+    EXPECT_EQ(Stats.RollsSincePending, 0);
+    ResetAllState();
+}
+
+// A window refreshed after each roll sees every count as it stands, run or single rolls.
+std::vector<Snapshot> SeenByAWindow(int rolls, bool oneRun)
+{
+    SetUpTable();
+    std::vector<Snapshot> seen;
+    RegisterWindowRefresh(RefreshWindow::RollFreqs, {[] { return true; }, {}, [&] { seen.push_back(Take()); }});
+    Game.HyperDriveActive = FlagOn;
+    Dice.AutoStopInterval = Dollars(rolls);
+    if (oneRun) {
+        Game.AutoRollActive = FlagOn;
+        RollDice();
+    } else {
+        for (int i = 0; i < rolls; ++i) RollDice();
+    }
+    ClearWindowRefreshes();
+    return seen;
+}
+
+TEST(HyperDriveRun, AWindowRefreshedDuringARunSeesTheCountsOfEveryRoll)
+{
+    ScriptedMessageBox box;
+    constexpr int Rolls = 150;
+    const std::vector<Snapshot> run = SeenByAWindow(Rolls, true);
+    const std::vector<Snapshot> fresh = SeenByAWindow(Rolls, false);
+    ASSERT_EQ(run.size(), static_cast<std::size_t>(Rolls));
+    ASSERT_EQ(fresh.size(), run.size());
+    for (std::size_t i = 0; i < run.size(); ++i) ASSERT_TRUE(run[i] == fresh[i]) << "after roll " << i + 1;
+    ResetAllState();
+}
+
+} // namespace
