@@ -187,40 +187,82 @@ void RestoreWorkingState(SeatIndex seat, BetSlot slot)
 
 namespace {
 
-// The seats whose working states an update brings up to date.
+// Four seats' entries of a slot (the eight seats of a slot lie side by side).
+using FourStates = std::int32_t __attribute__((vector_size(16)));
+static_assert(PlayerSeatCount == 8);
+
+// -1 where equal, 0 elsewhere: what a comparison of vectors gives, for one entry as for four.
+std::int32_t Equal(std::int32_t a, std::int32_t b) { return a == b ? -1 : 0; }
+FourStates Equal(FourStates a, FourStates b) { return a == b; }
+
+// The working states `states` at a new point (PointOn) or a new come-out, for the entries of
+// `taking` (-1; 0 leaves the state as it is), one entry or four at a time without branches: a
+// new point turns 0 into 1; a come-out gives every state but a call (2 ON, -1 OFF) the
+// seat's come-out state. `due` gets -1 where either update could still change the result:
+// each leaves its own result as it is, and the other one leaves it too unless it is 0 (a
+// new point makes it 1) or, at a come-out, neither a call nor the come-out state.
+template <bool PointOn, class States>
+States NextWorkingStates(States states, States comeOut, States taking, States& due)
+{
+    const States called = Equal(states, States{} + 2) | Equal(states, States{} - 1);
+    States next = PointOn ? states - Equal(states, States{}) : (called & states) | (~called & comeOut);
+    next = (taking & next) | (~taking & states);
+    due |= taking & (Equal(next, States{}) | ~(called | Equal(next, comeOut)));
+    return next;
+}
+
+bool AnyLane(FourStates lanes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The seats whose working states an update brings up to date: listed, and as lanes.
 struct UpdatedSeats {
     std::array<SeatIndex, PlayerSeatCount> Seats{};
     int Count = 0;
+    FourStates Low{}, High{};     // seats 1..4 and 5..8
 };
 
-UpdatedSeats EverySeat()
+template <class Taking>
+UpdatedSeats SeatsWhere(Taking taking)
 {
     UpdatedSeats seats;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) seats.Seats[seats.Count++] = seat;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+        const bool taken = taking(seat);
+        if (taken) seats.Seats[seats.Count++] = seat;
+        (seat <= 4 ? seats.Low : seats.High)[(seat - 1) % 4] = taken ? -1 : 0;
+    }
     return seats;
 }
 
-UpdatedSeats SeatedSeats()
-{
-    UpdatedSeats seats;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-        if (!Game.PlayerNames[seat].empty()) seats.Seats[seats.Count++] = seat;
-    return seats;
-}
-
-// One working state at a new point (PointOn) or a new come-out: a new point turns 0 into 1; a
-// come-out gives every state but a call (2 ON, -1 OFF) the seat's come-out state. True while
-// either update could still change the state: each leaves its own result as it is, and the
-// other one leaves it too unless it is 0 (a new point makes it 1) or, at a come-out, neither a
-// call nor the come-out state.
+// Seats 1..8 of one slot, four at a time.
 template <bool PointOn>
-bool UpdateWorkingState(std::int32_t& state, std::int32_t comeOut)
+bool UpdateSlotOfEverySeat(BetSlot slot, const UpdatedSeats& seats)
 {
-    const std::int32_t was = state;
-    const bool called = was == 2 || was == -1;
-    const std::int32_t next = PointOn ? (was == 0 ? 1 : was) : (called ? was : comeOut);
-    state = next;
-    return next == 0 || (!called && next != comeOut);
+    FourStates due{};
+    for (const SeatIndex first : {1, 5}) {
+        std::int32_t* at = &Game.WorkingState[SeatSlotIndex(first, slot)];
+        FourStates states, comeOut;
+        std::memcpy(&states, at, sizeof states);
+        std::memcpy(&comeOut, &Game.WorksOnComeOut[SeatSlotIndex(first, slot)], sizeof comeOut);
+        states = NextWorkingStates<PointOn>(states, comeOut, first == 1 ? seats.Low : seats.High, due);
+        std::memcpy(at, &states, sizeof states);
+    }
+    return AnyLane(due);
+}
+
+// The listed seats of one slot, one at a time: cheaper for a seat or two.
+template <bool PointOn>
+bool UpdateSlotOfListedSeats(BetSlot slot, const UpdatedSeats& seats)
+{
+    std::int32_t due = 0;
+    for (int k = 0; k < seats.Count; ++k) {
+        const int at = SeatSlotIndex(seats.Seats[k], slot);
+        Game.WorkingState[at] = NextWorkingStates<PointOn>(Game.WorkingState[at], Game.WorksOnComeOut[at], -1, due);
+    }
+    return due != 0;
 }
 
 // The slots of Game.WorkingStatesDue, for the given seats. A slot leaves the set when none of
@@ -228,17 +270,15 @@ bool UpdateWorkingState(std::int32_t& state, std::int32_t comeOut)
 template <bool PointOn>
 void UpdateDueSlots(const UpdatedSeats& seats)
 {
+    const bool fewSeats = seats.Count <= 2;
     BetSlotSet& due = Game.WorkingStatesDue;
     for (std::size_t word = 0; word < due.Words.size(); ++word) {
         for (std::uint64_t bits = due.Words[word]; bits != 0; bits &= bits - 1) {
             const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
             if (slot > LastTableBet) return;
             if (slot < 1) continue;
-            bool stillDue = false;
-            for (int k = 0; k < seats.Count; ++k) {
-                const int at = SeatSlotIndex(seats.Seats[k], slot);
-                stillDue |= UpdateWorkingState<PointOn>(Game.WorkingState[at], Game.WorksOnComeOut[at]);
-            }
+            const bool stillDue =
+                fewSeats ? UpdateSlotOfListedSeats<PointOn>(slot, seats) : UpdateSlotOfEverySeat<PointOn>(slot, seats);
             MarkWorkingStateChanged(slot);
             if (!stillDue) RemoveBetSlot(due, slot);
         }
@@ -257,15 +297,15 @@ void UpdateWorkingStates()
 {
     // Called after come-out states were changed: every slot is visited.
     MarkAllWorkingStatesDue();
-    UpdateWorkingStatesOf(EverySeat());
+    UpdateWorkingStatesOf(SeatsWhere([](SeatIndex) { return true; }));
 }
 
 void UpdateDueWorkingStates()
 {
     // A slot left out is one nobody has written since and whose states neither update would
-    // change (see UpdateWorkingState): a walk of every slot would leave them as they are.
+    // change (see NextWorkingStates): a walk of every slot would leave them as they are.
     // An empty seat's states are left as they are: nothing reads them (the game file keeps no
     // block for an empty seat, and a player sitting down, or a game file opened, sets the
     // seat's working states afresh).
-    UpdateWorkingStatesOf(SeatedSeats());
+    UpdateWorkingStatesOf(SeatsWhere([](SeatIndex seat) { return !Game.PlayerNames[seat].empty(); }));
 }
