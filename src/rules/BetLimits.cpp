@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/BetNames.h"
@@ -191,6 +192,13 @@ struct PressUnits {
 };
 std::array<PressUnits, 101> PressUnitMemo;
 
+// Whether the unit found last was found for this bet with these terms (checked on every decision).
+bool SameLastPressUnit(const PressUnits& units, Money increment, Money bet)
+{
+    return units.lastKnown && ((units.increment ^ increment) | (units.lastBet ^ bet)) == 0 &&
+           SameTerms(units.denominations, Game.CheckDenominations);
+}
+
 // The press unit of a bet: the largest candidate below the bet that divides it, else I.
 Money SearchPressUnit(PressUnits& units, Money increment, Money bet)
 {
@@ -217,6 +225,11 @@ Money SearchPressUnit(PressUnits& units, Money increment, Money bet)
     units.lastBet = bet;
     units.lastUnit = p;
     return p;
+}
+
+[[gnu::noinline]] Money SearchRecordedPressUnit(PressUnits& units, Money increment, Money bet)
+{
+    return SearchPressUnit(units, increment, bet);
 }
 
 // A slot without a payoff record: no increment, nothing kept.
@@ -316,12 +329,23 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
     return x;
 }
 
-Money FigureMaxBet(SeatIndex seat, BetSlot slot)
+namespace {
+
+// The odds slots (13..18, 25..30, 44 and 47, all below 64) as bits, so that the rebets' way in
+// needs one test for them.
+constexpr std::uint64_t OddsSlotBits = [] {
+    std::uint64_t bits = 0;
+    for (BetSlot slot = 0; slot < 64; ++slot)
+        if (IsOddsSlot(slot)) bits |= std::uint64_t{1} << slot;
+    return bits;
+}();
+
+// The maximum of an odds bet (it depends on the flat bet behind it) or of a slot past the memo.
+[[gnu::noinline]] Money FigureMaxBetOfOddsOrOther(SeatIndex seat, BetSlot slot)
 {
     const Money unit = TableUnit();
     const auto& p = Game.Payoffs;
     Money x = 0;
-
     if (slot == SlotPassLineOdds) {
         x = FigureMaxOdds(slot, Bet(seat, SlotPassLine), p[slot].Pays, p[slot].PaysTo);
     } else if (slot >= SlotComeOdds4 && slot <= SlotComeOdds4 + 5) {
@@ -331,32 +355,45 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
         const BetSlot flat = slot == SlotDontPassOdds ? SlotDontPass : slot - 6;
         x = FigureMaxOdds(slot, Bet(seat, flat), p[slot].PaysTo, p[slot].Pays);
         x = LaidForWin(x, p[slot], tableMax);
-    } else if (slot >= 0 && slot < static_cast<BetSlot>(TableMaximumMemo.size())) {
-        // Rebets come through here on every roll: the amount (floored to the unit, one of its
-        // terms) is figured again only when one of its terms has changed since the last time.
-        TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
-        if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) {
-            memo.known = false;
-            memo.amount = FloorToUnit(FigureTableMaximum(slot, unit), unit);
-            memo.terms = TermsOfTableMaximum(slot, unit);
-            memo.known = true;
-        }
-        Rules.MaxBetInEffect = memo.amount;
-        return memo.amount;
     } else {
         x = FigureTableMaximum(slot, unit);
     }
-
     x = FloorToUnit(x, unit);
     Rules.MaxBetInEffect = x;
     return x;
+}
+
+[[gnu::noinline]] void RefigureTableMaximum(TableMaximum& memo, BetSlot slot, Money unit)
+{
+    memo.known = false;
+    memo.amount = FloorToUnit(FigureTableMaximum(slot, unit), unit);
+    memo.terms = TermsOfTableMaximum(slot, unit);
+    memo.known = true;
+}
+
+}  // namespace
+
+Money FigureMaxBet(SeatIndex seat, BetSlot slot)
+{
+    const bool odds = slot >= 0 && slot < 64 && (OddsSlotBits >> slot & 1) != 0;
+    if (odds || slot < 0 || slot >= static_cast<BetSlot>(TableMaximumMemo.size())) return FigureMaxBetOfOddsOrOther(seat, slot);
+    // Rebets come through here on every roll: the amount (floored to the unit, one of its
+    // terms) is figured again only when one of its terms has changed since the last time.
+    TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
+    const Money unit = TableUnit();
+    if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) [[unlikely]]
+        RefigureTableMaximum(memo, slot, unit);
+    Rules.MaxBetInEffect = memo.amount;
+    return memo.amount;
 }
 
 void FigurePressUnit(SeatIndex seat, BetSlot slot)
 {
     const Money bet = Bet(seat, slot);
     if (slot >= 0 && slot <= 100) {
-        Rules.PressUnitAmount = SearchPressUnit(PressUnitMemo[static_cast<std::size_t>(slot)], Game.Payoffs[slot].PayoffIncrement, bet);
+        PressUnits& units = PressUnitMemo[static_cast<std::size_t>(slot)];
+        const Money increment = Game.Payoffs[slot].PayoffIncrement;
+        Rules.PressUnitAmount = SameLastPressUnit(units, increment, bet) ? units.lastUnit : SearchRecordedPressUnit(units, increment, bet);
         return;
     }
     Rules.PressUnitAmount = SearchUnrecordedPressUnit(bet);

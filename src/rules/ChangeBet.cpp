@@ -18,6 +18,7 @@
 #include "rules/RulesNeighbours.h"
 #include "autoplay/AutoPlayState.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 #include "rules/Vig.h"
 
 namespace {
@@ -53,6 +54,18 @@ std::string RestoreSentence(const Change& x)
 
 bool PointOn() { return Game.Point != 0; }
 bool MoveUnderWay() { return Rules.BetMoveInProgress == FlagOn; }
+
+// Only the Buy and Lay bets hold vig.
+bool HoldsVig(BetSlot slot) { return InGroup(slot, SlotBuy4) || InGroup(slot, SlotLay4); }
+
+// The minimum of step 6.
+Money MinimumBetOf(BetSlot slot) { return slot >= SlotHard4 ? Rules.MinPropBet : Rules.MinBet; }
+
+// Whether step 8 lets the seat's bets go past its bankroll.
+bool MayGoNegative(SeatIndex seat)
+{
+    return seat >= 1 && seat <= PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
+}
 
 // Step 5a. An increase.
 Rule IncreaseRules(Change& x)
@@ -212,8 +225,7 @@ void RecheckRules(Change& x)
     if (x.n <= LastTableBet) {
         Game.CurrentBetsTotal[x.s] += x.c;
         if (Game.BetAmounts[SeatSlotIndex(x.s, x.n)] == 0) RestoreWorkingState(x.s, x.n);
-        // Only the Buy and Lay bets hold vig.
-        if (InGroup(x.n, SlotBuy4) || InGroup(x.n, SlotLay4)) KeepVigInStep(x.s, x.n);
+        if (HoldsVig(x.n)) KeepVigInStep(x.s, x.n);
     }
 }
 
@@ -282,19 +294,42 @@ void RunPayoffAdjustment(Change& x)
     x.c = Rules.AllowedBetChange;
 }
 
-}  // namespace
-
-bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
+// A request of 0 (the rules applied again) to a table bet that every rule leaves as it stands:
+// the same bet made again after its decision, on every settled bet of every roll. Steps 1 to 11
+// with a change of 0 write, for such a bet, only what this writes:
+// - steps 3 and 4: nothing to round, and a bet above 0 is not raised to 0;
+// - step 5 (RecheckRules) only raises a bet standing below its established amount;
+// - step 6 neither raises, takes down nor trims a bet from the minimum up to the maximum and
+//   leaves the message text empty (FigureMaxBet is still called: it writes the maximum in
+//   effect and the odds multiple);
+// - step 7: AdjustForOddsPayoff returns at once for a bet that pays whole increments;
+// - step 8: without vig (no Buy or Lay bet) the need is the bets already on the layout, so the
+//   seat passes when its bankroll covers them or it may go negative (Need writes the vig
+//   amounts as there);
+// - step 9 has no text to show, step 10 adds 0 (no mark, no total, and a bet above 0 gets no
+//   working state back), step 11 refreshes as always.
+// Otherwise it returns false having written nothing, and the change goes through ApplyBetRules.
+[[gnu::always_inline]] inline bool KeepBetAsItStands(SeatIndex seat, BetSlot slot)
 {
-    if (seat < 0 || seat >= SeatCount || slot < 1 || slot > LastTableBet) return false;
-    if (Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)] <= 0) return false;
-    if (slot == SlotPassLine) return PointOn();
-    return (InGroup(slot, SlotCome4) && !MoveUnderWay()) || slot == SlotSevenPoint7;
+    const Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)], 0, 0};
+    const Money minBet = MinimumBetOf(x.n);
+    if (x.b <= 0 || x.b < minBet || x.b < x.e || HoldsVig(x.n)) return false;
+    const bool mayGoNegative = MayGoNegative(x.s);
+    if (!mayGoNegative && Game.CurrentBetsTotal[x.s] > Game.Bankroll[x.s]) return false;
+    if (AutoPlay.AutoAdjustBetAmounts[x.s] > 0 && !PaysWholeIncrements(x.n, x.b)) return false;
+    if (x.b > FigureMaxBet(x.s, x.n)) return false;
+    Rules.MinBetInEffect = minBet;
+    if (!mayGoNegative) Need(x, 0, 0, 0);
+    const bool hd = Game.HyperDriveActive != 0;
+    if (!hd) Messages.MessageText.clear();
+    Rules.AllowedBetChange = 0;
+    RefreshAfterChange(x);
+    return true;
 }
 
-void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
+// Steps 1 to 11, every rule in turn.
+[[gnu::noinline]] void ApplyBetRules(SeatIndex seat, BetSlot slot, Money requested)
 {
-    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
     Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
     if (slot < 100) x.e = Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)];
     const bool hd = Game.HyperDriveActive != 0;
@@ -342,7 +377,7 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     // Step 6. The minimum and the maximum (tested with the request, trimming the change).
     if (!hd) Messages.MessageText.clear();
     std::string limitText;
-    Rules.MinBetInEffect = slot >= SlotHard4 ? Rules.MinPropBet : Rules.MinBet;
+    Rules.MinBetInEffect = MinimumBetOf(slot);
     const Money minBet = Rules.MinBetInEffect;
     // The notice texts are built only when a limit bites (Hyper-Drive rolls through here).
     const auto minText = [&] { return "The minimum " + x.Name() + " bet is $" + FormatNumberWithCommas(minBet); };
@@ -378,8 +413,7 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
     RunPayoffAdjustment(x);
 
     // Step 8. The bankroll.
-    const bool mayGoNegative = seat >= 1 && seat <= PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
-    if (!mayGoNegative) {
+    if (!MayGoNegative(seat)) {
         const Money oldBuy = (InGroup(slot, SlotBuy4) && Rules.BuyVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
         const Money oldLay = (InGroup(slot, SlotLay4) && Rules.LayVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
         const Money bankroll = Game.Bankroll[seat];
@@ -418,4 +452,23 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 
     // Steps 10 and 11.
     Finish(x);
+}
+
+}  // namespace
+
+bool RulesShortcutsOn = true;
+
+bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot > LastTableBet) return false;
+    if (Game.EstablishedBetAmounts[SeatSlotIndex(seat, slot)] <= 0) return false;
+    if (slot == SlotPassLine) return PointOn();
+    return (InGroup(slot, SlotCome4) && !MoveUnderWay()) || slot == SlotSevenPoint7;
+}
+
+void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
+    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn && KeepBetAsItStands(seat, slot)) return;
+    ApplyBetRules(seat, slot, requested);
 }

@@ -1,11 +1,14 @@
 #include "rules/FigurePayoff.h"
 
+#include <cstdint>
+
 #include "core/BetNames.h"
 #include "core/GameState.h"
 #include "rules/MoneyMath.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 #include "rules/Vig.h"
 
 namespace {
@@ -52,18 +55,10 @@ const PayoffRecord* MidwayRecord()
     }
 }
 
-Money NetOf(Money payoff)
+// payoff / unit rounded to a ten-thousandth, then floored to whole units (unit > 0); in 64 bits
+// for the usual amounts (128-bit division is slow), the same steps otherwise.
+[[gnu::noinline]] Money NetOfUnit(Money payoff, Money unit)
 {
-    const Money unit = TableUnit();
-    if (unit <= 0) return payoff;
-    if (unit == MoneyScale) {
-        // A $1 unit: the quotient is exact, so the steps below are a floor to whole dollars.
-        Money whole = payoff / MoneyScale;
-        if (payoff % MoneyScale < 0) whole -= 1;
-        return whole * MoneyScale;
-    }
-    // payoff / unit rounded to a ten-thousandth, then floored to whole units; in 64 bits for
-    // the usual amounts (128-bit division is slow), the same steps otherwise.
     constexpr Money Small = Money{1} << 62;
     if (payoff > -Small / MoneyScale && payoff < Small / MoneyScale && unit < Small) {
         const Money num = payoff * MoneyScale;
@@ -81,25 +76,100 @@ Money NetOf(Money payoff)
     return static_cast<Money>(whole * unit);
 }
 
-}  // namespace
+Money NetOf(Money payoff)
+{
+    const Money unit = TableUnit();
+    if (unit <= 0) return payoff;
+    if (unit == MoneyScale) {
+        // A $1 unit: the quotient is exact, so the steps of NetOfUnit are a floor to whole dollars.
+        Money whole = payoff / MoneyScale;
+        if (payoff % MoneyScale < 0) whole -= 1;
+        return whole * MoneyScale;
+    }
+    return NetOfUnit(payoff, unit);
+}
 
-Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
+// Steps 4 and 5 of a win or a Field decision: the decisions paid from another record than
+// their own take it into the working record, and their payoff at it; any other keeps `payoff`.
+[[gnu::noinline]] Money PayoffAtOtherRecord(BetSlot slot, SettleResult result, Money amount, Money payoff)
+{
+    PayoffRecord& working = Game.Payoffs[0];
+    const int p = Game.PointBeforeRoll;
+    const PayoffRecord* record = nullptr;
+    int parts = 1;
+    switch (slot) {
+    case SlotPassLine: record = p == 0 ? &Game.Payoffs[SlotCome] : PointRecord(SlotCome4, p); break;
+    case SlotPassLineOdds: record = PointRecord(SlotComeOdds4, p); break;
+    case SlotDontPass: record = p == 0 ? &Game.Payoffs[SlotDontCome] : PointRecord(SlotDontCome4, p); break;
+    case SlotDontPassOdds: record = PointRecord(SlotDontComeOdds4, p); break;
+    case SlotCAndE:
+        record = &Game.Payoffs[Game.DiceTotal == 11 ? SlotEleven : SlotCraps];
+        parts = 2;
+        break;
+    case SlotHorn:
+        record = &Game.Payoffs[Game.DiceTotal == 2 ? SlotTwo : Game.DiceTotal == 3 ? SlotThree : Game.DiceTotal == 11 ? SlotEleven : SlotTwelve];
+        parts = 4;
+        break;
+    case SlotWorld:
+        record = &Game.Payoffs[Game.DiceTotal == 2 ? SlotTwo : Game.DiceTotal == 3 ? SlotThree : Game.DiceTotal == 7 ? SlotSeven
+                               : Game.DiceTotal == 11 ? SlotEleven : SlotTwelve];
+        parts = 5;
+        break;
+    case SlotSevenPoint7:
+        if (result == 1 || result == 2) record = &Game.SevenPoint7PayoffTable[result];
+        break;
+    case SlotMidway: record = MidwayRecord(); break;
+    case SlotFire: {
+        const int made = FirePointsMadeCount();
+        if (made >= 0 && made <= 6) record = &Game.FirePayoffTable[made];
+        break;
+    }
+    case SlotField: record = FieldRecord(); break;
+    default: break;
+    }
+    if (record != nullptr) {
+        UseRatio(working, *record);
+        if (parts > 1) payoff = SplitPayoff(amount, parts, working);
+        else payoff = working.PaysTo != 0 ? MoneyMulDiv(amount, working.Pays, working.PaysTo) : 0;
+    }
+    return payoff;
+}
+
+// Step 1 of a loss: the working record pays -1 for 1.
+void UseLossRatio(PayoffRecord& working, const PayoffRecord& own)
+{
+    working.Pays = Dollars(-1);
+    working.ToFlag = own.ToFlag;
+    working.PaysTo = Dollars(1);
+}
+
+// Step 2 of a loss: the amount taken away.
+Money LossPayoff(Money amount) { return MoneyMulDiv(amount, Dollars(-1), Dollars(1)); }
+
+// Step 6.
+Money SetPayoff(Money payoff)
+{
+    Rules.PayoffAmount = payoff;
+    Rules.NetPayoff = NetOf(payoff);
+    return Rules.NetPayoff;
+}
+
+// Every decision, step by step.
+[[gnu::noinline]] Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
 {
     PayoffRecord& working = Game.Payoffs[0];
     const PayoffRecord& own = Game.Payoffs[slot];
     const bool win = result > 0;
 
-    // Step 1. The working record.
+    // Steps 1 and 2. The working record, and the payoff at it (a loss is the amount itself).
+    Money payoff = 0;
     if (win) {
         UseRatio(working, own);
+        if (own.PaysTo != 0) payoff = MoneyMulDiv(amount, own.Pays, own.PaysTo);
     } else {
-        working.Pays = Dollars(-1);
-        working.ToFlag = own.ToFlag;
-        working.PaysTo = Dollars(1);
+        UseLossRatio(working, own);
+        payoff = LossPayoff(amount);
     }
-
-    // Step 2.
-    Money payoff = working.PaysTo != 0 ? MoneyMulDiv(amount, working.Pays, working.PaysTo) : 0;
 
     // Step 3. A winning Buy or Lay bet gives up its vig; a losing one too when it was paid up front.
     if (const Money* vig = VigHeldOn(seat, slot)) {
@@ -107,49 +177,20 @@ Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amou
     }
 
     // Steps 4 and 5. The decisions paid from another record.
-    if (win || slot == SlotField) {
-        const int p = Game.PointBeforeRoll;
-        const PayoffRecord* record = nullptr;
-        int parts = 1;
-        switch (slot) {
-        case SlotPassLine: record = p == 0 ? &Game.Payoffs[SlotCome] : PointRecord(SlotCome4, p); break;
-        case SlotPassLineOdds: record = PointRecord(SlotComeOdds4, p); break;
-        case SlotDontPass: record = p == 0 ? &Game.Payoffs[SlotDontCome] : PointRecord(SlotDontCome4, p); break;
-        case SlotDontPassOdds: record = PointRecord(SlotDontComeOdds4, p); break;
-        case SlotCAndE:
-            record = &Game.Payoffs[Game.DiceTotal == 11 ? SlotEleven : SlotCraps];
-            parts = 2;
-            break;
-        case SlotHorn:
-            record = &Game.Payoffs[Game.DiceTotal == 2 ? SlotTwo : Game.DiceTotal == 3 ? SlotThree : Game.DiceTotal == 11 ? SlotEleven : SlotTwelve];
-            parts = 4;
-            break;
-        case SlotWorld:
-            record = &Game.Payoffs[Game.DiceTotal == 2 ? SlotTwo : Game.DiceTotal == 3 ? SlotThree : Game.DiceTotal == 7 ? SlotSeven
-                                   : Game.DiceTotal == 11 ? SlotEleven : SlotTwelve];
-            parts = 5;
-            break;
-        case SlotSevenPoint7:
-            if (result == 1 || result == 2) record = &Game.SevenPoint7PayoffTable[result];
-            break;
-        case SlotMidway: record = MidwayRecord(); break;
-        case SlotFire: {
-            const int made = FirePointsMadeCount();
-            if (made >= 0 && made <= 6) record = &Game.FirePayoffTable[made];
-            break;
-        }
-        case SlotField: record = FieldRecord(); break;
-        default: break;
-        }
-        if (record != nullptr) {
-            UseRatio(working, *record);
-            if (parts > 1) payoff = SplitPayoff(amount, parts, working);
-            else payoff = working.PaysTo != 0 ? MoneyMulDiv(amount, working.Pays, working.PaysTo) : 0;
-        }
-    }
+    if (win || slot == SlotField) payoff = PayoffAtOtherRecord(slot, result, amount, payoff);
 
-    // Step 6.
-    Rules.PayoffAmount = payoff;
-    Rules.NetPayoff = NetOf(payoff);
-    return Rules.NetPayoff;
+    return SetPayoff(payoff);
+}
+
+}  // namespace
+
+Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
+{
+    // Most decisions are losses of a bet without vig paid at its own record (every loss but the
+    // Field's and the Buy and Lay bets'): steps 3 to 5 leave their payoff, the amount itself
+    // taken away, as it is (and for any amount but the lowest the loss needs no rounding).
+    const bool plainLoss = RulesShortcutsOn && result <= 0 && slot != SlotField && VigHeldOn(seat, slot) == nullptr && amount != INT64_MIN;
+    if (!plainLoss) return FigurePayoffOfDecision(seat, slot, result, amount);
+    UseLossRatio(Game.Payoffs[0], Game.Payoffs[slot]);
+    return SetPayoff(LossPayoff(amount));
 }

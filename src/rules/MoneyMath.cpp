@@ -69,7 +69,7 @@ Money MoneyMul(Money a, Money b)
 
 Money MoneyDiv(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * MoneyScale, b); }
 
-Money MoneyMulDiv(Money amount, Money pays, Money paysTo)
+Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo)
 {
     const Money product = MoneyMul(amount, pays);
     // "x to 1" (and every loss): the quotient is the product itself, no division needed.

@@ -18,7 +18,16 @@ Money MoneyMul(Money a, Money b);
 // a / b, rounded to Money; b must not be 0.
 Money MoneyDiv(Money a, Money b);
 // amount x pays / paysTo, the product taken in Money and then divided, rounded to Money.
-Money MoneyMulDiv(Money amount, Money pays, Money paysTo);
+// (MoneyMulDivRounded is its general case, out of line.)
+Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo);
+inline Money MoneyMulDiv(Money amount, Money pays, Money paysTo)
+{
+    // "x to 1" with a whole x (every loss, most payoffs): the product is exact and is the
+    // quotient, as MoneyMulDivRounded would find it.
+    Money whole;
+    if (paysTo == MoneyScale && pays % MoneyScale == 0 && !__builtin_mul_overflow(amount, pays / MoneyScale, &whole)) return whole;
+    return MoneyMulDivRounded(amount, pays, paysTo);
+}
 
 // The largest whole multiple of unit not above amount (unit > 0).
 Money FloorToUnit(Money amount, Money unit);

@@ -49,6 +49,12 @@ Money EffectivePayoffIncrement(BetSlot slot)
     }
 }
 
+bool PaysWholeIncrements(BetSlot slot, Money amount)
+{
+    const Money inc = EffectivePayoffIncrement(slot);
+    return inc <= 0 || amount % inc == 0;
+}
+
 void AdjustForOddsPayoff(SeatIndex seat, BetSlot slot)
 {
     const Money b = Game.BetAmounts[SeatSlotIndex(seat, slot)];
@@ -64,13 +70,11 @@ void AdjustForOddsPayoff(SeatIndex seat, BetSlot slot)
 
     Money a = c;
     for (;;) {
-        // Step 2. The increment of the record that pays the bet now.
+        // Steps 2 and 3. The increment of the record that pays the bet now; nothing to do
+        // without one or for a whole multiple of it.
+        if (PaysWholeIncrements(slot, b + c)) return;
         Money inc = EffectivePayoffIncrement(slot);
         if (IsOddsSlot(slot) && b + c == maxBet) mode = AdjustMinor;
-        if (inc <= 0) return;
-
-        // Step 3. Already a whole multiple.
-        if ((b + c) % inc == 0) return;
 
         // Step 4. The multiples above and below.
         auto candidates = [&](Money i, Money& up, Money& down) {

@@ -12,3 +12,7 @@ void AdjustForOddsPayoff(SeatIndex seat, BetSlot slot);
 
 // The payoff increment of the record that pays the bet at the current point.
 Money EffectivePayoffIncrement(BetSlot slot);
+
+// Whether a bet of the amount on the slot is a whole multiple of that increment (or the record
+// has none): AdjustForOddsPayoff leaves a bet changed to such an amount as it is.
+bool PaysWholeIncrements(BetSlot slot, Money amount);

@@ -21,10 +21,10 @@ Money AtRoll(SeatIndex seat) { return Game.BetAmountsAtRoll[SeatSlotIndex(seat, 
 
 bool HyperDrive() { return Game.HyperDriveActive != 0; }
 
-// The common end: the checks rebuilt and, when asked, the notice of the net effect.
-void Report(SeatIndex seat, std::string_view title, bool notice)
+// The common end: the checks rebuilt and, when asked, the notice of the net effect (nothing in
+// Hyper-Drive, which passes here on every rebet).
+[[gnu::noinline]] void ReportToTable(SeatIndex seat, std::string_view title, bool notice)
 {
-    if (HyperDrive()) return;
     UpdateBetChecks(seat, Rules.SettlingSlot);
     if (!notice || !NoticeShown(NoticeCharges)) return;
     const Money now = BetOf(seat), before = AtRoll(seat);
@@ -33,6 +33,11 @@ void Report(SeatIndex seat, std::string_view title, bool notice)
     else if (now < before) effect = "decreased by: $" + FormatNumberWithCommas(before - now);
     else effect = "remains the same.";
     AskUser(SeatNoticeText(seat, BetName(Rules.SettlingSlot) + " bet " + effect), std::string(title), 500, 0x40001);
+}
+
+[[gnu::always_inline]] inline void Report(SeatIndex seat, std::string_view title, bool notice)
+{
+    if (!HyperDrive()) ReportToTable(seat, title, notice);
 }
 
 int RowOf(int source) { return source - 5; }

@@ -76,7 +76,7 @@ std::string RatioText(const PayoffRecord& r)
 std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCommas(Rules.PressUnitAmount) + " to Bet"; }
 
 // The loss rows of a Manual seat's dialog.
-void FillLossRows(SeatIndex seat)
+[[gnu::noinline]] void FillLossRows(SeatIndex seat)
 {
     SettleDialogState& d = Rules.SettleDialog;
     const BetSlot slot = Slot();
@@ -106,8 +106,24 @@ void FillLossRows(SeatIndex seat)
     d.Rows[4].LowestRow = true;
 }
 
+// The choice part and the buttons of the dialog for a won or a lost bet (kept out of the
+// rebets' way).
+[[gnu::noinline]] void FillWonChoices(SeatIndex seat)
+{
+    SettleDialogState& d = Rules.SettleDialog;
+    FillChoicePart(seat, 0);
+    d.ButtonCaptions = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressCaption(),
+                        "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet", "Sa&me Bet:", "&Bet:"};
+}
+
+[[gnu::noinline]] void FillLostChoices(SeatIndex seat)
+{
+    FillChoicePart(seat, 2);
+    Rules.SettleDialog.ButtonCaptions = {"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet", "Sa&me Bet:", "&Bet:"};
+}
+
 // One dispatch of the rule tables; `lost` selects the losing-bet table.
-void RunRule(SeatIndex seat, std::int32_t rule, bool lost)
+[[gnu::always_inline]] inline void RunRule(SeatIndex seat, std::int32_t rule, bool lost)
 {
     if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
     switch (rule) {
@@ -165,12 +181,7 @@ void HandleWonBet(SeatIndex seat)
     Rules.NetPayoff += ReleaseVig(seat);
     // Step 3.
     const std::int32_t rule = EffectiveRule(AutoPlay.WinningBetRule[seat]);
-    if (rule == 0) {
-        SettleDialogState& d = Rules.SettleDialog;
-        FillChoicePart(seat, 0);
-        d.ButtonCaptions = {"&Take Bet and Winnings", "&Same Bet - Take Winnings", PressCaption(),
-                            "Press - Add Winnings to &Double Bet", "Parlay - Add &All Winnings to Bet", "Sa&me Bet:", "&Bet:"};
-    }
+    if (rule == 0) FillWonChoices(seat);
     RunRule(seat, rule, false);
 }
 
@@ -185,10 +196,7 @@ void HandleLostBet(SeatIndex seat)
     // Step 3.
     FigurePressUnit(seat, Slot());
     // Step 4.
-    if (rule == 0) {
-        FillChoicePart(seat, 2);
-        Rules.SettleDialog.ButtonCaptions = {"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet", "Sa&me Bet:", "&Bet:"};
-    }
+    if (rule == 0) FillLostChoices(seat);
     RunRule(seat, rule, true);
 }
 

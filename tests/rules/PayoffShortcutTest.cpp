@@ -1,0 +1,67 @@
+// The payoff of a plain loss (a bet without vig paid at its own record) is figured the short
+// way; for every slot, result and amount it must leave what the step-by-step way leaves.
+#include "RulesFixture.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "core/BetNames.h"
+#include "core/Errors.h"
+#include "rules/FigurePayoff.h"
+#include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
+
+namespace {
+
+using PayoffShortcut = RulesTest;
+
+// What FigurePayoff returns and leaves; the last place tells whether it refused an overflow.
+std::array<Money, 8> Figure(SeatIndex seat, BetSlot slot, SettleResult result, Money amount, bool shortcut)
+{
+    RulesShortcutsOn = shortcut;
+    Game.Payoffs[0] = PayoffRecord{Dollars(7), Dollars(8), Dollars(9), Dollars(10)};   // what the last decision left
+    Rules.PayoffAmount = Rules.NetPayoff = Dollars(11);
+    Money net = 0, overflow = 0;
+    try {
+        net = FigurePayoff(seat, slot, result, amount);
+    } catch (const RunTimeError&) {
+        overflow = 1;
+    }
+    RulesShortcutsOn = true;
+    const PayoffRecord& w = Game.Payoffs[0];
+    return {net, Rules.PayoffAmount, Rules.NetPayoff, w.PayoffIncrement, w.Pays, w.ToFlag, w.PaysTo, overflow};
+}
+
+TEST_F(PayoffShortcut, EveryDecisionIsFiguredAsStepByStep)
+{
+    // A Field that loses half on its losing totals, vig held on the Buy and Lay bets and paid up
+    // front on the Buy bets, a record with its "for" flag set, and a $5 unit for some amounts.
+    for (PayoffRecord& row : Game.FieldPayoffTable)
+        if (row.Pays < 0) row.PaysTo = Dollars(2);
+    for (int k = 0; k < 6; ++k) {
+        Rules.BuyVigPaid[SeatNumberIndex(1, k)] = Cents(25 + k);
+        Rules.LayVigPaid[SeatNumberIndex(1, k)] = Cents(50 + k);
+    }
+    Rules.BuyVigOnAllBets = FlagOn;
+    Game.Payoffs[SlotHard6].ToFlag = Dollars(1);
+    Game.Die1 = 2;
+    Game.Die2 = 3;
+    Game.DiceTotal = 5;
+    const Money amounts[] = {Dollars(5), Cents(730), Dollars(0), Dollars(123456789), std::numeric_limits<Money>::min() + 1,
+                             std::numeric_limits<Money>::min()};
+    int figured = 0;
+    for (Money unit : {Dollars(1), Dollars(5)}) {
+        Game.CheckDenominations[1] = unit;
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
+            for (SettleResult result : {-2, -1, 1, 2})
+                for (Money amount : amounts) {
+                    EXPECT_EQ(Figure(1, slot, result, amount, true), Figure(1, slot, result, amount, false))
+                        << BetName(slot) << " result " << result << " amount " << amount << " unit " << unit;
+                    ++figured;
+                }
+    }
+    EXPECT_EQ(figured, 2 * LastTableBet * 4 * 6);
+}
+
+}  // namespace
