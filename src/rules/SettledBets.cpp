@@ -14,6 +14,7 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesNeighbours.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 #include "rules/Vig.h"
 
 namespace {
@@ -122,10 +123,21 @@ std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCo
     Rules.SettleDialog.ButtonCaptions = {"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet", "Sa&me Bet:", "&Bet:"};
 }
 
+// The rule RunRule carries out: a bet that may not be made again comes down.
+std::int32_t RuleToRun(std::int32_t rule) { return Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7 ? 1 : rule; }
+
+// Whether the rule RunRule carries out for a lost bet reads the press unit: the dialog (its
+// caption, and its button that presses by one unit) and Press 1 Unit. No other code reads it.
+bool LostRuleReadsPressUnit(std::int32_t rule)
+{
+    const std::int32_t run = RuleToRun(rule);
+    return run == 0 || run == 4;
+}
+
 // One dispatch of the rule tables; `lost` selects the losing-bet table.
 [[gnu::always_inline]] inline void RunRule(SeatIndex seat, std::int32_t rule, bool lost)
 {
-    if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
+    rule = RuleToRun(rule);
     switch (rule) {
     case 0: LayoutSettleBetForm(seat); break;
     case 1: TakeDownSettledBet(seat); break;
@@ -193,8 +205,9 @@ void HandleLostBet(SeatIndex seat)
         FillLossRows(seat);
     // Step 2. NetPayoff stays as it is.
     ReleaseVig(seat);
-    // Step 3.
-    FigurePressUnit(seat, Slot());
+    // Step 3, for the rules that read the press unit (most lost bets are made again the same or
+    // taken down, and the unit is figured afresh for every decision that reads it).
+    if (!RulesShortcutsOn || LostRuleReadsPressUnit(rule)) FigurePressUnit(seat, Slot());
     // Step 4.
     if (rule == 0) FillLostChoices(seat);
     RunRule(seat, rule, true);
@@ -211,7 +224,7 @@ void HandleReturnedBet(SeatIndex seat)
     // Step 4. Two or more wins in a row of the flat bet follow the winning-bet rule.
     const std::int32_t streak = CurrentStreak(seat, flat);
     std::int32_t rule = EffectiveRule(streak > 1 ? AutoPlay.WinningBetRule[seat] : AutoPlay.LosingBetRule[seat]);
-    if (Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7) rule = 1;
+    rule = RuleToRun(rule);
     // Steps 5 and 6.
     switch (rule) {
     case 0: {

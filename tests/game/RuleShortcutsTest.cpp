@@ -1,6 +1,6 @@
 // The bet rules' short ways (a bet made again as it stands after its decision, the payoff of a
-// plain loss) must leave every table, total, bankroll, statistic, notice and log line exactly
-// as the step-by-step way does. A busy eight-seat table runs the same rolls both ways, with the
+// plain loss, the press unit of a lost bet figured only where it is read) must leave every
+// table, total, bankroll, statistic, notice, dialog and log line as the step-by-step way does. A busy eight-seat table runs the same rolls both ways, with the
 // limits, the payoffs, the unit and the options changed between rolls and bankrolls running
 // short, in Hyper-Drive and rolled one at a time with the notices shown.
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "platform/Platform.h"
 #include "rules/ChangeBet.h"
 #include "rules/Notices.h"
+#include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "rules/Shortcuts.h"
 #include "stats/StatsState.h"
@@ -42,7 +43,7 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 constexpr const char* PartNames[] = {"bets",      "bets at the throw", "established amounts", "working states",
                                      "totals",    "bankrolls",         "vig held",            "decision statistics",
                                      "streaks",   "rule registers",    "working payoff",      "message text",
-                                     "notices",   "Bet Results refreshes"};
+                                     "notices",   "Bet Results refreshes", "Winner dialogs"};
 constexpr std::size_t PartCount = std::size(PartNames);
 using Outcome = std::array<std::uint64_t, PartCount>;
 
@@ -68,12 +69,23 @@ std::string MessageAfterRecheck;
 // The Bet Results window, open: a bet change refreshes it.
 std::uint64_t BetResultsRefreshes = 0;
 
+// The Winner dialog's captions as shown; its answer presses a lost bet by one unit or makes a
+// won bet again the same.
+std::uint64_t DialogsShown = 0;
+int AnswerDialog(SettleDialogState& d)
+{
+    for (const std::string& caption : d.ButtonCaptions) DialogsShown = DialogsShown * 31 + std::hash<std::string>{}(caption);
+    return d.Seat % 2 != 0 ? 3 : 1;
+}
+
 Outcome Take(const ScriptedMessageBox& box)
 {
-    const std::array<Money, 12> registers = {Rules.AllowedBetChange, Rules.MinBetInEffect, Rules.MaxBetInEffect,
+    // The press unit of a lost bet is figured only for the rules that read it (right away): it is
+    // left out here, and a rule that read a stale one would show in the bets.
+    const std::array<Money, 11> registers = {Rules.AllowedBetChange, Rules.MinBetInEffect, Rules.MaxBetInEffect,
                                              Rules.OddsMultipleInEffect, Rules.BuyVigAmount, Rules.LayVigAmount,
-                                             Rules.PayoffAmount, Rules.NetPayoff, Rules.PressUnitAmount,
-                                             Rules.RebetNotAllowed, Rules.SettlingSlot, Game.Point};
+                                             Rules.PayoffAmount, Rules.NetPayoff, Rules.RebetNotAllowed,
+                                             Rules.SettlingSlot, Game.Point};
     const std::array<Money, 3> working = {Game.Payoffs[0].Pays, Game.Payoffs[0].ToFlag, Game.Payoffs[0].PaysTo};
     std::uint64_t notices = box.Shown.size();
     for (const ShownMessage& m : box.Shown) notices = notices * 31 + PrintText(m.Text) + PrintText(m.Title);
@@ -90,7 +102,8 @@ Outcome Take(const ScriptedMessageBox& box)
             Print(working),
             PrintText(Messages.MessageText) ^ PrintText(MessageAfterRecheck) * 3,
             notices,
-            BetResultsRefreshes};
+            BetResultsRefreshes,
+            DialogsShown};
 }
 
 void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
@@ -220,6 +233,10 @@ TableRun RollTable(bool shortcuts, bool hyperDrive, int rolls, const std::string
     RulesShortcutsOn = shortcuts;
     Game.HyperDriveActive = hyperDrive ? FlagOn : 0;
     BetResultsRefreshes = 0;
+    DialogsShown = 0;
+    RulesHookSet hooks;
+    hooks.ShowSettleDialog = AnswerDialog;
+    InstallRulesHooks(hooks);
     TableRun run;
     for (int roll = 1; roll <= rolls; ++roll) {
         RollDice();
@@ -247,6 +264,7 @@ protected:
         RulesShortcutsOn = true;
         InstallClockHook(nullptr);
         InstallWaitHook(nullptr);
+        InstallRulesHooks({});
         ClearWindowRefreshes();
         ResetAllState();
     }
