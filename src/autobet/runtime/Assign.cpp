@@ -5,6 +5,7 @@
 #include "autobet/runtime/AutoBetRun.h"
 #include "autobet/runtime/Operators.h"
 #include "autobet/runtime/RuntimeNeighbours.h"
+#include "autobet/runtime/RuntimeState.h"
 #include "autobet/runtime/StatementRecords.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
@@ -105,12 +106,12 @@ void AssignSetting(std::int32_t t, SeatIndex seat, std::int32_t valueKind, doubl
 
 namespace {
 
-// ResolveTargetSeat, in line where a value is assigned.
-inline bool ResolveSeatOfTarget(std::int32_t target, std::int32_t position, SeatIndex& seat)
+// ResolveTargetSeat with the target's player code given (qualified: the target has a player
+// qualifier, whose value code is), in line where a value is assigned.
+inline bool ResolveSeatOfCode(bool qualified, std::int32_t code, SeatIndex& seat)
 {
     seat = 0;
-    if (QualifierRecordCount(target) >= 1) {
-        const std::int32_t code = ToInt32(StatementRec(position + 1).Value);
+    if (qualified) {
         if (!((code >= 1 && code <= 8) || (code >= PlayerShooter && code <= PlayerAutoBettor)))
             throw RunTimeError(ErrSubscript);
         seat = code <= PlayerSeatCount ? code : SeatOfPlayerCode(code);
@@ -124,6 +125,14 @@ inline bool ResolveSeatOfTarget(std::int32_t target, std::int32_t position, Seat
     return true;
 }
 
+inline bool ResolveSeatOfTarget(std::int32_t target, std::int32_t position, SeatIndex& seat)
+{
+    const bool qualified = QualifierRecordCount(target) >= 1;
+    return ResolveSeatOfCode(qualified, qualified ? ToInt32(StatementRec(position + 1).Value) : 0, seat);
+}
+
+void AssignToSeat(std::int32_t t, SeatIndex seat, std::int32_t valueKind, double value, std::int32_t mode);
+
 }  // namespace
 
 bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat)
@@ -135,7 +144,19 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
 {
     const std::int32_t t = ToInt32(target);
     SeatIndex seat = 0;
-    if (!ResolveSeatOfTarget(t, position, seat)) return;
+    if (ResolveSeatOfTarget(t, position, seat)) AssignToSeat(t, seat, valueKind, value, mode);
+}
+
+void AssignPlannedValue(const StatementPlan& plan, std::int32_t valueKind, double value)
+{
+    SeatIndex seat = 0;
+    if (ResolveSeatOfCode(plan.TargetQualified, plan.TargetPlayer, seat)) AssignToSeat(plan.Target, seat, valueKind, value, -1);
+}
+
+namespace {
+
+inline void AssignToSeat(std::int32_t t, SeatIndex seat, std::int32_t valueKind, double value, std::int32_t mode)
+{
     const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
 
     if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {
@@ -161,8 +182,6 @@ void AssignValue(double target, std::int32_t valueKind, double value, std::int32
     }
     AssignSetting(t, seat, valueKind, value, number);
 }
-
-namespace {
 
 // Every settable variable but the bets and CheckStacks.
 [[gnu::noinline]] void AssignSetting(std::int32_t t, SeatIndex seat, std::int32_t valueKind, double value, double number)

@@ -143,7 +143,10 @@ bool ExpressionStatement(const StatementFacts& facts)
     if (plan != nullptr && plan->SingleAssignment) {
         // What the list walk does with a single assignment, known from the plan.
         const TokenRecord& operand = StatementRec(plan->RecordCount);
-        AssignValue(first.Value, operand.Kind, operand.Value, -1, 1);
+        if (plan->TargetKnown)
+            AssignPlannedValue(*plan, operand.Kind, operand.Value);
+        else
+            AssignValue(first.Value, operand.Kind, operand.Value, -1, 1);
     } else if (first.Kind == TkAction && (first.Value < 450 || first.Value > 499)) {
         AutoBetTakeAction();
     } else {

@@ -51,6 +51,10 @@ SeatIndex SeatOfPlayerCode(std::int32_t code);
 void ApplyToList();
 // mode -1 set, 0 change by.
 void AssignValue(double target, std::int32_t valueKind, double value, std::int32_t mode, std::int32_t position);
+// AssignValue set for the target of a plan that assigns one variable, whose target and player
+// code the plan holds.
+struct StatementPlan;
+void AssignPlannedValue(const StatementPlan& plan, std::int32_t valueKind, double value);
 // The seat a settable reference at position names (its player qualifier), checked: false,
 // with the step message, for an empty seat or another seat the running one may not act for.
 bool ResolveTargetSeat(std::int32_t target, std::int32_t position, SeatIndex& seat);

@@ -43,6 +43,12 @@ struct StatementPlan {
     std::int32_t FirstRecord = 0, RecordCount = 0;
     std::int32_t FirstSlot = 0;
     bool SingleAssignment = false;   // the records it leaves assign one variable
+    // A single assignment's target, its variable and player code, when the program gives them
+    // as whole numbers: the values of its first and second records that AssignValue reads.
+    bool TargetKnown = false;
+    std::int32_t Target = 0;
+    bool TargetQualified = false;
+    std::int32_t TargetPlayer = 0;
 };
 inline constexpr std::int32_t PlanNotMade = -2;   // StatementFacts.Plan: not looked at yet
 inline constexpr std::int32_t PlanNone = -1;      //   the reduction itself runs

@@ -344,6 +344,17 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
     const auto kindAt = [&store](std::int32_t k) { return store.Records[At(k)].Kind; };
     plan.SingleAssignment = plan.RecordCount >= 1 && kindAt(1) == TkAssignedVariable &&
                             IsSingleAssignmentOf(kindAt, plan.RecordCount + 1, plan.RecordCount);
+    // The target and its player code as the program gives them (records no fold made).
+    const auto programValue = [&store](std::int32_t k, std::int32_t& whole) {
+        const ShadowRecord& r = store.Records[At(k)];
+        if (r.Origin < 0 || !PlanStore::IsWhole(rt.PlannedProgram[At(r.Origin)].Value)) return false;
+        whole = static_cast<std::int32_t>(rt.PlannedProgram[At(r.Origin)].Value);
+        return true;
+    };
+    if (plan.SingleAssignment && programValue(1, plan.Target)) {
+        plan.TargetQualified = QualifierRecordCount(plan.Target) >= 1;
+        plan.TargetKnown = !plan.TargetQualified || (plan.RecordCount >= 2 && programValue(2, plan.TargetPlayer));
+    }
     rt.Plans.push_back(plan);
     return static_cast<std::int32_t>(rt.Plans.size()) - 1;
 }

@@ -49,6 +49,7 @@ protected:
     void PrepareTable()
     {
         for (SeatIndex seat = 1; seat <= 4; ++seat) SetSeatBankrollStatistics(seat, Dollars(500));
+        AutoBetEditor.AutoBetAllowActForOthers[3] = ActForOthers ? -1 : 0;
         Game.BetAmounts[SeatSlotIndex(3, 33)] = Dollars(12);
         Game.BetAmounts[SeatSlotIndex(3, 34)] = Dollars(18);
         Game.BetAmounts[SeatSlotIndex(3, 43)] = Dollars(10);
@@ -120,6 +121,7 @@ protected:
     }
 
     bool HyperDrive = false;   // no banner and no pause at the end of a run
+    bool ActForOthers = false; // seat 3 may act for other seats
     bool IfsAsOneOff = false;  // every If, condition and Then one by one
 
     // Runs the script with plans, its Ifs taken with their conditions and Thens as one and
@@ -386,6 +388,30 @@ TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
         ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
         ExpectSameBothWays(lines);
     }
+}
+
+// Planned assignments whose target names a seat: the running seat's own, another one it may or
+// may not act for, an empty one, a role, one out of range; with and without leave to act for
+// others.
+TEST_F(StatementPlans, AssignmentsToSeatsGiveWhatTheReductionGives)
+{
+    const std::vector<std::vector<std::string>> scripts = {
+        {"player3 place6 = 12", "player4 place8 = 6 + cs1", "player5 place6 = 12", "player3 cs2 = 4 * 2"},
+        {"shooter place6 = 18", "player1 cs3 = 7", "player4 passline = 5", "place8 = 24"},
+        {"cs1 = 3", "player4 cs1 = cs1 + 1", "player3 cs4 = highest(cs1, 2)"},
+    };
+    for (bool others : {false, true}) {
+        for (const auto& lines : scripts) {
+            ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
+            ActForOthers = others;
+            ExpectSameBothWays(lines);
+        }
+    }
+    // With leave, seat 3 bets for seat 4; the empty seat 5 gets nothing.
+    const RunOutcome planned = RunWith(false, scripts.front(), 1);
+    EXPECT_EQ(planned.Bets[SeatSlotIndex(4, 34)], Dollars(10));   // 6 + cs1
+    EXPECT_EQ(planned.Bets[SeatSlotIndex(5, 33)], 0);
+    EXPECT_EQ(planned.Bets[SeatSlotIndex(3, 33)], Dollars(12));
 }
 
 TEST_F(StatementPlans, PlansAreMadeForTheHotStatementsOfTheBenchmarkScript)
