@@ -232,7 +232,8 @@ UpdatedSeats SeatsWhere(Taking taking)
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         const bool taken = taking(seat);
         if (taken) seats.Seats[seats.Count++] = seat;
-        (seat <= 4 ? seats.Low : seats.High)[(seat - 1) % 4] = taken ? -1 : 0;
+        if (seat <= 4) seats.Low[seat - 1] = taken ? -1 : 0;
+        else seats.High[seat - 5] = taken ? -1 : 0;
     }
     return seats;
 }
