@@ -99,6 +99,11 @@ inline void LoadStatement()
     const std::int32_t length = AutoBet.StatementLength;
     const TokenRecord* from = AutoBet.LinkedProgram.Records().data() + Runtime.StatementStart;
     TokenRecord* to = AutoBet.StatementBuffer.data() + 1;
+    // Most are a keyword alone.
+    if (length == 1) {
+        to[0] = from[0];
+        return;
+    }
     for (std::int32_t i = 0; i < length; ++i) to[i] = from[i];
 }
 
