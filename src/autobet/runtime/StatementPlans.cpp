@@ -543,7 +543,8 @@ void EvaluatePlan(const StatementPlan& plan)
             dest = value;
             break;
         }
-        default: break;
+        // The planner makes no other code: the dispatch needs no test of its range.
+        default: __builtin_unreachable();
         }
     }
 }
