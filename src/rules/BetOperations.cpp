@@ -267,22 +267,26 @@ bool UpdateSlotOfListedSeats(BetSlot slot, const UpdatedSeats& seats)
 }
 
 // The slots of Game.WorkingStatesDue, for the given seats. A slot leaves the set when none of
-// its states could change at a later update.
+// its states could change at a later update; every slot visited is marked for the copy of the
+// turn's start.
 template <bool PointOn>
 void UpdateDueSlots(const UpdatedSeats& seats)
 {
+    static_assert(LastTableBet >= 64 && LastTableBet < 128);
+    constexpr std::uint64_t TableBets[2] = {~std::uint64_t{1}, (std::uint64_t{1} << (LastTableBet - 63)) - 1};   // 1..91
     const bool fewSeats = seats.Count <= 2;
     BetSlotSet& due = Game.WorkingStatesDue;
-    for (std::size_t word = 0; word < due.Words.size(); ++word) {
-        for (std::uint64_t bits = due.Words[word]; bits != 0; bits &= bits - 1) {
+    for (std::size_t word = 0; word < 2; ++word) {
+        const std::uint64_t visiting = due.Words[word] & TableBets[word];
+        std::uint64_t staying = due.Words[word] & ~TableBets[word];
+        for (std::uint64_t bits = visiting; bits != 0; bits &= bits - 1) {
             const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
-            if (slot > LastTableBet) return;
-            if (slot < 1) continue;
             const bool stillDue =
                 fewSeats ? UpdateSlotOfListedSeats<PointOn>(slot, seats) : UpdateSlotOfEverySeat<PointOn>(slot, seats);
-            MarkWorkingStateChanged(slot);
-            if (!stillDue) RemoveBetSlot(due, slot);
+            if (stillDue) staying |= bits & -bits;
         }
+        due.Words[word] = staying;
+        Game.SlotsToCopy[CopyRoundStartWorking].Words[word] |= visiting;
     }
 }
 

@@ -145,8 +145,10 @@ void TurnPage(std::int32_t sessionRolls)
         History(seat, 0) = sessionRolls;
         Stats.GraphHigh[seat] = Game.Bankroll[seat];
         Stats.GraphLow[seat] = Game.Bankroll[seat];
-        for (int k = 1; k <= GraphPagePoints; ++k) History(seat, GraphPagePoints + k) = History(seat, k);
     }
+    // The points of seats 1..8 lie side by side in each place of the ring: point k of the page
+    // goes to entry 525 + k for the eight seats at once.
+    for (int k = 1; k <= GraphPagePoints; ++k) std::copy_n(&History(1, k), PlayerSeatCount, &History(1, GraphPagePoints + k));
     ClearExtremes();
     Stats.BankrollGraphCount = 0;
     ResetBankrollGraph(0);
