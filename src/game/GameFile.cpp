@@ -30,6 +30,7 @@
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
 #include "stats/BankrollHistory.h"
+#include "stats/BetStatistics.h"
 #include "stats/StatsState.h"
 #include "table/CheckPositions.h"
 #include "table/ChecksState.h"
@@ -74,6 +75,8 @@ void Bind(bool toLive, I& image, L& live)
 // table stay in GameFiles.Kept.
 void ExchangeImage(bool toLive, GameFileImage& g)
 {
+    // The bet decisions gathered during a roll go into their tables before either way.
+    FlushBetStatistics();
     auto bind = [toLive](auto& image, auto& live) { Bind(toLive, image, live); };
     // Files in use are taken into the image but opened, not assigned, on the way back.
     auto capture = [toLive](auto& image, auto& live) { if (!toLive) Bind(false, image, live); };

@@ -428,6 +428,7 @@ void RollDice()
     // The final step (F).
     HoldRollsSinceCounts(false);
     Dice.RollInProgress = 0;
+    EndBetDecisionGathering();
     EndEventsLogBatch();
     SaveDiceRollFile();
     if (SeatedPlayerCount() > 0) CallHook(RollHooks.SetTableTimersEnabled, true);

@@ -29,6 +29,7 @@ Money LastLossRoll(SeatIndex seat, BetSlot slot)
 {
     // -1 while the bet has lost nothing in the session.
     if (seat < 0 || seat >= SeatCount || slot < 0 || slot >= BetStatSlotCount) return -1;
+    FlushBetStatisticsOf(seat, slot);
     const int column = StatColumn(seat, 2);
     if (Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatCount))] == 0) return -1;
     return Stats.BetLossStats[static_cast<std::size_t>(BetStatIndex(column, slot, BetStatLastRoll))] / MoneyScale;

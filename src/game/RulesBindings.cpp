@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "stats/BankrollHistory.h"
+#include "stats/BetStatistics.h"
 #include "stats/StatsState.h"
 
 std::int32_t TableRollsThisHand() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
@@ -24,6 +25,7 @@ std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot) { return Stats.BetTrend
 Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category)
 {
     if (column < 0 || column >= SeatPeriodCount || slot < 0 || slot >= BetStatSlotCount) return 0;
+    FlushBetStatisticsOf(column % SeatCount, slot);
     return Stats.BetDecisionStats[BetStatIndex(column, slot, category)];
 }
 

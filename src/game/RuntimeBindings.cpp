@@ -12,6 +12,7 @@
 #include "rules/PlaceBet.h"
 #include "rules/RulesState.h"
 #include "stats/BankrollHistory.h"
+#include "stats/BetStatistics.h"
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"
 #include "table/ChecksState.h"
@@ -69,6 +70,7 @@ double ScriptComps(std::int32_t column)
 
 Money& ScriptBetStat(int table, std::int32_t column, BetSlot slot, int category)
 {
+    FlushBetStatisticsOf(column % SeatCount, slot);
     auto& cells = table == 0 ? Stats.BetDecisionStats : (table == 1 ? Stats.BetWinStats : Stats.BetLossStats);
     return cells[At(BetStatIndex(column, slot, category))];
 }

@@ -8,6 +8,7 @@
 #include "rules/Advantage.h"
 #include "rules/MoneyMath.h"
 #include "rules/RulesState.h"
+#include "stats/BetStatistics.h"
 #include "stats/RollTotals.h"
 #include "stats/StatsState.h"
 
@@ -54,6 +55,7 @@ BetResultsFigures FigureBetResults(StatPeriod period, std::int32_t playerMask, c
 {
     BetResultsFigures f;
     if (period < 0 || period >= PeriodCount) period = 2;
+    FlushBetStatistics();
     const std::int32_t seats = SeatedPlayersOf(playerMask);
     std::array<bool, LastTableBet + 1> bets{};
     for (int i = 1; i <= LastTableBet && i <= static_cast<int>(selection.size()); ++i) bets[Ix(i)] = selection[Ix(i - 1)] == 'S';

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
+#include "stats/StatsState.h"
 
 // One settled bet of a seat (1..8) on a table bet (1..91): amount is the bet on the layout,
 // net the signed result credited to the bankroll (positive won, negative lost, 0 returned: a
@@ -14,6 +15,32 @@
 // the bankroll is credited; SettleOneBet then clears the seat's ComePointAmounts of a Come
 // bet on a number (19..24) itself. Values outside those ranges are ignored.
 void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net);
+
+// While a Hyper-Drive run goes (Hyper-Drive on and a roll in progress), RecordBetResult
+// gathers each bet's decisions apart from the tables (Stats.PendingBets) and the tables are
+// brought up to date only where something can look at them: at the end of the hand (the
+// roll-over below), by the readers (the windows' figures, the rules' and the scripts' reads
+// of a decision, the game file), before a new session, a seat reset or move, and at the end
+// of every RollDice call. The tables then hold exactly what a decision at a time gives.
+// Everyone who reads or writes the decision tables or ComeTravelTotals calls one of these
+// first (a bet seen through them stays up to date until the next decision is recorded; the
+// bets of a seat read through FlushBetStatisticsOf during a run are recorded straight until
+// the call ends).
+void FlushBetStatistics();
+void FlushGatheredBetStatisticsOf(SeatIndex seat, BetSlot slot);
+inline void FlushBetStatisticsOf(SeatIndex seat, BetSlot slot)
+{
+    // A seat read during the run has nothing gathered (scripts read their bets every roll).
+    if (seat >= 0 && seat < SeatCount && (Stats.SeatsReadInRun & (1 << seat)) != 0) return;
+    FlushGatheredBetStatisticsOf(seat, slot);
+}
+// The end of a RollDice call: everything gathered goes into the tables.
+void EndBetDecisionGathering();
+
+// The hand roll-over of the seat's decision tables: periods 0 of bets 1..91 become periods 1
+// and start again from zero (what the hand gathered goes into periods 1, 2 and 4). The seat's
+// ComeTravelTotals are the caller's (RollOverHandStatistics moves them after this).
+void RollOverSeatBetStatistics(SeatIndex seat);
 
 // The bet's current run (k = 1) after a decision: a win lengthens a winning run or starts
 // one at 1, a loss lengthens a losing run or starts one at -1, a return changes nothing.

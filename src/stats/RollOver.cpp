@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "stats/BankrollHistory.h"
+#include "stats/BetStatistics.h"
 #include "rules/RulesState.h"
 #include "stats/StatsState.h"
 
@@ -109,29 +110,6 @@ bool IsPlayerSeat(SeatIndex seat) { return seat >= 1 && seat <= PlayerSeatCount;
 // The copy of the streaks before the roll takes the whole table again.
 void MarkAllStreaksChanged() { Game.SlotsToCopy[CopyStreaksBeforeRoll] = BetSlotSet{}; }
 
-// Hand roll-over of the bet tables for one seat: only the slots that may hold values.
-void RollOverSeatBetTables(SeatIndex seat)
-{
-    BetSlotMask& hand = Stats.BetSlotsInHand[seat];
-    BetSlotMask& last = Stats.BetSlotsInLastHand[seat];
-    for (int word = 0; word < 2; ++word) {
-        std::uint64_t bits = hand.Bits[word] | last.Bits[word];
-        while (bits != 0) {
-            const BetSlot slot = 64 * word + __builtin_ctzll(bits);
-            bits &= bits - 1;
-            if (slot < 1 || slot > LastTableBet) continue;
-            for (auto* table : {&Stats.BetDecisionStats, &Stats.BetWinStats, &Stats.BetLossStats})
-                for (int category = 1; category < BetStatCategoryCount; ++category) {
-                    Money& current = (*table)[BetStatIndex(seat, slot, category)];
-                    (*table)[BetStatIndex(seat + SeatCount, slot, category)] = current;
-                    current = 0;
-                }
-        }
-        last.Bits[word] = hand.Bits[word];
-        hand.Bits[word] = 0;
-    }
-}
-
 void ClearSessionCounters()
 {
     Stats.RollsSinceEvent.fill(0);
@@ -162,7 +140,7 @@ void RollOverHandStatistics()
         if (!IsSeatOccupied(seat)) continue;
         auto moveToLastHand = [seat](auto t) { MovePeriod(t, seat, 0, 1); };
         // Step 2. Bet decisions (bets 1..91, categories 1..6) and Come travel.
-        RollOverSeatBetTables(seat);
+        RollOverSeatBetStatistics(seat);
         moveToLastHand(AllRows(Stats.ComeTravelTotals));
 
         // Step 3. Come-out results, rolls at the table, hands; the bankroll marks start again.
@@ -189,6 +167,7 @@ void RollOverHandStatistics()
 
 void RollOverSessionStatistics(bool keepPrevious)
 {
+    FlushBetStatistics();
     if (keepPrevious) {
         // Step 1.1. An unfinished hand becomes the last hand.
         if (TableHandRolls() > 0) RollOverHandStatistics();
@@ -237,6 +216,7 @@ void RollOverSessionStatistics(bool keepPrevious)
 void ResetSeatStatistics(SeatIndex seat)
 {
     if (!IsPlayerSeat(seat)) return;
+    FlushBetStatistics();
     ForCounterTables([&](auto t) { ClearColumns(t, seat); });
     ForBankrollMarks([&](auto t) { ClearColumns(t, seat); });
     ForBetTableRows(0, BetStatSlotCount - 1, [&](auto t) { ClearColumns(t, seat); });
@@ -254,6 +234,7 @@ void ResetSeatStatistics(SeatIndex seat)
 void SwapSeatStatistics(SeatIndex seatA, SeatIndex seatB)
 {
     if (!IsPlayerSeat(seatA) || !IsPlayerSeat(seatB) || seatA == seatB) return;
+    FlushBetStatistics();
     ForCounterTables([&](auto t) { SwapColumns(t, seatA, seatB); });
     ForBankrollMarks([&](auto t) { SwapColumns(t, seatA, seatB); });
     ForBetTableRows(0, BetStatSlotCount - 1, [&](auto t) { SwapColumns(t, seatA, seatB); });

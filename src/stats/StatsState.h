@@ -79,6 +79,23 @@ struct BetSlotMask {
     std::uint64_t Bits[2] = {0, 0};
 };
 
+// One bet's decisions in one of the three decision tables, gathered apart from the table:
+// categories 1..6 in their order (count, total, highest, lowest above 0, last roll, last).
+using BetStatRecord = std::array<Money, BetStatCategoryCount - 1>;
+// One bet's gathered decisions in the three tables (decisions, wins, losses) and the Come-spot
+// amounts of the Come bets among them that had travelled (ComeTravelTotals).
+struct BetDecisionRecord {
+    std::array<BetStatRecord, 3> Tables{};
+    Money Travel = 0;
+};
+// What a Hyper-Drive run has decided on one bet of one seat and not yet put into the decision
+// tables (stats/BetStatistics.h): in the current hand (not yet in periods 0, 2 and 4), and
+// in the hands before it (already in period 1, not yet in periods 2 and 4).
+struct PendingBetDecisions {
+    BetDecisionRecord Hand, Session;
+};
+constexpr int PendingBetIndex(SeatIndex seat, BetSlot slot) { return (seat - 1) * LastTableBet + (slot - 1); }
+
 struct StatsState {
     // Hand counters, per column (the roll counters RollEventCounts and RollsPlayed are shared
     // game state).
@@ -115,6 +132,16 @@ struct StatsState {
     // MarkBetStatisticsChanged() afterwards.
     std::array<BetSlotMask, SeatCount> BetSlotsInHand{};
     std::array<BetSlotMask, SeatCount> BetSlotsInLastHand{};
+
+    // The decisions of a Hyper-Drive run not yet in the decision tables, per seat 1..8 and bet
+    // 1..91 (PendingBetIndex), the bets whose Hand and Session records hold some, and whether
+    // any may. Only stats/BetStatistics.cpp reads or writes them; everyone else sees the
+    // tables whole through FlushBetStatistics.
+    std::array<PendingBetDecisions, PlayerSeatCount * LastTableBet> PendingBets{};
+    std::array<BetSlotMask, SeatCount> BetSlotsGatheredInHand{};
+    std::array<BetSlotMask, SeatCount> BetSlotsGatheredInSession{};
+    std::int32_t SeatsReadInRun = 0;      // bit 2^seat: recorded straight until the RollDice call ends
+    std::int32_t AnyBetPending = 0;
 
     // Bankroll over the session's rolls, per seat (the session average), without periods.
     std::array<Money, SeatCount> BankrollSum{};
