@@ -363,12 +363,15 @@ constexpr std::uint64_t OddsSlotBits = [] {
     return x;
 }
 
-[[gnu::noinline]] void RefigureTableMaximum(TableMaximum& memo, BetSlot slot, Money unit)
+// The table maximum figured again and kept with its terms; also Rules.MaxBetInEffect.
+[[gnu::noinline]] Money RefigureTableMaximum(TableMaximum& memo, BetSlot slot, Money unit)
 {
     memo.known = false;
     memo.amount = FloorToUnit(FigureTableMaximum(slot, unit), unit);
     memo.terms = TermsOfTableMaximum(slot, unit);
     memo.known = true;
+    Rules.MaxBetInEffect = memo.amount;
+    return memo.amount;
 }
 
 }  // namespace
@@ -382,7 +385,7 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
     TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
     const Money unit = TableUnit();
     if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) [[unlikely]]
-        RefigureTableMaximum(memo, slot, unit);
+        return RefigureTableMaximum(memo, slot, unit);
     Rules.MaxBetInEffect = memo.amount;
     return memo.amount;
 }

@@ -469,6 +469,9 @@ bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
-    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn && KeepBetAsItStands(seat, slot)) return;
+    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn) {
+        if (!KeepBetAsItStands(seat, slot)) ApplyBetRules(seat, slot, 0);
+        return;
+    }
     ApplyBetRules(seat, slot, requested);
 }
