@@ -12,6 +12,7 @@
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 #include "stats/StatsState.h"
 
 WinnerDialogTexts WinnerTexts;
@@ -169,8 +170,9 @@ void CopyWinnerTextsToDialog()
         FillWinnerTexts(seat, slot, amount);
         CopyWinnerTextsToDialog();
     }
-    // Step 15.
-    FigurePressUnit(seat, slot);
+    // Step 15. In Hyper-Drive no win sound plays before the rule runs, so nothing can change the
+    // rule in between: the press unit is figured only for a rule that reads it.
+    if (!RulesShortcutsOn || !Game.HyperDriveActive || WonBetRuleReadsPressUnit(seat)) FigurePressUnit(seat, slot);
     HandleWonBet(seat);
 }
 

@@ -126,12 +126,13 @@ std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCo
 // The rule RunRule carries out: a bet that may not be made again comes down.
 std::int32_t RuleToRun(std::int32_t rule) { return Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7 ? 1 : rule; }
 
-// Whether the rule RunRule carries out for a lost bet reads the press unit: the dialog (its
-// caption, and its button that presses by one unit) and Press 1 Unit. No other code reads it.
-bool LostRuleReadsPressUnit(std::int32_t rule)
+// Whether the rule RunRule carries out reads the press unit: the dialog (its caption, and its
+// button that presses by one unit) and Press 1 Unit (4 for a lost bet, 3 for a won one). No
+// other code reads it.
+bool RuleReadsPressUnit(std::int32_t rule, bool lost)
 {
     const std::int32_t run = RuleToRun(rule);
-    return run == 0 || run == 4;
+    return run == 0 || run == (lost ? 4 : 3);
 }
 
 // One dispatch of the rule tables; `lost` selects the losing-bet table.
@@ -185,6 +186,8 @@ std::string UnitsCaption(std::int32_t tag)
     return "$";
 }
 
+bool WonBetRuleReadsPressUnit(SeatIndex seat) { return RuleReadsPressUnit(EffectiveRule(AutoPlay.WinningBetRule[seat]), false); }
+
 void HandleWonBet(SeatIndex seat)
 {
     // Step 1.
@@ -207,7 +210,7 @@ void HandleLostBet(SeatIndex seat)
     ReleaseVig(seat);
     // Step 3, for the rules that read the press unit (most lost bets are made again the same or
     // taken down, and the unit is figured afresh for every decision that reads it).
-    if (!RulesShortcutsOn || LostRuleReadsPressUnit(rule)) FigurePressUnit(seat, Slot());
+    if (!RulesShortcutsOn || RuleReadsPressUnit(rule, true)) FigurePressUnit(seat, Slot());
     // Step 4.
     if (rule == 0) FillLostChoices(seat);
     RunRule(seat, rule, true);

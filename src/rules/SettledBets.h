@@ -9,6 +9,9 @@
 #include "core/Types.h"
 
 void HandleWonBet(SeatIndex seat);        // a win or a push (NetPayoff 0 or more)
+// Whether the seat's rule for a won bet, as HandleWonBet would carry it out now, reads the
+// press unit (Rules.PressUnitAmount, figured by the settlement just before).
+bool WonBetRuleReadsPressUnit(SeatIndex seat);
 void HandleLostBet(SeatIndex seat);       // NetPayoff below 0
 // An odds bet that was not working when its flat bet was decided (44, 47, 25..30, 13..18).
 void HandleReturnedBet(SeatIndex seat);

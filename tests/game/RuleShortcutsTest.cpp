@@ -1,8 +1,9 @@
 // The bet rules' short ways (a bet made again as it stands after its decision, the payoff of a
-// plain loss, the press unit of a lost bet figured only where it is read) must leave every
-// table, total, bankroll, statistic, notice, dialog and log line as the step-by-step way does. A busy eight-seat table runs the same rolls both ways, with the
-// limits, the payoffs, the unit and the options changed between rolls and bankrolls running
-// short, in Hyper-Drive and rolled one at a time with the notices shown.
+// plain loss, the press unit of a settled bet figured only where it is read) must leave every
+// table, total, bankroll, statistic, notice, dialog and log line as the step-by-step way does.
+// A busy eight-seat table runs the same rolls both ways, with the limits, the payoffs, the unit
+// and the options changed between rolls and bankrolls running short, in Hyper-Drive and rolled
+// one at a time with the notices shown.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -80,8 +81,8 @@ int AnswerDialog(SettleDialogState& d)
 
 Outcome Take(const ScriptedMessageBox& box)
 {
-    // The press unit of a lost bet is figured only for the rules that read it (right away): it is
-    // left out here, and a rule that read a stale one would show in the bets.
+    // The press unit of a settled bet is figured only for the rules that read it (right away): it
+    // is left out here, and a rule that read a stale one would show in the bets.
     const std::array<Money, 11> registers = {Rules.AllowedBetChange, Rules.MinBetInEffect, Rules.MaxBetInEffect,
                                              Rules.OddsMultipleInEffect, Rules.BuyVigAmount, Rules.LayVigAmount,
                                              Rules.PayoffAmount, Rules.NetPayoff, Rules.RebetNotAllowed,
