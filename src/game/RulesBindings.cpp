@@ -25,8 +25,7 @@ std::int32_t CurrentStreak(SeatIndex seat, BetSlot slot) { return Stats.BetTrend
 Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category)
 {
     if (column < 0 || column >= SeatPeriodCount || slot < 0 || slot >= BetStatSlotCount) return 0;
-    FlushBetStatisticsOf(column % SeatCount, slot);
-    return Stats.BetDecisionStats[BetStatIndex(column, slot, category)];
+    return BetStatEntry(0, column, slot, category);
 }
 
 void FollowBankrollOnGraph(SeatIndex seat, Money bankroll)

@@ -70,9 +70,7 @@ double ScriptComps(std::int32_t column)
 
 Money& ScriptBetStat(int table, std::int32_t column, BetSlot slot, int category)
 {
-    FlushBetStatisticsOf(column % SeatCount, slot);
-    auto& cells = table == 0 ? Stats.BetDecisionStats : (table == 1 ? Stats.BetWinStats : Stats.BetLossStats);
-    return cells[At(BetStatIndex(column, slot, category))];
+    return BetStatEntry(table, column, slot, category);
 }
 std::int32_t& ScriptComeOutStat(std::int32_t column, std::int32_t total, int kind)
 {

@@ -211,6 +211,29 @@ void FlushGatheredBetStatisticsOf(SeatIndex seat, BetSlot slot)
             PutGatheredIntoTables(seat, 64 * word + __builtin_ctzll(bits));
 }
 
+namespace {
+
+Money& Entry(int table, int column, BetSlot slot, int category)
+{
+    return DecisionTable(table)[static_cast<std::size_t>(BetStatIndex(column, slot, category))];
+}
+[[gnu::noinline]] Money& EntryAfterFlush(int table, int column, BetSlot slot, int category)
+{
+    FlushGatheredBetStatisticsOf(static_cast<SeatIndex>(static_cast<unsigned>(column) % SeatCount), slot);
+    return Entry(table, column, slot, category);
+}
+
+}  // namespace
+
+Money& BetStatEntry(int table, int column, BetSlot slot, int category)
+{
+    // Nothing gathered anywhere, or the seat already read in this run: the entry is up to date.
+    // (Scripts read their bets after every roll; this keeps their reads as cheap as before.)
+    if (Stats.AnyBetPending == 0 || (Stats.SeatsReadInRun >> (static_cast<unsigned>(column) % SeatCount) & 1) != 0)
+        return Entry(table, column, slot, category);
+    return EntryAfterFlush(table, column, slot, category);
+}
+
 void FlushBetStatistics()
 {
     if (Stats.AnyBetPending == 0) return;

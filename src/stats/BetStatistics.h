@@ -34,6 +34,9 @@ inline void FlushBetStatisticsOf(SeatIndex seat, BetSlot slot)
     if (seat >= 0 && seat < SeatCount && (Stats.SeatsReadInRun & (1 << seat)) != 0) return;
     FlushGatheredBetStatisticsOf(seat, slot);
 }
+// One entry of a decision table (0 decisions, 1 wins, 2 losses) as a reader sees it, brought up
+// to date first: column 0..44, bet 0..100, category 0..6 (the caller keeps to them).
+Money& BetStatEntry(int table, int column, BetSlot slot, int category);
 // The end of a RollDice call: everything gathered goes into the tables.
 void EndBetDecisionGathering();
 

@@ -140,7 +140,7 @@ struct StatsState {
     std::array<PendingBetDecisions, PlayerSeatCount * LastTableBet> PendingBets{};
     std::array<BetSlotMask, SeatCount> BetSlotsGatheredInHand{};
     std::array<BetSlotMask, SeatCount> BetSlotsGatheredInSession{};
-    std::int32_t SeatsReadInRun = 0;      // bit 2^seat: recorded straight until the RollDice call ends
+    std::int32_t SeatsReadInRun = 0;      // bit 2^seat: nothing gathered, recorded straight until the RollDice call ends
     std::int32_t AnyBetPending = 0;
 
     // Bankroll over the session's rolls, per seat (the session average), without periods.
