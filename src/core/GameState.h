@@ -187,4 +187,11 @@ inline bool HasBetSlot(const BetSlotSet& set, BetSlot slot)
     return (set.Words[static_cast<unsigned>(slot) / 64 % 4] >> (static_cast<unsigned>(slot) % 64) & 1) != 0;
 }
 
+// During a roll of RollDice: whether some seat 1..8 may have money on the table bet, being
+// held at the last settlement's start or written since. False proves that no seat has.
+inline bool SlotMayHaveBetsInRoll(BetSlot slot)
+{
+    return HasBetSlot(Game.SlotsWithBets, slot) || HasBetSlot(Game.SlotsToCopy[CopySlotsWithBets], slot);
+}
+
 void ResetGameState();

@@ -48,19 +48,21 @@ void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot 
     static_assert(std::is_trivially_copyable_v<T>);
     if (end > N || end > M) return;
     BetSlotSet& marked = Game.SlotsToCopy[copy];
-    for (std::size_t word = 0; word < marked.Words.size(); ++word) {
-        std::uint64_t bits = marked.Words[word];
-        marked.Words[word] = 0;
+    const BetSlotSet runs = marked;
+    marked = BetSlotSet{{0, 0, 0, 0}};
+    // Only the words of slots first..last, cut to those slots.
+    for (std::size_t word = Ix(first) / 64; word <= Ix(last) / 64 && word < runs.Words.size(); ++word) {
+        std::uint64_t bits = runs.Words[word];
+        const int base = static_cast<int>(64 * word);
+        if (first > base) bits &= ~std::uint64_t{0} << (first - base);
+        if (last < base + 63) bits &= ~(~std::uint64_t{0} << (last - base + 1));
         while (bits != 0) {
             const int low = __builtin_ctzll(bits);
             const std::uint64_t above = ~(bits >> low);
             const int run = above == 0 ? 64 - low : __builtin_ctzll(above);
             bits &= run == 64 ? 0 : ~(((std::uint64_t{1} << run) - 1) << low);
-            const BetSlot from1 = std::max(static_cast<BetSlot>(64 * word) + low, first);
-            const BetSlot to1 = std::min(static_cast<BetSlot>(64 * word) + low + run - 1, last);
-            if (from1 > to1) continue;
-            const std::size_t a = std::max(Ix(SeatSlotIndex(0, from1)), begin);
-            const std::size_t b = std::min(Ix(SeatSlotIndex(SeatCount - 1, to1)) + 1, end);
+            const std::size_t a = std::max(Ix(SeatSlotIndex(0, base + low)), begin);
+            const std::size_t b = std::min(Ix(SeatSlotIndex(SeatCount - 1, base + low + run - 1)) + 1, end);
             std::copy(from.begin() + a, from.begin() + b, to.begin() + a);
         }
     }

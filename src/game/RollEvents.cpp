@@ -24,6 +24,7 @@ inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 bool AnySeatHolds(BetSlot a, BetSlot b = 0)
 {
+    if (Dice.RollInProgress && !SlotMayHaveBetsInRoll(a) && (b == 0 || !SlotMayHaveBetsInRoll(b))) return false;
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         if (Game.BetAmounts[Ix(SeatSlotIndex(seat, a))] > 0) return true;
         if (b && Game.BetAmounts[Ix(SeatSlotIndex(seat, b))] > 0) return true;

@@ -20,10 +20,6 @@ std::int32_t TableAllowPutBets() { return Rules.AllowPutBets; }
 
 // The statistics engine's counting, in the roll cycle's terms.
 void ShiftBetStreaks() { CopyBetTrendsBeforeRoll(); }
-void AddToBankrollSum(SeatIndex seat, Money bankroll)
-{
-    if (seat >= 0 && seat < SeatCount) AddSaturated(Stats.BankrollSum[static_cast<std::size_t>(seat)], bankroll);
-}
 void AddBankrollGraphPoint() { RecordBankrollGraphPoint(); }
 Money LastLossRoll(SeatIndex seat, BetSlot slot)
 {

@@ -40,7 +40,10 @@ std::int32_t TableAllowPutBets();
 // these adapt the rest.
 // The previous-streak plane of BetTrends takes the current streak (seats 1..8, slots 1..91).
 void ShiftBetStreaks();
-void AddToBankrollSum(SeatIndex seat, Money bankroll);
+inline void AddToBankrollSum(SeatIndex seat, Money bankroll)
+{
+    if (seat >= 0 && seat < SeatCount) AddSaturated(Stats.BankrollSum[static_cast<std::size_t>(seat)], bankroll);
+}
 // The bankroll graph's bounds, page and new point of the roll.
 void AddBankrollGraphPoint();
 // Session roll number of the bet's last loss (BetLossStats category 5, current session).

@@ -60,12 +60,8 @@ void RefreshSlotsWithBets()
 // since is when some seat has money on it now; outside a roll, when some seat has.
 inline bool SlotMayHoldBets(BetSlot slot)
 {
-    const unsigned word = static_cast<unsigned>(slot) / 64 % 4;
-    const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(slot) % 64);
-    const std::uint64_t held = Game.SlotsWithBets.Words[word];
-    const std::uint64_t written = Game.SlotsToCopy[CopySlotsWithBets].Words[word];
-    if (((held | written) & bit) == 0 && Dice.RollInProgress) return false;
-    if ((held & bit) != 0 && Dice.RollInProgress) return true;
+    if (!SlotMayHaveBetsInRoll(slot) && Dice.RollInProgress) return false;
+    if (HasBetSlot(Game.SlotsWithBets, slot) && Dice.RollInProgress) return true;
     return AnySeatHasBet(slot);
 }
 

@@ -40,8 +40,10 @@ void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 }
 
 // Five of the eight seats taken, with line, odds, Come, Place, Buy, Lay, Field and proposition
-// bets, their own bet rules and Auto-Play choices; one seat's Place bets work on the come-out,
-// and a few bets are called on or off.
+// bets (among them the All Small, All Tall, Make 'em All and the bet on rolls without a seven,
+// whose trackers a roll keeps only while someone holds them), their own bet rules and
+// Auto-Play choices; one seat's Place bets work on the come-out, and a few bets are called on
+// or off.
 void SetUpTable()
 {
     ResetAllState();
@@ -50,7 +52,8 @@ void SetUpTable()
     Dice.Throttle = 0;
     Game.Shooter = 1;
     Rules.BetNeededToShoot = 0;
-    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 33, 34, 35, 37, 2, 49, 52, 58, 62, 71, 91};
+    Rules.UseSpecialPropBets = FlagOn;
+    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 33, 34, 35, 37, 2, 49, 52, 58, 62, 71, 84, 85, 86, 87, 91};
     for (SeatIndex seat : Seated) {
         Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
         for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(4000 + 500 * seat);
@@ -178,6 +181,83 @@ TEST(HyperDriveRun, AWindowRefreshedDuringARunSeesTheCountsOfEveryRoll)
     ASSERT_EQ(run.size(), static_cast<std::size_t>(Rolls));
     ASSERT_EQ(fresh.size(), run.size());
     for (std::size_t i = 0; i < run.size(); ++i) ASSERT_TRUE(run[i] == fresh[i]) << "after roll " << i + 1;
+    ResetAllState();
+}
+
+// The roll counts the multi-roll propositions' trackers only while someone holds the bet, and
+// a roll of a run passes over the slots it knows nobody holds: a bet made during the run
+// counts from the next roll on, as in rolls made one call at a time.
+std::vector<std::int32_t> RollsWithoutSevenSeen(int rolls, bool oneRun)
+{
+    SetUpTable();
+    for (SeatIndex seat : Seated) Game.BetAmounts[Ix(SeatSlotIndex(seat, 87))] = 0;
+    std::vector<std::int32_t> seen;
+    RegisterWindowRefresh(RefreshWindow::Hands, {[] { return true; }, {}, [&] {
+        seen.push_back(Dice.RollsWithoutSeven);
+        // The bet made again now and then, marked as every writer of a bet marks it.
+        Money& bet = Game.BetAmounts[Ix(SeatSlotIndex(2, 87))];
+        if (seen.size() % 3 == 0 && bet == 0) {
+            bet = Dollars(5);
+            Game.CurrentBetsTotal[2] += bet;
+            MarkBetChanged(87);
+        }
+    }});
+    Game.HyperDriveActive = FlagOn;
+    Dice.AutoStopInterval = Dollars(rolls);
+    if (oneRun) {
+        Game.AutoRollActive = FlagOn;
+        RollDice();
+    } else {
+        for (int i = 0; i < rolls; ++i) RollDice();
+    }
+    ClearWindowRefreshes();
+    return seen;
+}
+
+TEST(HyperDriveRun, ATrackerCountsFromTheRollAfterItsBetIsMadeDuringARun)
+{
+    ScriptedMessageBox box;
+    constexpr int Rolls = 300;
+    const std::vector<std::int32_t> run = RollsWithoutSevenSeen(Rolls, true);
+    const std::vector<std::int32_t> fresh = RollsWithoutSevenSeen(Rolls, false);
+    ASSERT_EQ(run.size(), static_cast<std::size_t>(Rolls));
+    EXPECT_EQ(run, fresh);
+    int counting = 0;
+    for (std::int32_t count : run) counting += count > 0 ? 1 : 0;
+    EXPECT_GT(counting, 20);     // the bet was up for many rolls
+    ResetAllState();
+}
+
+// The copies a roll keeps of the bet tables hold what they copy: the bets at the throw are the
+// bets left by the roll before, and the turn's start holds the bets and working states as the
+// roll leaves them.
+TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
+{
+    ScriptedMessageBox box;
+    SetUpTable();
+    std::array<Money, SeatCount * SlotCount> before = Game.BetAmounts;
+    int rolls = 0, wrong = 0;
+    RegisterWindowRefresh(RefreshWindow::Hands, {[] { return true; }, {}, [&] {
+        ++rolls;
+        for (SeatIndex seat = 1; seat <= 8; ++seat) {
+            for (BetSlot slot = 1; slot < SlotCount; ++slot) {
+                const std::size_t at = Ix(SeatSlotIndex(seat, slot));
+                if (Game.BetAmountsAtRoll[at] != before[at] || Game.RoundStartBets[at] != Game.BetAmounts[at]) ++wrong;
+            }
+            for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+                const std::size_t at = Ix(SeatSlotIndex(seat, slot));
+                if (Dice.RoundStartWorkingState[at] != Game.WorkingState[at]) ++wrong;
+            }
+        }
+        before = Game.BetAmounts;
+    }});
+    Dice.AutoStopInterval = Dollars(300);
+    Game.AutoRollActive = FlagOn;
+    Game.HyperDriveActive = FlagOn;
+    RollDice();
+    ClearWindowRefreshes();
+    EXPECT_EQ(rolls, 300);
+    EXPECT_EQ(wrong, 0);
     ResetAllState();
 }
 
