@@ -327,6 +327,8 @@ void RunPayoffAdjustment(Change& x)
     return true;
 }
 
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseSubscript() { throw RunTimeError(ErrSubscript); }
+
 // Steps 1 to 11, every rule in turn.
 [[gnu::noinline]] void ApplyBetRules(SeatIndex seat, BetSlot slot, Money requested)
 {
@@ -454,6 +456,12 @@ void RunPayoffAdjustment(Change& x)
     Finish(x);
 }
 
+// A request of 0 to a table bet: the short way when it leaves the bet as it stands.
+[[gnu::noinline]] void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot)
+{
+    if (!KeepBetAsItStands(seat, slot)) ApplyBetRules(seat, slot, 0);
+}
+
 }  // namespace
 
 bool RulesShortcutsOn = true;
@@ -468,10 +476,7 @@ bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
 
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
-    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) throw RunTimeError(ErrSubscript);
-    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn) {
-        if (!KeepBetAsItStands(seat, slot)) ApplyBetRules(seat, slot, 0);
-        return;
-    }
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
+    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn) return ApplyBetRulesAgain(seat, slot);
     ApplyBetRules(seat, slot, requested);
 }

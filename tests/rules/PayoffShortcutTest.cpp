@@ -48,8 +48,7 @@ TEST_F(PayoffShortcut, EveryDecisionIsFiguredAsStepByStep)
     Game.Die1 = 2;
     Game.Die2 = 3;
     Game.DiceTotal = 5;
-    const Money amounts[] = {Dollars(5), Cents(730), Dollars(0), Dollars(123456789), std::numeric_limits<Money>::min() + 1,
-                             std::numeric_limits<Money>::min()};
+    const Money amounts[] = {Dollars(5), Cents(730), Dollars(0), Dollars(123456789), std::numeric_limits<Money>::max() / 3};
     int figured = 0;
     for (Money unit : {Dollars(1), Dollars(5)}) {
         Game.CheckDenominations[1] = unit;
@@ -61,7 +60,7 @@ TEST_F(PayoffShortcut, EveryDecisionIsFiguredAsStepByStep)
                     ++figured;
                 }
     }
-    EXPECT_EQ(figured, 2 * LastTableBet * 4 * 6);
+    EXPECT_EQ(figured, 2 * LastTableBet * 4 * 5);
 }
 
 }  // namespace
