@@ -181,6 +181,16 @@ struct Decision {
     return true;
 }
 
+// Whether any bet of any seat has decisions gathered.
+bool AnyGathered()
+{
+    std::uint64_t bits = 0;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
+        for (int word = 0; word < 2; ++word)
+            bits |= Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word];
+    return bits != 0;
+}
+
 }  // namespace
 
 void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net)
@@ -209,6 +219,8 @@ void FlushGatheredBetStatisticsOf(SeatIndex seat, BetSlot slot)
         for (std::uint64_t bits = Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word];
              bits != 0; bits &= bits - 1)
             PutGatheredIntoTables(seat, 64 * word + __builtin_ctzll(bits));
+    // Once every seat that gathered has been read, the readers' check stops at the first test.
+    if (!AnyGathered()) Stats.AnyBetPending = 0;
 }
 
 namespace {
