@@ -22,36 +22,46 @@
 
 namespace {
 
-// Step 1. The optional bets the table may not offer; true when the bet is refused.
-bool RefusedByTable(SeatIndex seat, BetSlot slot)
+// Step 1. The refusal of an optional bet the table does not offer: its notice, kept apart
+// from the usual path so that a bet the table takes builds no text.
+[[gnu::noinline]] void ShowTableRefusal(SeatIndex seat, BetSlot slot)
 {
+    if (!NoticeShown(NoticeRefusal)) return;
     std::string sentence;
     const char* caption = nullptr;
     if (slot == SlotBig6 || slot == SlotBig8) {
-        if (Game.UseBig6And8 == FlagOn) return false;
         sentence = "You may not make a Big 6 or Big 8 bet at his table.";
         caption = "Use Big 6 && 8 Bets";
     } else if (slot >= SlotAllSmall && slot <= SlotSevenPoint7) {
-        if (Rules.UseSpecialPropBets == FlagOn) return false;
         const std::string& name = BetName(slot);
         const bool vowel = !name.empty() && std::tolower(static_cast<unsigned char>(name[0])) == 'a';
         sentence = std::string("You may not make a") + (vowel ? "n" : "") + " " + name + " bet at his table.";
         caption = "Use Special Prop Bets";
     } else if (slot == SlotMidway) {
-        if (Game.UseMidwayBet == FlagOn) return false;
         sentence = "You may not make a Midway bet at his table.";
         caption = "Use Midway Bet";
-    } else if (slot == SlotFire) {
-        if (Game.UseFireBet == FlagOn) return false;
+    } else {
         sentence = "You may not make a Fire bet at his table.";
         caption = "Use Fire Bet";
-    } else {
-        return false;
     }
-    if (NoticeShown(NoticeRefusal)) {
-        const std::string body = sentence + CR + CR + "(Unless you check \"" + caption + "\" on the" + CR + "Configuration screen.)";
-        ShowNotice(SeatNoticeText(seat, body), BetTitle(slot), 510, NoticeRefusal);
-    }
+    const std::string body = sentence + CR + CR + "(Unless you check \"" + caption + "\" on the" + CR + "Configuration screen.)";
+    ShowNotice(SeatNoticeText(seat, body), BetTitle(slot), 510, NoticeRefusal);
+}
+
+// Step 1. The optional bets the table may not offer; true when the bet is refused.
+bool RefusedByTable(SeatIndex seat, BetSlot slot)
+{
+    bool offered = true;
+    if (slot == SlotBig6 || slot == SlotBig8)
+        offered = Game.UseBig6And8 == FlagOn;
+    else if (slot >= SlotAllSmall && slot <= SlotSevenPoint7)
+        offered = Rules.UseSpecialPropBets == FlagOn;
+    else if (slot == SlotMidway)
+        offered = Game.UseMidwayBet == FlagOn;
+    else if (slot == SlotFire)
+        offered = Game.UseFireBet == FlagOn;
+    if (offered) return false;
+    ShowTableRefusal(seat, slot);
     return true;
 }
 
