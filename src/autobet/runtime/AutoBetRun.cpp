@@ -285,19 +285,25 @@ const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
         WritePlanRecords(*plan, thenLength);
     else
         LeavePlanBounds(*plan);
-    Runtime.ConditionResult = FirstPlanValue(*plan) != 0;
+    const bool result = FirstPlanValue(*plan) != 0;
+    Runtime.ConditionResult = result;
     AutoBet.StepMessages.clear();
     Runtime.StatementStart = then;
-    Runtime.ProgramCounter = thenFacts.End;
     AutoBet.StatementLength = thenLength;
     LoadStatement();
-    ControlStatement<false>(TkThen);
-    if (!Runtime.ConditionResult && thenFacts.JumpNext != 0 &&
+    if (!result && thenFacts.JumpNext != 0 &&
         (Runtime.YieldCount & 63u) + static_cast<std::uint32_t>(thenFacts.JumpPasses) < 64u) {
+        // The Then's jump without the Then: the facts hold its target as checked (JumpNext is
+        // set only for a whole target inside the program) and what the record there makes of
+        // the condition block, outside step mode all the Then does there.
+        Runtime.InConditionBlock = thenFacts.JumpIntoCondition;
         Runtime.YieldCount += static_cast<std::uint32_t>(thenFacts.JumpPasses);
         Runtime.ProgramCounter = thenFacts.JumpNext;
         wentOn = true;
+        return &thenFacts;
     }
+    Runtime.ProgramCounter = thenFacts.End;
+    ControlStatement<false>(TkThen);
     return &thenFacts;
 }
 

@@ -70,6 +70,9 @@ struct StatementFacts {
     // statements counted for the yield on the way (0: found as the run goes).
     std::int32_t JumpNext = 0;
     std::int32_t JumpPasses = 0;
+    // With JumpNext: whether the record jumped to opens a condition (an ElseIf), as the Then
+    // leaves the run standing there.
+    bool JumpIntoCondition = false;
 };
 
 struct RuntimeState {

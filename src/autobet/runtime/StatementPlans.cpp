@@ -467,6 +467,7 @@ void RefreshStatementFacts()
         if (rt.Facts[At(next)].End == 0) continue;
         facts.JumpNext = next;
         facts.JumpPasses = 1 + empties;
+        facts.JumpIntoCondition = program[At(target)].Kind == TkElseIf;
     }
     rt.Plans.clear();
     rt.PlanSteps.clear();
