@@ -148,10 +148,13 @@ void KeepOddsWithinLimit(SeatIndex seat, BetSlot slot)
 
 void PlaceBet(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
 {
-    if (RefusedByTable(seat, slot)) return;
+    // A CheckStack register is none of the optional bets and has no odds behind it: the table
+    // never refuses it and no odds are kept within their limit after it.
+    const bool tableBet = slot <= LastTableBet;
+    if (tableBet && RefusedByTable(seat, slot)) return;
     ChangeBet(seat, slot, amount);
     if (Game.HyperDriveActive == 0) GiveFeedback(seat, slot, amount, x, y);
-    KeepOddsWithinLimit(seat, slot);
+    if (tableBet) KeepOddsWithinLimit(seat, slot);
     Rules.PendingTableAction = 0;
 }
 
