@@ -191,23 +191,22 @@ namespace {
 using FourStates = std::int32_t __attribute__((vector_size(16)));
 static_assert(PlayerSeatCount == 8);
 
-// -1 where equal, 0 elsewhere: what a comparison of vectors gives, for one entry as for four.
-std::int32_t Equal(std::int32_t a, std::int32_t b) { return a == b ? -1 : 0; }
+// -1 where equal, 0 elsewhere.
 FourStates Equal(FourStates a, FourStates b) { return a == b; }
 
 // The working states `states` at a new point (PointOn) or a new come-out, for the entries of
-// `taking` (-1; 0 leaves the state as it is), one entry or four at a time without branches: a
+// `taking` (-1; 0 leaves the state as it is), four at a time without branches: a
 // new point turns 0 into 1; a come-out gives every state but a call (2 ON, -1 OFF) the
 // seat's come-out state. `due` gets -1 where either update could still change the result:
 // each leaves its own result as it is, and the other one leaves it too unless it is 0 (a
 // new point makes it 1) or, at a come-out, neither a call nor the come-out state.
-template <bool PointOn, class States>
-States NextWorkingStates(States states, States comeOut, States taking, States& due)
+template <bool PointOn>
+FourStates NextWorkingStates(FourStates states, FourStates comeOut, FourStates taking, FourStates& due)
 {
-    const States called = Equal(states, States{} + 2) | Equal(states, States{} - 1);
-    States next = PointOn ? states - Equal(states, States{}) : (called & states) | (~called & comeOut);
+    const FourStates called = Equal(states, FourStates{} + 2) | Equal(states, FourStates{} - 1);
+    FourStates next = PointOn ? states - Equal(states, FourStates{}) : (called & states) | (~called & comeOut);
     next = (taking & next) | (~taking & states);
-    due |= taking & (Equal(next, States{}) | ~(called | Equal(next, comeOut)));
+    due |= taking & (Equal(next, FourStates{}) | ~(called | Equal(next, comeOut)));
     return next;
 }
 
@@ -218,72 +217,55 @@ bool AnyLane(FourStates lanes)
     return (halves[0] | halves[1]) != 0;
 }
 
-// The seats whose working states an update brings up to date: listed, and as lanes.
+// The seats whose working states an update brings up to date, as lanes of seats 1..4 and 5..8.
 struct UpdatedSeats {
-    std::array<SeatIndex, PlayerSeatCount> Seats{};
-    int Count = 0;
-    FourStates Low{}, High{};     // seats 1..4 and 5..8
+    FourStates Low{}, High{};
+    bool AnyLow = false, AnyHigh = false;
 };
 
 template <class Taking>
 UpdatedSeats SeatsWhere(Taking taking)
 {
     UpdatedSeats seats;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        const bool taken = taking(seat);
-        if (taken) seats.Seats[seats.Count++] = seat;
-        if (seat <= 4) seats.Low[seat - 1] = taken ? -1 : 0;
-        else seats.High[seat - 5] = taken ? -1 : 0;
+    for (int k = 0; k < 4; ++k) {
+        seats.Low[k] = taking(1 + k) ? -1 : 0;
+        seats.High[k] = taking(5 + k) ? -1 : 0;
     }
+    seats.AnyLow = AnyLane(seats.Low);
+    seats.AnyHigh = AnyLane(seats.High);
     return seats;
 }
 
-// Seats 1..8 of one slot, four at a time.
+// Four seats of one slot, the first of them `first`.
 template <bool PointOn>
-bool UpdateSlotOfEverySeat(BetSlot slot, const UpdatedSeats& seats)
+void UpdateFourSeats(BetSlot slot, SeatIndex first, FourStates taking, FourStates& due)
 {
-    FourStates due{};
-    for (const SeatIndex first : {1, 5}) {
-        std::int32_t* at = &Game.WorkingState[SeatSlotIndex(first, slot)];
-        FourStates states, comeOut;
-        std::memcpy(&states, at, sizeof states);
-        std::memcpy(&comeOut, &Game.WorksOnComeOut[SeatSlotIndex(first, slot)], sizeof comeOut);
-        states = NextWorkingStates<PointOn>(states, comeOut, first == 1 ? seats.Low : seats.High, due);
-        std::memcpy(at, &states, sizeof states);
-    }
-    return AnyLane(due);
+    std::int32_t* at = &Game.WorkingState[SeatSlotIndex(first, slot)];
+    FourStates states, comeOut;
+    std::memcpy(&states, at, sizeof states);
+    std::memcpy(&comeOut, &Game.WorksOnComeOut[SeatSlotIndex(first, slot)], sizeof comeOut);
+    states = NextWorkingStates<PointOn>(states, comeOut, taking, due);
+    std::memcpy(at, &states, sizeof states);
 }
 
-// The listed seats of one slot, one at a time: cheaper for a seat or two.
-template <bool PointOn>
-bool UpdateSlotOfListedSeats(BetSlot slot, const UpdatedSeats& seats)
-{
-    std::int32_t due = 0;
-    for (int k = 0; k < seats.Count; ++k) {
-        const int at = SeatSlotIndex(seats.Seats[k], slot);
-        Game.WorkingState[at] = NextWorkingStates<PointOn>(Game.WorkingState[at], Game.WorksOnComeOut[at], -1, due);
-    }
-    return due != 0;
-}
-
-// The slots of Game.WorkingStatesDue, for the given seats. A slot leaves the set when none of
-// its states could change at a later update; every slot visited is marked for the copy of the
-// turn's start.
+// The slots of Game.WorkingStatesDue, for the given seats (a group of four seats none of which
+// updates is passed over). A slot leaves the set when none of its states could change at a
+// later update; every slot visited is marked for the copy of the turn's start.
 template <bool PointOn>
 void UpdateDueSlots(const UpdatedSeats& seats)
 {
     static_assert(LastTableBet >= 64 && LastTableBet < 128);
     constexpr std::uint64_t TableBets[2] = {~std::uint64_t{1}, (std::uint64_t{1} << (LastTableBet - 63)) - 1};   // 1..91
-    const bool fewSeats = seats.Count <= 2;
     BetSlotSet& due = Game.WorkingStatesDue;
     for (std::size_t word = 0; word < 2; ++word) {
         const std::uint64_t visiting = due.Words[word] & TableBets[word];
         std::uint64_t staying = due.Words[word] & ~TableBets[word];
         for (std::uint64_t bits = visiting; bits != 0; bits &= bits - 1) {
             const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
-            const bool stillDue =
-                fewSeats ? UpdateSlotOfListedSeats<PointOn>(slot, seats) : UpdateSlotOfEverySeat<PointOn>(slot, seats);
-            if (stillDue) staying |= bits & -bits;
+            FourStates stillDue{};
+            if (seats.AnyLow) UpdateFourSeats<PointOn>(slot, 1, seats.Low, stillDue);
+            if (seats.AnyHigh) UpdateFourSeats<PointOn>(slot, 5, seats.High, stillDue);
+            if (AnyLane(stillDue)) staying |= bits & -bits;
         }
         due.Words[word] = staying;
         Game.SlotsToCopy[CopyRoundStartWorking].Words[word] |= visiting;
