@@ -262,11 +262,10 @@ bool ControlStatement(std::int32_t kind)
 const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
 {
     if (StepMode() || Game.AutoBettingRunning != -1 || Runtime.IfsAsOneOff) return nullptr;
-    const std::int32_t start = ifFacts.Condition;
-    const StatementFacts& condition = Runtime.Facts[static_cast<std::size_t>(start)];
-    const auto passes = static_cast<std::uint32_t>(ifFacts.Passes + condition.Passes);
+    const auto passes = static_cast<std::uint32_t>(ifFacts.AsOnePasses);
     if ((Runtime.YieldCount & 63u) + passes >= 64u) return nullptr;
-    const StatementPlan* plan = PlanOfStatement(condition, start, true);
+    const std::int32_t start = ifFacts.Condition;
+    const StatementPlan* plan = PlanOfStatement(Runtime.Facts[static_cast<std::size_t>(start)], start, true);
     if (plan == nullptr || plan->RecordCount < 1) return nullptr;
     try {
         EvaluatePlan(*plan);
@@ -275,9 +274,9 @@ const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
     }
     Runtime.StatementsExecuted += 3;
     Runtime.YieldCount += passes;
-    const std::int32_t then = condition.Next;
+    const std::int32_t then = ifFacts.Then;
     const StatementFacts& thenFacts = Runtime.Facts[static_cast<std::size_t>(then)];
-    const std::int32_t thenLength = thenFacts.End - then;
+    const std::int32_t thenLength = ifFacts.ThenLength;
     // The three write the buffer from its first record on, each over the one before: what
     // the next write covers is left out.
     if (AutoBet.StatementLength > std::max(plan->RecordCount, thenLength)) LoadStatement();

@@ -42,6 +42,7 @@ struct StatementPlan {
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstRecord = 0, RecordCount = 0;
     std::int32_t FirstSlot = 0;
+    std::int32_t ResultSlot = 0;     // index in PlanSlots of the first record's value
     bool SingleAssignment = false;   // the records it leaves assign one variable
     // A single assignment's target, its variable and player code, when the program gives them
     // as whole numbers: the values of its first and second records that AssignValue reads.
@@ -66,6 +67,11 @@ struct StatementFacts {
     // An If's condition statement, when the If, the condition and a Then follow one another
     // so that the run can take them as one (0: they don't).
     std::int32_t Condition = 0;
+    // With Condition: the statements the If and the condition count for the yield, and the
+    // Then's start and length.
+    std::int32_t AsOnePasses = 0;
+    std::int32_t Then = 0;
+    std::int32_t ThenLength = 0;
     // A Then's: where the run goes on when it stands on the record the Then jumps to, and the
     // statements counted for the yield on the way (0: found as the run goes).
     std::int32_t JumpNext = 0;

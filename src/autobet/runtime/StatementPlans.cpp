@@ -341,6 +341,7 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
     plan.FirstSlot = store.FirstSlot;
     for (std::int32_t i = 1; i <= store.StatementLength; ++i)
         rt.PlanRecords.push_back(PlanRecord{store.Records[At(i)].Kind, store.Records[At(i)].Slot});
+    if (plan.RecordCount >= 1) plan.ResultSlot = plan.FirstSlot + store.Records[At(1)].Slot;
     const auto kindAt = [&store](std::int32_t k) { return store.Records[At(k)].Kind; };
     plan.SingleAssignment = plan.RecordCount >= 1 && kindAt(1) == TkAssignedVariable &&
                             IsSingleAssignmentOf(kindAt, plan.RecordCount + 1, plan.RecordCount);
@@ -452,6 +453,9 @@ void RefreshStatementFacts()
         if (condition.Control != 0 || condition.End <= facts.Next || condition.Next == 0) continue;
         if (rt.Facts[At(condition.Next)].Control != TkThen) continue;
         facts.Condition = facts.Next;
+        facts.AsOnePasses = facts.Passes + condition.Passes;
+        facts.Then = condition.Next;
+        facts.ThenLength = rt.Facts[At(condition.Next)].End - condition.Next;
     }
     // After a Then's jump the run stands on its target and goes on after it, as after a
     // statement ending there.

@@ -57,5 +57,5 @@ inline void LeavePlanBounds(const StatementPlan& plan)
 // The value of the first record a plan leaves, once evaluated.
 inline double FirstPlanValue(const StatementPlan& plan)
 {
-    return Runtime.PlanSlots[static_cast<std::size_t>(plan.FirstSlot + Runtime.PlanRecords[static_cast<std::size_t>(plan.FirstRecord)].Slot)];
+    return Runtime.PlanSlots[static_cast<std::size_t>(plan.ResultSlot)];
 }
