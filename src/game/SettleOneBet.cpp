@@ -1,6 +1,7 @@
 // Settling one bet of one seat: the payoff, the bet statistics, the Events Log line, the
 // bankroll, whether the bet may be made again, its streak, the Winner dialog's texts and
 // the seat's rule for won or lost bets.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -19,7 +20,7 @@ WinnerDialogTexts WinnerTexts;
 
 namespace {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // A money product worked out in floating point, rounded to money precision.
 Money Times(Money amount, double factor) { return static_cast<Money>(std::nearbyint(static_cast<double>(amount) * factor)); }
@@ -39,17 +40,36 @@ void LogDecision(SeatIndex seat, BetSlot slot, Money net)
         AppendEventsLogLine("      " + Game.PlayerNames[Ix(seat)] + " lost $" + MoneyText(-net) + " on " + BetName(slot));
 }
 
-// Step 12. Whether the settled bet must come down and may not be made again.
+// Step 12. What decides, for each table bet, whether it must come down after its decision and
+// may not be made again (looked up once: most settled bets may always be made again).
+enum class RebetBar : unsigned char { Never, Always, OnSeven, WithoutPutBets, WithoutFlatBet, SmallMarked, TallMarked, PointOn };
+
+constexpr std::array<RebetBar, LastTableBet + 1> RebetBarOfSlot = [] {
+    std::array<RebetBar, LastTableBet + 1> bars{};
+    for (BetSlot slot = 7; slot <= 18; ++slot) bars[Ix(slot)] = RebetBar::Always;
+    for (BetSlot slot = 19; slot <= 24; ++slot) bars[Ix(slot)] = RebetBar::WithoutPutBets;
+    for (BetSlot slot = 25; slot <= 30; ++slot) bars[Ix(slot)] = RebetBar::WithoutFlatBet;
+    bars[44] = bars[47] = RebetBar::Always;
+    bars[45] = bars[48] = RebetBar::OnSeven;
+    bars[84] = RebetBar::SmallMarked;
+    bars[85] = RebetBar::TallMarked;
+    bars[88] = bars[89] = RebetBar::PointOn;
+    return bars;
+}();
+
+// Whether the settled bet (slot 1..LastTableBet) must come down and may not be made again.
 bool RebetForbidden(SeatIndex seat, BetSlot slot)
 {
-    if (slot == 45 || slot == 48) return Game.DiceTotal == 7;
-    if (slot == 44 || slot == 47) return true;
-    if (slot >= 7 && slot <= 18) return true;
-    if (slot >= 19 && slot <= 24) return TableAllowPutBets() != FlagOn;
-    if (slot >= 25 && slot <= 30) return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot - 6))] == 0;
-    if (slot == 84) return (Dice.AllSmallTallHits & 0x7C) != 0;
-    if (slot == 85) return (Dice.AllSmallTallHits & 0x1F00) != 0;
-    if (slot == 88 || slot == 89) return Game.Point > 0;
+    switch (RebetBarOfSlot[Ix(slot)]) {
+    case RebetBar::Never: return false;
+    case RebetBar::Always: return true;
+    case RebetBar::OnSeven: return Game.DiceTotal == 7;
+    case RebetBar::WithoutPutBets: return TableAllowPutBets() != FlagOn;
+    case RebetBar::WithoutFlatBet: return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot - 6))] == 0;
+    case RebetBar::SmallMarked: return (Dice.AllSmallTallHits & 0x7C) != 0;
+    case RebetBar::TallMarked: return (Dice.AllSmallTallHits & 0x1F00) != 0;
+    case RebetBar::PointOn: return Game.Point > 0;
+    }
     return false;
 }
 

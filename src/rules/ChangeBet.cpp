@@ -456,10 +456,10 @@ void RunPayoffAdjustment(Change& x)
     Finish(x);
 }
 
-// A request of 0 to a table bet: the short way when it leaves the bet as it stands.
-[[gnu::noinline]] void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot)
+// A request of 0 to a table bet of a seat in range: the short way when it leaves the bet as it stands.
+[[gnu::always_inline]] inline void ApplyRulesAgainToTableBet(SeatIndex seat, BetSlot slot)
 {
-    if (!KeepBetAsItStands(seat, slot)) ApplyBetRules(seat, slot, 0);
+    if (!RulesShortcutsOn || !KeepBetAsItStands(seat, slot)) ApplyBetRules(seat, slot, 0);
 }
 
 }  // namespace
@@ -476,7 +476,14 @@ bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
 
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
+    if (requested == 0 && slot <= LastTableBet) return ApplyBetRulesAgain(seat, slot);
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
-    if (requested == 0 && slot <= LastTableBet && RulesShortcutsOn) return ApplyBetRulesAgain(seat, slot);
     ApplyBetRules(seat, slot, requested);
+}
+
+void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
+    if (slot > LastTableBet) return ApplyBetRules(seat, slot, 0);
+    ApplyRulesAgainToTableBet(seat, slot);
 }

@@ -14,6 +14,8 @@ inline constexpr Money MaxCheckStackValue = 999'999'999'999'999'999;
 // The change made is left in Rules.AllowedBetChange (0 after a refusal); MessageText keeps
 // the text of the last notice, shown or not.
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested);
+// ChangeBet(seat, slot, 0), called straight by the bets made again the same after their decision.
+void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot);
 
 // Whether the seat's bet on the slot is a contract that the rules refuse to lower or take
 // down now: a Pass Line bet while its point is on, a Come bet established on its number, a

@@ -55,8 +55,10 @@ void TakeDownSettledBet(SeatIndex seat)
 
 void RebetSameBet(SeatIndex seat)
 {
-    ChangeBet(seat, Rules.SettlingSlot, 0);
-    Report(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
+    // In Hyper-Drive nothing is reported: the rules applied again are all (on most decisions).
+    if (HyperDrive()) return ApplyBetRulesAgain(seat, Rules.SettlingSlot);
+    ApplyBetRulesAgain(seat, Rules.SettlingSlot);
+    ReportToTable(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
 }
 
 void RebetPressOneUnit(SeatIndex seat)

@@ -126,19 +126,14 @@ std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCo
 // The rule RunRule carries out: a bet that may not be made again comes down.
 std::int32_t RuleToRun(std::int32_t rule) { return Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7 ? 1 : rule; }
 
-// Whether the rule RunRule carries out reads the press unit: the dialog (its caption, and its
+// Whether a rule to run (RuleToRun) reads the press unit: the dialog (its caption, and its
 // button that presses by one unit) and Press 1 Unit (4 for a lost bet, 3 for a won one). No
 // other code reads it.
-bool RuleReadsPressUnit(std::int32_t rule, bool lost)
-{
-    const std::int32_t run = RuleToRun(rule);
-    return run == 0 || run == (lost ? 4 : 3);
-}
+bool RunReadsPressUnit(std::int32_t run, bool lost) { return run == 0 || run == (lost ? 4 : 3); }
 
-// One dispatch of the rule tables; `lost` selects the losing-bet table.
+// One dispatch of the rule tables, for a rule to run (RuleToRun); `lost` selects the losing-bet table.
 [[gnu::always_inline]] inline void RunRule(SeatIndex seat, std::int32_t rule, bool lost)
 {
-    rule = RuleToRun(rule);
     switch (rule) {
     case 0: LayoutSettleBetForm(seat); break;
     case 1: TakeDownSettledBet(seat); break;
@@ -186,7 +181,7 @@ std::string UnitsCaption(std::int32_t tag)
     return "$";
 }
 
-bool WonBetRuleReadsPressUnit(SeatIndex seat) { return RuleReadsPressUnit(EffectiveRule(AutoPlay.WinningBetRule[seat]), false); }
+bool WonBetRuleReadsPressUnit(SeatIndex seat) { return RunReadsPressUnit(RuleToRun(EffectiveRule(AutoPlay.WinningBetRule[seat])), false); }
 
 void HandleWonBet(SeatIndex seat)
 {
@@ -197,12 +192,13 @@ void HandleWonBet(SeatIndex seat)
     // Step 3.
     const std::int32_t rule = EffectiveRule(AutoPlay.WinningBetRule[seat]);
     if (rule == 0) FillWonChoices(seat);
-    RunRule(seat, rule, false);
+    RunRule(seat, RuleToRun(rule), false);
 }
 
 void HandleLostBet(SeatIndex seat)
 {
-    const std::int32_t rule = EffectiveRule(AutoPlay.LosingBetRule[seat]);
+    // The rule to run: nothing below changes whether the bet may be made again.
+    const std::int32_t rule = RuleToRun(EffectiveRule(AutoPlay.LosingBetRule[seat]));
     // Step 1.
     if (!HyperDrive() && AutoPlay.LosingBetRule[seat] == 0 && Game.BetAmountsAtRoll[SeatSlotIndex(seat, Slot())] > 0)
         FillLossRows(seat);
@@ -210,8 +206,8 @@ void HandleLostBet(SeatIndex seat)
     ReleaseVig(seat);
     // Step 3, for the rules that read the press unit (most lost bets are made again the same or
     // taken down, and the unit is figured afresh for every decision that reads it).
-    if (!RulesShortcutsOn || RuleReadsPressUnit(rule, true)) FigurePressUnit(seat, Slot());
-    // Step 4.
+    if (!RulesShortcutsOn || RunReadsPressUnit(rule, true)) FigurePressUnit(seat, Slot());
+    // Step 4 (only a rule of 0 runs as 0).
     if (rule == 0) FillLostChoices(seat);
     RunRule(seat, rule, true);
 }

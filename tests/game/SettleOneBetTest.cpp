@@ -14,6 +14,7 @@
 #include "game/RollNeighbours.h"
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
+#include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "support/TempFolder.h"
 
@@ -238,6 +239,62 @@ TEST_F(SettleOne, AWinningFireBetCanBeMadeAgainAndTheHandKeepsItsLength)
     EXPECT_EQ(Game.RollEventCounts[0], 12);
     EXPECT_EQ(Dice.FirePointsCount, 0);
     EXPECT_EQ(Dice.FirePointsMade, 0);
+}
+
+
+// Whether a lost bet may be made again, as the dialog offers it, for every table bet on two
+// tables: one where every condition that bars a rebet holds, one where none does.
+TEST(SettleOneRebet, EveryBetThatMustComeDownIsBarredFromTheRebet)
+{
+    struct TableState {
+        int die1, die2;
+        std::int32_t allowPutBets, allSmallTallHits, point;
+        bool flatBetsHeld;
+    };
+    const TableState barring{3, 4, 0, 0x7C | 0x1F00, 6, false};
+    const TableState open{3, 3, FlagOn, 0, 0, true};
+    const auto barredOn = [](BetSlot slot, const TableState& t) {
+        if ((slot >= 7 && slot <= 18) || slot == 44 || slot == 47) return true;         // odds and Don't Come numbers
+        if (slot == 45 || slot == 48) return t.die1 + t.die2 == 7;
+        if (slot >= 19 && slot <= 24) return t.allowPutBets != FlagOn;
+        if (slot >= 25 && slot <= 30) return !t.flatBetsHeld;
+        if (slot == 84) return (t.allSmallTallHits & 0x7C) != 0;
+        if (slot == 85) return (t.allSmallTallHits & 0x1F00) != 0;
+        if (slot == 88 || slot == 89) return t.point > 0;
+        return false;
+    };
+    bool rebetEnabled = false;
+    RulesHookSet hooks;
+    hooks.ShowSettleDialog = [&](SettleDialogState& d) {
+        rebetEnabled = d.RebetEnabled;
+        return 0;
+    };
+    for (const TableState* t : {&barring, &open}) {
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+            ResetAllState();
+            InstallRulesHooks(hooks);
+            const SeatIndex seat = 3;
+            for (int period : {0, 2, 4}) Game.Bankroll[static_cast<std::size_t>(SeatPeriodIndex(seat, period))] = Dollars(1000);
+            AutoPlay.LosingBetRule[seat] = 0;
+            Game.Die1 = t->die1;
+            Game.Die2 = t->die2;
+            Game.DiceTotal = t->die1 + t->die2;
+            Rules.AllowPutBets = t->allowPutBets;
+            Dice.AllSmallTallHits = t->allSmallTallHits;
+            Game.Point = t->point;
+            if (t->flatBetsHeld && slot >= 25 && slot <= 30) Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(seat, slot - 6))] = Dollars(10);
+            const auto at = static_cast<std::size_t>(SeatSlotIndex(seat, slot));
+            Game.BetAmounts[at] = Game.BetAmountsAtRoll[at] = Dollars(10);
+            Game.WorkingState[at] = 1;
+            Game.CurrentBetsTotal[seat] = Dollars(20);
+            rebetEnabled = false;
+            Rules.RebetNotAllowed = 0;
+            SettleOneBet(5, -1, slot);
+            EXPECT_EQ(rebetEnabled, !barredOn(slot, *t)) << "slot " << slot << (t == &barring ? " on the barring table" : " on the open table");
+        }
+    }
+    InstallRulesHooks({});
+    ResetAllState();
 }
 
 } // namespace
