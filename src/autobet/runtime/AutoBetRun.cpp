@@ -137,8 +137,35 @@ void PushGosub()
     stack[static_cast<std::size_t>(depth)] = Runtime.ProgramCounter;
 }
 
+// What a statement whose action ran leaves for its step: "Action taken.", or the fault notes.
+inline bool ActionStep()
+{
+    if (AutoBet.StepMessages.empty()) return Step("Action taken.");
+    return StepWithMessages("No action taken.");
+}
+
 bool ExpressionStatement(const StatementFacts& facts)
 {
+    // An assignment outside a condition block whose plan knows its target, outside step mode:
+    // the plan runs and its value goes to the target as below, read from the slot that the
+    // plan's last record was written from. A plan that meets a failure changed nothing, and
+    // the statement goes the general way, which meets it again.
+    if (!Runtime.InConditionBlock && facts.Plan[0] >= 0 && !StepMode()) {
+        const StatementPlan& plan = Runtime.Plans[static_cast<std::size_t>(facts.Plan[0])];
+        if (plan.TargetKnown) {
+            bool ran = true;
+            try {
+                RunPlan(plan);
+            } catch (...) {
+                ran = false;
+            }
+            if (ran) {
+                const PlanRecord& operand = Runtime.PlanRecords[static_cast<std::size_t>(plan.FirstRecord + plan.RecordCount - 1)];
+                AssignPlannedValue(plan, operand.Kind, Runtime.PlanSlots[static_cast<std::size_t>(plan.FirstSlot + operand.Slot)]);
+                return ActionStep();
+            }
+        }
+    }
     const StatementPlan* plan = Reduce(facts);
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
@@ -157,8 +184,7 @@ bool ExpressionStatement(const StatementFacts& facts)
     } else {
         ApplyToList();
     }
-    if (AutoBet.StepMessages.empty()) return Step("Action taken.");
-    return StepWithMessages("No action taken.");
+    return ActionStep();
 }
 
 // A step of a control statement, shown only in step mode.
