@@ -210,7 +210,8 @@ void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
 
 void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot)
 {
-    if (seat < 1 || seat > 8 || slot < 1 || slot > LastTableBet) return;
+    // Seat 1..8 and slot 1..LastTableBet, each in one unsigned compare.
+    if (static_cast<unsigned>(seat - 1) >= 8 || static_cast<unsigned>(slot - 1) >= LastTableBet) return;
     const auto at = Ix(SeatSlotIndex(seat, slot));
     const Money amount = Game.BetAmounts[at];
     if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);

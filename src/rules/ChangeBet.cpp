@@ -64,7 +64,7 @@ Money MinimumBetOf(BetSlot slot) { return slot >= SlotHard4 ? Rules.MinPropBet :
 // Whether step 8 lets the seat's bets go past its bankroll.
 bool MayGoNegative(SeatIndex seat)
 {
-    return seat >= 1 && seat <= PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
+    return static_cast<unsigned>(seat - 1) < PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
 }
 
 // Step 5a. An increase.
@@ -483,7 +483,8 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 
 void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot)
 {
+    // Seat 0..SeatCount-1 and slot 1..LastTableBet, each in one unsigned compare.
+    if (static_cast<unsigned>(seat) < SeatCount && static_cast<unsigned>(slot - 1) < LastTableBet) return ApplyRulesAgainToTableBet(seat, slot);
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
-    if (slot > LastTableBet) return ApplyBetRules(seat, slot, 0);
-    ApplyRulesAgainToTableBet(seat, slot);
+    ApplyBetRules(seat, slot, 0);
 }

@@ -53,12 +53,21 @@ void TakeDownSettledBet(SeatIndex seat)
     Rules.RebetNotAllowed = 0;
 }
 
+namespace {
+
+[[gnu::noinline]] void RebetSameBetAtTable(SeatIndex seat)
+{
+    ApplyBetRulesAgain(seat, Rules.SettlingSlot);
+    ReportToTable(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
+}
+
+}  // namespace
+
 void RebetSameBet(SeatIndex seat)
 {
     // In Hyper-Drive nothing is reported: the rules applied again are all (on most decisions).
-    if (HyperDrive()) return ApplyBetRulesAgain(seat, Rules.SettlingSlot);
+    if (!HyperDrive()) return RebetSameBetAtTable(seat);
     ApplyBetRulesAgain(seat, Rules.SettlingSlot);
-    ReportToTable(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
 }
 
 void RebetPressOneUnit(SeatIndex seat)

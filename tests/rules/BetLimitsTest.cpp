@@ -71,6 +71,55 @@ TEST_F(BetLimits, MaximumFollowsEveryChangeOfItsTerms)
     EXPECT_EQ(Rules.MaxBetInEffect, Dollars(595));
 }
 
+// The kept maximum of each kind of bet against one figured afresh (the unit changed and put
+// back makes the memo figure it again) after each term it is figured from changed alone: every
+// payoff record of a split bet, both records of 7 Point 7, a Lay bet's ratio either way, the limits.
+TEST_F(BetLimits, KeptMaximumFollowsEachTermOfEachKindOfBet)
+{
+    struct Case { BetSlot slot; Money* term; std::int64_t dollars; };
+    const auto pays = [](BetSlot slot) { return &Game.Payoffs[slot].Pays; };
+    const auto paysTo = [](BetSlot slot) { return &Game.Payoffs[slot].PaysTo; };
+    const Case cases[] = {
+        {SlotLay4, pays(SlotLay4), 3},          {SlotLay4 + 5, paysTo(SlotLay4 + 5), 1},
+        {SlotPlace4, &Rules.MaxBet, 700},       {SlotCome4 + 2, &Rules.MaxBet, 650},
+        {SlotHard4, pays(SlotHard4), 12},       {SlotHard10, &Rules.MaxPropBetPayoff, 900},
+        {SlotAllTall, paysTo(SlotAllTall), 2},  {SlotPoint7, pays(SlotPoint7), 40},
+        {SlotHorn, pays(SlotTwo), 40},          {SlotHorn, pays(SlotThree), 40},
+        {SlotHorn, pays(SlotEleven), 40},       {SlotHorn, pays(SlotTwelve), 45},
+        {SlotWorld, pays(SlotSeven), 60},       {SlotWorld, pays(SlotTwelve), 90},
+        {SlotCAndE, pays(SlotCraps), 25},       {SlotCAndE, paysTo(SlotEleven), 0},
+        {SlotSevenPoint7, &Rules.MaxPropBetPayoff, 600}, {SlotFire, &Rules.MaxFireBet, 9},
+    };
+    const auto afresh = [](BetSlot slot) {
+        const Money unit = Game.CheckDenominations[1];
+        Game.CheckDenominations[1] = unit * 2;
+        FigureMaxBet(1, slot);
+        Game.CheckDenominations[1] = unit;
+        return FigureMaxBet(1, slot);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(BetName(c.slot));
+        const Money was = *c.term;
+        const Money before = FigureMaxBet(1, c.slot);
+        *c.term = Dollars(c.dollars);
+        const Money kept = FigureMaxBet(1, c.slot);
+        EXPECT_EQ(kept, afresh(c.slot));
+        EXPECT_NE(kept, before);            // the term counts for the slot
+        *c.term = was;
+        EXPECT_EQ(FigureMaxBet(1, c.slot), before);
+    }
+    // 7 Point 7's better payoff of its two records, each in turn.
+    for (int row : {1, 2}) {
+        const PayoffRecord was = Game.SevenPoint7PayoffTable[row];
+        const Money before = FigureMaxBet(1, SlotSevenPoint7);
+        Game.SevenPoint7PayoffTable[row].Pays = Dollars(30);
+        const Money kept = FigureMaxBet(1, SlotSevenPoint7);
+        EXPECT_EQ(kept, afresh(SlotSevenPoint7)) << row;
+        EXPECT_NE(kept, before) << row;
+        Game.SevenPoint7PayoffTable[row] = was;
+    }
+}
+
 TEST_F(BetLimits, PressUnitFollowsTheIncrementAndTheDenominations)
 {
     Bet(1, SlotPlace4 + 2) = Dollars(300);
