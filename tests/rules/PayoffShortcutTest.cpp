@@ -8,6 +8,8 @@
 
 #include "core/BetNames.h"
 #include "core/Errors.h"
+#include "core/GameState.h"
+#include "dice/DiceState.h"
 #include "rules/FigurePayoff.h"
 #include "rules/RulesState.h"
 #include "rules/Shortcuts.h"
@@ -61,6 +63,29 @@ TEST_F(PayoffShortcut, EveryDecisionIsFiguredAsStepByStep)
                 }
     }
     EXPECT_EQ(figured, 2 * LastTableBet * 4 * 5);
+}
+
+// Wins, losses and Field decisions on every total, each way a pair of dice shows it, on the come-out and
+// on each point, with a Fire bet's points made: the records a bet may be paid from all come up.
+TEST_F(PayoffShortcut, EveryDecisionOnEveryRollIsFiguredAsStepByStep)
+{
+    int figured = 0;
+    for (int die1 = 1; die1 <= 6; ++die1)
+        for (int die2 = die1; die2 <= 6; ++die2)
+            for (int point : {0, 4, 5, 6, 8, 9, 10}) {
+                Game.Die1 = die1;
+                Game.Die2 = die2;
+                Game.DiceTotal = die1 + die2;
+                Game.PointBeforeRoll = point;
+                Dice.FirePointsCount = point / 2;
+                for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
+                    for (SettleResult result : {-1, 1, 2}) {
+                        EXPECT_EQ(Figure(1, slot, result, Cents(1250), true), Figure(1, slot, result, Cents(1250), false))
+                            << BetName(slot) << " result " << result << " dice " << die1 << die2 << " point " << point;
+                        ++figured;
+                    }
+            }
+    EXPECT_EQ(figured, 21 * 7 * LastTableBet * 3);
 }
 
 }  // namespace
