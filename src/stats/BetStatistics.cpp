@@ -173,11 +173,17 @@ struct Decision {
     BetStatRecord& decisions = hand.Tables[0];
     BetStatRecord& results = hand.Tables[d.ResultTable];
     if (!SmallValues(d.Wager | d.Result | d.Travel) || !RoomFor(decisions[0])) return false;
+    // The bet's mark in BetSlotsGatheredInHand and AnyBetPending are set with the hand record's
+    // first decision: a mark is cleared only where the record is emptied (the roll-over, a
+    // flush), and AnyBetPending only once every record is empty, so a record that already
+    // holds decisions has both set.
+    if (decisions[0] == 0) {
+        Stats.BetSlotsGatheredInHand[seat].Bits[slot / 64] |= SlotBit(slot);
+        Stats.AnyBetPending = FlagOn;
+    }
     FoldDecisions<1, true>(decisions.data(), OneDecision(d.Wager, d.Roll).data());
     FoldDecisions<1, true>(results.data(), OneDecision(d.Result, d.Roll).data());
     hand.Travel += d.Travel;
-    Stats.BetSlotsGatheredInHand[seat].Bits[slot / 64] |= SlotBit(slot);
-    Stats.AnyBetPending = FlagOn;
     return true;
 }
 
