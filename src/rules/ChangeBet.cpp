@@ -244,26 +244,29 @@ void RefreshAfterChange(const Change& x)
     RefreshAfterChange(x);
 }
 
-// Step 2. A CheckStack register: never rounded, may go negative, only its size is bounded.
-void ChangeCheckStack(Change& x)
+// The notice of a CheckStack change trimmed to the register's bound. Out of line: the texts are
+// built only when the bound bites.
+[[gnu::noinline]] void ShowCheckStackBound(const Change& x, bool minimum)
 {
-    const bool hd = Game.HyperDriveActive != 0;
-    if (!hd) Messages.MessageText.clear();
+    const std::string text = minimum ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-MaxCheckStackValue)
+                                     : "The maximum CheckStack value is: $" + FormatNumberWithCommas(MaxCheckStackValue);
+    const std::string body = text + CR + (x.c == 0 ? "which is already stacked." : "which is being stacked.");
+    ShowNotice(SeatNoticeText(x.s, body), "CheckStack #" + std::to_string(x.n - SlotCheckStack0), 130, NoticeLimit);
+}
+
+// Steps 1 and 2 for a CheckStack register: never rounded, may go negative, only its size is
+// bounded. `seat` and `slot` are in range.
+void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
+{
+    Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
+    Rules.AllowedBetChange = x.c;
+    if (Game.HyperDriveActive == 0) Messages.MessageText.clear();
     Rules.MaxBetInEffect = MaxCheckStackValue;
-    std::string text;
     const Money after = x.b + x.c;
     if (after > MaxCheckStackValue || after < -MaxCheckStackValue) {
-        if (x.c < 0) {
-            x.c = -MaxCheckStackValue - x.b;
-            text = "The minimum CheckStack value is: $" + FormatNumberWithCommas(-MaxCheckStackValue);
-        } else {
-            x.c = MaxCheckStackValue - x.b;
-            text = "The maximum CheckStack value is: $" + FormatNumberWithCommas(MaxCheckStackValue);
-        }
-    }
-    if (!text.empty()) {
-        const std::string body = text + CR + (x.c == 0 ? "which is already stacked." : "which is being stacked.");
-        ShowNotice(SeatNoticeText(x.s, body), "CheckStack #" + std::to_string(x.n - SlotCheckStack0), 130, NoticeLimit);
+        const bool minimum = x.c < 0;
+        x.c = minimum ? -MaxCheckStackValue - x.b : MaxCheckStackValue - x.b;
+        ShowCheckStackBound(x, minimum);
     }
     Finish(x);
 }
@@ -341,10 +344,7 @@ void RunPayoffAdjustment(Change& x)
     Rules.AllowedBetChange = x.c;
 
     // Step 2.
-    if (slot > LastTableBet) {
-        ChangeCheckStack(x);
-        return;
-    }
+    if (slot > LastTableBet) return ChangeCheckStack(seat, slot, requested);
 
     // Step 3. Whole table units, away from zero.
     if (unit > 0 && x.c != 0 && x.c % unit != 0) x.c = x.c > 0 ? (FloorDiv(x.c, unit) + 1) * unit : FloorDiv(x.c, unit) * unit;
@@ -478,6 +478,9 @@ void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
     if (requested == 0 && slot <= LastTableBet) return ApplyBetRulesAgain(seat, slot);
     if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
+    // A CheckStack register (the scripts' counters, changed on most statements that name one)
+    // goes to its own step without the table bets' frame.
+    if (slot > LastTableBet) return ChangeCheckStack(seat, slot, requested);
     ApplyBetRules(seat, slot, requested);
 }
 
