@@ -246,18 +246,21 @@ void RefreshAfterChange(const Change& x)
 
 // The notice of a CheckStack change trimmed to the register's bound. Out of line: the texts are
 // built only when the bound bites.
-[[gnu::noinline]] void ShowCheckStackBound(const Change& x, bool minimum)
+[[gnu::noinline]] void ShowCheckStackBound(SeatIndex seat, BetSlot slot, Money change, bool minimum)
 {
     const std::string text = minimum ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-MaxCheckStackValue)
                                      : "The maximum CheckStack value is: $" + FormatNumberWithCommas(MaxCheckStackValue);
-    const std::string body = text + CR + (x.c == 0 ? "which is already stacked." : "which is being stacked.");
-    ShowNotice(SeatNoticeText(x.s, body), "CheckStack #" + std::to_string(x.n - SlotCheckStack0), 130, NoticeLimit);
+    const std::string body = text + CR + (change == 0 ? "which is already stacked." : "which is being stacked.");
+    ShowNotice(SeatNoticeText(seat, body), "CheckStack #" + std::to_string(slot - SlotCheckStack0), 130, NoticeLimit);
 }
 
 // Steps 1 and 2 for a CheckStack register: never rounded, may go negative, only its size is
 // bounded. `seat` and `slot` are in range.
 void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
 {
+    // What the callers have made sure of, told to the compiler so that Finish keeps only a
+    // register's part.
+    if (slot <= LastTableBet) __builtin_unreachable();
     Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
     Rules.AllowedBetChange = x.c;
     if (Game.HyperDriveActive == 0) Messages.MessageText.clear();
@@ -266,7 +269,7 @@ void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
     if (after > MaxCheckStackValue || after < -MaxCheckStackValue) {
         const bool minimum = x.c < 0;
         x.c = minimum ? -MaxCheckStackValue - x.b : MaxCheckStackValue - x.b;
-        ShowCheckStackBound(x, minimum);
+        ShowCheckStackBound(x.s, x.n, x.c, minimum);
     }
     Finish(x);
 }

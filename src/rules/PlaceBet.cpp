@@ -146,16 +146,29 @@ void KeepOddsWithinLimit(SeatIndex seat, BetSlot slot)
 
 }  // namespace
 
-void PlaceBet(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
+namespace {
+
+// A bet or, with `TableBet` false, a CheckStack register: a register is none of the optional
+// bets and has no odds behind it, so the table never refuses it and no odds are kept within
+// their limit after it.
+template <bool TableBet>
+void PlaceBetOfKind(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
 {
-    // A CheckStack register is none of the optional bets and has no odds behind it: the table
-    // never refuses it and no odds are kept within their limit after it.
-    const bool tableBet = slot <= LastTableBet;
-    if (tableBet && RefusedByTable(seat, slot)) return;
+    if (TableBet && RefusedByTable(seat, slot)) return;
     ChangeBet(seat, slot, amount);
     if (Game.HyperDriveActive == 0) GiveFeedback(seat, slot, amount, x, y);
-    if (tableBet) KeepOddsWithinLimit(seat, slot);
+    if (TableBet) KeepOddsWithinLimit(seat, slot);
     Rules.PendingTableAction = 0;
+}
+
+}  // namespace
+
+void PlaceBet(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
+{
+    // Apart, so that a register (the scripts' counters, changed on most statements that name
+    // one) does not pay for the table bets' frame.
+    if (slot <= LastTableBet) return PlaceBetOfKind<true>(seat, slot, amount, x, y);
+    PlaceBetOfKind<false>(seat, slot, amount, x, y);
 }
 
 std::string ApplyEnteredBet(const std::string& tagText, const std::string& amountText, double left, double top)
