@@ -22,6 +22,7 @@
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
 #include "stats/StatsState.h"
+#include "support/HyperDriveRolls.h"
 #include "support/ScriptedMessageBox.h"
 
 namespace {
@@ -159,16 +160,8 @@ std::vector<Snapshot> SeenByAWindow(int rolls, bool oneRun)
 {
     SetUpTable();
     std::vector<Snapshot> seen;
-    RegisterWindowRefresh(RefreshWindow::RollFreqs, {[] { return true; }, {}, [&] { seen.push_back(Take()); }});
-    Game.HyperDriveActive = FlagOn;
     Dice.AutoStopInterval = Dollars(rolls);
-    if (oneRun) {
-        Game.AutoRollActive = FlagOn;
-        RollDice();
-    } else {
-        for (int i = 0; i < rolls; ++i) RollDice();
-    }
-    ClearWindowRefreshes();
+    RollInHyperDrive(rolls, oneRun, RefreshWindow::RollFreqs, [&] { seen.push_back(Take()); });
     return seen;
 }
 
@@ -192,7 +185,8 @@ std::vector<std::int32_t> RollsWithoutSevenSeen(int rolls, bool oneRun)
     SetUpTable();
     for (SeatIndex seat : Seated) Game.BetAmounts[Ix(SeatSlotIndex(seat, 87))] = 0;
     std::vector<std::int32_t> seen;
-    RegisterWindowRefresh(RefreshWindow::Hands, {[] { return true; }, {}, [&] {
+    Dice.AutoStopInterval = Dollars(rolls);
+    RollInHyperDrive(rolls, oneRun, RefreshWindow::Hands, [&] {
         seen.push_back(Dice.RollsWithoutSeven);
         // The bet made again now and then, marked as every writer of a bet marks it.
         Money& bet = Game.BetAmounts[Ix(SeatSlotIndex(2, 87))];
@@ -201,16 +195,7 @@ std::vector<std::int32_t> RollsWithoutSevenSeen(int rolls, bool oneRun)
             Game.CurrentBetsTotal[2] += bet;
             MarkBetChanged(87);
         }
-    }});
-    Game.HyperDriveActive = FlagOn;
-    Dice.AutoStopInterval = Dollars(rolls);
-    if (oneRun) {
-        Game.AutoRollActive = FlagOn;
-        RollDice();
-    } else {
-        for (int i = 0; i < rolls; ++i) RollDice();
-    }
-    ClearWindowRefreshes();
+    });
     return seen;
 }
 

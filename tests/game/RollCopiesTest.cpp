@@ -24,6 +24,7 @@
 #include "rules/RulesState.h"
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"
+#include "support/HyperDriveRolls.h"
 #include "support/ScriptedMessageBox.h"
 
 namespace {
@@ -98,29 +99,12 @@ void BetAgainAfterRoll()
     if (rolls % 11 == 0) ChangeBet(seat, 120 + seat, Dollars(rolls % 13));
 }
 
-// `rolls` rolls in Hyper-Drive, in one run or one roll per call, with `afterEachRoll` called
-// where the roll refreshes the windows.
-template <typename AfterEachRoll>
-void RollInHyperDrive(int rolls, bool oneRun, AfterEachRoll afterEachRoll)
-{
-    RegisterWindowRefresh(RefreshWindow::Bankroll, {[] { return true; }, {}, afterEachRoll});
-    Game.HyperDriveActive = FlagOn;
-    if (oneRun) {
-        Dice.AutoStopInterval = Dollars(rolls);
-        Game.AutoRollActive = FlagOn;
-        RollDice();
-    } else {
-        for (int i = 0; i < rolls; ++i) RollDice();
-    }
-    ClearWindowRefreshes();
-}
-
 // The copies after each of `rolls` rolls: in one Hyper-Drive run, or one roll per call.
 std::vector<Copies> CopiesAfterEachRoll(int rolls, bool oneRun)
 {
     SetUpBusyTable();
     std::vector<Copies> after;
-    RollInHyperDrive(rolls, oneRun, [&] {
+    RollInHyperDrive(rolls, oneRun, RefreshWindow::Bankroll, [&] {
         BetAgainAfterRoll();
         after.push_back(Take());
     });
@@ -241,7 +225,7 @@ std::vector<ScriptedRoll> ScriptedRollsAfterEachRoll(int rolls, bool oneRun)
         ADD_FAILURE() << "the scripts do not compile: " << Messages.MessageText;
         return after;
     }
-    RollInHyperDrive(rolls, oneRun, [&] { after.push_back({Take(), Game.Bankroll}); });
+    RollInHyperDrive(rolls, oneRun, RefreshWindow::Bankroll, [&] { after.push_back({Take(), Game.Bankroll}); });
     return after;
 }
 
@@ -281,7 +265,7 @@ TEST(RollCopies, EveryBetOnTheTableIsInTheSettlementsSetAfterEveryRoll)
     ScriptedMessageBox box;
     SetUpBusyTable();
     int rolls = 0, uncovered = 0;
-    RollInHyperDrive(600, true, [&] {
+    RollInHyperDrive(600, true, RefreshWindow::Bankroll, [&] {
         if (!SettlementSetCoversTheTable()) ++uncovered;
         BetAgainAfterRoll();
         if (!SettlementSetCoversTheTable()) ++uncovered;
