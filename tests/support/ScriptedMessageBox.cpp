@@ -18,7 +18,7 @@ ScriptedMessageBox::ScriptedMessageBox()
 {
     InstallMessagePresenter([this](MessageBoxState& m) {
         Shown.push_back({m.MessageText, m.MessageTitle, m.MessageFlags, m.MessageHelpId, m.PresetText1});
-        Reply r{(m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes, m.PresetText1, 0, false};
+        Reply r{(m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes, m.PresetText1, 0, false, false, {}};
         if (!Replies.empty()) {
             r = Replies.front();
             Replies.pop_front();
@@ -33,7 +33,7 @@ ScriptedMessageBox::~ScriptedMessageBox() { InstallMessagePresenter(nullptr); }
 
 void ScriptedMessageBox::Answer(std::int32_t answer, std::string text1, Money amount)
 {
-    Replies.push_back({answer, std::move(text1), amount, false});
+    Replies.push_back({answer, std::move(text1), amount, false, false, {}});
 }
 
 void ScriptedMessageBox::AnswerInputs(std::int32_t answer, std::string text1, std::string text2)
@@ -41,4 +41,4 @@ void ScriptedMessageBox::AnswerInputs(std::int32_t answer, std::string text1, st
     Replies.push_back({answer, std::move(text1), 0, false, true, std::move(text2)});
 }
 
-void ScriptedMessageBox::AnswerHiding(std::int32_t answer) { Replies.push_back({answer, {}, 0, true}); }
+void ScriptedMessageBox::AnswerHiding(std::int32_t answer) { Replies.push_back({answer, {}, 0, true, false, {}}); }
