@@ -335,7 +335,7 @@ void RunPayoffAdjustment(Change& x)
 
 [[noreturn, gnu::noinline, gnu::cold]] void RefuseSubscript() { throw RunTimeError(ErrSubscript); }
 
-// Steps 1 to 11, every rule in turn.
+// Steps 1 to 11, every rule in turn, for a table bet.
 [[gnu::noinline]] void ApplyBetRules(SeatIndex seat, BetSlot slot, Money requested)
 {
     Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
@@ -346,8 +346,7 @@ void RunPayoffAdjustment(Change& x)
     // Step 1.
     Rules.AllowedBetChange = x.c;
 
-    // Step 2.
-    if (slot > LastTableBet) return ChangeCheckStack(seat, slot, requested);
+    // Step 2, a CheckStack register, is ChangeCheckStack's: a register never comes here.
 
     // Step 3. Whole table units, away from zero.
     if (unit > 0 && x.c != 0 && x.c % unit != 0) x.c = x.c > 0 ? (FloorDiv(x.c, unit) + 1) * unit : FloorDiv(x.c, unit) * unit;
@@ -477,20 +476,28 @@ bool IsHeldContractBet(SeatIndex seat, BetSlot slot)
     return (InGroup(slot, SlotCome4) && !MoveUnderWay()) || slot == SlotSevenPoint7;
 }
 
+namespace {
+
+// The change of any seat and slot, both checked: a CheckStack register (the scripts' counters,
+// changed on most statements that name one) goes to its own step without the table bets' frame.
+[[gnu::always_inline]] inline void ApplyRulesOfSlot(SeatIndex seat, BetSlot slot, Money requested)
+{
+    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
+    if (slot > LastTableBet) return ChangeCheckStack(seat, slot, requested);
+    ApplyBetRules(seat, slot, requested);
+}
+
+}  // namespace
+
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested)
 {
     if (requested == 0 && slot <= LastTableBet) return ApplyBetRulesAgain(seat, slot);
-    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
-    // A CheckStack register (the scripts' counters, changed on most statements that name one)
-    // goes to its own step without the table bets' frame.
-    if (slot > LastTableBet) return ChangeCheckStack(seat, slot, requested);
-    ApplyBetRules(seat, slot, requested);
+    ApplyRulesOfSlot(seat, slot, requested);
 }
 
 void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot)
 {
     // Seat 0..SeatCount-1 and slot 1..LastTableBet, each in one unsigned compare.
     if (static_cast<unsigned>(seat) < SeatCount && static_cast<unsigned>(slot - 1) < LastTableBet) return ApplyRulesAgainToTableBet(seat, slot);
-    if (seat < 0 || seat >= SeatCount || slot < 1 || slot >= SlotCount) RefuseSubscript();
-    ApplyBetRules(seat, slot, 0);
+    ApplyRulesOfSlot(seat, slot, 0);
 }
