@@ -24,6 +24,7 @@
 #include "stats/StatsState.h"
 #include "support/HyperDriveRolls.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/SeededTable.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 // or off.
 void SetUpTable()
 {
-    ResetAllState();
-    Dice.RngChoice = 3;
-    Ran2(-5150);
-    Dice.Throttle = 0;
+    StartSeededTable(-5150);
     Game.Shooter = 1;
     Rules.BetNeededToShoot = 0;
     Rules.UseSpecialPropBets = FlagOn;

@@ -26,6 +26,7 @@
 #include "stats/StatsState.h"
 #include "support/HyperDriveRolls.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/SeededTable.h"
 
 namespace {
 
@@ -59,19 +60,13 @@ void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 // so that bets come down, are pressed, doubled, parlayed, moved and taken to full odds.
 void SetUpBusyTable()
 {
-    ResetAllState();
-    Dice.RngChoice = 3;
-    Ran2(-4242);
-    Dice.Throttle = 0;
+    StartSeededTable(-4242);
     Game.Shooter = 1;
     Rules.AllowPutBets = FlagOn;
     Rules.BetNeededToShoot = 0;      // any seat shoots, with or without a bet
     constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 32, 33, 34, 35, 36, 37, 2, 49, 50, 52, 56, 58, 62, 64, 71, 91, 101, 150};
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
-        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(5000 + 700 * seat);
-        for (BetSlot slot = 1; slot <= 100; ++slot)
-            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        TakeSeat(seat, Dollars(5000 + 700 * seat));
         AutoPlay.WinningBetRule[Ix(seat)] = 1 + seat % 5;           // take down, same, press, double, parlay
         AutoPlay.LosingBetRule[Ix(seat)] = 1 + (seat + 2) % 5;      // take down, same, remainder, press, double
         AutoPlay.AutoTakeFullOdds[Ix(seat)] = seat % 2 ? FlagOn : 0;
@@ -155,10 +150,7 @@ TEST(RollCopies, BetsAndStreaksWrittenStraightIntoTheTablesAreCopiedAtTheNextThr
 // Eight seats whose scripts make, press, take down and call bets on and off after every roll.
 void SetUpScriptedTable()
 {
-    ResetAllState();
-    Dice.RngChoice = 3;
-    Ran2(-777);
-    Dice.Throttle = 0;
+    StartSeededTable(-777);
     const std::vector<std::string> script = {
         "If passline = 0 And point is not established Then :",
         "  passline = 10 :",

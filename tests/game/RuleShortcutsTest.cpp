@@ -34,6 +34,7 @@
 #include "rules/Shortcuts.h"
 #include "stats/StatsState.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/SeededTable.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -120,10 +121,7 @@ void Bet(SeatIndex seat, BetSlot slot, std::int64_t dollars)
 // bets again as they stand), one allowed to go negative.
 void SetUpTable(const std::string& logPath)
 {
-    ResetAllState();
-    Dice.RngChoice = 3;
-    Ran2(-9191);
-    Dice.Throttle = 0;
+    StartSeededTable(-9191);
     Game.Shooter = 1;
     Core.DisableAllSounds = FlagOn;
     Core.NoticeMask = NoticeRefusal | NoticeLimit | NoticeCharges;
@@ -133,11 +131,7 @@ void SetUpTable(const std::string& logPath)
     Rules.BuyVigOnAllBets = FlagOn;
     constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 32, 33, 34, 36, 38, 3, 49, 50, 53, 56, 58, 62, 63, 64, 71, 84, 88, 91};
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
-        const Money bankroll = seat == 4 ? Dollars(100) : seat == 7 ? Dollars(60) : seat == 2 ? Dollars(300) : Dollars(4000 + 500 * seat);
-        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = bankroll;
-        for (BetSlot slot = 1; slot <= 100; ++slot)
-            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        TakeSeat(seat, seat == 4 ? Dollars(100) : seat == 7 ? Dollars(60) : seat == 2 ? Dollars(300) : Dollars(4000 + 500 * seat));
         AutoPlay.WinningBetRule[Ix(seat)] = seat - 1;              // 0 (the dialog) .. 7
         AutoPlay.LosingBetRule[Ix(seat)] = (seat + 3) % 8;
         AutoPlay.AutoAdjustBetAmounts[Ix(seat)] = seat % 3;

@@ -37,6 +37,7 @@
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/SeededTable.h"
 
 namespace {
 
@@ -219,20 +220,14 @@ const std::vector<std::string>& Script()
 // each with its own rules for won and lost bets, and, on a scripted table, its script.
 void SetUpBusyTable(bool scripted)
 {
-    ResetAllState();
-    Dice.RngChoice = 3;
-    Ran2(-9191);
-    Dice.Throttle = 0;
+    StartSeededTable(-9191);
     Game.Shooter = 1;
     Rules.BetNeededToShoot = 0;
     Rules.LayVigOnAllBets = FlagOn;
     Rules.BuyVigOnAllBets = FlagOn;
     constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 32, 33, 34, 35, 36, 37, 40, 2, 5, 49, 50, 52, 56, 58, 62, 64, 71, 91};
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
-        for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(20000 + 900 * seat);
-        for (BetSlot slot = 1; slot <= 100; ++slot)
-            Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))];
+        TakeSeat(seat, Dollars(20000 + 900 * seat));
         AutoPlay.WinningBetRule[Ix(seat)] = 1 + seat % 5;
         AutoPlay.LosingBetRule[Ix(seat)] = 1 + (seat + 2) % 5;
         AutoPlay.AutoTakeFullOdds[Ix(seat)] = seat % 2 ? FlagOn : 0;
