@@ -107,17 +107,23 @@ protected:
         for (int runs : {1, 3}) {
             const RunOutcome reduced = RunWith(true, lines, runs);
             const RunOutcome planned = RunWith(false, lines, runs);
-            EXPECT_EQ(planned.Bets, reduced.Bets) << all;
-            EXPECT_EQ(planned.Bankrolls, reduced.Bankrolls) << all;
-            EXPECT_EQ(planned.Names, reduced.Names) << all;
-            EXPECT_EQ(planned.Error, reduced.Error) << all;
-            EXPECT_EQ(planned.Buffer, reduced.Buffer) << all;
-            EXPECT_EQ(planned.ProgramCounter, reduced.ProgramCounter) << all;
-            EXPECT_EQ(planned.Condition, reduced.Condition) << all;
-            EXPECT_EQ(planned.Strings, reduced.Strings) << all;
-            EXPECT_EQ(planned.Clock, reduced.Clock) << all;
-            EXPECT_EQ(planned.Statements, reduced.Statements) << all;
+            ExpectSameOutcome(planned, reduced, all);
         }
+    }
+
+    // Everything two runs leave, the one against the other.
+    static void ExpectSameOutcome(const RunOutcome& run, const RunOutcome& expected, const std::string& all)
+    {
+        EXPECT_EQ(run.Bets, expected.Bets) << all;
+        EXPECT_EQ(run.Bankrolls, expected.Bankrolls) << all;
+        EXPECT_EQ(run.Names, expected.Names) << all;
+        EXPECT_EQ(run.Error, expected.Error) << all;
+        EXPECT_EQ(run.Buffer, expected.Buffer) << all;
+        EXPECT_EQ(run.ProgramCounter, expected.ProgramCounter) << all;
+        EXPECT_EQ(run.Condition, expected.Condition) << all;
+        EXPECT_EQ(run.Strings, expected.Strings) << all;
+        EXPECT_EQ(run.Clock, expected.Clock) << all;
+        EXPECT_EQ(run.Statements, expected.Statements) << all;
     }
 
     bool HyperDrive = false;   // no banner and no pause at the end of a run
@@ -139,14 +145,7 @@ protected:
             const std::vector<std::string> apartBuffer = WholeBuffer();
             IfsAsOneOff = false;
             const RunOutcome asOne = RunWith(false, lines, runs);
-            EXPECT_EQ(asOne.Bets, apart.Bets) << all;
-            EXPECT_EQ(asOne.Bankrolls, apart.Bankrolls) << all;
-            EXPECT_EQ(asOne.Error, apart.Error) << all;
-            EXPECT_EQ(asOne.Buffer, apart.Buffer) << all;
-            EXPECT_EQ(asOne.ProgramCounter, apart.ProgramCounter) << all;
-            EXPECT_EQ(asOne.Condition, apart.Condition) << all;
-            EXPECT_EQ(asOne.Clock, apart.Clock) << all;
-            EXPECT_EQ(asOne.Statements, apart.Statements) << all;
+            ExpectSameOutcome(asOne, apart, all);
             EXPECT_EQ(Runtime.YieldCount, apartState.YieldCount) << all;
             EXPECT_EQ(Runtime.InConditionBlock, apartState.InConditionBlock) << all;
             EXPECT_EQ(Runtime.StatementStart, apartState.StatementStart) << all;
