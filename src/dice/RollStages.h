@@ -27,9 +27,10 @@ void SettleRoll();
 // Settles one bet of the seat at the settlement position (1..8 stand for the seats 1, 8, 2,
 // 7, 3, 6, 4, 5) with the result (1, -1, 2, -2).
 void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot);
-// The same for the seat (1..8) itself, its position known: the settlement order calls it for
-// the seats that have money on the bet.
-void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot);
+// The same for the seat (1..8) itself, its position known, and its bet on the slot
+// (1..LastTableBet), amount, not 0: the settlement order calls it for the seats that have
+// money on the bet.
+void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot, Money amount);
 
 // Moves the dice to the next player who will shoot. mode 0: after a seven-out; 1: asked
 // for (messages, Events Log); 2: the shooter has left the table.

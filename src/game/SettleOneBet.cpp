@@ -145,10 +145,13 @@ void CopyWinnerTextsToDialog()
     }
 }
 
+} // namespace
+
 // Steps 3 to 15, for a seat with money on the bet. Kept out of line: most calls of a roll
 // are for seats without the bet, and their early return then sets up nothing.
-[[gnu::noinline]] void SettleBetOfSeat(SeatIndex seat, SettleResult result, BetSlot slot, std::size_t at, Money amount)
+[[gnu::noinline]] void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot, Money amount)
 {
+    const auto at = Ix(SeatSlotIndex(seat, slot));
     // Step 3.
     Rules.SettlingSlot = slot;
     // Step 4. A bet that is not working stays, or, as an odds bet decided with its flat
@@ -196,23 +199,11 @@ void CopyWinnerTextsToDialog()
     HandleWonBet(seat);
 }
 
-} // namespace
-
 void SettleOneBet(std::int32_t position, SettleResult result, BetSlot slot)
 {
     // Steps 1 and 2. The seat, and its bet.
     const SeatIndex seat = SeatOfPosition(position);
     if (seat == 0 || slot < 1 || slot > LastTableBet) return;
-    const auto at = Ix(SeatSlotIndex(seat, slot));
-    const Money amount = Game.BetAmounts[at];
-    if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);
-}
-
-void SettleHeldBet(SeatIndex seat, SettleResult result, BetSlot slot)
-{
-    // Seat 1..8 and slot 1..LastTableBet, each in one unsigned compare.
-    if (static_cast<unsigned>(seat - 1) >= 8 || static_cast<unsigned>(slot - 1) >= LastTableBet) return;
-    const auto at = Ix(SeatSlotIndex(seat, slot));
-    const Money amount = Game.BetAmounts[at];
-    if (amount != 0) SettleBetOfSeat(seat, result, slot, at, amount);
+    const Money amount = Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))];
+    if (amount != 0) SettleHeldBet(seat, result, slot, amount);
 }

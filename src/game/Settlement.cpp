@@ -16,12 +16,15 @@ namespace {
 
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// Whether any seat 1..8 has money on the slot now; the entries of one slot lie side by side.
+// The bets on the slot by seat: the entries of one slot lie side by side, seat 1..8 at 1..8.
+inline const Money* BetsOnSlot(BetSlot slot) { return &Game.BetAmounts[Ix(SeatSlotIndex(0, slot))]; }
+
+// Whether any seat 1..8 has money on the slot now.
 inline bool AnySeatHasBet(BetSlot slot)
 {
-    const Money* row = &Game.BetAmounts[Ix(SeatSlotIndex(1, slot))];
+    const Money* bets = BetsOnSlot(slot);
     Money any = 0;
-    for (int s = 0; s < 8; ++s) any |= row[s];
+    for (int s = 1; s <= 8; ++s) any |= bets[s];
     return any != 0;
 }
 
@@ -80,8 +83,12 @@ inline bool SlotsMayHoldBets(BetSlot first, BetSlot last)
 // Whether any seat 1..8 has money on the slot.
 inline bool SlotHasBets(BetSlot slot) { return SlotMayHoldBets(slot) && AnySeatHasBet(slot); }
 
-// Whether the seat has money on the slot.
-inline bool SeatHasBet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] != 0; }
+// The seat's bet on the slot (bets: BetsOnSlot(slot)) settled, when it has money on it.
+inline void SettleSeatBet(const Money* bets, SeatIndex seat, SettleResult result, BetSlot slot)
+{
+    const Money amount = bets[seat];
+    if (amount != 0) SettleHeldBet(seat, result, slot, amount);
+}
 
 // The positions of one bet: kept out of line, as most slots of a roll hold nothing.
 // SettleOneBet does nothing for a seat without the bet, so the seats with money on it are
@@ -93,10 +100,8 @@ inline bool SeatHasBet(SeatIndex seat, BetSlot slot) { return Game.BetAmounts[Ix
         for (std::int32_t position = 1; position <= 8; ++position) SettleBetCall(position, result, slot);
         return;
     }
-    for (std::int32_t position = 1; position <= 8; ++position) {
-        const SeatIndex seat = SeatsInSettlementOrder[position];
-        if (SeatHasBet(seat, slot)) SettleHeldBet(seat, result, slot);
-    }
+    const Money* bets = BetsOnSlot(slot);
+    for (std::int32_t position = 1; position <= 8; ++position) SettleSeatBet(bets, SeatsInSettlementOrder[position], result, slot);
 }
 
 // One bet for the eight positions.
@@ -116,10 +121,12 @@ inline void Settle(BetSlot slot, SettleResult result)
         }
         return;
     }
+    const Money* flatBets = BetsOnSlot(flat);
+    const Money* oddsBets = BetsOnSlot(odds);
     for (std::int32_t position = 1; position <= 8; ++position) {
         const SeatIndex seat = SeatsInSettlementOrder[position];
-        if (SeatHasBet(seat, flat)) SettleHeldBet(seat, flatResult, flat);
-        if (SeatHasBet(seat, odds)) SettleHeldBet(seat, oddsResult, odds);
+        SettleSeatBet(flatBets, seat, flatResult, flat);
+        SettleSeatBet(oddsBets, seat, oddsResult, odds);
     }
 }
 
