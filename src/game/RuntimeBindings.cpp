@@ -25,6 +25,7 @@ void ScriptPlaceBet(SeatIndex seat, BetSlot slot, Money change, std::int32_t x, 
 {
     PlaceBet(seat, slot, change, x, y);
 }
+void ScriptPlaceCheckStack(SeatIndex seat, BetSlot slot, Money change) { PlaceCheckStack(seat, slot, change); }
 bool ScriptBetIsHeldContract(SeatIndex seat, BetSlot slot) { return IsHeldContractBet(seat, slot); }
 void ScriptTakeDownBet(SeatIndex seat, BetSlot slot) { TakeDownBet(seat, slot); }
 void ScriptTakeFullOdds(SeatIndex seat) { TakeFullOdds(seat); }

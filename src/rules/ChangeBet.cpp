@@ -254,6 +254,19 @@ void RefreshAfterChange(const Change& x)
     ShowNotice(SeatNoticeText(seat, body), "CheckStack #" + std::to_string(slot - SlotCheckStack0), 130, NoticeLimit);
 }
 
+// A CheckStack change trimmed to the register's bound, with its notice. Out of line, so that
+// the usual change needs no frame.
+[[gnu::noinline]] void ChangeCheckStackToBound(SeatIndex seat, BetSlot slot, Money before, Money requested)
+{
+    Change x{seat, slot, before, 0, requested, requested};
+    const bool minimum = x.c < 0;
+    x.c = minimum ? -MaxCheckStackValue - x.b : MaxCheckStackValue - x.b;
+    ShowCheckStackBound(x.s, x.n, x.c, minimum);
+    Finish(x);
+}
+
+}  // namespace
+
 // Steps 1 and 2 for a CheckStack register: never rounded, may go negative, only its size is
 // bounded. `seat` and `slot` are in range.
 void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
@@ -261,18 +274,17 @@ void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
     // What the callers have made sure of, told to the compiler so that Finish keeps only a
     // register's part.
     if (slot <= LastTableBet) __builtin_unreachable();
-    Change x{seat, slot, Game.BetAmounts[SeatSlotIndex(seat, slot)], 0, requested, requested};
-    Rules.AllowedBetChange = x.c;
+    const Money before = Game.BetAmounts[SeatSlotIndex(seat, slot)];
+    Rules.AllowedBetChange = requested;
     if (Game.HyperDriveActive == 0) Messages.MessageText.clear();
     Rules.MaxBetInEffect = MaxCheckStackValue;
-    const Money after = x.b + x.c;
-    if (after > MaxCheckStackValue || after < -MaxCheckStackValue) {
-        const bool minimum = x.c < 0;
-        x.c = minimum ? -MaxCheckStackValue - x.b : MaxCheckStackValue - x.b;
-        ShowCheckStackBound(x.s, x.n, x.c, minimum);
-    }
+    const Money after = before + requested;
+    if (after > MaxCheckStackValue || after < -MaxCheckStackValue) return ChangeCheckStackToBound(seat, slot, before, requested);
+    Change x{seat, slot, before, 0, requested, requested};
     Finish(x);
 }
+
+namespace {
 
 // Need(x) of the bankroll test: what the layout would hold with the change x, vig included.
 [[gnu::always_inline]] inline Money Need(const Change& x, Money change, Money oldBuy, Money oldLay)

@@ -14,6 +14,9 @@ inline constexpr Money MaxCheckStackValue = 999'999'999'999'999'999;
 // The change made is left in Rules.AllowedBetChange (0 after a refusal); MessageText keeps
 // the text of the last notice, shown or not.
 void ChangeBet(SeatIndex seat, BetSlot slot, Money requested);
+// ChangeBet of a CheckStack register, its seat and slot in range (slot above the table bets):
+// never rounded, may go negative, only its size is bounded.
+void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested);
 // ChangeBet(seat, slot, 0), called straight by the bets made again the same after their decision.
 void ApplyBetRulesAgain(SeatIndex seat, BetSlot slot);
 

@@ -152,13 +152,19 @@ namespace {
 // bets and has no odds behind it, so the table never refuses it and no odds are kept within
 // their limit after it.
 template <bool TableBet>
+inline void FinishPlacing(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
+{
+    if (Game.HyperDriveActive == 0) GiveFeedback(seat, slot, amount, x, y);
+    if (TableBet) KeepOddsWithinLimit(seat, slot);
+    Rules.PendingTableAction = 0;
+}
+
+template <bool TableBet>
 void PlaceBetOfKind(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y)
 {
     if (TableBet && RefusedByTable(seat, slot)) return;
     ChangeBet(seat, slot, amount);
-    if (Game.HyperDriveActive == 0) GiveFeedback(seat, slot, amount, x, y);
-    if (TableBet) KeepOddsWithinLimit(seat, slot);
-    Rules.PendingTableAction = 0;
+    FinishPlacing<TableBet>(seat, slot, amount, x, y);
 }
 
 }  // namespace
@@ -169,6 +175,15 @@ void PlaceBet(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::i
     // one) does not pay for the table bets' frame.
     if (slot <= LastTableBet) return PlaceBetOfKind<true>(seat, slot, amount, x, y);
     PlaceBetOfKind<false>(seat, slot, amount, x, y);
+}
+
+void PlaceCheckStack(SeatIndex seat, BetSlot slot, Money amount)
+{
+    // What ChangeBet does with a register of a seat in range; anything else goes the general
+    // way, which meets it there.
+    if (seat < 0 || seat >= SeatCount || !IsCheckStackSlot(slot)) return PlaceBetOfKind<false>(seat, slot, amount, 0, 0);
+    ChangeCheckStack(seat, slot, amount);
+    FinishPlacing<false>(seat, slot, amount, 0, 0);
 }
 
 std::string ApplyEnteredBet(const std::string& tagText, const std::string& amountText, double left, double top)

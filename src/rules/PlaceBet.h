@@ -12,6 +12,10 @@
 // amount: the requested change (positive adds, negative takes down, 0 applies the rules
 // again); (x, y): the design point where a single added check is drawn.
 void PlaceBet(SeatIndex seat, BetSlot slot, Money amount, std::int32_t x, std::int32_t y);
+// PlaceBet of a CheckStack register (slot 100..199), which the scripts change on most of the
+// statements that name one: its change goes straight to the register's own step. A register
+// has no spot on the table: no check is drawn where it was dropped.
+void PlaceCheckStack(SeatIndex seat, BetSlot slot, Money amount);
 
 // The key-in box: applies the typed amount as the whole new amount of CurrentPlayer's bet on
 // the slot its tag names, at the box's position (left, top). Returns the text the box then

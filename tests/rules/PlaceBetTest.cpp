@@ -3,7 +3,10 @@
 #include "autoplay/AutoPlayState.h"
 #include "core/BetNames.h"
 #include "core/CoreState.h"
+#include "core/MessageBox.h"
+#include "core/Errors.h"
 #include "platform/Platform.h"
+#include "rules/ChangeBet.h"
 #include "rules/PayoffTables.h"
 #include "rules/PlaceBet.h"
 #include "rules/RulesState.h"
@@ -153,6 +156,95 @@ TEST_F(PlaceBets, OddsFollowAChangedFlatBet)
     PlaceBet(1, SlotDontPass, Dollars(5), 0, 0);
     EXPECT_EQ(Bet(1, SlotDontPass), Dollars(15));
     EXPECT_EQ(Bet(1, SlotDontPassOdds), Dollars(60));
+}
+
+// A CheckStack register placed straight (the scripts' way) leaves all that PlaceBet leaves:
+// the register and the marks of its copies, the change made and the limit in effect, the
+// table's pending action, the feedback outside Hyper-Drive, the notices of a bound that bites;
+// and a seat or slot out of range is refused the same way.
+TEST_F(PlaceBets, ARegisterPlacedStraightLeavesWhatPlaceBetLeaves)
+{
+    struct Case { SeatIndex seat; BetSlot slot; Money before, amount; bool hyperDrive; };
+    const Money most = MaxCheckStackValue;
+    const Case cases[] = {
+        {1, SlotCheckStack0 + 1, 0, Dollars(12), false},
+        {3, SlotCheckStackLast, Dollars(5), Dollars(-7), false},
+        {0, SlotCheckStack0, Dollars(5), 0, false},
+        {8, SlotCheckStack0 + 64, 0, Cents(1), false},
+        {2, SlotCheckStack0 + 63, most - Dollars(1), Dollars(3), false},
+        {2, SlotCheckStack0 + 63, -most + Dollars(1), Dollars(-3), false},
+        {2, SlotCheckStack0 + 5, most, 0, false},
+        {1, SlotCheckStack0 + 1, 0, Dollars(12), true},
+        {3, SlotCheckStack0 + 2, Dollars(5), Dollars(-7), true},
+        {2, SlotCheckStack0 + 63, most - Dollars(1), Dollars(3), true},
+        {9, SlotCheckStack0 + 1, 0, Dollars(1), false},
+        {-1, SlotCheckStack0 + 1, 0, Dollars(1), true},
+        {1, SlotCount, 0, Dollars(1), false},
+        {1, SlotCheckStackLast + 1, 0, Dollars(1), true},
+    };
+    struct Outcome {
+        std::vector<Money> Bets;
+        std::vector<std::uint64_t> Marks;
+        Money Allowed = 0, MaxInEffect = 0;
+        std::int32_t Pending = 0, Modified = 0, Restack = 0, Drops = 0;
+        std::string Message, Error;
+        std::vector<std::string> Notices;
+        std::size_t Drawn = 0;
+    };
+    const auto run = [this](const Case& c, bool straight) {
+        SetUp();
+        Drawn.clear();
+        if (c.seat >= 0 && c.seat < SeatCount && c.slot < SlotCount) Bet(c.seat, c.slot) = c.before;
+        Game.SlotsToCopy = {};
+        Game.HyperDriveActive = c.hyperDrive ? FlagOn : 0;
+        Rules.PendingTableAction = 7;
+        Rules.AllowedBetChange = 3;
+        Messages.MessageText = "before";
+        Outcome out;
+        try {
+            if (straight)
+                PlaceCheckStack(c.seat, c.slot, c.amount);
+            else
+                PlaceBet(c.seat, c.slot, c.amount, 0, 0);
+        } catch (const RunTimeError& e) {
+            out.Error = e.what();
+        }
+        out.Bets.assign(Game.BetAmounts.begin(), Game.BetAmounts.end());
+        for (const BetSlotSet& set : Game.SlotsToCopy) out.Marks.insert(out.Marks.end(), set.Words.begin(), set.Words.end());
+        out.Allowed = Rules.AllowedBetChange;
+        out.MaxInEffect = Rules.MaxBetInEffect;
+        out.Pending = Rules.PendingTableAction;
+        out.Modified = Game.GameModified;
+        out.Restack = Game.RestackChecksNeeded;
+        out.Drops = Checks.CheckDropCount;
+        out.Message = Messages.MessageText;
+        for (const auto& shown : Boxes.Shown) out.Notices.push_back(shown.Title + "|" + shown.Text);
+        Boxes.Shown.clear();
+        out.Drawn = Drawn.size();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "seat " << c.seat << " slot " << c.slot << " amount " << c.amount
+                                          << (c.hyperDrive ? " in Hyper-Drive" : ""));
+        const Outcome placed = run(c, false);
+        const Outcome straight = run(c, true);
+        EXPECT_EQ(straight.Bets, placed.Bets);
+        EXPECT_EQ(straight.Marks, placed.Marks);
+        EXPECT_EQ(straight.Allowed, placed.Allowed);
+        EXPECT_EQ(straight.MaxInEffect, placed.MaxInEffect);
+        EXPECT_EQ(straight.Pending, placed.Pending);
+        EXPECT_EQ(straight.Modified, placed.Modified);
+        EXPECT_EQ(straight.Restack, placed.Restack);
+        EXPECT_EQ(straight.Drops, placed.Drops);
+        EXPECT_EQ(straight.Message, placed.Message);
+        EXPECT_EQ(straight.Notices, placed.Notices);
+        EXPECT_EQ(straight.Drawn, placed.Drawn);
+        EXPECT_EQ(straight.Error, placed.Error);
+    }
+    // The cases reach what they are there for: a bound's notice, a refusal of the range.
+    EXPECT_EQ(run(cases[4], true).Notices.size(), 1u);
+    EXPECT_FALSE(run(cases[10], true).Error.empty());
+    EXPECT_EQ(run(cases[0], true).Bets[SeatSlotIndex(1, SlotCheckStack0 + 1)], Dollars(12));
 }
 
 TEST_F(PlaceBets, TheKeyInBoxSetsTheWholeAmount)

@@ -9,6 +9,7 @@
 #include "autobet/runtime/StatementRecords.h"
 #include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
+#include "core/BetNames.h"
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "dice/Seeding.h"
@@ -159,13 +160,13 @@ inline void AssignToSeat(std::int32_t t, SeatIndex seat, std::int32_t valueKind,
 {
     const double number = valueKind == TkString ? LeadingNumber(OperandString(valueKind, value)) : value;
 
-    if ((t >= 1 && t <= LastTableBet) || (t >= 100 && t <= 199)) {
+    if (t >= 1 && t <= LastTableBet) {
         const Money wanted = ToMoney(number);
         std::int32_t x = 0, y = 0;
-        if (t <= LastTableBet) ScriptBetSpot(seat, t, x, y);
+        ScriptBetSpot(seat, t, x, y);
         if (mode != 0) {
             Money& amount = Game.BetAmounts[At(SeatSlotIndex(seat, t))];
-            if (t <= LastTableBet && wanted < amount && ScriptBetIsHeldContract(seat, t)) {
+            if (wanted < amount && ScriptBetIsHeldContract(seat, t)) {
                 // A contract bet the table never lets the player take down: the lowering goes
                 // to the rules as one change, and they keep the contract.
                 ScriptPlaceBet(seat, t, wanted - amount, x, y);
@@ -173,11 +174,22 @@ inline void AssignToSeat(std::int32_t t, SeatIndex seat, std::int32_t valueKind,
             }
             // Set: the bet is taken down silently, then the new amount is placed, so that the
             // table rules see it as a new bet.
-            if (t <= LastTableBet) Game.CurrentBetsTotal[At(seat)] -= amount;
+            Game.CurrentBetsTotal[At(seat)] -= amount;
             amount = 0;
             MarkBetChanged(t);
         }
         ScriptPlaceBet(seat, t, wanted, x, y);
+        return;
+    }
+    if (IsCheckStackSlot(t)) {
+        // A register has no spot and holds no part of the bets' total: a set empties it
+        // silently, then the new amount is placed.
+        const Money wanted = ToMoney(number);
+        if (mode != 0) {
+            Game.BetAmounts[At(SeatSlotIndex(seat, t))] = 0;
+            MarkBetChanged(t);
+        }
+        ScriptPlaceCheckStack(seat, t, wanted);
         return;
     }
     AssignSetting(t, seat, valueKind, value, number);

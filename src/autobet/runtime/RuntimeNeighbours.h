@@ -10,6 +10,8 @@
 // --- Bet operations (the table's own entry points) ---------------------------------------
 // Applies a change (positive adds, negative takes down) under every table rule.
 void ScriptPlaceBet(SeatIndex seat, BetSlot slot, Money change, std::int32_t x, std::int32_t y);
+// ScriptPlaceBet of a CheckStack register (slot 100..199), which has no spot on the table.
+void ScriptPlaceCheckStack(SeatIndex seat, BetSlot slot, Money change);
 void ScriptTakeDownBet(SeatIndex seat, BetSlot slot);
 void ScriptTakeFullOdds(SeatIndex seat);
 void ScriptLayFullOdds(SeatIndex seat);
