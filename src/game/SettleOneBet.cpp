@@ -60,7 +60,10 @@ constexpr std::array<RebetBar, LastTableBet + 1> RebetBarOfSlot = [] {
 // Whether the settled bet (slot 1..LastTableBet) must come down and may not be made again.
 bool RebetForbidden(SeatIndex seat, BetSlot slot)
 {
-    switch (RebetBarOfSlot[Ix(slot)]) {
+    // Most slots: one test, not the dispatch of the switch.
+    const RebetBar bar = RebetBarOfSlot[Ix(slot)];
+    if (bar == RebetBar::Never) [[likely]] return false;
+    switch (bar) {
     case RebetBar::Never: return false;
     case RebetBar::Always: return true;
     case RebetBar::OnSeven: return Game.DiceTotal == 7;
