@@ -71,6 +71,14 @@ Money MoneyDiv(Money a, Money b) { return RoundQuotient(static_cast<Wide>(a) * M
 
 Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo)
 {
+    // A ratio of whole dollars, "x to y" (the Place bets, the odds): the product by a whole
+    // factor is exact, and product x $1 / paysTo is the same fraction as product / (paysTo / $1),
+    // so rounding that one (its quotient is no larger than the product) gives the same Money
+    // as the general steps below, without the wide operands.
+    if (pays % MoneyScale == 0 && paysTo % MoneyScale == 0 && paysTo > 0) {
+        Money product;
+        if (!__builtin_mul_overflow(amount, pays / MoneyScale, &product)) return RoundQuotient64(product, paysTo / MoneyScale);
+    }
     const Money product = MoneyMul(amount, pays);
     // "x to 1" (and every loss): the quotient is the product itself, no division needed.
     if (paysTo == MoneyScale) return product;

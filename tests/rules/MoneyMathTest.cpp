@@ -66,4 +66,60 @@ TEST(MoneyMath, ProductsMatchTheWideReference)
     }
 }
 
+
+// A payoff at a ratio, amount x pays / paysTo: the product rounded to Money, then the quotient
+// rounded to Money, ties to even, against a plain 128-bit reference. Whole-dollar ratios (the
+// usual "x to y") and fractional ones, losses, ties at the last place, and amounts whose product
+// needs more than 64 bits.
+TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
+{
+    using Wide = __int128;
+    const auto round = [](Wide num, Wide den) {
+        if (den < 0) { num = -num; den = -den; }
+        Wide q = num / den, r = num % den;
+        if (r < 0) { r += den; q -= 1; }
+        if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+        return q;
+    };
+    const auto reference = [&](Money amount, Money pays, Money paysTo) {
+        const Wide product = round(static_cast<Wide>(amount) * pays, MoneyScale);
+        return static_cast<Money>(round(product * MoneyScale, paysTo));
+    };
+    struct Case {
+        Money amount, pays, paysTo;
+    };
+    const Money big = std::numeric_limits<Money>::max() / 40;
+    const Case cases[] = {
+        {Dollars(5), Dollars(7), Dollars(6)},     {Dollars(5), Dollars(9), Dollars(5)},   {Dollars(12), Dollars(7), Dollars(6)},
+        {Dollars(5), Dollars(-1), Dollars(2)},    {Dollars(-5), Dollars(7), Dollars(5)},  {1, Dollars(1), Dollars(2)},
+        {3, Dollars(1), Dollars(2)},              {-1, Dollars(1), Dollars(2)},           {-3, Dollars(1), Dollars(2)},
+        {5, Dollars(3), Dollars(2)},              {73000, Dollars(6), Dollars(5)},   {Dollars(5), 15000, Dollars(2)},
+        {Dollars(5), Dollars(7), 15000},          {big, Dollars(39), Dollars(7)},         {-big, Dollars(39), Dollars(7)},
+        {big, Dollars(30), Dollars(7)},          {Dollars(5), Dollars(7), Dollars(-6)},  {0, Dollars(7), Dollars(6)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoneyMulDiv(c.amount, c.pays, c.paysTo), reference(c.amount, c.pays, c.paysTo)) << c.amount << " x " << c.pays << " / " << c.paysTo;
+        EXPECT_EQ(MoneyMulDivRounded(c.amount, c.pays, c.paysTo), reference(c.amount, c.pays, c.paysTo)) << c.amount << " x " << c.pays << " / " << c.paysTo;
+    }
+    EXPECT_THROW(MoneyMulDiv(std::numeric_limits<Money>::max() / 2, Dollars(3), Dollars(2)), RunTimeError);
+    EXPECT_THROW(MoneyMulDiv(Dollars(5), Dollars(7), 0), RunTimeError);
+    std::uint64_t state = 2463534242ull;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 40000; ++i) {
+        const Money amount = static_cast<Money>(next() % 200000001) - 100000000;
+        Money pays = static_cast<Money>(next() % 2000001) - 200000;
+        Money paysTo = static_cast<Money>(next() % 400000) + 1;
+        if (i % 4 != 3) {                        // whole-dollar ratios most of the time
+            pays -= pays % MoneyScale;
+            paysTo = paysTo - paysTo % MoneyScale + MoneyScale;
+        }
+        ASSERT_EQ(MoneyMulDivRounded(amount, pays, paysTo), reference(amount, pays, paysTo)) << amount << " x " << pays << " / " << paysTo;
+    }
+}
+
 }  // namespace
