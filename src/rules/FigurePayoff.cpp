@@ -76,7 +76,9 @@ const PayoffRecord* MidwayRecord()
     return static_cast<Money>(whole * unit);
 }
 
-Money NetOf(Money payoff)
+}  // namespace
+
+Money NetOfPayoff(Money payoff)
 {
     const Money unit = TableUnit();
     if (unit <= 0) return payoff;
@@ -88,6 +90,8 @@ Money NetOf(Money payoff)
     }
     return NetOfUnit(payoff, unit);
 }
+
+namespace {
 
 // Steps 4 and 5 of a win or a Field decision: the decisions paid from another record than
 // their own take it into the working record, and their payoff at it; any other keeps `payoff`.
@@ -135,27 +139,17 @@ Money NetOf(Money payoff)
     return payoff;
 }
 
-// Step 1 of a loss: the working record pays -1 for 1.
-void UseLossRatio(PayoffRecord& working, const PayoffRecord& own)
-{
-    working.Pays = Dollars(-1);
-    working.ToFlag = own.ToFlag;
-    working.PaysTo = Dollars(1);
-}
-
-// Step 2 of a loss: the amount taken away.
-Money LossPayoff(Money amount) { return MoneyMulDiv(amount, Dollars(-1), Dollars(1)); }
-
 // Step 6.
 Money SetPayoff(Money payoff)
 {
     Rules.PayoffAmount = payoff;
-    Rules.NetPayoff = NetOf(payoff);
+    Rules.NetPayoff = NetOfPayoff(payoff);
     return Rules.NetPayoff;
 }
 
-// Every decision, step by step.
-[[gnu::noinline]] Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
+}  // namespace
+
+Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
 {
     PayoffRecord& working = Game.Payoffs[0];
     const PayoffRecord& own = Game.Payoffs[slot];
@@ -180,17 +174,4 @@ Money SetPayoff(Money payoff)
     if (win || slot == SlotField) payoff = PayoffAtOtherRecord(slot, result, amount, payoff);
 
     return SetPayoff(payoff);
-}
-
-}  // namespace
-
-Money FigurePayoff(SeatIndex seat, BetSlot slot, SettleResult result, Money amount)
-{
-    // Most decisions are losses of a bet without vig paid at its own record (every loss but the
-    // Field's and the Buy and Lay bets'): steps 3 to 5 leave their payoff, the amount itself
-    // taken away, as it is (and for any amount but the lowest the loss needs no rounding).
-    const bool plainLoss = RulesShortcutsOn && result <= 0 && slot != SlotField && VigHeldOn(seat, slot) == nullptr && amount != INT64_MIN;
-    if (!plainLoss) return FigurePayoffOfDecision(seat, slot, result, amount);
-    UseLossRatio(Game.Payoffs[0], Game.Payoffs[slot]);
-    return SetPayoff(LossPayoff(amount));
 }
