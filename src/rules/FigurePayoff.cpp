@@ -1,5 +1,7 @@
 #include "rules/FigurePayoff.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/BetNames.h"
@@ -93,6 +95,16 @@ Money NetOfPayoff(Money payoff)
 
 namespace {
 
+// The slots PayoffAtOtherRecord pays from another record than their own (the cases of its
+// switch); for any other slot it keeps the payoff, so a decision on one is not sent there.
+constexpr BetSlot SlotsPaidAtOtherRecord[] = {SlotPassLine, SlotPassLineOdds, SlotDontPass, SlotDontPassOdds, SlotCAndE, SlotHorn,
+                                              SlotWorld,    SlotSevenPoint7,  SlotMidway,   SlotFire,         SlotField};
+constexpr std::array<bool, LastTableBet + 1> PaidAtOtherRecord = [] {
+    std::array<bool, LastTableBet + 1> paid{};
+    for (BetSlot slot : SlotsPaidAtOtherRecord) paid[static_cast<std::size_t>(slot)] = true;
+    return paid;
+}();
+
 // Steps 4 and 5 of a win or a Field decision: the decisions paid from another record than
 // their own take it into the working record, and their payoff at it; any other keeps `payoff`.
 [[gnu::noinline]] Money PayoffAtOtherRecord(BetSlot slot, SettleResult result, Money amount, Money payoff)
@@ -171,7 +183,8 @@ Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, 
     }
 
     // Steps 4 and 5. The decisions paid from another record.
-    if (win || slot == SlotField) payoff = PayoffAtOtherRecord(slot, result, amount, payoff);
+    if ((win || slot == SlotField) && (PaidAtOtherRecord[static_cast<std::size_t>(slot)] || !RulesShortcutsOn))
+        payoff = PayoffAtOtherRecord(slot, result, amount, payoff);
 
     return SetPayoff(payoff);
 }
