@@ -35,24 +35,38 @@ void CountInPeriods(Table& table, int index0)
 
 void RaiseTo(std::int32_t& mark, std::int32_t value) { mark = std::max(mark, value); }
 
-// The event's counts, histogram and gap. The event is known to be in 0..90.
-inline void CountEvent(RollEvent event, SeatIndex os)
+// The event's counts, histogram and gap. The event is known to be in 0..90, `os` is the
+// credited seat when `Credited` (else 0) and `pending` is Stats.RollsSincePending. The event's
+// columns are reached from one pointer, the table's and the seat's, so that a roll's ten or so
+// events cost a few instructions each.
+template <bool Credited>
+inline void CountEvent(RollEvent event, SeatIndex os, std::int32_t pending)
 {
+    std::int32_t* const counts = &Game.RollEventCounts[RollEventIndex(0, event)];
     // Step 1. The table in periods 0, 2 and 4.
-    CountInPeriods(Game.RollEventCounts, RollEventIndex(0, event));
+    CountInPeriods(counts, 0);
     // Step 2. The credited seat.
-    if (os > 0) CountInPeriods(Game.RollEventCounts, RollEventIndex(os, event));
+    if (Credited) CountInPeriods(counts, os);
     // Step 3. The gap since the event's last occurrence: buckets 1..199 exact, 200 for 200 or
     //         more with the sum of those gaps in bucket 0.
-    const std::int32_t gap = Stats.RollsSinceEvent[event] + Stats.RollsSincePending;
+    std::int32_t* const gaps = &Stats.RollGapHistogram[RollGapIndex(event, 0)];
+    const std::int32_t gap = Stats.RollsSinceEvent[event] + pending;
     if (gap < 200) {
-        ++Stats.RollGapHistogram[RollGapIndex(event, std::max(gap, 0))];
+        ++gaps[RollGapIndex(0, std::max(gap, 0))];
     } else {
-        ++Stats.RollGapHistogram[RollGapIndex(event, 200)];
-        AddSaturated(Stats.RollGapHistogram[RollGapIndex(event, 0)], gap);
+        ++gaps[RollGapIndex(0, 200)];
+        AddSaturated(gaps[0], gap);
     }
     // Step 4. (0 as it is read.)
-    Stats.RollsSinceEvent[event] = -Stats.RollsSincePending;
+    Stats.RollsSinceEvent[event] = -pending;
+}
+
+// The events of a roll's dice, in their fixed order.
+template <bool Credited>
+void CountEvents(const RollEventList& events, SeatIndex os)
+{
+    const std::int32_t pending = Stats.RollsSincePending;
+    for (int i = 0; i < events.Count; ++i) CountEvent<Credited>(events.Events[i], os, pending);
 }
 
 // The hand columns of a block: the table and, when someone is credited, that seat.
@@ -142,7 +156,9 @@ bool CountRollEvent(RollEvent event)
         RecordError(ErrorDescription(ErrSubscript), ErrSubscript, "Count roll event");
         return false;
     }
-    CountEvent(event, CreditedSeat());
+    const SeatIndex os = CreditedSeat();
+    if (os > 0) CountEvent<true>(event, os, Stats.RollsSincePending);
+    else CountEvent<false>(event, 0, Stats.RollsSincePending);
     return true;
 }
 
@@ -200,7 +216,8 @@ bool CountRollStatistics(std::int32_t die1, std::int32_t die2)
     // Step 7. The events of the dice, in their fixed order.
     const SeatIndex os = CreditedSeat();
     const RollEventList& events = RollEventsOf(die1, die2);
-    for (int i = 0; i < events.Count; ++i) CountEvent(events.Events[i], os);
+    if (os > 0) CountEvents<true>(events, os);
+    else CountEvents<false>(events, 0);
     return true;
 }
 
