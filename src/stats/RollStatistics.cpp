@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -32,6 +33,9 @@ void CountInPeriods(Table& table, int index0)
     ++table[index0 + Session];
     CountUp(table[index0 + AllSessions]);
 }
+
+// Four counts side by side.
+using FourCounts = std::int32_t __attribute__((vector_size(16)));
 
 void RaiseTo(std::int32_t& mark, std::int32_t value) { mark = std::max(mark, value); }
 
@@ -193,8 +197,21 @@ void CountRollCounters()
         RaiseTo(Stats.MostRollsInHand[os + AllSessions], handRolls);
     }
 
-    // Step 5. Rolls at the table: every seat, seated or not.
-    for (SeatIndex seat = 0; seat < SeatCount; ++seat) CountInPeriods(Game.RollsPlayed, seat);
+    // Step 5. Rolls at the table: every seat, seated or not. The nine seats of a period lie
+    //         side by side: seats 0..7 four at a time, seat 8 on its own.
+    static_assert(SeatCount == 9);
+    for (int period : {0, 2, 4}) {
+        std::int32_t* const played = &Game.RollsPlayed[StatColumn(0, period)];
+        for (int first : {0, 4}) {
+            FourCounts counts;
+            std::memcpy(&counts, played + first, sizeof counts);
+            // One more, or (all sessions) one more below the largest count.
+            counts -= period == 4 ? counts != FourCounts{} + std::numeric_limits<std::int32_t>::max() : FourCounts{} - 1;
+            std::memcpy(played + first, &counts, sizeof counts);
+        }
+        if (period == 4) CountUp(played[8]);
+        else ++played[8];
+    }
 
     // Step 6. One more roll since every event.
     ++Stats.RollsSincePending;

@@ -71,5 +71,3 @@ bool IsSeatOccupied(SeatIndex seat)
     return seat > 0 && seat < SeatCount && !Game.PlayerNames[seat].empty();
 }
 
-std::int32_t TableHandRolls() { return Game.RollEventCounts[0]; }
-std::int32_t TableAllRolls() { return Game.RollEventCounts[36]; }

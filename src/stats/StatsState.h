@@ -266,9 +266,9 @@ inline void AddSaturated(Money& total, Money amount)
 }
 
 // The table's roll counts: the current hand, the current session, all sessions.
-std::int32_t TableHandRolls();
+inline std::int32_t TableHandRolls() { return Game.RollEventCounts[0]; }
 inline std::int32_t TableSessionRolls() { return Game.RollEventCounts[18]; }
-std::int32_t TableAllRolls();
+inline std::int32_t TableAllRolls() { return Game.RollEventCounts[36]; }
 
 // Seat 0 always, seats 1..8 while a player sits there.
 bool IsSeatOccupied(SeatIndex seat);
