@@ -74,7 +74,12 @@ float Ran2(std::int32_t arg)
         g.State = Ran2Step(g.State);
         g.Iy = g.State;
     }
-    const int j = static_cast<int>(std::floor((g.Iy * 97) / 714025.0)) + 1;
+    // Iy * 97 / 714025 rounded down: for 0 <= Iy * 97 < 2^31 the whole-number quotient is the
+    // same (the true quotient lies at least 1 / 714025 below the next whole number, far more
+    // than the rounding of the division in doubles), without the floating-point floor.
+    const std::int64_t scaled = std::int64_t{g.Iy} * 97;
+    const int j = (scaled >= 0 && scaled <= INT32_MAX ? static_cast<int>(scaled / 714025)
+                                                      : static_cast<int>(std::floor((g.Iy * 97) / 714025.0))) + 1;
     if (j < 1 || j > 97) {
         Game.LastErrorText = "An error occurred in function Ran2\r";
         return 0.0f;

@@ -32,30 +32,41 @@ namespace {
 
 constexpr Money BankrollLimit = Dollars(BankrollLimitWhole);
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// Brings seats 1..8 of the slots first..last of a per-seat, per-slot table up to date with
-// another, the copy being the block from seat 1 of `first` to seat 8 of `last` (seat varies
+// Brings seats 1..8 of the slots First..Last of a per-seat, per-slot table up to date with
+// another, the copy being the block from seat 1 of `First` to seat 8 of `Last` (seat varies
 // fastest, so the block also holds seat 0's entries of the later slots). Only the slots marked
 // since the copy was last taken can differ: each run of marked slots is copied as one block,
 // and the marks go. A Hyper-Drive roll changes a few slots, so the copies of a throw, once
-// the largest fixed cost of a roll (38 KB), now write a few rows.
-template <class T, std::size_t N, std::size_t M>
-void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot first, BetSlot last, BetTableCopy copy)
+// the largest fixed cost of a roll (38 KB), now write a few rows. The slot range is known when
+// compiling: the words of the marks outside it are never looked at, and a copy with no mark in
+// its range (most of a one-seat roll's copies) ends at one test.
+template <BetSlot First, BetSlot Last, class T, std::size_t N, std::size_t M>
+[[gnu::always_inline]] inline void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetTableCopy copy)
 {
-    const std::size_t begin = Ix(SeatSlotIndex(1, first));
-    const std::size_t end = Ix(SeatSlotIndex(8, last)) + 1;
+    constexpr std::size_t begin = Ix(SeatSlotIndex(1, First));
+    constexpr std::size_t end = Ix(SeatSlotIndex(8, Last)) + 1;
     static_assert(std::is_trivially_copyable_v<T>);
-    if (end > N || end > M) return;
-    BetSlotSet& marked = Game.SlotsToCopy[copy];
-    const BetSlotSet runs = marked;
-    marked = BetSlotSet{{0, 0, 0, 0}};
-    // Only the words of slots first..last, cut to those slots.
-    for (std::size_t word = Ix(first) / 64; word <= Ix(last) / 64 && word < runs.Words.size(); ++word) {
-        std::uint64_t bits = runs.Words[word];
+    static_assert(First >= 1 && First <= Last && end <= N && end <= M);
+    constexpr std::size_t FirstWord = Ix(First) / 64, LastWord = Ix(Last) / 64;
+    // The bits of slots First..Last in word `word`.
+    constexpr auto inRange = [](std::size_t word) {
         const int base = static_cast<int>(64 * word);
-        if (first > base) bits &= ~std::uint64_t{0} << (first - base);
-        if (last < base + 63) bits &= ~(~std::uint64_t{0} << (last - base + 1));
+        std::uint64_t bits = ~std::uint64_t{0};
+        if (First > base) bits &= ~std::uint64_t{0} << (First - base);
+        if (Last < base + 63) bits &= ~(~std::uint64_t{0} << (Last - base + 1));
+        return bits;
+    };
+    BetSlotSet& marked = Game.SlotsToCopy[copy];
+    std::array<std::uint64_t, LastWord + 1> runs{};
+    std::uint64_t any = 0;
+    for (std::size_t word = FirstWord; word <= LastWord; ++word) any |= runs[word] = marked.Words[word] & inRange(word);
+    marked = BetSlotSet{{0, 0, 0, 0}};
+    if (any == 0) return;
+    for (std::size_t word = FirstWord; word <= LastWord; ++word) {
+        std::uint64_t bits = runs[word];
+        const int base = static_cast<int>(64 * word);
         while (bits != 0) {
             const int low = __builtin_ctzll(bits);
             const std::uint64_t above = ~(bits >> low);
@@ -69,7 +80,7 @@ void CopyPlayerRows(std::array<T, N>& to, const std::array<T, M>& from, BetSlot 
 #ifndef NDEBUG
     // A write that missed its mark would leave the copy behind for good: checked builds (the
     // sanitizer test run among them) compare the seats' rows whole after every copy.
-    for (BetSlot slot = first; slot <= last; ++slot)
+    for (BetSlot slot = First; slot <= Last; ++slot)
         for (SeatIndex seat = 1; seat <= 8; ++seat)
             assert(to[Ix(SeatSlotIndex(seat, slot))] == from[Ix(SeatSlotIndex(seat, slot))] &&
                    "a bet table was written without marking the slot for its copies");
@@ -161,8 +172,8 @@ void TakeThrowCopies()
         Dice.RailAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)] - Game.CurrentBetsTotal[Ix(seat)];
     if (Logs.EventsLogOn) NarrateBettingTurn();
     for (SeatIndex seat = 1; seat <= 8; ++seat) Dice.BankrollAtThrow[Ix(seat)] = Game.Bankroll[Ix(seat)];
-    CopyPlayerRows(Game.BetAmountsAtRoll, Game.BetAmounts, 1, 200, CopyAtRoll);
-    CopyPlayerRows(Game.EstablishedBetAmounts, Game.BetAmounts, 1, LastTableBet, CopyEstablished);
+    CopyPlayerRows<1, 200>(Game.BetAmountsAtRoll, Game.BetAmounts, CopyAtRoll);
+    CopyPlayerRows<1, LastTableBet>(Game.EstablishedBetAmounts, Game.BetAmounts, CopyEstablished);
     ShiftBetStreaks();
     Dice.PointBeforePreviousRoll = Game.PointBeforeRoll;
     Game.PointBeforeRoll = Game.Point;
@@ -247,11 +258,11 @@ void LogRollResults(bool sevenOut)
 // Steps 26 to 28. The copies of the next betting turn, around the scripts' run.
 void RunScriptsAndCopyTurn()
 {
-    CopyPlayerRows(Dice.RoundStartWorkingState, Game.WorkingState, 1, LastTableBet, CopyRoundStartWorking);
+    CopyPlayerRows<1, LastTableBet>(Dice.RoundStartWorkingState, Game.WorkingState, CopyRoundStartWorking);
     // The scripts change bets, working states and streaks through the procedures that mark
     // their slots (a bulk change, such as a new session, marks every slot itself).
     if (AutoBet.AutoBetActive[0]) AutoBetRun();
-    CopyPlayerRows(Game.RoundStartBets, Game.BetAmounts, 1, 200, CopyRoundStartBets);
+    CopyPlayerRows<1, 200>(Game.RoundStartBets, Game.BetAmounts, CopyRoundStartBets);
     for (SeatIndex seat = 1; seat <= 8; ++seat) {
         Dice.RoundStartBankroll[Ix(seat)] = Game.Bankroll[Ix(seat)];
         AutoBetEditor.PrevAutoBetActive[Ix(seat)] = AutoBet.AutoBetActive[Ix(seat)];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -50,6 +51,29 @@ TEST_F(Generators, Ran2SeededWith12345)
 {
     Ran2(-12345);
     for (float expected : {0.46609011f, 0.70444036f, 0.84576869f, 0.15784602f}) EXPECT_FLOAT_EQ(Ran2(1), expected);
+}
+
+// The entry of the shuffle table a draw takes is floor(Iy x 97 / 714025) + 1, figured in whole
+// numbers: at every state on either side of each of the 96 boundaries between two entries (and
+// at the two ends) the draw takes the entry the division in doubles gives.
+TEST_F(Generators, Ran2TakesTheTableEntryOfTheDivisionAtEveryBoundary)
+{
+    std::vector<std::int32_t> states = {0, 1, 714023, 714024};
+    for (std::int64_t k = 1; k <= 96; ++k) {
+        const std::int64_t boundary = (k * 714025 + 96) / 97;     // the first state of entry k + 1
+        for (std::int64_t d = -2; d <= 2; ++d) states.push_back(static_cast<std::int32_t>(boundary + d));
+    }
+    for (std::int32_t iy : states) {
+        Ran2State& g = Dice.Ran2;
+        g.Initialised = 1;
+        g.State = 5;
+        for (int j = 1; j <= 97; ++j) g.Table[j] = 1000 + j;
+        g.Iy = iy;
+        const float r = Ran2(1);
+        const int entry = static_cast<int>(std::floor((iy * 97) / 714025.0)) + 1;
+        EXPECT_EQ(g.Iy, 1000 + entry) << "state " << iy;
+        EXPECT_FLOAT_EQ(r, static_cast<float>((1000 + entry) * 1.4005112e-6)) << "state " << iy;
+    }
 }
 
 TEST_F(Generators, RandomLcgStepsTheSharedSeed)
