@@ -1,7 +1,6 @@
 #include "stats/BetStatistics.h"
 
 #include <algorithm>
-#include <cassert>
 #include <initializer_list>
 #include <limits>
 
@@ -46,6 +45,22 @@ template <std::ptrdiff_t Stride, bool Exact = false>
 
 BetStatRecord OneDecision(Money value, Money roll) { return {MoneyScale, value, value, value, roll, value}; }
 
+// One decision of `value` on `roll` into a gathered record whose sums stay exact. A value equal
+// to the record's last leaves its highest and its lowest above 0 as they are (the last is among
+// the values they were taken over, so the highest is at least it and, when it is above 0, the
+// lowest above 0 at most it; an empty record holds 0 everywhere, which a decision of 0 leaves),
+// so only the count, the total and the last roll move: what FoldDecisions makes of it.
+[[gnu::always_inline]] inline void GatherOneDecision(BetStatRecord& record, Money value, Money roll)
+{
+    if (value != record[5]) {
+        FoldDecisions<1, true>(record.data(), OneDecision(value, roll).data());
+        return;
+    }
+    record[0] += MoneyScale;
+    record[1] += value;
+    record[4] = roll;
+}
+
 std::array<Money, BetStatTableSize>& DecisionTable(int table)
 {
     return table == 0 ? Stats.BetDecisionStats : table == 1 ? Stats.BetWinStats : Stats.BetLossStats;
@@ -68,27 +83,11 @@ void FoldIntoPeriod(SeatIndex seat, BetSlot slot, StatPeriod period, const BetDe
     if (record.Travel != 0) AddSaturated(TravelEntry(seat, period, slot), record.Travel);
 }
 
-// A gathered record holds values at or above 0 and below 2^40 (SmallValues: 110 million
+// A session record holds values at or above 0 and below 2^40 (SmallValues: 110 million
 // dollars), so its counts and totals are exact sums: it takes a decision while it holds fewer
-// than 2^35 / 10,000 (3.4 million) decisions (RoomFor), and two such records together hold
-// less than 6.9 million decisions of less than 2^40 each, less than 2^63.
+// than 2^35 / 10,000 (3.4 million) decisions (RoomFor), which keeps its sums below 2^63.
 bool SmallValues(Money values) { return (values >> 40) == 0; }
 bool RoomFor(Money decisionCounts) { return (decisionCounts >> 35) == 0; }
-
-// The hand's record joins the session's. When the session's is full, it goes into its
-// tables first and starts again.
-void AddHandToSession(SeatIndex seat, BetSlot slot, PendingBetDecisions& pending)
-{
-    BetDecisionRecord& session = pending.Session;
-    const BetDecisionRecord& hand = pending.Hand;
-    if (!RoomFor(session.Tables[0][0] | hand.Tables[0][0])) {
-        for (StatPeriod period : {2, 4}) FoldIntoPeriod(seat, slot, period, session);
-        session = {};
-    }
-    for (std::size_t table = 0; table < 3; ++table)
-        FoldDecisions<1, true>(session.Tables[table].data(), hand.Tables[table].data());
-    session.Travel += hand.Travel;
-}
 
 bool IsBetOfSeat(SeatIndex seat, BetSlot slot)
 {
@@ -97,104 +96,182 @@ bool IsBetOfSeat(SeatIndex seat, BetSlot slot)
 
 std::uint64_t SlotBit(BetSlot slot) { return std::uint64_t{1} << (slot % 64); }
 
-// Whether the seat's bet has decisions gathered (in its hand's or its session's record).
-bool HasGathered(SeatIndex seat, BetSlot slot)
-{
-    const int word = slot / 64;
-    return ((Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word]) & SlotBit(slot)) != 0;
-}
-
 // Decisions are gathered while a Hyper-Drive run goes: nothing outside the roll looks at the
 // tables between two rolls, and everything inside that does flushes first.
 bool GatheringDecisions() { return Game.HyperDriveActive != 0 && Dice.RollInProgress != 0; }
 
-// What was gathered of the seat's bet into periods 0, 2 and 4.
-[[gnu::noinline]] void PutGatheredIntoTables(SeatIndex seat, BetSlot slot)
+// How a run gathers a seat's decisions. Periods 2 and 4 take every decision of the bet, in
+// order, into the bet's session record. Periods 0 and 1 hold only the current and the last
+// hand: nothing can look at them before the gathered decisions are put into the tables, and by
+// then most hands are two or more hands old, so their decisions are only listed, per seat and
+// hand, and put into period 0 or 1 from the list at that time; the list of the hand before the
+// last is dropped at the roll-over (period 1 then belongs to the hand just ended), unread.
+// A full list goes into period 0 as it stands and starts again.
+BetDecisionRecord& SessionRecord(SeatIndex seat, BetSlot slot)
 {
-    const int word = slot / 64;
-    const std::uint64_t bit = SlotBit(slot);
-    std::uint64_t& inHand = Stats.BetSlotsGatheredInHand[seat].Bits[word];
-    std::uint64_t& inSession = Stats.BetSlotsGatheredInSession[seat].Bits[word];
-    PendingBetDecisions& pending = Stats.PendingBets[PendingBetIndex(seat, slot)];
-    // Periods 2 and 4 take the earlier hands' decisions before the current hand's.
-    FoldIntoPeriod(seat, slot, 0, pending.Hand);
-    for (StatPeriod period : {2, 4}) {
-        FoldIntoPeriod(seat, slot, period, pending.Session);
-        FoldIntoPeriod(seat, slot, period, pending.Hand);
-    }
-    if ((inHand & bit) != 0) Stats.BetSlotsInHand[seat].Bits[word] |= bit;
-    pending = {};
-    inHand &= ~bit;
-    inSession &= ~bit;
+    return Stats.SessionDecisions[static_cast<std::size_t>(PendingBetIndex(seat, slot))];
+}
+int CurrentHandList(SeatIndex seat) { return Stats.CurrentHandList[seat]; }
+int LastHandList(SeatIndex seat) { return Stats.CurrentHandList[seat] ^ 1; }
+std::int32_t& ListCount(int list) { return Stats.HandDecisionCounts[static_cast<std::size_t>(list)]; }
+ListedDecision& ListEntry(int list, int entry)
+{
+    return Stats.HandDecisions[static_cast<std::size_t>(list * HandDecisionListSize + entry)];
 }
 
-// One decision: the wager, the amount won or lost and the table it goes into, the Come-spot
-// amount of a Come bet that travelled, the table's session roll.
-struct Decision {
-    Money Wager, Result, Travel, Roll;
-    std::size_t ResultTable;    // 1 wins, 2 losses
-};
+// Whether the seat (1..8) has decisions gathered.
+bool SeatHasGathered(SeatIndex seat)
+{
+    const BetSlotMask& inSession = Stats.BetSlotsGatheredInSession[seat];
+    return (inSession.Bits[0] | inSession.Bits[1]) != 0 || (ListCount(2 * seat - 2) | ListCount(2 * seat - 1)) != 0;
+}
 
-// Steps 2 and 3 of a decision (step 1 has passed: a decision of a seat's table bet).
-[[gnu::always_inline]] inline Decision FigureDecision(SeatIndex seat, BetSlot slot, Money amount, Money net)
+// The Lay bets (1..6), the Come bets on a number (19..24) and the Buy bets (37..42): the only
+// bets whose wager may include a vig or whose decision may carry a Come-spot amount.
+constexpr std::uint64_t BetsWithExtras = 0x7EULL | 0x7EULL << 18 | 0x7EULL << 36;
+bool MayHaveExtras(BetSlot slot) { return slot < 64 && (BetsWithExtras >> slot & 1) != 0; }
+
+// Steps 2 and 3 of a decision (step 1 has passed: a decision of a seat's table bet). Without
+// `Extras` only for a bet that MayHaveExtras says has none: its vig and Come-spot terms are 0.
+template <bool Extras = true>
+[[gnu::always_inline]] inline ListedDecision FigureDecision(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
     // Step 2. The wager, with the vig held with a Lay or Buy bet when every decision pays it.
     Money wager = amount;
-    if (slot >= 1 && slot <= 6 && Rules.LayVigOnAllBets != 0) wager += Rules.LayVigPaid[seat + SeatCount * (slot - 1)];
-    if (slot >= 37 && slot <= 42 && Rules.BuyVigOnAllBets != 0) wager += Rules.BuyVigPaid[seat + SeatCount * (slot - 37)];
+    Money travel = 0;
+    if constexpr (Extras) {
+        if (slot >= 1 && slot <= 6 && Rules.LayVigOnAllBets != 0) wager += Rules.LayVigPaid[seat + SeatCount * (slot - 1)];
+        if (slot >= 37 && slot <= 42 && Rules.BuyVigOnAllBets != 0) wager += Rules.BuyVigPaid[seat + SeatCount * (slot - 37)];
+        if (slot >= 19 && slot <= 24) travel = Rules.ComePointAmounts[ComePointIndex(seat, slot)];
+    }
     // Step 3. The seat's columns of periods 0, 2 and 4 (never the table's). A decision is a
     // win (the amount won) or a loss (the amount lost, above 0).
     const bool win = net > 0;
-    return {wager, win ? net : net == std::numeric_limits<Money>::min() ? MoneyMax : -net,
-            slot >= 19 && slot <= 24 ? Rules.ComePointAmounts[ComePointIndex(seat, slot)] : 0, Dollars(TableSessionRolls()),
-            win ? std::size_t{1} : std::size_t{2}};
+    return {wager, win ? net : net == std::numeric_limits<Money>::min() ? MoneyMax : -net, travel, TableSessionRolls(),
+            static_cast<std::uint8_t>(slot), win ? std::uint8_t{1} : std::uint8_t{2}};
 }
 
-// The decision straight into periods 0, 2 and 4, after what was gathered of the bet before.
+// The decision into the seat's column of one period, in the decisions table and its result's.
+void PutDecisionIntoPeriod(SeatIndex seat, BetSlot slot, StatPeriod period, const ListedDecision& d)
+{
+    const Money roll = Dollars(d.Roll);
+    FoldDecisions<CategoryStep>(ColumnEntry(0, seat, period, slot), OneDecision(d.Wager, roll).data());
+    FoldDecisions<CategoryStep>(ColumnEntry(d.ResultTable, seat, period, slot), OneDecision(d.Result, roll).data());
+    if (d.Travel != 0) AddSaturated(TravelEntry(seat, period, slot), d.Travel);
+}
+
+// The listed decisions of one of the seat's hands into period 0 or 1, in their order; the bets
+// are marked in `slots` (BetSlotsInHand or BetSlotsInLastHand), and the list starts again.
+[[gnu::noinline]] void PutListIntoPeriod(SeatIndex seat, int list, StatPeriod period, BetSlotMask& slots)
+{
+    for (int i = 0; i < ListCount(list); ++i) {
+        const ListedDecision& listed = ListEntry(list, i);
+        PutDecisionIntoPeriod(seat, listed.Slot, period, listed);
+        slots.Bits[listed.Slot / 64] |= SlotBit(listed.Slot);
+    }
+    ListCount(list) = 0;
+}
+
+// The bet's session record into periods 2 and 4; it starts again.
+[[gnu::noinline]] void PutSessionIntoTables(SeatIndex seat, BetSlot slot)
+{
+    BetDecisionRecord& session = SessionRecord(seat, slot);
+    for (StatPeriod period : {2, 4}) FoldIntoPeriod(seat, slot, period, session);
+    session = {};
+    Stats.BetSlotsGatheredInSession[seat].Bits[slot / 64] &= ~SlotBit(slot);
+}
+
+// Everything gathered of the seat (1..8) into the tables. Period 1 takes the last hand's list
+// after what the roll-over moved there from period 0, period 0 the current hand's.
+void PutSeatIntoTables(SeatIndex seat)
+{
+    PutListIntoPeriod(seat, LastHandList(seat), 1, Stats.BetSlotsInLastHand[seat]);
+    PutListIntoPeriod(seat, CurrentHandList(seat), 0, Stats.BetSlotsInHand[seat]);
+    for (int word = 0; word < 2; ++word)
+        for (std::uint64_t bits = Stats.BetSlotsGatheredInSession[seat].Bits[word]; bits != 0; bits &= bits - 1)
+            PutSessionIntoTables(seat, 64 * word + __builtin_ctzll(bits));
+}
+
+// The decision straight into periods 0, 2 and 4, after what was gathered of the seat before.
 [[gnu::noinline]] void RecordDecisionInTables(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
-    if (HasGathered(seat, slot)) PutGatheredIntoTables(seat, slot);
-    const Decision d = FigureDecision(seat, slot, amount, net);
-    const BetStatRecord decision = OneDecision(d.Wager, d.Roll);
-    const BetStatRecord outcome = OneDecision(d.Result, d.Roll);
-    for (StatPeriod period : {0, 2, 4}) {
-        FoldDecisions<CategoryStep>(ColumnEntry(0, seat, period, slot), decision.data());
-        FoldDecisions<CategoryStep>(ColumnEntry(static_cast<int>(d.ResultTable), seat, period, slot), outcome.data());
-        if (d.Travel != 0) AddSaturated(TravelEntry(seat, period, slot), d.Travel);
-    }
+    if (Stats.AnyBetPending != 0 && SeatHasGathered(seat)) PutSeatIntoTables(seat);
+    const ListedDecision d = FigureDecision(seat, slot, amount, net);
+    for (StatPeriod period : {0, 2, 4}) PutDecisionIntoPeriod(seat, slot, period, d);
     Stats.BetSlotsInHand[seat].Bits[slot / 64] |= SlotBit(slot);
 }
 
-// The decision into the bet's record of the hand; false when the record cannot take it
-// exactly (its sums would leave the exact range).
-[[gnu::always_inline]] inline bool GatherDecision(SeatIndex seat, BetSlot slot, const Decision& d)
+// The decision into the seat's list of the hand and the bet's session record, where the list
+// has room and the record can take it exactly (its sums stay in the exact range); otherwise
+// GatherDecisionMakingRoom.
+void GatherDecisionMakingRoom(SeatIndex seat, BetSlot slot, Money amount, Money net);
+template <bool Extras>
+[[gnu::always_inline]] inline void GatherDecision(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
-    BetDecisionRecord& hand = Stats.PendingBets[PendingBetIndex(seat, slot)].Hand;
-    BetStatRecord& decisions = hand.Tables[0];
-    BetStatRecord& results = hand.Tables[d.ResultTable];
-    if (!SmallValues(d.Wager | d.Result | d.Travel) || !RoomFor(decisions[0])) return false;
-    // The bet's mark in BetSlotsGatheredInHand and AnyBetPending are set with the hand record's
-    // first decision: a mark is cleared only where the record is emptied (the roll-over, a
-    // flush), and AnyBetPending only once every record is empty, so a record that already
-    // holds decisions has both set.
+    const ListedDecision d = FigureDecision<Extras>(seat, slot, amount, net);
+    const int list = CurrentHandList(seat);
+    std::int32_t& count = ListCount(list);
+    BetDecisionRecord& session = SessionRecord(seat, slot);
+    BetStatRecord& decisions = session.Tables[0];
+    if (count >= HandDecisionListSize || !RoomFor(decisions[0]) || !SmallValues(d.Wager | d.Result | d.Travel)) [[unlikely]] {
+        GatherDecisionMakingRoom(seat, slot, amount, net);
+        return;
+    }
+    // Field by field: a copy of the whole would go through the stack.
+    ListedDecision& listed = ListEntry(list, count++);
+    listed.Wager = d.Wager;
+    listed.Result = d.Result;
+    listed.Travel = d.Travel;
+    listed.Roll = d.Roll;
+    listed.Slot = d.Slot;
+    listed.ResultTable = d.ResultTable;
+    // The bet's mark in BetSlotsGatheredInSession and AnyBetPending are set with the session
+    // record's first decision: a mark is cleared only where the record is emptied, and
+    // AnyBetPending only once everything gathered is in the tables, so a record that already
+    // holds decisions has both set (and so has every list that holds some: each of its
+    // decisions went into a session record or set AnyBetPending in GatherDecisionMakingRoom).
     if (decisions[0] == 0) {
-        Stats.BetSlotsGatheredInHand[seat].Bits[slot / 64] |= SlotBit(slot);
+        Stats.BetSlotsGatheredInSession[seat].Bits[slot / 64] |= SlotBit(slot);
         Stats.AnyBetPending = FlagOn;
     }
-    FoldDecisions<1, true>(decisions.data(), OneDecision(d.Wager, d.Roll).data());
-    FoldDecisions<1, true>(results.data(), OneDecision(d.Result, d.Roll).data());
-    hand.Travel += d.Travel;
-    return true;
+    const Money roll = Dollars(d.Roll);
+    GatherOneDecision(decisions, d.Wager, roll);
+    GatherOneDecision(session.Tables[d.ResultTable], d.Result, roll);
+    session.Travel += d.Travel;
 }
 
-// Whether any bet of any seat has decisions gathered.
+// The rare ways of a gathered decision: a full list goes into period 0 and starts again; a
+// session record that cannot take the decision exactly goes into periods 2 and 4, and a
+// decision too large for any record goes there straight.
+[[gnu::noinline]] void GatherDecisionMakingRoom(SeatIndex seat, BetSlot slot, Money amount, Money net)
+{
+    const ListedDecision d = FigureDecision(seat, slot, amount, net);
+    const int list = CurrentHandList(seat);
+    if (ListCount(list) >= HandDecisionListSize) PutListIntoPeriod(seat, list, 0, Stats.BetSlotsInHand[seat]);
+    const bool small = SmallValues(d.Wager | d.Result | d.Travel);
+    BetDecisionRecord& session = SessionRecord(seat, slot);
+    if (session.Tables[0][0] != 0 && (!small || !RoomFor(session.Tables[0][0]))) PutSessionIntoTables(seat, slot);
+    if (small) {
+        GatherDecision<true>(seat, slot, amount, net);    // which now has room
+        return;
+    }
+    ListEntry(list, ListCount(list)++) = d;
+    Stats.AnyBetPending = FlagOn;
+    for (StatPeriod period : {2, 4}) PutDecisionIntoPeriod(seat, slot, period, d);
+}
+
+// A gathered decision of a bet that MayHaveExtras, out of the common way.
+[[gnu::noinline]] void GatherDecisionWithExtras(SeatIndex seat, BetSlot slot, Money amount, Money net)
+{
+    GatherDecision<true>(seat, slot, amount, net);
+}
+
+// Whether any seat has decisions gathered.
 bool AnyGathered()
 {
-    std::uint64_t bits = 0;
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-        for (int word = 0; word < 2; ++word)
-            bits |= Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word];
-    return bits != 0;
+        if (SeatHasGathered(seat)) return true;
+    return false;
 }
 
 }  // namespace
@@ -203,17 +280,17 @@ void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
     // Step 1. A returned bet is no decision.
     if (net == 0 || !IsBetOfSeat(seat, slot)) return;
-    if (GatheringDecisions() && (Stats.SeatsReadInRun & (1 << seat)) == 0 &&
-        GatherDecision(seat, slot, FigureDecision(seat, slot, amount, net)))
-        return;
-    RecordDecisionInTables(seat, slot, amount, net);
+    if (!GatheringDecisions() || (Stats.SeatsReadInRun & (1 << seat)) != 0) return RecordDecisionInTables(seat, slot, amount, net);
+    // Most bets have no vig and no Come-spot amount, and their decisions take the shorter way.
+    if (MayHaveExtras(slot)) return GatherDecisionWithExtras(seat, slot, amount, net);
+    GatherDecision<false>(seat, slot, amount, net);
 }
 
 void FlushGatheredBetStatisticsOf(SeatIndex seat, BetSlot slot)
 {
     if (!IsBetOfSeat(seat, slot)) return;
     if (!GatheringDecisions()) {
-        if (HasGathered(seat, slot)) PutGatheredIntoTables(seat, slot);
+        if (SeatHasGathered(seat)) PutSeatIntoTables(seat);
         return;
     }
     // A seat whose bets are read during a run is read again after the next decisions (a
@@ -221,10 +298,7 @@ void FlushGatheredBetStatisticsOf(SeatIndex seat, BetSlot slot)
     // go straight into the tables, which costs less than gathering them and putting them in
     // at every read.
     Stats.SeatsReadInRun |= 1 << seat;
-    for (int word = 0; word < 2; ++word)
-        for (std::uint64_t bits = Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word];
-             bits != 0; bits &= bits - 1)
-            PutGatheredIntoTables(seat, 64 * word + __builtin_ctzll(bits));
+    PutSeatIntoTables(seat);
     // Once every seat that gathered has been read, the readers' check stops at the first test.
     if (!AnyGathered()) Stats.AnyBetPending = 0;
 }
@@ -256,11 +330,7 @@ void FlushBetStatistics()
 {
     if (Stats.AnyBetPending == 0) return;
     Stats.AnyBetPending = 0;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-        for (int word = 0; word < 2; ++word)
-            for (std::uint64_t bits = Stats.BetSlotsGatheredInHand[seat].Bits[word] | Stats.BetSlotsGatheredInSession[seat].Bits[word];
-                 bits != 0; bits &= bits - 1)
-                PutGatheredIntoTables(seat, 64 * word + __builtin_ctzll(bits));
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) PutSeatIntoTables(seat);
 }
 
 void EndBetDecisionGathering()
@@ -274,62 +344,29 @@ void RollOverSeatBetStatistics(SeatIndex seat)
     if (seat < 0 || seat >= SeatCount) return;
     BetSlotMask& hand = Stats.BetSlotsInHand[seat];
     BetSlotMask& last = Stats.BetSlotsInLastHand[seat];
-    BetSlotMask& gathered = Stats.BetSlotsGatheredInHand[seat];
-    BetSlotMask& inSession = Stats.BetSlotsGatheredInSession[seat];
-    const auto moveToLastHand = [seat](BetSlot slot) {
-        for (int table = 0; table < 3; ++table) {
-            Money* current = ColumnEntry(table, seat, 0, slot);
-            Money* lastHand = ColumnEntry(table, seat, 1, slot);
-            for (int category = 0; category < BetStatCategoryCount - 1; ++category) {
-                lastHand[CategoryStep * category] = current[CategoryStep * category];
-                current[CategoryStep * category] = 0;
-            }
-        }
-    };
-    // Only the bets that may hold values in period 0 or 1, or have decisions gathered.
+    // Only the bets that may hold values in period 0 or 1.
     for (int word = 0; word < 2; ++word) {
-        for (std::uint64_t bits = hand.Bits[word] | last.Bits[word] | gathered.Bits[word]; bits != 0; bits &= bits - 1) {
+        for (std::uint64_t bits = hand.Bits[word] | last.Bits[word]; bits != 0; bits &= bits - 1) {
             const BetSlot slot = 64 * word + __builtin_ctzll(bits);
             if (slot < 1 || slot > LastTableBet) continue;
-            const std::uint64_t bit = SlotBit(slot);
-            if ((gathered.Bits[word] & bit) == 0) {
-                moveToLastHand(slot);
-                continue;
-            }
-            PendingBetDecisions& pending = Stats.PendingBets[PendingBetIndex(seat, slot)];
-            if ((hand.Bits[word] & bit) == 0) {
-                // Period 0 holds nothing of this bet (BetSlotsInHand says so), so the hand's
-                // decisions are the gathered ones alone: period 1 takes the record as it is (an
-                // empty column with a record folded in is the record) and period 0 stays empty,
-                // as folding the record into period 0 and moving that would leave them.
-                for (int table = 0; table < 3; ++table) {
-#ifndef NDEBUG
-                    // Checked builds (the sanitizer test run among them) hold every writer of
-                    // period 0 to marking the bet in BetSlotsInHand.
-                    for (int category = 0; category < BetStatCategoryCount - 1; ++category)
-                        assert(ColumnEntry(table, seat, 0, slot)[CategoryStep * category] == 0 &&
-                               "a bet's current-hand decisions were written without marking it in BetSlotsInHand");
-#endif
-                    Money* lastHand = ColumnEntry(table, seat, 1, slot);
-                    const BetStatRecord& record = pending.Hand.Tables[static_cast<std::size_t>(table)];
-                    for (int category = 0; category < BetStatCategoryCount - 1; ++category)
-                        lastHand[CategoryStep * category] = record[static_cast<std::size_t>(category)];
+            for (int table = 0; table < 3; ++table) {
+                Money* current = ColumnEntry(table, seat, 0, slot);
+                Money* lastHand = ColumnEntry(table, seat, 1, slot);
+                for (int category = 0; category < BetStatCategoryCount - 1; ++category) {
+                    lastHand[CategoryStep * category] = current[CategoryStep * category];
+                    current[CategoryStep * category] = 0;
                 }
-            } else {
-                for (int table = 0; table < 3; ++table)
-                    FoldDecisions<CategoryStep>(ColumnEntry(table, seat, 0, slot), pending.Hand.Tables[static_cast<std::size_t>(table)].data());
-                moveToLastHand(slot);
             }
-            // The Come travel of period 0 is moved with the other rows by the caller.
-            if (pending.Hand.Travel != 0) AddSaturated(TravelEntry(seat, 0, slot), pending.Hand.Travel);
-            // Periods 2 and 4 get the hand's decisions with the session's record.
-            AddHandToSession(seat, slot, pending);
-            pending.Hand = {};
         }
-        last.Bits[word] = hand.Bits[word] | gathered.Bits[word];
-        inSession.Bits[word] |= gathered.Bits[word];
+        last.Bits[word] = hand.Bits[word];
         hand.Bits[word] = 0;
-        gathered.Bits[word] = 0;
+    }
+    // The gathered decisions of the hand just ended are now the last hand's (period 1 takes
+    // them after what it took from period 0 above); the last hand's list is dropped, its
+    // decisions being in the session records already.
+    if (seat >= 1 && seat <= PlayerSeatCount) {
+        Stats.CurrentHandList[seat] ^= 1;
+        ListCount(CurrentHandList(seat)) = 0;
     }
 }
 

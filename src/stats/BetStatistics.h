@@ -17,11 +17,12 @@
 void RecordBetResult(SeatIndex seat, BetSlot slot, Money amount, Money net);
 
 // While a Hyper-Drive run goes (Hyper-Drive on and a roll in progress), RecordBetResult
-// gathers each bet's decisions apart from the tables (Stats.PendingBets) and the tables are
-// brought up to date only where something can look at them: at the end of the hand (the
-// roll-over below), by the readers (the windows' figures, the rules' and the scripts' reads
-// of a decision, the game file), before a new session, a seat reset or move, and at the end
-// of every RollDice call. The tables then hold exactly what a decision at a time gives.
+// gathers the decisions apart from the tables (each bet's in a record for periods 2 and 4,
+// each seat's current and last hand's in a list for periods 0 and 1: Stats.SessionDecisions,
+// Stats.HandDecisions) and the tables are brought up to date only where something can look at
+// them: by the readers (the windows' figures, the rules' and the scripts' reads of a decision,
+// the game file), before a new session, a seat reset or move, and at the end of every
+// RollDice call. The tables then hold exactly what a decision at a time gives.
 // Everyone who reads or writes the decision tables or ComeTravelTotals calls one of these
 // first (a bet seen through them stays up to date until the next decision is recorded; the
 // bets of a seat read through FlushBetStatisticsOf during a run are recorded straight until
@@ -41,8 +42,9 @@ Money& BetStatEntry(int table, int column, BetSlot slot, int category);
 void EndBetDecisionGathering();
 
 // The hand roll-over of the seat's decision tables: periods 0 of bets 1..91 become periods 1
-// and start again from zero (what the hand gathered goes into periods 1, 2 and 4). The seat's
-// ComeTravelTotals are the caller's (RollOverHandStatistics moves them after this).
+// and start again from zero (what the hand gathered becomes the last hand's list, to go into
+// period 1 where the tables are brought up to date). The seat's ComeTravelTotals are the
+// caller's (RollOverHandStatistics moves them after this).
 void RollOverSeatBetStatistics(SeatIndex seat);
 
 // The bet's current run (k = 1) after a decision: a win lengthens a winning run or starts

@@ -88,12 +88,15 @@ struct BetDecisionRecord {
     std::array<BetStatRecord, 3> Tables{};
     Money Travel = 0;
 };
-// What a Hyper-Drive run has decided on one bet of one seat and not yet put into the decision
-// tables (stats/BetStatistics.h): in the current hand (not yet in periods 0, 2 and 4), and
-// in the hands before it (already in period 1, not yet in periods 2 and 4).
-struct PendingBetDecisions {
-    BetDecisionRecord Hand, Session;
+// One decision of a seat's bet as a Hyper-Drive run lists it for the periods of the hand
+// (stats/BetStatistics.h): the wager, the amount won or lost, the Come-spot amount of a Come bet
+// that travelled, the session roll, the bet and the table of the result (1 wins, 2 losses).
+struct ListedDecision {
+    Money Wager = 0, Result = 0, Travel = 0;
+    std::int32_t Roll = 0;
+    std::uint8_t Slot = 0, ResultTable = 0;
 };
+inline constexpr int HandDecisionListSize = 512;
 constexpr int PendingBetIndex(SeatIndex seat, BetSlot slot) { return (seat - 1) * LastTableBet + (slot - 1); }
 
 struct StatsState {
@@ -133,13 +136,19 @@ struct StatsState {
     std::array<BetSlotMask, SeatCount> BetSlotsInHand{};
     std::array<BetSlotMask, SeatCount> BetSlotsInLastHand{};
 
-    // The decisions of a Hyper-Drive run not yet in the decision tables, per seat 1..8 and bet
-    // 1..91 (PendingBetIndex), the bets whose Hand and Session records hold some, and whether
-    // any may. Only stats/BetStatistics.cpp reads or writes them; everyone else sees the
-    // tables whole through FlushBetStatistics.
-    std::array<PendingBetDecisions, PlayerSeatCount * LastTableBet> PendingBets{};
-    std::array<BetSlotMask, SeatCount> BetSlotsGatheredInHand{};
+    // The decisions of a Hyper-Drive run not yet in the decision tables: for periods 2 and 4
+    // one record per bet of seats 1..8 (PendingBetIndex) and the bets whose records hold some;
+    // for periods 0 and 1 a list of each seat's decisions in its current hand and one in its
+    // last, in their order: seat s has lists 2(s - 1) and 2(s - 1) + 1, list n the entries from
+    // n x HandDecisionListSize in HandDecisions, HandDecisionCounts[n] of them, and
+    // CurrentHandList[s] is the number of its current hand's list (the two trade places at the
+    // roll-over); whether any of them may hold some. Only stats/BetStatistics.cpp reads or
+    // writes them; everyone else sees the tables whole through FlushBetStatistics.
+    std::array<BetDecisionRecord, PlayerSeatCount * LastTableBet> SessionDecisions{};
     std::array<BetSlotMask, SeatCount> BetSlotsGatheredInSession{};
+    std::array<ListedDecision, 2 * PlayerSeatCount * HandDecisionListSize> HandDecisions{};
+    std::array<std::int32_t, 2 * PlayerSeatCount> HandDecisionCounts{};
+    std::array<std::int32_t, SeatCount> CurrentHandList = {0, 0, 2, 4, 6, 8, 10, 12, 14};
     std::int32_t SeatsReadInRun = 0;      // bit 2^seat: nothing gathered, recorded straight until the RollDice call ends
     std::int32_t AnyBetPending = 0;
 

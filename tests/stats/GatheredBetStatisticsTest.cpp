@@ -89,6 +89,10 @@ struct ReplayCase {
     std::uint32_t Seed;
     Money LargestAmount;       // amounts are drawn up to this, a few of them at it
     bool NegativeAmounts;
+    // Hands of thousands of decisions: the roll-overs, the ends of runs, the reads, seat moves
+    // and sessions come 200 times more rarely, so that a seat's hand outgrows its list of
+    // decisions and the rest of the hand comes after what went into period 0.
+    bool LongHands = false;
 };
 
 struct Replayed {
@@ -138,6 +142,8 @@ Replayed Replay(const ReplayCase& c, bool gathering)
             RecordBetResult(seat, slot, bet, net);
         } else if (what < 960) {
             ++Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))];   // the session's roll number
+        } else if (c.LongHands && draw(200) != 0) {
+            continue;
         } else if (what < 985) {
             RollOverHandStatistics();
         } else if (what < 991) {
@@ -178,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplayCase{"TableAmounts", 11, Dollars(500), false},
                     ReplayCase{"NegativeWagers", 12, Dollars(500), true},
                     ReplayCase{"AmountsPastTheGatheredRange", 13, Money{1} << 45, false},
-                    ReplayCase{"SumsThatReachTheLimit", 14, std::numeric_limits<Money>::max() / 3, true}),
+                    ReplayCase{"SumsThatReachTheLimit", 14, std::numeric_limits<Money>::max() / 3, true},
+                    ReplayCase{"LongHands", 15, Dollars(500), false, true},
+                    ReplayCase{"LongHandsPastTheGatheredRange", 16, Money{1} << 45, true, true}),
     [](const testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------------------
