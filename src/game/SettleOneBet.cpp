@@ -172,10 +172,11 @@ void CopyWinnerTextsToDialog()
     if (Logs.EventsLogOn) LogDecision(seat, slot, net);
     // Step 9. A push by the payoff table leaves everything as it is.
     if (Game.Payoffs[0].Pays == 0 && net == 0) return;
-    // Steps 10 and 11.
-    AddSaturated(Game.Bankroll[Ix(seat)], net);
-    Game.Bankroll[Ix(SeatPeriodIndex(seat, 2))] = Game.Bankroll[Ix(seat)];
-    Game.Bankroll[Ix(SeatPeriodIndex(seat, 4))] = Game.Bankroll[Ix(seat)];
+    // Steps 10 and 11. The seat's bankroll, the periods' columns at fixed steps from it.
+    Money* const bankroll = &Game.Bankroll[Ix(seat)];
+    AddSaturated(bankroll[0], net);
+    bankroll[SeatPeriodIndex(0, 2)] = bankroll[0];
+    bankroll[SeatPeriodIndex(0, 4)] = bankroll[0];
     Game.EstablishedBetAmounts[at] = 0;
     MarkEstablishedChanged(slot);
     // Step 12.

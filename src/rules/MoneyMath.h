@@ -23,9 +23,10 @@ Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo);
 inline Money MoneyMulDiv(Money amount, Money pays, Money paysTo)
 {
     // "x to 1" with a whole x (every loss, most payoffs): the product is exact and is the
-    // quotient, as MoneyMulDivRounded would find it.
+    // quotient, as MoneyMulDivRounded would find it. (x is whole when it gives pays back.)
+    const Money x = pays / MoneyScale;
     Money whole;
-    if (paysTo == MoneyScale && pays % MoneyScale == 0 && !__builtin_mul_overflow(amount, pays / MoneyScale, &whole)) return whole;
+    if (paysTo == MoneyScale && x * MoneyScale == pays && !__builtin_mul_overflow(amount, x, &whole)) return whole;
     return MoneyMulDivRounded(amount, pays, paysTo);
 }
 

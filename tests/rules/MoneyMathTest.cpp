@@ -118,6 +118,8 @@ TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
             pays -= pays % MoneyScale;
             paysTo = paysTo - paysTo % MoneyScale + MoneyScale;
         }
+        if (i % 8 < 2 || i % 8 == 3) paysTo = MoneyScale;   // "x to 1", x whole or not
+        ASSERT_EQ(MoneyMulDiv(amount, pays, paysTo), reference(amount, pays, paysTo)) << amount << " x " << pays << " / " << paysTo;
         ASSERT_EQ(MoneyMulDivRounded(amount, pays, paysTo), reference(amount, pays, paysTo)) << amount << " x " << pays << " / " << paysTo;
     }
 }
