@@ -54,6 +54,15 @@ enum PlanStepCode : std::int32_t {
     StepAndFlags,      // And, Or and Not over slots that hold -1 or 0 (the results of the
     StepOrFlags,       // comparisons, the flag steps and these): the same values without the
     StepNotFlag,       // conversions to whole numbers
+    // A bet amount read straight into the operator that is its only reader: Dest = the amount
+    // at Game.BetAmounts[Left] Op slot Right, for the comparisons and +.
+    StepBetAmountEqual,
+    StepBetAmountNotEqual,
+    StepBetAmountLess,
+    StepBetAmountGreater,
+    StepBetAmountLessEqual,
+    StepBetAmountGreaterEqual,
+    StepBetAmountAdd,
 };
 
 // Whether a step's result is always -1 or 0.
@@ -62,6 +71,8 @@ bool GivesFlag(std::int32_t code)
     switch (code) {
     case StepEqual: case StepNotEqual: case StepLess: case StepGreater: case StepLessEqual: case StepGreaterEqual:
     case StepPointOn: case StepPointOff: case StepSevenOut: case StepAndFlags: case StepOrFlags: case StepNotFlag:
+    case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
+    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual:
         return true;
     default: return false;
     }
@@ -311,6 +322,105 @@ struct PlanStore {
     }
 };
 
+// The slots a step reads: its left and right operands where they are slots (-1: none).
+void SlotsReadBy(const PlanStep& step, std::int32_t& left, std::int32_t& right)
+{
+    left = -1;
+    right = -1;
+    switch (step.Code) {
+    case StepArithmetic: case StepRelational: case StepAdd: case StepSubtract: case StepMultiply: case StepEqual:
+    case StepNotEqual: case StepLess: case StepGreater: case StepLessEqual: case StepGreaterEqual: case StepAnd:
+    case StepOr: case StepAndFlags: case StepOrFlags:
+        left = step.Left;
+        right = step.Right;
+        return;
+    case StepNegate: case StepNot: case StepNotFlag:
+        left = step.Left;
+        return;
+    case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
+    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual: case StepBetAmountAdd:
+        right = step.Right;
+        return;
+    default: return;   // indexes, codes and counts, no slots
+    }
+}
+
+// Whether a step calls out of the plan (and so could, as far as the planner knows, write what
+// a later read reads).
+bool CallsOut(std::int32_t code)
+{
+    return code == StepVariable || code == StepBetAmount || code == StepGameState || code == StepWonThisRoll ||
+           code == StepListFunction || code == StepArithmetic || code == StepRelational;
+}
+
+// The operator step that takes a bet amount read as its left operand, or -1.
+std::int32_t BetAmountStepOf(std::int32_t code)
+{
+    switch (code) {
+    case StepEqual: return StepBetAmountEqual;
+    case StepNotEqual: return StepBetAmountNotEqual;
+    case StepLess: return StepBetAmountLess;
+    case StepGreater: return StepBetAmountGreater;
+    case StepLessEqual: return StepBetAmountLessEqual;
+    case StepGreaterEqual: return StepBetAmountGreaterEqual;
+    case StepAdd: return StepBetAmountAdd;
+    default: return -1;
+    }
+}
+
+// A bet amount read whose value only the next operator over it reads, with no step between
+// that calls out, is read by that operator itself: the same value, read from the same table
+// (no plan step writes it), one step fewer. The read's slot is then left unwritten, which
+// nothing reads: no other step, list item or record of the plan names it.
+void FoldBetAmountReads(std::size_t firstStep, const std::vector<ShadowRecord>& records, std::int32_t recordCount,
+                        std::size_t firstItem)
+{
+    auto& steps = Runtime.PlanSteps;
+    // How many readers each slot of the plan has.
+    std::vector<std::int32_t> readers;
+    const auto note = [&](std::int32_t slot) {
+        if (slot < 0) return;
+        if (static_cast<std::size_t>(slot) >= readers.size()) readers.resize(static_cast<std::size_t>(slot) + 1, 0);
+        ++readers[static_cast<std::size_t>(slot)];
+    };
+    for (std::size_t i = firstStep; i < steps.size(); ++i) {
+        std::int32_t left = -1, right = -1;
+        SlotsReadBy(steps[i], left, right);
+        note(left);
+        note(right);
+    }
+    for (std::size_t i = firstItem; i < Runtime.PlanListItems.size(); ++i) {
+        note(Runtime.PlanListItems[i].Slot);
+        note(Runtime.PlanListItems[i].FilterSlot);
+    }
+    for (std::int32_t i = 1; i <= recordCount; ++i) note(records[static_cast<std::size_t>(i)].Slot);
+    const auto readersOf = [&](std::int32_t slot) {
+        return static_cast<std::size_t>(slot) < readers.size() ? readers[static_cast<std::size_t>(slot)] : 0;
+    };
+    // The reader of the read at i, when it is the operator after it that may read it itself.
+    const auto fusedReader = [&](std::size_t i) -> PlanStep* {
+        const std::int32_t slot = steps[i].Dest;
+        for (std::size_t k = i + 1; k < steps.size(); ++k) {
+            PlanStep& reader = steps[k];
+            if (BetAmountStepOf(reader.Code) >= 0 && reader.Left == slot && reader.Right != slot) return &reader;
+            std::int32_t left = -1, right = -1;
+            SlotsReadBy(reader, left, right);
+            if (left == slot || right == slot || CallsOut(reader.Code)) return nullptr;
+        }
+        return nullptr;
+    };
+    std::size_t i = firstStep;
+    while (i < steps.size()) {
+        PlanStep* reader = steps[i].Code == StepBetAmountAt && readersOf(steps[i].Dest) == 1 ? fusedReader(i) : nullptr;
+        if (reader == nullptr) {
+            ++i;
+            continue;
+        }
+        *reader = PlanStep{BetAmountStepOf(reader->Code), reader->Dest, steps[i].Left, reader->Op, reader->Right};
+        steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBlock)
 {
     auto& rt = Runtime;
@@ -333,6 +443,7 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
         rt.PlanSlots.resize(slots);
         return PlanNone;
     }
+    FoldBetAmountReads(steps, store.Records, store.StatementLength, items);
     StatementPlan plan;
     plan.FirstStep = static_cast<std::int32_t>(steps);
     plan.StepCount = static_cast<std::int32_t>(rt.PlanSteps.size() - steps);
@@ -542,6 +653,13 @@ void EvaluatePlan(const StatementPlan& plan)
         case StepOrFlags: dest = Flag(slots[step->Left] != 0 || slots[step->Right] != 0); break;
         case StepNotFlag: dest = Flag(slots[step->Left] == 0); break;
         case StepNegate: dest = -slots[step->Left]; break;
+        case StepBetAmountEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) == slots[step->Right]); break;
+        case StepBetAmountNotEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) != slots[step->Right]); break;
+        case StepBetAmountLess: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) < slots[step->Right]); break;
+        case StepBetAmountGreater: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) > slots[step->Right]); break;
+        case StepBetAmountLessEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) <= slots[step->Right]); break;
+        case StepBetAmountGreaterEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) >= slots[step->Right]); break;
+        case StepBetAmountAdd: dest = Checked(MoneyToDouble(Game.BetAmounts[At(step->Left)]) + slots[step->Right]); break;
         case StepNot: {
             double value = 0;
             EvalRelational(value, TkNot, slots[step->Left]);

@@ -382,6 +382,20 @@ TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
          "cs3 = count(> 2, cs1, cs2, cs7)"},
         {"cs1 = place(6) + place(8)", "place(6) = 24", "cs2 = checkstack(7) * 2", "cs3 = average(place6, place8, cs7)"},
         {"cs2 = place6 player(4) + place6 player(3)", "cs3 = bankroll player(4) - bankroll"},
+        // Bet amounts read by the one operator over them, and read by more than one reader (an
+        // operator and a record, a list, both sides of one operator, an operator after others).
+        {"if place6 > 10 and place6 < 20 then cs1 = 1 endif", "if place6 = place6 then cs2 = place6 + 1 endif",
+         "if place6 >= 12 then cs3 = 1 endif", "cs4 = highest(place6, place6 + 1, place8)",
+         "cs5 = 1 + place6 * 2 + place8", "cs7 = count(> 5, place6, place8)",
+         "if - place6 + place8 <= 3 + cs7 then cs6 = 1 endif"},
+        {"if passline = 0 and point is established then cs1 = place6 + place8 else cs1 = 3 endif",
+         "cs2 = cs2 + 1", "if place8 - 6 <> place6 then cs3 = 2 endif", "cs4 = place6 + 10 ^ 308 * 10",
+         "cs5 = place6 + cs4", "if place8 <= 18 or place6 <> 12 then cs6 = place8 endif"},
+        // Each operator at the bet's own amount (place6 $12, place8 $18), where the near ones differ.
+        {"if place6 < 12 then cs1 = 1 else cs1 = 2 endif", "if place8 > 18 then cs2 = 1 else cs2 = 2 endif",
+         "if place6 <= 12 then cs3 = 1 else cs3 = 2 endif", "if place8 >= 18 then cs4 = 1 else cs4 = 2 endif",
+         "if place6 = 12 then cs5 = 1 else cs5 = 2 endif", "if place8 <> 18 then cs6 = 1 else cs6 = 2 endif",
+         "cs7 = place6 + 0.5"},
     };
     for (const auto& lines : scripts) {
         ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
