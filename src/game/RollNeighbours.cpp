@@ -10,17 +10,6 @@
 #include "stats/BankrollHistory.h"
 #include "stats/StatsState.h"
 
-std::int32_t SessionRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
-std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
-
-std::int32_t TableBetNeededToShoot() { return Rules.BetNeededToShoot; }
-std::int32_t TableBarredNumber() { return Rules.BarredNumber; }
-std::int32_t TableUseSpecialPropBets() { return Rules.UseSpecialPropBets; }
-std::int32_t TableAllowPutBets() { return Rules.AllowPutBets; }
-
-// The statistics engine's counting, in the roll cycle's terms.
-void ShiftBetStreaks() { CopyBetTrendsBeforeRoll(); }
-void AddBankrollGraphPoint() { RecordBankrollGraphPoint(); }
 Money LastLossRoll(SeatIndex seat, BetSlot slot)
 {
     // -1 while the bet has lost nothing in the session.

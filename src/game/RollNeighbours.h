@@ -15,8 +15,10 @@
 #include "rules/BetOperations.h"
 #include "rules/FigurePayoff.h"
 #include "rules/PayoffTables.h"
+#include "rules/RulesState.h"
 #include "rules/SettledBets.h"
 #include "rules/BetLimits.h"
+#include "stats/BankrollHistory.h"
 #include "stats/BetStatistics.h"
 #include "stats/RollOver.h"
 #include "stats/RollStatistics.h"
@@ -24,28 +26,28 @@
 
 // --- Statistics engine ------------------------------------------------------------------
 // The table's rolls in the current session: event 0, seat 0, period "Current session".
-std::int32_t SessionRollCount();
+inline std::int32_t SessionRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
 // The table's rolls in the current hand: event 0, seat 0, period "Current hand".
-std::int32_t HandRollCount();
+inline std::int32_t HandRollCount() { return Game.RollEventCounts[SeatPeriodIndex(0, 0)]; }
 
 // --- Bet rules -------------------------------------------------------------------------
-std::int32_t TableBetNeededToShoot();     // 0 none, 1 a line bet, 2 any bet
-std::int32_t TableBarredNumber();         // 2 or 12
-std::int32_t TableUseSpecialPropBets();
-std::int32_t TableAllowPutBets();
+inline std::int32_t TableBetNeededToShoot() { return Rules.BetNeededToShoot; }     // 0 none, 1 a line bet, 2 any bet
+inline std::int32_t TableBarredNumber() { return Rules.BarredNumber; }             // 2 or 12
+inline std::int32_t TableUseSpecialPropBets() { return Rules.UseSpecialPropBets; }
+inline std::int32_t TableAllowPutBets() { return Rules.AllowPutBets; }
 
 // --- Statistics engine: counting and the bankroll marks ---------------------------------
 // CountRollEvent, CountComeOutRoll, RollOverHandStatistics and RecordBetResult are the
 // statistics engine's own (stats/RollStatistics.h, stats/RollOver.h, stats/BetStatistics.h);
 // these adapt the rest.
 // The previous-streak plane of BetTrends takes the current streak (seats 1..8, slots 1..91).
-void ShiftBetStreaks();
+inline void ShiftBetStreaks() { CopyBetTrendsBeforeRoll(); }
 inline void AddToBankrollSum(SeatIndex seat, Money bankroll)
 {
     if (seat >= 0 && seat < SeatCount) AddSaturated(Stats.BankrollSum[static_cast<std::size_t>(seat)], bankroll);
 }
 // The bankroll graph's bounds, page and new point of the roll.
-void AddBankrollGraphPoint();
+inline void AddBankrollGraphPoint() { RecordBankrollGraphPoint(); }
 // Session roll number of the bet's last loss (BetLossStats category 5, current session).
 Money LastLossRoll(SeatIndex seat, BetSlot slot);
 // The hand's tallies of the outcome: a pass or miss (with the come-out count of the total
