@@ -121,11 +121,22 @@ void StopWith(const std::string& hyperDriveReason, const std::string& text, cons
 const char* const RequirementNote = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
 const char* const ResetSentence = "Select \"New\" from the \"Game\" menu to reset the table.";
 
+// A Pass Line or Don't Pass bet.
+bool HasLineBet(SeatIndex seat)
+{
+    return Game.BetAmounts[Ix(SeatSlotIndex(seat, 43))] > 0 || Game.BetAmounts[Ix(SeatSlotIndex(seat, 46))] > 0;
+}
+
 // Step 6. The shooter rule; false when the roll must stop.
 bool ShooterMayRoll()
 {
     const std::int32_t rule = TableBetNeededToShoot();
     if (rule != 1 && rule != 2) return true;
+    // A seated player shooting with a line bet: there are players, and the steps below let
+    // the roll go on without counting them.
+    if (rule == 1 && Game.Shooter >= 1 && Game.Shooter <= PlayerSeatCount && !Game.PlayerNames[Ix(Game.Shooter)].empty() &&
+        HasLineBet(Game.Shooter))
+        return true;
     const std::int32_t players = SeatedPlayerCount();
     if (players == 0) {
         StopWith("No players are available to bet.",
@@ -136,8 +147,7 @@ bool ShooterMayRoll()
     }
     const SeatIndex shooter = Game.Shooter >= 0 && Game.Shooter < SeatCount ? Game.Shooter : 0;
     if (rule == 1) {
-        if (Game.BetAmounts[Ix(SeatSlotIndex(shooter, 43))] > 0 || Game.BetAmounts[Ix(SeatSlotIndex(shooter, 46))] > 0)
-            return true;
+        if (HasLineBet(shooter)) return true;
         const char* suffix = players == 1  ? " must make a Pass Line bet or a Don't Pass bet."
                              : Game.Point ? " must make a Pass Line bet or pass the dice."
                                           : " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";

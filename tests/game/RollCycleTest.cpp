@@ -155,6 +155,18 @@ TEST_F(RollCycle, TheLineBetRule)
     SeatShooter(4);
     RollDice();
     EXPECT_EQ(SessionRolls(), 1);
+    // A line bet left on the shooter's seat once its player has gone (and on the House's seat)
+    // does not stand for a player: nobody is seated.
+    for (SeatIndex shooter : {4, 0}) {
+        ResetAllState();
+        SeatShooter(shooter);
+        Game.PlayerNames[static_cast<std::size_t>(shooter)] = shooter == 0 ? "House" : "";
+        Box.Shown.clear();
+        RollDice();
+        ASSERT_EQ(Box.Shown.size(), 1u) << "shooter " << shooter;
+        EXPECT_EQ(Box.Shown[0].Title, "Bet Required");
+        EXPECT_EQ(SessionRolls(), 0);
+    }
 }
 
 TEST_F(RollCycle, TheAnyBetRule)
