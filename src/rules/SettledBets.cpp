@@ -183,7 +183,17 @@ std::string UnitsCaption(std::int32_t tag)
 
 bool WonBetRuleReadsPressUnit(SeatIndex seat) { return RunReadsPressUnit(RuleToRun(EffectiveRule(AutoPlay.WinningBetRule[seat])), false); }
 
-void HandleWonBet(SeatIndex seat)
+namespace {
+
+// Whether a decided bet is made again the same with nothing else of its handler to do: in
+// Hyper-Drive (no dialog rows, no sound) a bet that holds no vig (none to release) whose rule to
+// run is 2 (which reads no press unit). The handler's steps then come to RebetSameBet alone.
+[[gnu::always_inline]] inline bool OnlyMadeAgainTheSame(SeatIndex seat, std::int32_t run)
+{
+    return run == 2 && HyperDrive() && RulesShortcutsOn && VigHeldOn(seat, Slot()) == nullptr;
+}
+
+[[gnu::noinline]] void HandleWonBetStepByStep(SeatIndex seat)
 {
     // Step 1.
     PlayWinSound(seat);
@@ -195,10 +205,8 @@ void HandleWonBet(SeatIndex seat)
     RunRule(seat, RuleToRun(rule), false);
 }
 
-void HandleLostBet(SeatIndex seat)
+[[gnu::noinline]] void HandleLostBetStepByStep(SeatIndex seat, std::int32_t rule)
 {
-    // The rule to run: nothing below changes whether the bet may be made again.
-    const std::int32_t rule = RuleToRun(EffectiveRule(AutoPlay.LosingBetRule[seat]));
     // Step 1.
     if (!HyperDrive() && AutoPlay.LosingBetRule[seat] == 0 && Game.BetAmountsAtRoll[SeatSlotIndex(seat, Slot())] > 0)
         FillLossRows(seat);
@@ -210,6 +218,23 @@ void HandleLostBet(SeatIndex seat)
     // Step 4 (only a rule of 0 runs as 0).
     if (rule == 0) FillLostChoices(seat);
     RunRule(seat, rule, true);
+}
+
+}  // namespace
+
+void HandleWonBet(SeatIndex seat)
+{
+    // Nothing before step 3 can change the rule: in Hyper-Drive no sound plays.
+    if (OnlyMadeAgainTheSame(seat, RuleToRun(EffectiveRule(AutoPlay.WinningBetRule[seat])))) return RebetSameBet(seat);
+    HandleWonBetStepByStep(seat);
+}
+
+void HandleLostBet(SeatIndex seat)
+{
+    // The rule to run: nothing below changes whether the bet may be made again.
+    const std::int32_t rule = RuleToRun(EffectiveRule(AutoPlay.LosingBetRule[seat]));
+    if (OnlyMadeAgainTheSame(seat, rule)) return RebetSameBet(seat);
+    HandleLostBetStepByStep(seat, rule);
 }
 
 void HandleReturnedBet(SeatIndex seat)
