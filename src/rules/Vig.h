@@ -11,6 +11,8 @@
 void FigureBuyVig(BetSlot slot, Money amount);
 void FigureLayVig(BetSlot slot, Money amount);
 
+// Whether the slot is a Buy or Lay bet, one VigHeldOn holds a vig for.
+constexpr bool SlotHoldsVig(BetSlot slot) { return InGroup(slot, SlotBuy4) || InGroup(slot, SlotLay4); }
 // The vig held on the seat's Buy or Lay bet (a reference into BuyVigPaid / LayVigPaid);
 // nullptr for other slots.
 inline Money* VigHeldOn(SeatIndex seat, BetSlot slot)
