@@ -233,8 +233,8 @@ void SettlePropositions(std::int32_t t)
     if (t < 7) Settle(66, 1);
 }
 
-// Stage 6. The hop bets that the roll does not show, in their fixed order.
-void SettleHopLosers()
+// Stage 6. The hop bets that the roll does not show, in their fixed order (when some may be held).
+[[gnu::noinline]] void SettleHopLosers()
 {
     struct Hop {
         BetSlot Slot;
@@ -244,9 +244,9 @@ void SettleHopLosers()
         {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4}, {76, 3, 3}, {70, 1, 6}, {74, 2, 5},
         {77, 3, 4}, {75, 2, 6}, {78, 3, 5}, {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
-    if (!SlotsMayHoldBets(67, 83)) return;
+    // The bet's own test first: most hop bets are held by nobody.
     for (const Hop& h : Hops)
-        if (!ShowsPair(h.A, h.B)) Settle(h.Slot, -1);
+        if (SlotMayHoldBets(h.Slot) && !ShowsPair(h.A, h.B)) SettlePositions(h.Slot, -1);
 }
 
 // Stage 7. Point 7 and 7 Point 7 losses.
@@ -457,7 +457,7 @@ void SettleRoll()
     if (t < 6 || t > 8) Settle(90, -1);
     // Stages 5 to 7.
     SettlePropositions(t);
-    SettleHopLosers();
+    if (SlotsMayHoldBets(67, 83)) SettleHopLosers();
     SettlePointSevenLosses(t, pointBefore);
     // Stage 8. The point made: the Pass Line wins, and the point counts for the Fire bet.
     if (t == pointBefore) {
