@@ -17,13 +17,6 @@ namespace {
 
 using Wide = __int128;
 
-void UseRatio(PayoffRecord& working, const PayoffRecord& from)
-{
-    working.Pays = from.Pays;
-    working.ToFlag = from.ToFlag;
-    working.PaysTo = from.PaysTo;
-}
-
 // The Pass/Come or Don't record group of a point (first slot of the group), 0 for no point.
 const PayoffRecord* PointRecord(BetSlot groupFirst, int point)
 {
@@ -95,16 +88,6 @@ Money NetOfPayoff(Money payoff)
 
 namespace {
 
-// The slots PayoffAtOtherRecord pays from another record than their own (the cases of its
-// switch); for any other slot it keeps the payoff, so a decision on one is not sent there.
-constexpr BetSlot SlotsPaidAtOtherRecord[] = {SlotPassLine, SlotPassLineOdds, SlotDontPass, SlotDontPassOdds, SlotCAndE, SlotHorn,
-                                              SlotWorld,    SlotSevenPoint7,  SlotMidway,   SlotFire,         SlotField};
-constexpr std::array<bool, LastTableBet + 1> PaidAtOtherRecord = [] {
-    std::array<bool, LastTableBet + 1> paid{};
-    for (BetSlot slot : SlotsPaidAtOtherRecord) paid[static_cast<std::size_t>(slot)] = true;
-    return paid;
-}();
-
 // Steps 4 and 5 of a win or a Field decision: the decisions paid from another record than
 // their own take it into the working record, and their payoff at it; any other keeps `payoff`.
 [[gnu::noinline]] Money PayoffAtOtherRecord(BetSlot slot, SettleResult result, Money amount, Money payoff)
@@ -146,17 +129,9 @@ constexpr std::array<bool, LastTableBet + 1> PaidAtOtherRecord = [] {
     if (record != nullptr) {
         UseRatio(working, *record);
         if (parts > 1) payoff = SplitPayoff(amount, parts, working);
-        else payoff = working.PaysTo != 0 ? MoneyMulDiv(amount, working.Pays, working.PaysTo) : 0;
+        else payoff = PayoffAtRatio(amount, working);
     }
     return payoff;
-}
-
-// Step 6.
-Money SetPayoff(Money payoff)
-{
-    Rules.PayoffAmount = payoff;
-    Rules.NetPayoff = NetOfPayoff(payoff);
-    return Rules.NetPayoff;
 }
 
 }  // namespace
@@ -171,7 +146,7 @@ Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, 
     Money payoff = 0;
     if (win) {
         UseRatio(working, own);
-        if (own.PaysTo != 0) payoff = MoneyMulDiv(amount, own.Pays, own.PaysTo);
+        payoff = PayoffAtRatio(amount, own);
     } else {
         UseLossRatio(working, own);
         payoff = LossPayoff(amount);
@@ -183,7 +158,7 @@ Money FigurePayoffOfDecision(SeatIndex seat, BetSlot slot, SettleResult result, 
     }
 
     // Steps 4 and 5. The decisions paid from another record.
-    if ((win || slot == SlotField) && (PaidAtOtherRecord[static_cast<std::size_t>(slot)] || !RulesShortcutsOn))
+    if ((win || slot == SlotField) && ((PayoffWaysOf(slot) & PayoffWayOtherRecord) != 0 || !RulesShortcutsOn))
         payoff = PayoffAtOtherRecord(slot, result, amount, payoff);
 
     return SetPayoff(payoff);

@@ -1,5 +1,6 @@
-// The payoff of a plain loss (a bet without vig paid at its own record) is figured the short
-// way; for every slot, result and amount it must leave what the step-by-step way leaves.
+// The payoff of a plain loss or a plain win (a bet without vig paid at its own record) is
+// figured the short way; for every slot, result and amount it must leave what the step-by-step
+// way leaves.
 #include "RulesFixture.h"
 
 #include <array>
