@@ -276,6 +276,8 @@ bool ControlStatement(std::int32_t kind)
     }
 }
 
+const StatementFacts* RunOneIfAsOne(const StatementFacts& ifFacts, bool& wentOn);
+
 // The If fetched (its facts given), its condition and its Then as one statement: outside step
 // mode, with a plan for the condition, when no yield falls due between the three. The three
 // are counted, the records each loads or leaves are written into the buffer in turn, the
@@ -285,9 +287,33 @@ bool ControlStatement(std::int32_t kind)
 // here reads the table and changes nothing, so evaluating it again there gives the same.
 // When the Then jumps and no yield falls due after it, the run goes on where the Then's facts
 // say the loop would take it, and wentOn is set.
-const StatementFacts* RunIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
+//
+// When the run goes on at another If that can be taken so, that If is fetched here as the loop
+// would fetch it (its place was checked with the facts) and taken the same way, fetched then
+// naming its facts: a plan reads the table and changes nothing, so neither the steps, nor
+// Hyper-Drive, nor the run's state have changed since the first If's tests. An If that is then
+// to run alone is left fetched, nothing else changed, for the loop to run.
+const StatementFacts* RunIfAsOne(const StatementFacts*& fetched, bool& wentOn)
 {
     if (StepMode() || Game.AutoBettingRunning != -1 || Runtime.IfsAsOneOff) return nullptr;
+    for (;;) {
+        const StatementFacts* thenFacts = RunOneIfAsOne(*fetched, wentOn);
+        if (!wentOn) return thenFacts;
+        const std::int32_t next = Runtime.ProgramCounter;
+        const StatementFacts& nextFacts = Runtime.Facts[static_cast<std::size_t>(next)];
+        if (nextFacts.Condition == 0) return thenFacts;
+        // The fetch of the If there.
+        Runtime.StatementStart = next;
+        Runtime.ProgramCounter = nextFacts.End;
+        AutoBet.StatementLength = nextFacts.End - next;
+        fetched = &nextFacts;
+        wentOn = false;
+    }
+}
+
+// RunIfAsOne for the If fetched.
+inline const StatementFacts* RunOneIfAsOne(const StatementFacts& ifFacts, bool& wentOn)
+{
     const auto passes = static_cast<std::uint32_t>(ifFacts.AsOnePasses);
     if ((Runtime.YieldCount & 63u) + passes >= 64u) return nullptr;
     const std::int32_t start = ifFacts.Condition;
@@ -546,7 +572,7 @@ void AutoBetRun()
             for (;;) {
                 const StatementFacts* fetched = &Fetch(last, bufferFits);
                 bool wentOn = false;
-                const StatementFacts* asOne = fetched->Condition != 0 && bufferFits ? RunIfAsOne(*fetched, wentOn) : nullptr;
+                const StatementFacts* asOne = fetched->Condition != 0 && bufferFits ? RunIfAsOne(fetched, wentOn) : nullptr;
                 if (wentOn) continue;
                 if (asOne != nullptr) {
                     fetched = asOne;

@@ -10,6 +10,7 @@
 #include "autobet/runtime/RuntimeState.h"
 #include "autobet/runtime/StatementPlans.h"
 #include "dice/DiceState.h"
+#include "platform/Platform.h"
 #include "stats/RollOver.h"
 #include "stats/StatsState.h"
 
@@ -27,6 +28,9 @@ struct RunOutcome {
     std::size_t Strings = 0;
     std::int64_t Clock = 0;
     std::int64_t Statements = 0;
+    // Where the run stood at each yield: the statement fetched, the program counter, the
+    // condition block, and the statement's records.
+    std::vector<std::string> AtYields;
 };
 
 std::string RecordText(const TokenRecord& r)
@@ -82,8 +86,17 @@ protected:
         Runtime.PlansOff = plansOff;
         Runtime.IfsAsOneOff = IfsAsOneOff;
         Game.LastErrorText.clear();
-        for (int i = 0; i < runs; ++i) AutoBetRun();
         RunOutcome out;
+        InstallYieldHook([&out] {
+            std::string at = std::to_string(Runtime.StatementStart) + " " + std::to_string(AutoBet.StatementLength) + " " +
+                             std::to_string(Runtime.ProgramCounter) + (Runtime.InConditionBlock ? " in" : " out") +
+                             (Runtime.ConditionResult ? " true:" : " false:");
+            for (std::int32_t i = 1; i <= AutoBet.StatementLength; ++i)
+                at += " " + RecordText(AutoBet.StatementBuffer[static_cast<std::size_t>(i)]);
+            out.AtYields.push_back(at);
+        });
+        for (int i = 0; i < runs; ++i) AutoBetRun();
+        InstallYieldHook(nullptr);
         out.Bets.assign(Game.BetAmounts.begin(), Game.BetAmounts.end());
         out.Bankrolls.assign(Game.Bankroll.begin(), Game.Bankroll.end());
         out.Names.assign(Game.CheckStackNames.begin(), Game.CheckStackNames.end());
@@ -124,6 +137,7 @@ protected:
         EXPECT_EQ(run.Strings, expected.Strings) << all;
         EXPECT_EQ(run.Clock, expected.Clock) << all;
         EXPECT_EQ(run.Statements, expected.Statements) << all;
+        EXPECT_EQ(run.AtYields, expected.AtYields) << all;
     }
 
     bool HyperDrive = false;   // no banner and no pause at the end of a run
@@ -356,6 +370,36 @@ TEST_F(StatementPlans, AnIfTakenAsOneLeavesEveryRecordItsStatementsLeave)
         EXPECT_EQ(buffers[1], buffers[0]) << condition;
         EXPECT_EQ(statements[1], statements[0]) << condition;
         EXPECT_EQ(buffers[1][3], RecordText(TokenRecord{TkNumber, 8})) << condition;
+    }
+}
+
+// The same when a false condition's Then jumps to another If, which the run takes as one in
+// turn: the second If, longer than its condition and its Then, leaves its records too.
+TEST_F(StatementPlans, AnIfReachedByAFalseConditionsJumpLeavesEveryRecordItsStatementsLeave)
+{
+    for (double condition : {1.0, 0.0}) {
+        std::vector<std::string> buffers[2];
+        std::int64_t statements[2] = {};
+        for (bool apart : {true, false}) {
+            SetUp();
+            AutoBet.LinkedProgram = TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
+                                                 {TkIf, 0}, {TkNumber, 7}, {MarkerKind(1), 3},
+                                                 {TkNumber, 0}, {MarkerKind(1), 5},
+                                                 {TkThen, 10}, {MarkerKind(1), 7},
+                                                 {TkEndIf, 0}, {MarkerKind(2), 0},
+                                                 {TkIf, 0}, {TkNumber, 5}, {TkNumber, 6}, {TkNumber, 7}, {MarkerKind(3), 3},
+                                                 {TkNumber, condition}, {MarkerKind(3), 5},
+                                                 {TkThen, 21}, {MarkerKind(3), 7},
+                                                 {TkEndIf, 0}, {MarkerKind(4), 0}};
+            Runtime.IfsAsOneOff = apart;
+            AutoBetRun();
+            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+            buffers[apart ? 0 : 1] = WholeBuffer();
+            statements[apart ? 0 : 1] = Runtime.StatementsExecuted;
+        }
+        EXPECT_EQ(buffers[1], buffers[0]) << condition;
+        EXPECT_EQ(statements[1], statements[0]) << condition;
+        EXPECT_EQ(buffers[1][3], RecordText(TokenRecord{TkNumber, 6})) << condition;
     }
 }
 
