@@ -54,12 +54,15 @@ inline void CountEvent(RollEvent event, SeatIndex os, std::int32_t pending)
     // Step 3. The gap since the event's last occurrence: buckets 1..199 exact, 200 for 200 or
     //         more with the sum of those gaps in bucket 0.
     std::int32_t* const gaps = &Stats.RollGapHistogram[RollGapIndex(event, 0)];
+    //         (A gap below 0, from a damaged game file, counts in bucket 0.)
     const std::int32_t gap = Stats.RollsSinceEvent[event] + pending;
-    if (gap < 200) {
-        ++gaps[RollGapIndex(0, std::max(gap, 0))];
-    } else {
+    if (static_cast<std::uint32_t>(gap) < 200) {
+        ++gaps[RollGapIndex(0, gap)];
+    } else if (gap >= 200) {
         ++gaps[RollGapIndex(0, 200)];
         AddSaturated(gaps[0], gap);
+    } else {
+        ++gaps[0];
     }
     // Step 4. (0 as it is read.)
     Stats.RollsSinceEvent[event] = -pending;

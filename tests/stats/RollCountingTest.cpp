@@ -42,6 +42,26 @@ TEST_F(RollCounting, GapsBelowTwoHundredAreExact)
     EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(0, 1)], 0);      // event 0 has no histogram
 }
 
+// A rolls-since count below zero (no file brings one; only a table written directly) makes a
+// gap below zero, counted in bucket 0 as a gap of 0, beside the gaps at either end of the
+// exact buckets.
+TEST_F(RollCounting, AGapBelowZeroCountsInBucketZero)
+{
+    struct Case {
+        std::int32_t Since;     // the count before the roll, which adds one
+        int Bucket;
+        std::int32_t BucketZero;
+    };
+    for (const Case c : {Case{-3, 0, 1}, Case{-1, 0, 1}, Case{0, 1, 0}, Case{198, 199, 0}, Case{199, 200, 200}}) {
+        ResetAllState();
+        Stats.RollsSinceEvent[43] = c.Since;
+        Roll(3, 4);
+        if (c.Bucket != 0) EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(43, c.Bucket)], 1) << "since " << c.Since;
+        EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(43, 0)], c.BucketZero) << "since " << c.Since;
+        EXPECT_EQ(Stats.RollsSinceEvent[43], 0);
+    }
+}
+
 TEST_F(RollCounting, CountRollEventRefusesEventsOutsideTheTable)
 {
     EXPECT_FALSE(CountRollEvent(91));
