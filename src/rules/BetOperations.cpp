@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <string>
 
 #include "core/BetNames.h"
@@ -212,9 +215,15 @@ FourStates NextWorkingStates(FourStates states, FourStates comeOut, FourStates t
 
 bool AnyLane(FourStates lanes)
 {
+#ifdef __SSE2__
+    __m128i bytes;
+    std::memcpy(&bytes, &lanes, sizeof bytes);
+    return _mm_movemask_epi8(bytes) != 0;
+#else
     std::uint64_t halves[2];
     std::memcpy(halves, &lanes, sizeof halves);
     return (halves[0] | halves[1]) != 0;
+#endif
 }
 
 // The seats whose working states an update brings up to date, as lanes of seats 1..4 and 5..8.
@@ -251,7 +260,7 @@ void UpdateFourSeats(BetSlot slot, SeatIndex first, FourStates taking, FourState
 // The slots of Game.WorkingStatesDue, for the given seats (a group of four seats none of which
 // updates is passed over). A slot leaves the set when none of its states could change at a
 // later update; every slot visited is marked for the copy of the turn's start.
-template <bool PointOn>
+template <bool PointOn, bool Low, bool High>
 void UpdateDueSlots(const UpdatedSeats& seats)
 {
     static_assert(LastTableBet >= 64 && LastTableBet < 128);
@@ -263,8 +272,8 @@ void UpdateDueSlots(const UpdatedSeats& seats)
         for (std::uint64_t bits = visiting; bits != 0; bits &= bits - 1) {
             const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
             FourStates stillDue{};
-            if (seats.AnyLow) UpdateFourSeats<PointOn>(slot, 1, seats.Low, stillDue);
-            if (seats.AnyHigh) UpdateFourSeats<PointOn>(slot, 5, seats.High, stillDue);
+            if (Low) UpdateFourSeats<PointOn>(slot, 1, seats.Low, stillDue);
+            if (High) UpdateFourSeats<PointOn>(slot, 5, seats.High, stillDue);
             if (AnyLane(stillDue)) staying |= bits & -bits;
         }
         due.Words[word] = staying;
@@ -272,10 +281,20 @@ void UpdateDueSlots(const UpdatedSeats& seats)
     }
 }
 
+// The walk for the groups of four seats that take part, chosen once for the walk.
+template <bool PointOn>
+void UpdateDueSlotsOfGroups(const UpdatedSeats& seats)
+{
+    if (seats.AnyLow && seats.AnyHigh) UpdateDueSlots<PointOn, true, true>(seats);
+    else if (seats.AnyLow) UpdateDueSlots<PointOn, true, false>(seats);
+    else if (seats.AnyHigh) UpdateDueSlots<PointOn, false, true>(seats);
+    else UpdateDueSlots<PointOn, false, false>(seats);
+}
+
 void UpdateWorkingStatesOf(const UpdatedSeats& seats)
 {
-    if (Game.Point != 0) UpdateDueSlots<true>(seats);
-    else UpdateDueSlots<false>(seats);
+    if (Game.Point != 0) UpdateDueSlotsOfGroups<true>(seats);
+    else UpdateDueSlotsOfGroups<false>(seats);
 }
 
 }  // namespace

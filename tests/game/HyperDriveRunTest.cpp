@@ -5,6 +5,7 @@
 // rolls made one call at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -241,6 +242,63 @@ TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
     ClearWindowRefreshes();
     EXPECT_EQ(rolls, 300);
     EXPECT_EQ(wrong, 0);
+    ResetAllState();
+}
+
+// A new point turns every state 0 of the seated seats into 1, a come-out gives every state but
+// a call (2 ON, -1 OFF) the seat's come-out state, and the states of an empty seat stay as they
+// are, whichever seats are taken: seats 1..4 only, 5..8 only, some of both, all eight. Checked
+// after every roll on the slots nobody bets on (a bet's own state also follows its rules).
+TEST(HyperDriveRun, TheWorkingStatesOfTheSeatedSeatsFollowEachNewPointAndComeOut)
+{
+    ScriptedMessageBox box;
+    const std::vector<std::vector<SeatIndex>> seatings = {{1, 3}, {6, 8, 5}, {4, 5}, {2}, {7}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    for (const std::vector<SeatIndex>& seated : seatings) {
+        StartSeededTable(-77 - static_cast<std::int32_t>(seated.size()));
+        Rules.BetNeededToShoot = 0;
+        Game.Shooter = seated[0];
+        for (SeatIndex seat : seated) {
+            TakeSeat(seat, Dollars(100000));
+            AutoPlay.WinningBetRule[Ix(seat)] = 2;
+            AutoPlay.LosingBetRule[Ix(seat)] = 2;
+            Bet(seat, 43, 5);
+            Bet(seat, 33, 6);
+        }
+        // Every seat, taken or not, with calls and come-out states of its own on a few slots.
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+                const int k = (seat * 7 + slot) % 11;
+                Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))] = k == 3 ? 1 - Game.WorksOnComeOut[Ix(SeatSlotIndex(0, slot))]
+                                                                            : Game.WorksOnComeOut[Ix(SeatSlotIndex(seat, slot))];
+                Game.WorkingState[Ix(SeatSlotIndex(seat, slot))] = k == 5 ? 2 : k == 7 ? -1 : k == 9 ? 1 : 0;
+            }
+        auto isSeated = [&](SeatIndex seat) { return std::find(seated.begin(), seated.end(), seat) != seated.end(); };
+        std::array<std::int32_t, SeatCount * 101> before = Game.WorkingState;
+        std::array<Money, SeatCount * SlotCount> betsBefore = Game.BetAmounts;
+        int newPoints = 0, comeOuts = 0, wrong = 0;
+        RollInHyperDrive(400, true, RefreshWindow::Hands, [&] {
+            const bool newPoint = Game.PointBeforeRoll == 0 && Game.Point != 0;
+            const bool comeOut = Game.PointBeforeRoll != 0 && Game.Point == 0;
+            newPoints += newPoint;
+            comeOuts += comeOut;
+            for (SeatIndex seat = 1; seat <= 8; ++seat)
+                for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+                    const std::size_t at = Ix(SeatSlotIndex(seat, slot));
+                    if (Game.BetAmounts[at] != 0 || betsBefore[at] != 0) continue;
+                    const std::int32_t was = before[at];
+                    std::int32_t expected = was;
+                    if (isSeated(seat) && newPoint && was == 0) expected = 1;
+                    if (isSeated(seat) && comeOut && was != 2 && was != -1) expected = Game.WorksOnComeOut[at];
+                    if (Game.WorkingState[at] != expected) ++wrong;
+                }
+            before = Game.WorkingState;
+            betsBefore = Game.BetAmounts;
+        });
+        EXPECT_EQ(SessionRolls(), 400);
+        EXPECT_GT(newPoints, 20) << "seats " << seated.size();
+        EXPECT_GT(comeOuts, 20) << "seats " << seated.size();
+        EXPECT_EQ(wrong, 0) << "seats " << seated.size() << " from seat " << seated[0];
+    }
     ResetAllState();
 }
 
