@@ -179,6 +179,26 @@ protected:
         return records;
     }
 
+    // Runs a linked program with its Ifs, conditions and Thens one by one and taken as one:
+    // both leave the same whole buffer and statement count, and no error. Returns the buffer.
+    std::vector<std::string> ExpectSameApartAndAsOne(const TokenProgram& program, double label)
+    {
+        std::vector<std::string> buffers[2];
+        std::int64_t statements[2] = {};
+        for (bool apart : {true, false}) {
+            SetUp();
+            AutoBet.LinkedProgram = program;
+            Runtime.IfsAsOneOff = apart;
+            AutoBetRun();
+            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+            buffers[apart ? 0 : 1] = WholeBuffer();
+            statements[apart ? 0 : 1] = Runtime.StatementsExecuted;
+        }
+        EXPECT_EQ(buffers[1], buffers[0]) << label;
+        EXPECT_EQ(statements[1], statements[0]) << label;
+        return buffers[1];
+    }
+
     bool Compiles(const std::vector<std::string>& lines)
     {
         SetSeatScript(3, lines);
@@ -352,24 +372,14 @@ TEST_F(StatementPlans, IfsTakenWithTheirConditionsGiveWhatTheStatementsGive)
 TEST_F(StatementPlans, AnIfTakenAsOneLeavesEveryRecordItsStatementsLeave)
 {
     for (double condition : {1.0, 0.0}) {
-        std::vector<std::string> buffers[2];
-        std::int64_t statements[2] = {};
-        for (bool apart : {true, false}) {
-            SetUp();
-            AutoBet.LinkedProgram = TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
-                                                 {TkIf, 0}, {TkNumber, 7}, {TkNumber, 8}, {TkNumber, 9}, {MarkerKind(1), 3},
-                                                 {TkNumber, condition}, {TkNumber, 2}, {MarkerKind(1), 5},
-                                                 {TkThen, 13}, {MarkerKind(1), 7},
-                                                 {TkEndIf, 0}, {MarkerKind(2), 0}};
-            Runtime.IfsAsOneOff = apart;
-            AutoBetRun();
-            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
-            buffers[apart ? 0 : 1] = WholeBuffer();
-            statements[apart ? 0 : 1] = Runtime.StatementsExecuted;
-        }
-        EXPECT_EQ(buffers[1], buffers[0]) << condition;
-        EXPECT_EQ(statements[1], statements[0]) << condition;
-        EXPECT_EQ(buffers[1][3], RecordText(TokenRecord{TkNumber, 8})) << condition;
+        const std::vector<std::string> buffer = ExpectSameApartAndAsOne(
+            TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
+                         {TkIf, 0}, {TkNumber, 7}, {TkNumber, 8}, {TkNumber, 9}, {MarkerKind(1), 3},
+                         {TkNumber, condition}, {TkNumber, 2}, {MarkerKind(1), 5},
+                         {TkThen, 13}, {MarkerKind(1), 7},
+                         {TkEndIf, 0}, {MarkerKind(2), 0}},
+            condition);
+        EXPECT_EQ(buffer[3], RecordText(TokenRecord{TkNumber, 8})) << condition;
     }
 }
 
@@ -378,28 +388,18 @@ TEST_F(StatementPlans, AnIfTakenAsOneLeavesEveryRecordItsStatementsLeave)
 TEST_F(StatementPlans, AnIfReachedByAFalseConditionsJumpLeavesEveryRecordItsStatementsLeave)
 {
     for (double condition : {1.0, 0.0}) {
-        std::vector<std::string> buffers[2];
-        std::int64_t statements[2] = {};
-        for (bool apart : {true, false}) {
-            SetUp();
-            AutoBet.LinkedProgram = TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
-                                                 {TkIf, 0}, {TkNumber, 7}, {MarkerKind(1), 3},
-                                                 {TkNumber, 0}, {MarkerKind(1), 5},
-                                                 {TkThen, 10}, {MarkerKind(1), 7},
-                                                 {TkEndIf, 0}, {MarkerKind(2), 0},
-                                                 {TkIf, 0}, {TkNumber, 5}, {TkNumber, 6}, {TkNumber, 7}, {MarkerKind(3), 3},
-                                                 {TkNumber, condition}, {MarkerKind(3), 5},
-                                                 {TkThen, 21}, {MarkerKind(3), 7},
-                                                 {TkEndIf, 0}, {MarkerKind(4), 0}};
-            Runtime.IfsAsOneOff = apart;
-            AutoBetRun();
-            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
-            buffers[apart ? 0 : 1] = WholeBuffer();
-            statements[apart ? 0 : 1] = Runtime.StatementsExecuted;
-        }
-        EXPECT_EQ(buffers[1], buffers[0]) << condition;
-        EXPECT_EQ(statements[1], statements[0]) << condition;
-        EXPECT_EQ(buffers[1][3], RecordText(TokenRecord{TkNumber, 6})) << condition;
+        const std::vector<std::string> buffer = ExpectSameApartAndAsOne(
+            TokenProgram{TokenRecord{}, {TkSeat, 3}, {MarkerKind(1), 0},
+                         {TkIf, 0}, {TkNumber, 7}, {MarkerKind(1), 3},
+                         {TkNumber, 0}, {MarkerKind(1), 5},
+                         {TkThen, 10}, {MarkerKind(1), 7},
+                         {TkEndIf, 0}, {MarkerKind(2), 0},
+                         {TkIf, 0}, {TkNumber, 5}, {TkNumber, 6}, {TkNumber, 7}, {MarkerKind(3), 3},
+                         {TkNumber, condition}, {MarkerKind(3), 5},
+                         {TkThen, 21}, {MarkerKind(3), 7},
+                         {TkEndIf, 0}, {MarkerKind(4), 0}},
+            condition);
+        EXPECT_EQ(buffer[3], RecordText(TokenRecord{TkNumber, 6})) << condition;
     }
 }
 
