@@ -244,7 +244,9 @@ void SettlePropositions(std::int32_t t)
         {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4}, {76, 3, 3}, {70, 1, 6}, {74, 2, 5},
         {77, 3, 4}, {75, 2, 6}, {78, 3, 5}, {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
-    // The bet's own test first: most hop bets are held by nobody.
+    // The bet's own test first: most hop bets are held by nobody. Unrolled, each test is of
+    // a bit known when compiled.
+#pragma GCC unroll 17
     for (const Hop& h : Hops)
         if (SlotMayHoldBets(h.Slot) && !ShowsPair(h.A, h.B)) SettlePositions(h.Slot, -1);
 }
