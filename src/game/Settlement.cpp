@@ -8,6 +8,7 @@
 #include "dice/DiceState.h"
 #include "game/RollNeighbours.h"
 #include "dice/RollStages.h"
+#include "rules/BetLimits.h"
 
 void (*SettleBetCall)(std::int32_t, SettleResult, BetSlot) = SettleOneBet;
 void (*MoveBetCall)(SeatIndex, BetSlot, BetSlot) = MoveBet;
@@ -448,6 +449,7 @@ void SettleRoll()
 {
     const std::int32_t t = Game.DiceTotal;
     const std::int32_t pointBefore = Game.PointBeforeRoll;
+    const HeldTableMaxima maxima;
     if (Dice.RollInProgress) RefreshSlotsWithBets();
     // Stage 1. The point made: the Don't Pass loses first.
     if (t == pointBefore) SettlePair(46, -1, 47, -2);

@@ -1,6 +1,7 @@
 #include "rules/BetLimits.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,6 +10,7 @@
 #include "core/GameState.h"
 #include "rules/MoneyMath.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 
 namespace {
 
@@ -125,32 +127,57 @@ Money FigureTableMaximum(BetSlot slot, Money unit)
     return x;
 }
 
-// Every term FigureTableMaximum reads for a slot, in a fixed order: the unit, the three limits
+// Whether a slot's maximum is the table maximum alone: no Lay bet, proposition, split bet or
+// Fire bet (FigureTableMaximum reads the unit and the maximum bet for it, nothing else).
+bool TableMaximumAlone(BetSlot slot)
+{
+    return !(slot >= SlotLay4 && slot <= SlotLay4 + 5) && !(slot >= SlotHard4 && slot <= SlotSevenPoint7) && slot != SlotFire;
+}
+
+template <class Visit>
+void VisitRecordTerms(const PayoffRecord& r, Visit visit)
+{
+    visit(r.Pays);
+    visit(r.PaysTo);
+}
+
+// The terms of a slot whose maximum is the table maximum alone, in the order every slot but the
+// Fire bet's begins with.
+template <class Visit>
+void VisitTableMaximumTerms(Money unit, Visit visit)
+{
+    visit(unit);
+    visit(Rules.MaxBet);
+}
+
+// Every term FigureTableMaximum reads for a slot, in a fixed order: the unit, then the limits
 // and the payoff terms of the records the slot's ratio comes from.
 template <class Visit>
 void VisitTermsOfTableMaximum(BetSlot slot, Money unit, Visit visit)
 {
-    visit(unit);
-    visit(Rules.MaxBet);
+    if (slot == SlotFire) {
+        visit(unit);
+        visit(Rules.MaxFireBet);
+        return;
+    }
+    VisitTableMaximumTerms(unit, visit);
+    if (TableMaximumAlone(slot)) return;
+    if (slot >= SlotLay4 && slot <= SlotLay4 + 5) return VisitRecordTerms(Game.Payoffs[slot], visit);
     visit(Rules.MaxPropBetPayoff);
-    visit(Rules.MaxFireBet);
-    const auto add = [&](const PayoffRecord& r) {
-        visit(r.Pays);
-        visit(r.PaysTo);
-    };
     const auto addParts = [&](std::span<const BetSlot> parts) {
-        for (BetSlot part : parts) add(Game.Payoffs[part]);
+        for (BetSlot part : parts) VisitRecordTerms(Game.Payoffs[part], visit);
     };
     if (slot == SlotHorn) addParts(HornParts);
     else if (slot == SlotWorld) addParts(WorldParts);
     else if (slot == SlotCAndE) addParts(CAndEParts);
     else if (slot == SlotSevenPoint7) {
-        add(Game.SevenPoint7PayoffTable[1]);
-        add(Game.SevenPoint7PayoffTable[2]);
-    } else add(Game.Payoffs[slot]);
+        VisitRecordTerms(Game.SevenPoint7PayoffTable[1], visit);
+        VisitRecordTerms(Game.SevenPoint7PayoffTable[2], visit);
+    } else VisitRecordTerms(Game.Payoffs[slot], visit);
 }
 
-// The terms of a slot, unused places 0.
+// The terms of a slot, unused places 0 (one more place than the World bet's 13 needs: a kept
+// maximum then takes 128 bytes, which the rebets index by a shift).
 using TableMaximumTerms = std::array<Money, 4 + 2 * std::size(WorldParts)>;
 
 TableMaximumTerms TermsOfTableMaximum(BetSlot slot, Money unit)
@@ -170,13 +197,44 @@ bool SameTermsOfTableMaximum(const TableMaximumTerms& kept, BetSlot slot, Money 
     return differ == 0;
 }
 
+// The same for a slot whose maximum is the table maximum alone (the list
+// VisitTermsOfTableMaximum gives it), without the tests of the slot.
+bool SameTableMaximumTerms(const TableMaximumTerms& kept, Money unit)
+{
+    Money differ = 0;
+    std::size_t n = 0;
+    VisitTableMaximumTerms(unit, [&](Money term) { differ |= term ^ kept[n++]; });
+    return differ == 0;
+}
+
+// Whether a slot's table maximum is kept, and then what it was figured from: the unit and the
+// maximum bet alone, or more.
+enum class KeptTerms : std::uint8_t { None, TableMaximumAlone, More };
+
 // A slot's table maximum with the terms it was figured from.
 struct TableMaximum {
-    bool known = false;
+    KeptTerms kind = KeptTerms::None;
     TableMaximumTerms terms{};
     Money amount = 0;
 };
+static_assert(sizeof(TableMaximum) == 128);
 std::array<TableMaximum, 101> TableMaximumMemo;
+
+// By slot, the Hyper-Drive settlement (its TableMaximaSerial) in which the kept maximum was
+// last found to follow its terms; at first a value the serial never reaches.
+std::array<std::uint64_t, 101> TableMaximumCheckedIn = [] {
+    std::array<std::uint64_t, 101> never{};
+    never.fill(~std::uint64_t{0});
+    return never;
+}();
+
+// The kept maximum of a slot, just found to follow its terms: in a Hyper-Drive settlement it
+// holds for the rest of it (a short way, which the tests turn off with the others).
+void NoteTableMaximumChecked(BetSlot slot)
+{
+    if ((TableMaximaSerial & 1) != 0 && Game.HyperDriveActive != 0 && RulesShortcutsOn)
+        TableMaximumCheckedIn[static_cast<std::size_t>(slot)] = TableMaximaSerial;
+}
 
 // The press unit candidates c[i] x I / c[1] of one payoff record's increment I, figured as
 // the search first reaches them and kept with the increment and denominations they came from.
@@ -366,10 +424,26 @@ constexpr std::uint64_t OddsSlotBits = [] {
 // The table maximum figured again and kept with its terms; also Rules.MaxBetInEffect.
 [[gnu::noinline]] Money RefigureTableMaximum(TableMaximum& memo, BetSlot slot, Money unit)
 {
-    memo.known = false;
+    memo.kind = KeptTerms::None;
     memo.amount = FloorToUnit(FigureTableMaximum(slot, unit), unit);
     memo.terms = TermsOfTableMaximum(slot, unit);
-    memo.known = true;
+    memo.kind = TableMaximumAlone(slot) ? KeptTerms::TableMaximumAlone : KeptTerms::More;
+    NoteTableMaximumChecked(slot);
+    Rules.MaxBetInEffect = memo.amount;
+    return memo.amount;
+}
+
+// Rebets come through here on every roll: the kept amount (floored to the unit, one of its
+// terms) is figured again only when one of its terms has changed since the last time. Most
+// slots' maximum is the table maximum alone, compared without the walk of the slot's kind.
+[[gnu::noinline]] Money FigureKeptTableMaximum(TableMaximum& memo, BetSlot slot)
+{
+    const Money unit = TableUnit();
+    const bool same = memo.kind == KeptTerms::TableMaximumAlone ? SameTableMaximumTerms(memo.terms, unit)
+                                                               : memo.kind != KeptTerms::None && SameTermsOfTableMaximum(memo.terms, slot, unit);
+    if (!same) [[unlikely]]
+        return RefigureTableMaximum(memo, slot, unit);
+    NoteTableMaximumChecked(slot);
     Rules.MaxBetInEffect = memo.amount;
     return memo.amount;
 }
@@ -380,15 +454,22 @@ Money FigureMaxBet(SeatIndex seat, BetSlot slot)
 {
     const bool odds = slot >= 0 && slot < 64 && (OddsSlotBits >> slot & 1) != 0;
     if (odds || slot < 0 || slot >= static_cast<BetSlot>(TableMaximumMemo.size())) return FigureMaxBetOfOddsOrOther(seat, slot);
-    // Rebets come through here on every roll: the amount (floored to the unit, one of its
-    // terms) is figured again only when one of its terms has changed since the last time.
-    TableMaximum& memo = TableMaximumMemo[static_cast<std::size_t>(slot)];
-    const Money unit = TableUnit();
-    if (!memo.known || !SameTermsOfTableMaximum(memo.terms, slot, unit)) [[unlikely]]
-        return RefigureTableMaximum(memo, slot, unit);
-    Rules.MaxBetInEffect = memo.amount;
-    return memo.amount;
+    // In a Hyper-Drive settlement the terms stand still (HeldTableMaxima): a slot whose kept
+    // maximum was found to follow them once in it is taken as it stands for the other seats'
+    // bets on it.
+    const auto at = static_cast<std::size_t>(slot);
+    if (TableMaximumCheckedIn[at] != TableMaximaSerial) return FigureKeptTableMaximum(TableMaximumMemo[at], slot);
+#ifndef NDEBUG
+    // A term written during a held settlement would leave a stale maximum: checked builds (the
+    // sanitizer test run among them) compare the terms on every call.
+    assert(TableMaximumMemo[at].kind != KeptTerms::None && SameTermsOfTableMaximum(TableMaximumMemo[at].terms, slot, TableUnit()) &&
+           "a table maximum's term was written during a settlement");
+#endif
+    Rules.MaxBetInEffect = TableMaximumMemo[at].amount;
+    return TableMaximumMemo[at].amount;
 }
+
+std::uint64_t TableMaximaSerial = 0;
 
 void FigurePressUnit(SeatIndex seat, BetSlot slot)
 {

@@ -3,11 +3,30 @@
 // unit of a decided bet.
 #pragma once
 
+#include <cstdint>
+
 #include "core/Types.h"
 
 // The maximum of the seat's bet on the slot given its other bets; also Rules.MaxBetInEffect.
 // A payoff ratio of 0 or less, or a zero divisor, leaves the table maximum in force.
 Money FigureMaxBet(SeatIndex seat, BetSlot slot);
+
+// Held over the settlement of a roll. In Hyper-Drive a slot's table maximum (the maximum of any
+// bet but an odds bet), once compared in the settlement with the terms it is figured from, is
+// taken as it stands for the rest of it. Those terms (the unit, the limits, the payoff ratios)
+// are written by the Configuration pages, the payoff editors, the game file, the defaults and
+// the scripts, and a Hyper-Drive settlement reaches none of them: it shows no window or
+// dialog, runs no script and lets no window event run. Outside Hyper-Drive (the settlement
+// shows dialogs and notices), with the short ways off and outside a settlement every call
+// compares.
+// TableMaximaSerial is odd inside a settlement, a new value for each one, and even outside.
+extern std::uint64_t TableMaximaSerial;
+struct HeldTableMaxima {
+    HeldTableMaxima() { ++TableMaximaSerial; }
+    ~HeldTableMaxima() { ++TableMaximaSerial; }
+    HeldTableMaxima(const HeldTableMaxima&) = delete;
+    HeldTableMaxima& operator=(const HeldTableMaxima&) = delete;
+};
 
 // The odds limit behind a flat amount; A and B are the odds payoff's two terms seen from the
 // flat bet (Pays, PaysTo for the Pass and Come odds; PaysTo, Pays for the Don't odds).

@@ -182,6 +182,15 @@ void ChangeTableAfterRoll(int roll)
         break;
     default: break;
     }
+    // A term of the table maximum changed: the rules applied again to every bet the seat has up,
+    // whose maxima the roll just settled has taken (they must follow the new term).
+    switch (roll % 40) {
+    case 5: case 7: case 18: case 20: case 22: case 24: case 26: case 28:
+        for (BetSlot slot = 1; slot <= 91; ++slot)
+            if (Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] > 0) ChangeBet(seat, slot, 0);
+        break;
+    default: break;
+    }
     if (roll % 50 == 0) Rules.AllowNegativeBankroll[4 - 1] = roll % 100 == 0 ? 0 : FlagOn;
     // The limit notices hidden every other forty rolls: their text stays in the message text.
     Core.NoticeMask = roll / 40 % 2 != 0 ? NoticeRefusal | NoticeCharges : NoticeRefusal | NoticeLimit | NoticeCharges;

@@ -4,6 +4,7 @@
 #include "rules/BetLimits.h"
 #include "rules/PayoffTables.h"
 #include "rules/RulesState.h"
+#include "rules/Shortcuts.h"
 
 namespace {
 
@@ -118,6 +119,53 @@ TEST_F(BetLimits, KeptMaximumFollowsEachTermOfEachKindOfBet)
         EXPECT_NE(kept, before) << row;
         Game.SevenPoint7PayoffTable[row] = was;
     }
+}
+
+// A settlement of a Hyper-Drive roll takes a slot's maximum, once compared with its terms, as
+// it stands for the rest of it. A term changed after one settlement shows outside it and in the
+// next one; a settlement outside Hyper-Drive (dialogs and notices are shown in it) or with the
+// short ways off compares on every call; an odds bet's maximum follows its flat bet.
+TEST_F(BetLimits, MaximumHeldOnlyWithinAHyperDriveSettlement)
+{
+    Game.HyperDriveActive = FlagOn;
+    {
+        const HeldTableMaxima settlement;
+        EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(428));
+        EXPECT_EQ(FigureMaxBet(2, SlotHard4), Dollars(428));
+    }
+    Rules.MaxPropBetPayoff = Dollars(700);
+    EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(100)) << "after the settlement";
+    {
+        const HeldTableMaxima settlement;
+        EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(100));
+    }
+    Rules.MaxPropBetPayoff = Dollars(3000);
+    {
+        const HeldTableMaxima settlement;
+        EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(428)) << "in the next settlement";
+    }
+
+    struct Case { const char* what; bool hyperDrive, shortcuts; };
+    const Case cases[] = {{"outside Hyper-Drive", false, true}, {"with the short ways off", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game.HyperDriveActive = c.hyperDrive ? FlagOn : 0;
+        RulesShortcutsOn = c.shortcuts;
+        const HeldTableMaxima settlement;
+        EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(428));
+        Rules.MaxPropBetPayoff = Dollars(700);
+        EXPECT_EQ(FigureMaxBet(1, SlotHard4), Dollars(100));
+        Rules.MaxPropBetPayoff = Dollars(3000);
+    }
+    RulesShortcutsOn = true;
+
+    Game.HyperDriveActive = FlagOn;
+    const HeldTableMaxima settlement;
+    Game.Point = 6;
+    Bet(1, SlotPassLine) = Dollars(10);
+    const Money odds = FigureMaxBet(1, SlotPassLineOdds);
+    Bet(1, SlotPassLine) = Dollars(20);
+    EXPECT_EQ(FigureMaxBet(1, SlotPassLineOdds), 2 * odds) << "odds behind their flat bet";
 }
 
 TEST_F(BetLimits, PressUnitFollowsTheIncrementAndTheDenominations)
