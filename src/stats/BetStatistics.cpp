@@ -111,19 +111,19 @@ BetDecisionRecord& SessionRecord(SeatIndex seat, BetSlot slot)
 {
     return Stats.SessionDecisions[static_cast<std::size_t>(PendingBetIndex(seat, slot))];
 }
-int CurrentHandList(SeatIndex seat) { return Stats.CurrentHandList[seat]; }
-int LastHandList(SeatIndex seat) { return Stats.CurrentHandList[seat] ^ 1; }
-std::int32_t& ListCount(int list) { return Stats.HandDecisionCounts[static_cast<std::size_t>(list)]; }
+// (The ends are never negative: as unsigned the division and the remainder are a shift and a mask.)
+int CurrentHandList(SeatIndex seat) { return static_cast<int>(static_cast<unsigned>(Stats.HandListEnds[seat]) / HandDecisionListStride); }
+int CurrentHandListCount(SeatIndex seat) { return static_cast<int>(static_cast<unsigned>(Stats.HandListEnds[seat]) % HandDecisionListStride); }
 ListedDecision& ListEntry(int list, int entry)
 {
-    return Stats.HandDecisions[static_cast<std::size_t>(list * HandDecisionListSize + entry)];
+    return Stats.HandDecisions[static_cast<std::size_t>(list * HandDecisionListStride + entry)];
 }
 
 // Whether the seat (1..8) has decisions gathered.
 bool SeatHasGathered(SeatIndex seat)
 {
     const BetSlotMask& inSession = Stats.BetSlotsGatheredInSession[seat];
-    return (inSession.Bits[0] | inSession.Bits[1]) != 0 || (ListCount(2 * seat - 2) | ListCount(2 * seat - 1)) != 0;
+    return (inSession.Bits[0] | inSession.Bits[1]) != 0 || (CurrentHandListCount(seat) | Stats.LastHandListCounts[seat]) != 0;
 }
 
 // The Lay bets (1..6), the Come bets on a number (19..24) and the Buy bets (37..42): the only
@@ -160,16 +160,22 @@ void PutDecisionIntoPeriod(SeatIndex seat, BetSlot slot, StatPeriod period, cons
     if (d.Travel != 0) AddSaturated(TravelEntry(seat, period, slot), d.Travel);
 }
 
-// The listed decisions of one of the seat's hands into period 0 or 1, in their order; the bets
-// are marked in `slots` (BetSlotsInHand or BetSlotsInLastHand), and the list starts again.
-[[gnu::noinline]] void PutListIntoPeriod(SeatIndex seat, int list, StatPeriod period, BetSlotMask& slots)
+// The first `count` listed decisions of one of the seat's hands into period 0 or 1, in their
+// order; the bets are marked in `slots` (BetSlotsInHand or BetSlotsInLastHand).
+[[gnu::noinline]] void PutListIntoPeriod(SeatIndex seat, int list, int count, StatPeriod period, BetSlotMask& slots)
 {
-    for (int i = 0; i < ListCount(list); ++i) {
+    for (int i = 0; i < count; ++i) {
         const ListedDecision& listed = ListEntry(list, i);
         PutDecisionIntoPeriod(seat, listed.Slot, period, listed);
         slots.Bits[listed.Slot / 64] |= SlotBit(listed.Slot);
     }
-    ListCount(list) = 0;
+}
+
+// The current hand's list into period 0; it starts again.
+void PutCurrentHandListIntoPeriod0(SeatIndex seat)
+{
+    PutListIntoPeriod(seat, CurrentHandList(seat), CurrentHandListCount(seat), 0, Stats.BetSlotsInHand[seat]);
+    Stats.HandListEnds[seat] = CurrentHandList(seat) * HandDecisionListStride;
 }
 
 // The bet's session record into periods 2 and 4; it starts again.
@@ -185,8 +191,9 @@ void PutDecisionIntoPeriod(SeatIndex seat, BetSlot slot, StatPeriod period, cons
 // after what the roll-over moved there from period 0, period 0 the current hand's.
 void PutSeatIntoTables(SeatIndex seat)
 {
-    PutListIntoPeriod(seat, LastHandList(seat), 1, Stats.BetSlotsInLastHand[seat]);
-    PutListIntoPeriod(seat, CurrentHandList(seat), 0, Stats.BetSlotsInHand[seat]);
+    PutListIntoPeriod(seat, CurrentHandList(seat) ^ 1, Stats.LastHandListCounts[seat], 1, Stats.BetSlotsInLastHand[seat]);
+    Stats.LastHandListCounts[seat] = 0;
+    PutCurrentHandListIntoPeriod0(seat);
     for (int word = 0; word < 2; ++word)
         for (std::uint64_t bits = Stats.BetSlotsGatheredInSession[seat].Bits[word]; bits != 0; bits &= bits - 1)
             PutSessionIntoTables(seat, 64 * word + __builtin_ctzll(bits));
@@ -209,16 +216,15 @@ template <bool Extras>
 [[gnu::always_inline]] inline void GatherDecision(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
     const ListedDecision d = FigureDecision<Extras>(seat, slot, amount, net);
-    const int list = CurrentHandList(seat);
-    std::int32_t& count = ListCount(list);
+    std::int32_t& end = Stats.HandListEnds[seat];
     BetDecisionRecord& session = SessionRecord(seat, slot);
     BetStatRecord& decisions = session.Tables[0];
-    if (count >= HandDecisionListSize || !RoomFor(decisions[0]) || !SmallValues(d.Wager | d.Result | d.Travel)) [[unlikely]] {
+    if (CurrentHandListCount(seat) == HandDecisionListSize || !RoomFor(decisions[0]) || !SmallValues(d.Wager | d.Result | d.Travel)) [[unlikely]] {
         GatherDecisionMakingRoom(seat, slot, amount, net);
         return;
     }
     // Field by field: a copy of the whole would go through the stack.
-    ListedDecision& listed = ListEntry(list, count++);
+    ListedDecision& listed = Stats.HandDecisions[static_cast<std::size_t>(end++)];
     listed.Wager = d.Wager;
     listed.Result = d.Result;
     listed.Travel = d.Travel;
@@ -246,8 +252,7 @@ template <bool Extras>
 [[gnu::noinline]] void GatherDecisionMakingRoom(SeatIndex seat, BetSlot slot, Money amount, Money net)
 {
     const ListedDecision d = FigureDecision(seat, slot, amount, net);
-    const int list = CurrentHandList(seat);
-    if (ListCount(list) >= HandDecisionListSize) PutListIntoPeriod(seat, list, 0, Stats.BetSlotsInHand[seat]);
+    if (CurrentHandListCount(seat) == HandDecisionListSize) PutCurrentHandListIntoPeriod0(seat);
     const bool small = SmallValues(d.Wager | d.Result | d.Travel);
     BetDecisionRecord& session = SessionRecord(seat, slot);
     if (session.Tables[0][0] != 0 && (!small || !RoomFor(session.Tables[0][0]))) PutSessionIntoTables(seat, slot);
@@ -255,7 +260,7 @@ template <bool Extras>
         GatherDecision<true>(seat, slot, amount, net);    // which now has room
         return;
     }
-    ListEntry(list, ListCount(list)++) = d;
+    Stats.HandDecisions[static_cast<std::size_t>(Stats.HandListEnds[seat]++)] = d;
     Stats.AnyBetPending = FlagOn;
     for (StatPeriod period : {2, 4}) PutDecisionIntoPeriod(seat, slot, period, d);
 }
@@ -365,8 +370,8 @@ void RollOverSeatBetStatistics(SeatIndex seat)
     // them after what it took from period 0 above); the last hand's list is dropped, its
     // decisions being in the session records already.
     if (seat >= 1 && seat <= PlayerSeatCount) {
-        Stats.CurrentHandList[seat] ^= 1;
-        ListCount(CurrentHandList(seat)) = 0;
+        Stats.LastHandListCounts[seat] = CurrentHandListCount(seat);
+        Stats.HandListEnds[seat] = (CurrentHandList(seat) ^ 1) * HandDecisionListStride;
     }
 }
 

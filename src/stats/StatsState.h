@@ -96,7 +96,10 @@ struct ListedDecision {
     std::int32_t Roll = 0;
     std::uint8_t Slot = 0, ResultTable = 0;
 };
-inline constexpr int HandDecisionListSize = 512;
+// A list of a hand's decisions: up to HandDecisionListSize of them, from a multiple of
+// HandDecisionListStride in StatsState::HandDecisions.
+inline constexpr int HandDecisionListStride = 512;
+inline constexpr int HandDecisionListSize = HandDecisionListStride - 1;
 constexpr int PendingBetIndex(SeatIndex seat, BetSlot slot) { return (seat - 1) * LastTableBet + (slot - 1); }
 
 struct StatsState {
@@ -140,15 +143,20 @@ struct StatsState {
     // one record per bet of seats 1..8 (PendingBetIndex) and the bets whose records hold some;
     // for periods 0 and 1 a list of each seat's decisions in its current hand and one in its
     // last, in their order: seat s has lists 2(s - 1) and 2(s - 1) + 1, list n the entries from
-    // n x HandDecisionListSize in HandDecisions, HandDecisionCounts[n] of them, and
-    // CurrentHandList[s] is the number of its current hand's list (the two trade places at the
+    // n x HandDecisionListStride in HandDecisions; HandListEnds[s] is where the current hand's
+    // list ends (the place of its next entry, so the list's number and how many it holds come
+    // from it), LastHandListCounts[s] how many the other holds (the two trade places at the
     // roll-over); whether any of them may hold some. Only stats/BetStatistics.cpp reads or
     // writes them; everyone else sees the tables whole through FlushBetStatistics.
     std::array<BetDecisionRecord, PlayerSeatCount * LastTableBet> SessionDecisions{};
     std::array<BetSlotMask, SeatCount> BetSlotsGatheredInSession{};
-    std::array<ListedDecision, 2 * PlayerSeatCount * HandDecisionListSize> HandDecisions{};
-    std::array<std::int32_t, 2 * PlayerSeatCount> HandDecisionCounts{};
-    std::array<std::int32_t, SeatCount> CurrentHandList = {0, 0, 2, 4, 6, 8, 10, 12, 14};
+    std::array<ListedDecision, 2 * PlayerSeatCount * HandDecisionListStride> HandDecisions{};
+    static_assert(SeatCount == 9 && PlayerSeatCount == 8, "every seat's current hand starts in its first list");
+    std::array<std::int32_t, SeatCount> HandListEnds = {0, 0, 2 * HandDecisionListStride, 4 * HandDecisionListStride,
+                                                        6 * HandDecisionListStride, 8 * HandDecisionListStride,
+                                                        10 * HandDecisionListStride, 12 * HandDecisionListStride,
+                                                        14 * HandDecisionListStride};
+    std::array<std::int32_t, SeatCount> LastHandListCounts{};
     std::int32_t SeatsReadInRun = 0;      // bit 2^seat: nothing gathered, recorded straight until the RollDice call ends
     std::int32_t AnyBetPending = 0;
 
