@@ -90,7 +90,7 @@ namespace {
 
 // Steps 4 and 5 of a win or a Field decision: the decisions paid from another record than
 // their own take it into the working record, and their payoff at it; any other keeps `payoff`.
-[[gnu::noinline]] Money PayoffAtOtherRecord(BetSlot slot, SettleResult result, Money amount, Money payoff)
+Money PayoffAtOtherRecord(BetSlot slot, SettleResult result, Money amount, Money payoff)
 {
     PayoffRecord& working = Game.Payoffs[0];
     const int p = Game.PointBeforeRoll;
