@@ -113,28 +113,3 @@ double PayoffRatio(const PayoffRecord& record)
     if (record.PaysTo == 0) return 0.0;
     return static_cast<double>(record.Pays) / static_cast<double>(record.PaysTo);
 }
-
-namespace {
-
-// The rows of the combination table in their order: by total, then by the lower die; 0 for
-// anything but two faces 1..6. Element die1 + 7 x die2.
-constexpr std::array<std::int8_t, 49> CombinationRows = [] {
-    std::array<std::int8_t, 49> rows{};
-    int row = 0;
-    for (int t = 2; t <= 12; ++t)
-        for (int a = std::max(1, t - 6); a <= t / 2; ++a) {
-            ++row;
-            rows[static_cast<std::size_t>(a + 7 * (t - a))] = static_cast<std::int8_t>(row);
-            rows[static_cast<std::size_t>(t - a + 7 * a)] = static_cast<std::int8_t>(row);
-        }
-    return rows;
-}();
-static_assert(CombinationRows[1 + 7 * 1] == 1 && CombinationRows[6 + 7 * 6] == 21 && CombinationRows[3 + 7 * 4] == 12);
-
-}  // namespace
-
-int FieldCombinationRow(int die1, int die2)
-{
-    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return 0;
-    return CombinationRows[static_cast<std::size_t>(die1 + 7 * die2)];
-}
