@@ -53,21 +53,10 @@ void TakeDownSettledBet(SeatIndex seat)
     Rules.RebetNotAllowed = 0;
 }
 
-namespace {
-
-[[gnu::noinline]] void RebetSameBetAtTable(SeatIndex seat)
+void RebetSameBetAtTable(SeatIndex seat)
 {
     ApplyBetRulesAgain(seat, Rules.SettlingSlot);
     ReportToTable(seat, "Same Bet", BetOf(seat) != AtRoll(seat));
-}
-
-}  // namespace
-
-void RebetSameBet(SeatIndex seat)
-{
-    // In Hyper-Drive nothing is reported: the rules applied again are all (on most decisions).
-    if (!HyperDrive()) return RebetSameBetAtTable(seat);
-    ApplyBetRulesAgain(seat, Rules.SettlingSlot);
 }
 
 void RebetPressOneUnit(SeatIndex seat)
