@@ -63,6 +63,10 @@ enum PlanStepCode : std::int32_t {
     StepBetAmountLessEqual,
     StepBetAmountGreaterEqual,
     StepBetAmountAdd,
+    // The point's flags read straight into the And over them: Dest = Left And whether a point
+    // is (is not) on, Left a slot that holds -1 or 0.
+    StepPointOnAnd,
+    StepPointOffAnd,
 };
 
 // Whether a step's result is always -1 or 0.
@@ -72,7 +76,7 @@ bool GivesFlag(std::int32_t code)
     case StepEqual: case StepNotEqual: case StepLess: case StepGreater: case StepLessEqual: case StepGreaterEqual:
     case StepPointOn: case StepPointOff: case StepSevenOut: case StepAndFlags: case StepOrFlags: case StepNotFlag:
     case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
-    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual:
+    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual: case StepPointOnAnd: case StepPointOffAnd:
         return true;
     default: return false;
     }
@@ -334,7 +338,7 @@ void SlotsReadBy(const PlanStep& step, std::int32_t& left, std::int32_t& right)
         left = step.Left;
         right = step.Right;
         return;
-    case StepNegate: case StepNot: case StepNotFlag:
+    case StepNegate: case StepNot: case StepNotFlag: case StepPointOnAnd: case StepPointOffAnd:
         left = step.Left;
         return;
     case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
@@ -353,10 +357,19 @@ bool CallsOut(std::int32_t code)
            code == StepListFunction || code == StepArithmetic || code == StepRelational;
 }
 
-// The operator step that takes a bet amount read as its left operand, or -1.
-std::int32_t BetAmountStepOf(std::int32_t code)
+// The step that an operator becomes when it makes the read itself: a read of code readCode
+// whose value is the operator's left operand (or its right one, left false); -1 for none. A
+// bet amount is read as the left operand of a comparison or a +; a flag of the point as
+// either operand of an And over flags, which gives the same either way round.
+std::int32_t FusedStepOf(std::int32_t readCode, std::int32_t operatorCode, bool left)
 {
-    switch (code) {
+    if (operatorCode == StepAndFlags) {
+        if (readCode == StepPointOn) return StepPointOnAnd;
+        if (readCode == StepPointOff) return StepPointOffAnd;
+        return -1;
+    }
+    if (readCode != StepBetAmountAt || !left) return -1;
+    switch (operatorCode) {
     case StepEqual: return StepBetAmountEqual;
     case StepNotEqual: return StepBetAmountNotEqual;
     case StepLess: return StepBetAmountLess;
@@ -368,11 +381,12 @@ std::int32_t BetAmountStepOf(std::int32_t code)
     }
 }
 
-// A bet amount read whose value only the next operator over it reads, with no step between
-// that calls out, is read by that operator itself: the same value, read from the same table
-// (no plan step writes it), one step fewer. The read's slot is then left unwritten, which
-// nothing reads: no other step, list item or record of the plan names it.
-void FoldBetAmountReads(std::size_t firstStep, const std::vector<ShadowRecord>& records, std::int32_t recordCount,
+// A read of the table (a bet amount, a flag of the point) whose value only the next operator
+// over it reads, with no step between that calls out, is made by that operator itself: the same
+// value, read from the same table (no plan step writes it), one step fewer. The read's slot is
+// then left unwritten, which nothing reads: no other step, list item or record of the plan
+// names it.
+void FoldTableReads(std::size_t firstStep, const std::vector<ShadowRecord>& records, std::int32_t recordCount,
                         std::size_t firstItem)
 {
     auto& steps = Runtime.PlanSteps;
@@ -397,26 +411,33 @@ void FoldBetAmountReads(std::size_t firstStep, const std::vector<ShadowRecord>& 
     const auto readersOf = [&](std::int32_t slot) {
         return static_cast<std::size_t>(slot) < readers.size() ? readers[static_cast<std::size_t>(slot)] : 0;
     };
-    // The reader of the read at i, when it is the operator after it that may read it itself.
-    const auto fusedReader = [&](std::size_t i) -> PlanStep* {
+    // The operator step that reads the value of the read at i: the first step after it that
+    // names its slot, when no step between calls out; nullptr for none.
+    const auto readerOf = [&](std::size_t i) -> PlanStep* {
         const std::int32_t slot = steps[i].Dest;
         for (std::size_t k = i + 1; k < steps.size(); ++k) {
-            PlanStep& reader = steps[k];
-            if (BetAmountStepOf(reader.Code) >= 0 && reader.Left == slot && reader.Right != slot) return &reader;
             std::int32_t left = -1, right = -1;
-            SlotsReadBy(reader, left, right);
-            if (left == slot || right == slot || CallsOut(reader.Code)) return nullptr;
+            SlotsReadBy(steps[k], left, right);
+            if (left == slot || right == slot) return &steps[k];
+            if (CallsOut(steps[k].Code)) return nullptr;
         }
         return nullptr;
     };
     std::size_t i = firstStep;
     while (i < steps.size()) {
-        PlanStep* reader = steps[i].Code == StepBetAmountAt && readersOf(steps[i].Dest) == 1 ? fusedReader(i) : nullptr;
-        if (reader == nullptr) {
+        const PlanStep read = steps[i];
+        PlanStep* reader = readersOf(read.Dest) == 1 ? readerOf(i) : nullptr;
+        const bool left = reader != nullptr && reader->Left == read.Dest;
+        const std::int32_t fused = reader != nullptr ? FusedStepOf(read.Code, reader->Code, left) : -1;
+        if (fused < 0) {
             ++i;
             continue;
         }
-        *reader = PlanStep{BetAmountStepOf(reader->Code), reader->Dest, steps[i].Left, reader->Op, reader->Right};
+        const std::int32_t other = left ? reader->Right : reader->Left;
+        if (read.Code == StepBetAmountAt)
+            *reader = PlanStep{fused, reader->Dest, read.Left, reader->Op, other};
+        else
+            *reader = PlanStep{fused, reader->Dest, other, reader->Op, 0};
         steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -443,7 +464,7 @@ std::int32_t MakePlan(std::int32_t start, std::int32_t end, bool inConditionBloc
         rt.PlanSlots.resize(slots);
         return PlanNone;
     }
-    FoldBetAmountReads(steps, store.Records, store.StatementLength, items);
+    FoldTableReads(steps, store.Records, store.StatementLength, items);
     StatementPlan plan;
     plan.FirstStep = static_cast<std::int32_t>(steps);
     plan.StepCount = static_cast<std::int32_t>(rt.PlanSteps.size() - steps);
@@ -660,6 +681,8 @@ void EvaluatePlan(const StatementPlan& plan)
         case StepBetAmountLessEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) <= slots[step->Right]); break;
         case StepBetAmountGreaterEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) >= slots[step->Right]); break;
         case StepBetAmountAdd: dest = Checked(MoneyToDouble(Game.BetAmounts[At(step->Left)]) + slots[step->Right]); break;
+        case StepPointOnAnd: dest = Flag(slots[step->Left] != 0 && Game.Point > 0); break;
+        case StepPointOffAnd: dest = Flag(slots[step->Left] != 0 && Game.Point == 0); break;
         case StepNot: {
             double value = 0;
             EvalRelational(value, TkNot, slots[step->Left]);

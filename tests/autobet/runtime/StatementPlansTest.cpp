@@ -60,7 +60,7 @@ protected:
         Game.BetAmounts[SeatSlotIndex(3, 101)] = Dollars(4);
         Game.BetAmounts[SeatSlotIndex(3, 102)] = -Dollars(3) / 2;
         Game.BetAmounts[SeatSlotIndex(3, 107)] = Dollars(7);
-        Game.Point = 6;
+        Game.Point = PointOn ? 6 : 0;
         Game.PointBeforeRoll = 6;
         Game.Die1 = 3;
         Game.Die2 = 4;
@@ -143,6 +143,7 @@ protected:
     bool HyperDrive = false;   // no banner and no pause at the end of a run
     bool ActForOthers = false; // seat 3 may act for other seats
     bool IfsAsOneOff = false;  // every If, condition and Then one by one
+    bool PointOn = true;       // the table's point is 6, else none
 
     // Runs the script with plans, its Ifs taken with their conditions and Thens as one and
     // one by one, over enough runs that yields fall due at every place; compares everything,
@@ -445,6 +446,28 @@ TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
         ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
         ExpectSameBothWays(lines);
     }
+}
+
+// The flags of the point joined to comparisons by And on either side, with a point on and with
+// none.
+TEST_F(StatementPlans, FlagsOfThePointGiveWhatTheReductionGives)
+{
+    const std::vector<std::string> lines = {
+        "if place6 = 12 and point is established then cs1 = 1 else cs1 = 2 endif",
+        "if point is established and place8 > 0 then cs2 = 1 else cs2 = 2 endif",
+        "if place6 = 12 and point is not established then cs3 = 1 else cs3 = 2 endif",
+        "if point is not established and place8 + place6 > 0 then cs4 = 1 else cs4 = 2 endif",
+        "if point is established and point is not established then cs5 = 1 else cs5 = 2 endif",
+        "if place6 = 0 and point is established or seven out then cs6 = 1 else cs6 = 2 endif",
+        "if not (point is established) and place6 = 12 then cs7 = 1 else cs7 = 2 endif",
+    };
+    ASSERT_TRUE(Compiles(lines)) << ShownCr(Messages.MessageText);
+    for (bool on : {true, false}) {
+        PointOn = on;
+        ExpectSameBothWays(lines);
+        ExpectSameWithIfsAsOne(lines);
+    }
+    PointOn = true;
 }
 
 // Planned assignments whose target names a seat: the running seat's own, another one it may or
