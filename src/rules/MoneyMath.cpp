@@ -75,9 +75,11 @@ Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo)
     // factor is exact, and product x $1 / paysTo is the same fraction as product / (paysTo / $1),
     // so rounding that one (its quotient is no larger than the product) gives the same Money
     // as the general steps below, without the wide operands.
-    if (pays % MoneyScale == 0 && paysTo % MoneyScale == 0 && paysTo > 0) {
+    // (A ratio's term is whole when its quotient by $1 gives it back.)
+    const Money x = pays / MoneyScale, y = paysTo / MoneyScale;
+    if (x * MoneyScale == pays && y * MoneyScale == paysTo && y > 0) {
         Money product;
-        if (!__builtin_mul_overflow(amount, pays / MoneyScale, &product)) return RoundQuotient64(product, paysTo / MoneyScale);
+        if (!__builtin_mul_overflow(amount, x, &product)) return RoundQuotient64(product, y);
     }
     const Money product = MoneyMul(amount, pays);
     // "x to 1" (and every loss): the quotient is the product itself, no division needed.
