@@ -136,17 +136,18 @@ void CopyBetTrendsBeforeRoll()
 {
     // Only the slots whose streaks were written since the last copy can differ: a roll
     // decides a few bets.
+    // The streaks are kept for slots 1..91, the bits of the first two words.
+    static_assert(LastTableBet >= 64 && LastTableBet < 128);
+    constexpr std::uint64_t TableBets[2] = {~std::uint64_t{1}, (std::uint64_t{1} << (LastTableBet - 63)) - 1};
     BetSlotSet& marked = Game.SlotsToCopy[CopyStreaksBeforeRoll];
-    for (std::size_t word = 0; word < marked.Words.size(); ++word) {
-        for (std::uint64_t bits = marked.Words[word]; bits != 0; bits &= bits - 1) {
+    for (std::size_t word = 0; word < 2; ++word) {
+        for (std::uint64_t bits = marked.Words[word] & TableBets[word]; bits != 0; bits &= bits - 1) {
             const BetSlot slot = static_cast<BetSlot>(64 * word) + __builtin_ctzll(bits);
-            if (slot > LastTableBet) break;
-            if (slot < 1) continue;
             std::memcpy(&Stats.BetTrends[BetTrendIndex(1, slot, 0)], &Stats.BetTrends[BetTrendIndex(1, slot, 1)],
                         PlayerSeatCount * sizeof(std::int32_t));
         }
-        marked.Words[word] = 0;
     }
+    marked = BetSlotSet{{0, 0, 0, 0}};
 #ifndef NDEBUG
     // A streak written without its mark would leave the copy behind for good: checked builds
     // compare the planes whole after every copy.

@@ -53,7 +53,7 @@ void SetUpTable()
     Game.Shooter = 1;
     Rules.BetNeededToShoot = 0;
     Rules.UseSpecialPropBets = FlagOn;
-    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 33, 34, 35, 37, 2, 49, 52, 58, 62, 71, 84, 85, 86, 87, 91};
+    constexpr BetSlot Slots[] = {43, 44, 45, 46, 48, 31, 33, 34, 35, 37, 1, 2, 49, 52, 58, 62, 71, 84, 85, 86, 87, 91};
     for (SeatIndex seat : Seated) {
         Game.PlayerNames[Ix(seat)] = "Seat " + std::to_string(seat);
         for (int period : {0, 2, 4}) Game.Bankroll[Ix(SeatPeriodIndex(seat, period))] = Dollars(4000 + 500 * seat);
@@ -213,16 +213,33 @@ TEST(HyperDriveRun, ATrackerCountsFromTheRollAfterItsBetIsMadeDuringARun)
 }
 
 // The copies a roll keeps of the bet tables hold what they copy: the bets at the throw are the
-// bets left by the roll before, and the turn's start holds the bets and working states as the
-// roll leaves them.
+// bets left by the roll before, the turn's start holds the bets and working states as the
+// roll leaves them, and the streaks before the roll (the first and the last table bet among
+// them) are the streaks the roll before left.
 TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
 {
     ScriptedMessageBox box;
     SetUpTable();
     std::array<Money, SeatCount * SlotCount> before = Game.BetAmounts;
+    auto streaks = [] {
+        std::vector<std::int32_t> plane;
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            for (BetSlot slot = 1; slot <= LastTableBet; ++slot) plane.push_back(Stats.BetTrends[Ix(BetTrendIndex(seat, slot, 1))]);
+        return plane;
+    };
+    std::vector<std::int32_t> streaksBefore = streaks();
+    std::array<int, 2> streakDecided{};     // rolls that changed a streak of slot 1, of slot 91
     int rolls = 0, wrong = 0;
     RegisterWindowRefresh(RefreshWindow::Hands, {[] { return true; }, {}, [&] {
         ++rolls;
+        std::size_t k = 0;
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            for (BetSlot slot = 1; slot <= LastTableBet; ++slot, ++k) {
+                const std::int32_t now = Stats.BetTrends[Ix(BetTrendIndex(seat, slot, 1))];
+                if (Stats.BetTrends[Ix(BetTrendIndex(seat, slot, 0))] != streaksBefore[k]) ++wrong;
+                if (now != streaksBefore[k] && (slot == 1 || slot == LastTableBet)) ++streakDecided[slot == 1 ? 0 : 1];
+            }
+        streaksBefore = streaks();
         for (SeatIndex seat = 1; seat <= 8; ++seat) {
             for (BetSlot slot = 1; slot < SlotCount; ++slot) {
                 const std::size_t at = Ix(SeatSlotIndex(seat, slot));
@@ -242,6 +259,8 @@ TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
     ClearWindowRefreshes();
     EXPECT_EQ(rolls, 300);
     EXPECT_EQ(wrong, 0);
+    EXPECT_GT(streakDecided[0], 5);
+    EXPECT_GE(streakDecided[1], 2);     // the Fire bet decides at a seven-out
     ResetAllState();
 }
 
