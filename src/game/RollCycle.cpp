@@ -281,13 +281,17 @@ void RunScriptsAndCopyTurn()
 
 bool HyperDriveStillOn() { return Game.AutoRollActive && Game.HyperDriveActive; }
 
+// Hyper-Drive with no script and no throttle.
+bool RollCycleRunsAlone() { return HyperDriveStillOn() && !AutoBet.AutoBetActive[0] && Dice.Throttle == 0; }
+
 // Hyper-Drive with no window to refresh, no script, no event to yield to and no throttle:
 // nothing but the roll cycle itself runs from one roll to the next.
-bool NothingWatchesTheRolls()
-{
-    return HyperDriveStillOn() && !AutoBet.AutoBetActive[0] && !WindowsFollowTheRolls() && !YieldHookInstalled() &&
-           Dice.Throttle == 0;
-}
+bool NothingWatchesTheRolls() { return RollCycleRunsAlone() && !WindowsFollowTheRolls() && !YieldHookInstalled(); }
+
+// NothingWatchesTheRolls() at the dice of the roll. A window to refresh or an event hook comes
+// only from the user, whose events do not run before the bottom of a roll nothing watches, so
+// the bottom asks again only what the roll itself may change (RollCycleRunsAlone).
+bool NothingWatchedTheDice = false;
 
 enum class RollEnd {
     Bottom,         // go on to the bottom of the loop
@@ -298,10 +302,12 @@ enum class RollEnd {
 // Steps 6 to 30: one roll.
 RollEnd OneRoll()
 {
+    NothingWatchedTheDice = false;
     if (!ShooterMayRoll() || !WithinRollLimit()) return RollEnd::StopPath;
     TakeThrowCopies();
     if (!TakeDiceOfRoll()) return RollEnd::StopPath;
-    HoldRollsSinceCounts(NothingWatchesTheRolls());
+    NothingWatchedTheDice = NothingWatchesTheRolls();
+    HoldRollsSinceCounts(NothingWatchedTheDice);
     if (!Game.HyperDriveActive) {
         CallHook(RollHooks.AnimateDiceRoll);
         PlayRollCalls();
@@ -348,7 +354,7 @@ enum class BottomEnd { NextRoll, End };
 BottomEnd LoopBottom()
 {
     // What the steps below come to when nothing watches the rolls: on to the next roll at once.
-    if (NothingWatchesTheRolls() && !AutoStopDue()) return BottomEnd::NextRoll;
+    if (NothingWatchedTheDice && RollCycleRunsAlone() && !AutoStopDue()) return BottomEnd::NextRoll;
     HoldRollsSinceCounts(false);
     if (Game.HyperDriveActive) {
         YieldToEvents();

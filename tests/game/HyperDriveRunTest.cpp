@@ -16,6 +16,9 @@
 #include "core/GameState.h"
 #include "core/Refresh.h"
 #include "dice/DiceState.h"
+#include "platform/Platform.h"
+#include "dice/RollHooks.h"
+#include "dice/AutoRoll.h"
 #include "dice/Generators.h"
 #include "game/GameFile.h"
 #include "game/GameFileFormat.h"
@@ -261,6 +264,43 @@ TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(streakDecided[0], 5);
     EXPECT_GE(streakDecided[1], 2);     // the Fire bet decides at a seven-out
+    ResetAllState();
+}
+
+// What nothing watches at a roll's dice the bottom of that roll does not ask again, but a stop
+// of automatic rolling during the roll (here from the dice pad's repaint, as a user's stop
+// through a window would come) and a throttle set during it still count: the run ends with
+// that roll, or goes on with the throttle's waits.
+TEST(HyperDriveRun, AStopOrAThrottleDuringAnUnwatchedRollTakesEffectAtItsBottom)
+{
+    ScriptedMessageBox box;
+    for (bool stop : {true, false}) {
+        SetUpTable();
+        int rolls = 0, waits = 0;
+        std::int64_t now = 1000;
+        InstallClockHook([&] { return now; });
+        InstallWaitHook([&](std::int64_t ms) {
+            now += ms > 0 ? ms : 1;
+            ++waits;
+        });
+        AutoPlay.DicePadWindowOpen = FlagOn;
+        RollHookSet hooks;
+        hooks.RepaintDicePad = [&] {
+            if (++rolls != 37) return;
+            if (stop) StopAutoRoll();
+            else Dice.Throttle = 1;
+        };
+        InstallRollHooks(hooks);
+        Dice.AutoStopInterval = Dollars(60);
+        Game.AutoRollActive = FlagOn;
+        Game.HyperDriveActive = FlagOn;
+        RollDice();
+        InstallRollHooks({});
+        InstallWaitHook(nullptr);
+        InstallClockHook(nullptr);
+        EXPECT_EQ(SessionRolls(), stop ? 37 : 60);
+        EXPECT_EQ(waits, stop ? 0 : 60 - 37);     // one wait at the bottom of rolls 37..59
+    }
     ResetAllState();
 }
 
