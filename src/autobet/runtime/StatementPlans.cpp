@@ -63,6 +63,11 @@ enum PlanStepCode : std::int32_t {
     StepBetAmountLessEqual,
     StepBetAmountGreaterEqual,
     StepBetAmountAdd,
+    // A bankroll read the same way: Dest = Game.Bankroll[Left] Op slot Right.
+    StepBankrollLess,
+    StepBankrollGreater,
+    StepBankrollLessEqual,
+    StepBankrollGreaterEqual,
     // The point's flags read straight into the And over them: Dest = Left And whether a point
     // is (is not) on, Left a slot that holds -1 or 0.
     StepPointOnAnd,
@@ -77,6 +82,7 @@ bool GivesFlag(std::int32_t code)
     case StepPointOn: case StepPointOff: case StepSevenOut: case StepAndFlags: case StepOrFlags: case StepNotFlag:
     case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
     case StepBetAmountLessEqual: case StepBetAmountGreaterEqual: case StepPointOnAnd: case StepPointOffAnd:
+    case StepBankrollLess: case StepBankrollGreater: case StepBankrollLessEqual: case StepBankrollGreaterEqual:
         return true;
     default: return false;
     }
@@ -342,7 +348,8 @@ void SlotsReadBy(const PlanStep& step, std::int32_t& left, std::int32_t& right)
         left = step.Left;
         return;
     case StepBetAmountEqual: case StepBetAmountNotEqual: case StepBetAmountLess: case StepBetAmountGreater:
-    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual: case StepBetAmountAdd:
+    case StepBetAmountLessEqual: case StepBetAmountGreaterEqual: case StepBetAmountAdd: case StepBankrollLess:
+    case StepBankrollGreater: case StepBankrollLessEqual: case StepBankrollGreaterEqual:
         right = step.Right;
         return;
     default: return;   // indexes, codes and counts, no slots
@@ -359,7 +366,8 @@ bool CallsOut(std::int32_t code)
 
 // The step that an operator becomes when it makes the read itself: a read of code readCode
 // whose value is the operator's left operand (or its right one, left false); -1 for none. A
-// bet amount is read as the left operand of a comparison or a +; a flag of the point as
+// bet amount is read as the left operand of a comparison or a +, a bankroll as the left one of
+// an order comparison; a flag of the point as
 // either operand of an And over flags, which gives the same either way round.
 std::int32_t FusedStepOf(std::int32_t readCode, std::int32_t operatorCode, bool left)
 {
@@ -368,7 +376,17 @@ std::int32_t FusedStepOf(std::int32_t readCode, std::int32_t operatorCode, bool 
         if (readCode == StepPointOff) return StepPointOffAnd;
         return -1;
     }
-    if (readCode != StepBetAmountAt || !left) return -1;
+    if (!left) return -1;
+    if (readCode == StepBankrollAt) {
+        switch (operatorCode) {
+        case StepLess: return StepBankrollLess;
+        case StepGreater: return StepBankrollGreater;
+        case StepLessEqual: return StepBankrollLessEqual;
+        case StepGreaterEqual: return StepBankrollGreaterEqual;
+        default: return -1;
+        }
+    }
+    if (readCode != StepBetAmountAt) return -1;
     switch (operatorCode) {
     case StepEqual: return StepBetAmountEqual;
     case StepNotEqual: return StepBetAmountNotEqual;
@@ -381,13 +399,13 @@ std::int32_t FusedStepOf(std::int32_t readCode, std::int32_t operatorCode, bool 
     }
 }
 
-// A read of the table (a bet amount, a flag of the point) whose value only the next operator
-// over it reads, with no step between that calls out, is made by that operator itself: the same
-// value, read from the same table (no plan step writes it), one step fewer. The read's slot is
-// then left unwritten, which nothing reads: no other step, list item or record of the plan
-// names it.
+// A read of the table (a bet amount, a bankroll, a flag of the point) whose value only the
+// next operator over it reads, with no step between that calls out, is made by that operator
+// itself: the same value, read from the same table (no plan step writes it), one step fewer.
+// The read's slot is then left unwritten, which nothing reads: no other step, list item or
+// record of the plan names it.
 void FoldTableReads(std::size_t firstStep, const std::vector<ShadowRecord>& records, std::int32_t recordCount,
-                        std::size_t firstItem)
+                    std::size_t firstItem)
 {
     auto& steps = Runtime.PlanSteps;
     // How many readers each slot of the plan has.
@@ -434,7 +452,7 @@ void FoldTableReads(std::size_t firstStep, const std::vector<ShadowRecord>& reco
             continue;
         }
         const std::int32_t other = left ? reader->Right : reader->Left;
-        if (read.Code == StepBetAmountAt)
+        if (read.Code == StepBetAmountAt || read.Code == StepBankrollAt)
             *reader = PlanStep{fused, reader->Dest, read.Left, reader->Op, other};
         else
             *reader = PlanStep{fused, reader->Dest, other, reader->Op, 0};
@@ -681,6 +699,10 @@ void EvaluatePlan(const StatementPlan& plan)
         case StepBetAmountLessEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) <= slots[step->Right]); break;
         case StepBetAmountGreaterEqual: dest = Flag(MoneyToDouble(Game.BetAmounts[At(step->Left)]) >= slots[step->Right]); break;
         case StepBetAmountAdd: dest = Checked(MoneyToDouble(Game.BetAmounts[At(step->Left)]) + slots[step->Right]); break;
+        case StepBankrollLess: dest = Flag(MoneyToDouble(Game.Bankroll[At(step->Left)]) < slots[step->Right]); break;
+        case StepBankrollGreater: dest = Flag(MoneyToDouble(Game.Bankroll[At(step->Left)]) > slots[step->Right]); break;
+        case StepBankrollLessEqual: dest = Flag(MoneyToDouble(Game.Bankroll[At(step->Left)]) <= slots[step->Right]); break;
+        case StepBankrollGreaterEqual: dest = Flag(MoneyToDouble(Game.Bankroll[At(step->Left)]) >= slots[step->Right]); break;
         case StepPointOnAnd: dest = Flag(slots[step->Left] != 0 && Game.Point > 0); break;
         case StepPointOffAnd: dest = Flag(slots[step->Left] != 0 && Game.Point == 0); break;
         case StepNot: {

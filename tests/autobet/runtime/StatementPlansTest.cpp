@@ -441,6 +441,10 @@ TEST_F(StatementPlans, WholeScriptsGiveWhatTheReductionGives)
          "if place6 <= 12 then cs3 = 1 else cs3 = 2 endif", "if place8 >= 18 then cs4 = 1 else cs4 = 2 endif",
          "if place6 = 12 then cs5 = 1 else cs5 = 2 endif", "if place8 <> 18 then cs6 = 1 else cs6 = 2 endif",
          "cs7 = place6 + 0.5"},
+        // And a bankroll at its own amount ($500).
+        {"if bankroll < 500 then cs1 = 1 else cs1 = 2 endif", "if bankroll > 500 then cs2 = 1 else cs2 = 2 endif",
+         "if bankroll <= 500 then cs3 = 1 else cs3 = 2 endif", "if bankroll >= 500 then cs4 = 1 else cs4 = 2 endif",
+         "if bankroll player(4) < 501 and bankroll = 500 then cs5 = 1 else cs5 = 2 endif"},
     };
     for (const auto& lines : scripts) {
         ASSERT_TRUE(Compiles(lines)) << lines.front() << " | " << ShownCr(Messages.MessageText);
