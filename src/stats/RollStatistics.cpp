@@ -86,30 +86,35 @@ void ForHandColumns(SeatIndex os, Step step)
     }
 }
 
+// (The blocks read the hand's count and reach the come-out counts of the total through a
+// local and a pointer: the stores of the columns would make the compiler read them again.)
 void CountPassBlock(std::int32_t at, SeatIndex os)
 {
-    ++Stats.HandPasses;
+    const std::int32_t passes = ++Stats.HandPasses;
+    std::int32_t* const counts = &Stats.ComeOutStats[ComeOutIndex(0, at, 1)];
     ForHandColumns(os, [&](int col) {
-        RaiseTo(Stats.MostPassesInHand[col], Stats.HandPasses);
-        CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 1)]);
+        RaiseTo(Stats.MostPassesInHand[col], passes);
+        CountUp(counts[col]);
     });
 }
 
 void CountMissBlock(std::int32_t at, SeatIndex os)
 {
-    ++Stats.HandMisses;
+    const std::int32_t misses = ++Stats.HandMisses;
+    std::int32_t* const counts = &Stats.ComeOutStats[ComeOutIndex(0, at, 2)];
     ForHandColumns(os, [&](int col) {
-        RaiseTo(Stats.MostMissesInHand[col], Stats.HandMisses);
-        CountUp(Stats.ComeOutStats[ComeOutIndex(col, at, 2)]);
+        RaiseTo(Stats.MostMissesInHand[col], misses);
+        CountUp(counts[col]);
     });
 }
 
 void CountComeOutBlock(std::int32_t total, SeatIndex os)
 {
-    ++Stats.HandComeOutRolls;
+    const std::int32_t comeOuts = ++Stats.HandComeOutRolls;
+    std::int32_t* const counts = &Stats.ComeOutStats[ComeOutIndex(0, total, 0)];
     ForHandColumns(os, [&](int col) {
-        CountUp(Stats.ComeOutStats[ComeOutIndex(col, total, 0)]);
-        RaiseTo(Stats.MostComeOutRollsInHand[col], Stats.HandComeOutRolls);
+        CountUp(counts[col]);
+        RaiseTo(Stats.MostComeOutRollsInHand[col], comeOuts);
     });
 }
 
