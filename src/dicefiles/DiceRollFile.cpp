@@ -127,7 +127,11 @@ bool LockForRecording()
     return false;
 }
 
-void ReleaseRecordingLock() { UnlockFile(RecordingLock); }
+void ReleaseRecordingLock()
+{
+    // Nothing to let go (every roll not recorded asks): no call to the platform.
+    if (RecordingLock.Fd >= 0 || !RecordingLock.Path.empty()) UnlockFile(RecordingLock);
+}
 
 bool RecordedByAnotherCopy()
 {

@@ -65,9 +65,4 @@ void MarkBetStatisticsChanged()
     }
 }
 
-bool IsSeatOccupied(SeatIndex seat)
-{
-    if (seat == 0) return true;
-    return seat > 0 && seat < SeatCount && !Game.PlayerNames[seat].empty();
-}
 

@@ -288,4 +288,8 @@ inline std::int32_t TableSessionRolls() { return Game.RollEventCounts[18]; }
 inline std::int32_t TableAllRolls() { return Game.RollEventCounts[36]; }
 
 // Seat 0 always, seats 1..8 while a player sits there.
-bool IsSeatOccupied(SeatIndex seat);
+inline bool IsSeatOccupied(SeatIndex seat)
+{
+    if (seat == 0) return true;
+    return seat > 0 && seat < SeatCount && !Game.PlayerNames[static_cast<std::size_t>(seat)].empty();
+}
