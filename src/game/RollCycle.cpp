@@ -127,16 +127,9 @@ bool HasLineBet(SeatIndex seat)
     return Game.BetAmounts[Ix(SeatSlotIndex(seat, 43))] > 0 || Game.BetAmounts[Ix(SeatSlotIndex(seat, 46))] > 0;
 }
 
-// Step 6. The shooter rule; false when the roll must stop.
-bool ShooterMayRoll()
+// Step 6 for a rule of 1 or 2, past the common case (kept out of line).
+[[gnu::noinline]] bool ShooterMayRollByRule(std::int32_t rule)
 {
-    const std::int32_t rule = TableBetNeededToShoot();
-    if (rule != 1 && rule != 2) return true;
-    // A seated player shooting with a line bet: there are players, and the steps below let
-    // the roll go on without counting them.
-    if (rule == 1 && Game.Shooter >= 1 && Game.Shooter <= PlayerSeatCount && !Game.PlayerNames[Ix(Game.Shooter)].empty() &&
-        HasLineBet(Game.Shooter))
-        return true;
     const std::int32_t players = SeatedPlayerCount();
     if (players == 0) {
         StopWith("No players are available to bet.",
@@ -164,6 +157,19 @@ bool ShooterMayRoll()
     return false;
 }
 
+// Step 6. The shooter rule; false when the roll must stop.
+inline bool ShooterMayRoll()
+{
+    const std::int32_t rule = TableBetNeededToShoot();
+    if (rule != 1 && rule != 2) return true;
+    // A seated player shooting with a line bet: there are players, and the steps of the rule
+    // let the roll go on without counting them.
+    if (rule == 1 && Game.Shooter >= 1 && Game.Shooter <= PlayerSeatCount && !Game.PlayerNames[Ix(Game.Shooter)].empty() &&
+        HasLineBet(Game.Shooter))
+        return true;
+    return ShooterMayRollByRule(rule);
+}
+
 // Step 7. The roll limit of a session; false when the roll must stop.
 bool WithinRollLimit()
 {
@@ -189,18 +195,63 @@ void TakeThrowCopies()
     Game.PointBeforeRoll = Game.Point;
 }
 
+constexpr std::uint32_t EverySeat = 0x1FE;     // bits 1..8
+
+// Whether the bankroll marks of the seat can change during a run that nothing watches: not
+// when nobody sits there, the seat holds no bet and no money (nothing a roll does then gives
+// it any: the settlement, the bet rules and the ATM act for the seats with bets, the end of
+// a hand for the taken seats) and its marks already hold 0 (the bankroll it is marked with).
+bool MarksMayMove(SeatIndex seat)
+{
+    if (!Game.PlayerNames[Ix(seat)].empty() || Game.Bankroll[Ix(seat)] != 0) return true;
+    for (BetSlot slot = 0; slot < SlotCount; ++slot)
+        if (Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] != 0) return true;
+    for (int period : {0, 2, 4}) {
+        const auto i = Ix(SeatPeriodIndex(seat, period));
+        if (Game.HighBankroll[i] < 0 || Game.LowBankroll[i] > 0) return true;
+    }
+    return false;
+}
+
+// The seats MarkBankrolls visits (bits 1..8): every seat, but during a run that nothing
+// watches only those whose marks may move, found at the run's first such roll. Nothing but
+// the roll cycle runs in such a run, so a seat left out stays as it was found, and its marks
+// would take 0 again and again: leaving it out gives the same marks and the same sum.
+std::uint32_t SeatsToMark = EverySeat;
+bool SeatsToMarkFound = false;
+
+void FindSeatsToMark(bool nothingWatches)
+{
+    if (!nothingWatches) {
+        SeatsToMark = EverySeat;
+        SeatsToMarkFound = false;
+    } else if (!SeatsToMarkFound) {
+        SeatsToMark = 0;
+        for (SeatIndex seat = 1; seat <= 8; ++seat)
+            if (MarksMayMove(seat)) SeatsToMark |= 1u << seat;
+        SeatsToMarkFound = true;
+    }
+}
+
 // Step 18. The bankroll marks of periods 0, 2 and 4.
+[[gnu::always_inline]] inline void MarkSeatBankroll(SeatIndex seat)
+{
+    const Money b = Game.Bankroll[Ix(seat)];
+    AddToBankrollSum(seat, b);
+    for (int period : {0, 2, 4}) {
+        const auto i = Ix(SeatPeriodIndex(seat, period));
+        if (b > Game.HighBankroll[i]) Game.HighBankroll[i] = b;
+        if (b < Game.LowBankroll[i]) Game.LowBankroll[i] = b;
+    }
+}
+
 void MarkBankrolls()
 {
-    for (SeatIndex seat = 1; seat <= 8; ++seat) {
-        const Money b = Game.Bankroll[Ix(seat)];
-        AddToBankrollSum(seat, b);
-        for (int period : {0, 2, 4}) {
-            const auto i = Ix(SeatPeriodIndex(seat, period));
-            if (b > Game.HighBankroll[i]) Game.HighBankroll[i] = b;
-            if (b < Game.LowBankroll[i]) Game.LowBankroll[i] = b;
-        }
+    if (SeatsToMark == EverySeat) {
+        for (SeatIndex seat = 1; seat <= 8; ++seat) MarkSeatBankroll(seat);
+        return;
     }
+    for (std::uint32_t seats = SeatsToMark; seats != 0; seats &= seats - 1) MarkSeatBankroll(__builtin_ctz(seats));
 }
 
 // Step 19. The end of a hand at a seven-out.
@@ -308,6 +359,7 @@ RollEnd OneRoll()
     if (!TakeDiceOfRoll()) return RollEnd::StopPath;
     NothingWatchedTheDice = NothingWatchesTheRolls();
     HoldRollsSinceCounts(NothingWatchedTheDice);
+    if (NothingWatchedTheDice != SeatsToMarkFound) FindSeatsToMark(NothingWatchedTheDice);
     if (!Game.HyperDriveActive) {
         CallHook(RollHooks.AnimateDiceRoll);
         PlayRollCalls();
@@ -443,6 +495,7 @@ void RollDice()
     // The tables may have been written in any way since the last roll: the first throw copies
     // them whole.
     MarkAllBetTablesChanged();
+    FindSeatsToMark(false);
     if (Game.HyperDriveActive) CallHook(RollHooks.SetTableTimersEnabled, false);
     BeginEventsLogBatch();
 

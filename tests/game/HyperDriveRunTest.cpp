@@ -267,6 +267,63 @@ TEST(HyperDriveRun, EveryCopyOfTheBetTablesHoldsWhatItCopies)
     ResetAllState();
 }
 
+// A run that nothing watches marks only the bankrolls of the seats whose marks can move: a
+// vacant seat with no money, no bet and marks at 0 is passed over. Vacant seats with marks
+// below or above 0, with money, or with a bet are still marked, and a player who sits down
+// between two runs is marked from the next run on: the marks and sums are those of the same
+// rolls made one call at a time.
+std::vector<std::vector<Money>> MarksAfterRuns(bool inRuns)
+{
+    // Seats 3, 5 and 8 are vacant: 3 is passed over in the first run, 5 and 8 have marks below
+    // and above 0 (which the first run brings to 0).
+    SetUpTable();
+    Game.HighBankroll[Ix(SeatPeriodIndex(5, 0))] = -Dollars(5);
+    Game.LowBankroll[Ix(SeatPeriodIndex(8, 2))] = Dollars(7);
+    std::vector<std::vector<Money>> marks;
+    auto take = [&] {
+        std::vector<Money> m;
+        for (SeatIndex seat = 1; seat <= 8; ++seat) {
+            m.push_back(Stats.BankrollSum[Ix(seat)]);
+            for (int period = 0; period < PeriodCount; ++period)
+                for (const auto* table : {&Game.Bankroll, &Game.HighBankroll, &Game.LowBankroll})
+                    m.push_back((*table)[Ix(SeatPeriodIndex(seat, period))]);
+        }
+        marks.push_back(m);
+    };
+    for (int run = 0; run < 3; ++run) {
+        if (run == 1) {
+            TakeSeat(3, Dollars(4000));                        // a player sits down
+            Game.Bankroll[Ix(SeatPeriodIndex(5, 0))] = Dollars(50);   // money on a vacant seat
+        }
+        if (run == 2) {
+            Bet(8, 49, 5);                            // a working Field bet on a vacant seat
+            Game.WorkingState[Ix(SeatSlotIndex(8, 49))] = 1;
+        }
+        const std::int32_t until = SessionRolls() + 120;
+        Game.HyperDriveActive = FlagOn;
+        if (inRuns) {
+            Dice.AutoStopInterval = Dollars(120);
+            Game.AutoRollActive = FlagOn;
+            RollDice();
+        } else {
+            while (SessionRolls() < until) RollDice();
+        }
+        take();
+    }
+    return marks;
+}
+
+TEST(HyperDriveRun, ARunMarksTheBankrollsOfEverySeatWhoseMarksCanMove)
+{
+    ScriptedMessageBox box;
+    const std::vector<std::vector<Money>> runs = MarksAfterRuns(true);
+    const std::vector<std::vector<Money>> fresh = MarksAfterRuns(false);
+    ASSERT_EQ(runs.size(), 3u);
+    ASSERT_EQ(fresh.size(), runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_TRUE(runs[i] == fresh[i]) << "after run " << i + 1;
+    ResetAllState();
+}
+
 // What nothing watches at a roll's dice the bottom of that roll does not ask again, but a stop
 // of automatic rolling during the roll (here from the dice pad's repaint, as a user's stop
 // through a window would come) and a throttle set during it still count: the run ends with
