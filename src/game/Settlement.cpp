@@ -59,13 +59,14 @@ void RefreshSlotsWithBets()
     stale.Words = {};
 }
 
-// Whether the slot is worth settling: during a roll of RollDice a slot held at the
-// settlement's start is, one neither held then nor written since is not, and one written
-// since is when some seat has money on it now; outside a roll, when some seat has.
+// Whether the slot is worth settling: a slot held at the settlement's start is, one
+// neither held then nor written since is not, and one written since is when some seat has
+// money on it now. (Outside a roll of RollDice the settlement marks every slot written, so
+// each is tested by its amounts.)
 inline bool SlotMayHoldBets(BetSlot slot)
 {
-    if (!SlotMayHaveBetsInRoll(slot) && Dice.RollInProgress) return false;
-    if (HasBetSlot(Game.SlotsWithBets, slot) && Dice.RollInProgress) return true;
+    if (!SlotMayHaveBetsInRoll(slot)) return false;
+    if (HasBetSlot(Game.SlotsWithBets, slot)) return true;
     return AnySeatHasBet(slot);
 }
 
@@ -78,7 +79,7 @@ inline bool SlotsMayHoldBets(BetSlot first, BetSlot last)
     const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
     const Bits may = Bits{held[1] | stale[1]} << 64 | Bits{held[0] | stale[0]};
     const Bits range = ((Bits{1} << (last - first + 1)) - 1) << first;
-    return (may & range) != 0 || !Dice.RollInProgress;
+    return (may & range) != 0;
 }
 
 // Whether any seat 1..8 has money on the slot.
@@ -450,7 +451,10 @@ void SettleRoll()
     const std::int32_t t = Game.DiceTotal;
     const std::int32_t pointBefore = Game.PointBeforeRoll;
     const HeldTableMaxima maxima;
+    // Outside a roll of RollDice the bets may have been written by anyone: every slot is
+    // marked, so that each is tested by its amounts.
     if (Dice.RollInProgress) RefreshSlotsWithBets();
+    else Game.SlotsToCopy[CopySlotsWithBets] = BetSlotSet{};
     // Stage 1. The point made: the Don't Pass loses first.
     if (t == pointBefore) SettlePair(46, -1, 47, -2);
     // Stage 2.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/compiler/Compiler.h"
@@ -18,6 +19,7 @@
 #include "game/StateReset.h"
 #include "dice/DiceState.h"
 #include "dice/Generators.h"
+#include "dice/RollStages.h"
 #include "game/RollCycle.h"
 #include "rules/BetOperations.h"
 #include "rules/ChangeBet.h"
@@ -292,6 +294,34 @@ TEST(RollCopies, ABetWrittenStraightIntoTheTableIsSettledAtTheNextRoll)
     Game.CurrentBetsTotal[Ix(3)] += Dollars(10);
     RollDice();
     EXPECT_GT(decisions(69) + decisions(73), before69 + before73);
+    ResetAllState();
+}
+
+// A settlement called outside a roll of RollDice (a rule, a test) tests every slot by its
+// amounts: the set of held slots a roll left behind is no proof that a slot is empty once
+// bets are written past the procedures that mark them.
+TEST(RollCopies, ABetWrittenStraightIntoTheTableIsSettledOutsideARoll)
+{
+    ScriptedMessageBox box;
+    SetUpBusyTable();
+    const auto decisions = [] { return Stats.BetDecisionStats[Ix(BetStatIndex(StatColumn(3, 2), 69, BetStatCount))]; };
+    const Money before = decisions();
+    // The hop 1-5 loses on a 2-4 and wins on a 1-5.
+    for (const auto& [die1, die2] : {std::pair{2, 4}, std::pair{1, 5}}) {
+        // As a roll's settlement leaves the set when nobody held the hop 1-5.
+        RemoveBetSlot(Game.SlotsWithBets, 69);
+        RemoveBetSlot(Game.SlotsToCopy[CopySlotsWithBets], 69);
+        Game.BetAmounts[Ix(SeatSlotIndex(3, 69))] = Dollars(5);
+        Game.WorkingState[Ix(SeatSlotIndex(3, 69))] = 1;
+        Game.Die1 = die1;
+        Game.Die2 = die2;
+        Game.DiceTotal = 6;
+        Game.PointBeforeRoll = Game.Point;
+        const Money bankroll = Game.Bankroll[3];
+        SettleRoll();
+        EXPECT_NE(Game.Bankroll[3], bankroll) << die1 << "-" << die2;
+    }
+    EXPECT_GT(decisions(), before);
     ResetAllState();
 }
 
