@@ -2,7 +2,9 @@
 // propositions and the hop bets, then the bets it wins; each bet across the eight seats in
 // the settlement positions 1..8 before the next bet. The order is the order of the Events
 // Log lines, of the Winner dialogs and of the bankroll changes the rebet rules see.
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/GameState.h"
 #include "dice/DiceState.h"
@@ -70,17 +72,29 @@ inline bool SlotMayHoldBets(BetSlot slot)
     return AnySeatHasBet(slot);
 }
 
-// Whether any of the slots first..last may hold bets (as SlotMayHoldBets): a stage whose
-// slots hold nothing is passed over whole.
-inline bool SlotsMayHoldBets(BetSlot first, BetSlot last)
+// A set of table bets 1..91 as one 128-bit mask, bit n for slot n.
+using SlotMask = unsigned __int128;
+constexpr SlotMask RangeMask(BetSlot first, BetSlot last) { return ((SlotMask{1} << (last - first + 1)) - 1) << first; }
+constexpr SlotMask SlotsMask(std::initializer_list<BetSlot> slots)
 {
-    using Bits = unsigned __int128;
+    SlotMask mask = 0;
+    for (BetSlot slot : slots) mask |= SlotMask{1} << slot;
+    return mask;
+}
+
+// The slots that may hold bets now (as SlotMayHoldBets, without the test of a written slot's
+// amounts): held at the settlement's start or written since.
+inline SlotMask MayHoldMask()
+{
     const auto& held = Game.SlotsWithBets.Words;
     const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
-    const Bits may = Bits{held[1] | stale[1]} << 64 | Bits{held[0] | stale[0]};
-    const Bits range = ((Bits{1} << (last - first + 1)) - 1) << first;
-    return (may & range) != 0;
+    return SlotMask{held[1] | stale[1]} << 64 | SlotMask{held[0] | stale[0]};
 }
+
+// Whether any of the slots may hold bets: a stage, or the bets a total decides, whose slots
+// hold nothing are passed over whole.
+inline bool AnyMayHoldBets(SlotMask slots) { return (MayHoldMask() & slots) != 0; }
+inline bool SlotsMayHoldBets(BetSlot first, BetSlot last) { return AnyMayHoldBets(RangeMask(first, last)); }
 
 // Whether any seat 1..8 has money on the slot.
 inline bool SlotHasBets(BetSlot slot) { return SlotMayHoldBets(slot) && AnySeatHasBet(slot); }
@@ -144,13 +158,55 @@ void MoveToNumber(BetSlot from, BetSlot to)
     for (SeatIndex seat = 1; seat <= 8; ++seat) MoveBetCall(seat, from, to);
 }
 
+// The slots First..Last (within one word of the sets), in ascending order, each as
+// Settle(slot, result) would settle it, or, with an odds offset, as SettlePair(slot, result,
+// slot + OddsOffset, oddsResult) would: a slot whose bits say it (and its odds) hold nothing
+// is passed over by its bit, which is what the one-by-one call does with it. The set is read
+// again after every slot settled, as settling can write other slots; between two settled
+// slots nothing is written.
+template <BetSlot First, BetSlot Last, int OddsOffset = 0>
+void SettleInOrder(SettleResult result, SettleResult oddsResult = 0)
+{
+    constexpr unsigned Word = First / 64;
+    static_assert(Word == (Last + OddsOffset) / 64);
+    constexpr std::uint64_t Slots = ((std::uint64_t{1} << (Last - First + 1)) - 1) << (First % 64);
+    const auto& held = Game.SlotsWithBets.Words;
+    const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
+    for (unsigned next = First % 64;;) {
+        const std::uint64_t may = held[Word] | stale[Word];
+        const std::uint64_t due = (may | may >> OddsOffset) & Slots & (~std::uint64_t{0} << next);
+        if (due == 0) return;
+        const unsigned bit = static_cast<unsigned>(__builtin_ctzll(due));
+        const BetSlot slot = static_cast<BetSlot>(64 * Word + bit);
+        if constexpr (OddsOffset != 0) SettlePair(slot, result, slot + OddsOffset, oddsResult);
+        else Settle(slot, result);
+        next = bit + 1;
+    }
+}
+
 bool DieShows(int face) { return Game.Die1 == face || Game.Die2 == face; }
 bool Hard() { return Game.Die1 == Game.Die2; }
 bool ShowsPair(int a, int b) { return (Game.Die1 == a && Game.Die2 == b) || (Game.Die1 == b && Game.Die2 == a); }
 
-// Stage 2. The losers of the rolled total.
+// The bets stage 2 may settle for a total other than 7 (of the 7, every bet on a number).
+constexpr std::array<SlotMask, 13> LosersOfTotal = [] {
+    std::array<SlotMask, 13> losers{};
+    losers[2] = losers[3] = losers[12] = SlotsMask({43, 45});
+    losers[4] = SlotsMask({7, 13, 1, 52});
+    losers[5] = SlotsMask({8, 14, 2});
+    losers[6] = SlotsMask({9, 15, 3, 53});
+    losers[8] = SlotsMask({10, 16, 4, 54});
+    losers[9] = SlotsMask({11, 17, 5});
+    losers[10] = SlotsMask({12, 18, 6, 55});
+    losers[11] = SlotsMask({46, 48});
+    return losers;
+}();
+
+// Stage 2. The losers of the rolled total. A total other than 7 whose bets hold nothing
+// settles nothing here.
 void SettleLosers(std::int32_t t, std::int32_t pointBefore)
 {
+    if (t != 7 && !AnyMayHoldBets(LosersOfTotal[static_cast<std::size_t>(t)])) return;
     switch (t) {
     case 2:
     case 3:
@@ -179,18 +235,15 @@ void SettleLosers(std::int32_t t, std::int32_t pointBefore)
         } else {
             Settle(46, -1);
         }
-        if (SlotsMayHoldBets(19, 30))
-            for (BetSlot slot = 19; slot <= 24; ++slot) SettlePair(slot, -1, slot + 6, -2);
+        SettleInOrder<19, 24, 6>(-1, -2);
         Settle(48, -1);
         Settle(50, -1);
         Settle(51, -1);
-        if (SlotsMayHoldBets(52, 55))
-            for (BetSlot slot = 52; slot <= 55; ++slot) Settle(slot, -1);
-        if (SlotsMayHoldBets(31, 42))
-            for (BetSlot slot = 31; slot <= 42; ++slot) Settle(slot, -1);
+        SettleInOrder<52, 55>(-1);
+        SettleInOrder<31, 42>(-1);
         if (TableUseSpecialPropBets()) {
             Dice.AllSmallTallHits = 0;
-            for (BetSlot slot = 84; slot <= 87; ++slot) Settle(slot, -1);
+            SettleInOrder<84, 87>(-1);
         }
         break;
     case 8:
@@ -341,10 +394,8 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         } else {
             Settle(43, 1);
         }
-        if (SlotsMayHoldBets(7, 18))
-            for (BetSlot slot = 7; slot <= 12; ++slot) SettlePair(slot, 1, slot + 6, 2);
-        if (SlotsMayHoldBets(1, 6))
-            for (BetSlot slot = 1; slot <= 6; ++slot) Settle(slot, 1);
+        SettleInOrder<7, 12, 6>(1, 2);
+        SettleInOrder<1, 6>(1);
         Settle(90, 1);
         Settle(58, 1);
         Settle(64, 1);
@@ -459,14 +510,19 @@ void SettleRoll()
     if (t == pointBefore) SettlePair(46, -1, 47, -2);
     // Stage 2.
     SettleLosers(t, pointBefore);
-    // Stage 3. The Field, decided by its payoff table.
-    Settle(49, 1);
-    // Stage 4.
-    if (t < 6 || t > 8) Settle(90, -1);
-    // Stages 5 to 7.
-    SettlePropositions(t);
-    if (SlotsMayHoldBets(67, 83)) SettleHopLosers();
-    SettlePointSevenLosses(t, pointBefore);
+    // Stages 3 to 7 settle only the Field, the Midway, the one-roll propositions, the hop
+    // bets and the Point 7 bets, and write nothing else: passed over whole when none of these
+    // may be held.
+    if (AnyMayHoldBets(SlotsMask({49, 88, 89, 90}) | RangeMask(56, 83))) {
+        // Stage 3. The Field, decided by its payoff table.
+        Settle(49, 1);
+        // Stage 4.
+        if (t < 6 || t > 8) Settle(90, -1);
+        // Stages 5 to 7.
+        SettlePropositions(t);
+        if (SlotsMayHoldBets(67, 83)) SettleHopLosers();
+        SettlePointSevenLosses(t, pointBefore);
+    }
     // Stage 8. The point made: the Pass Line wins, and the point counts for the Fire bet.
     if (t == pointBefore) {
         SettlePair(43, 1, 44, 2);
