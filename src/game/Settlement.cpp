@@ -93,7 +93,13 @@ inline SlotMask MayHoldMask()
 
 // Whether any of the slots may hold bets: a stage, or the bets a total decides, whose slots
 // hold nothing are passed over whole.
-inline bool AnyMayHoldBets(SlotMask slots) { return (MayHoldMask() & slots) != 0; }
+inline bool AnyMayHoldBets(SlotMask slots)
+{
+    const auto& held = Game.SlotsWithBets.Words;
+    const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
+    const auto low = static_cast<std::uint64_t>(slots), high = static_cast<std::uint64_t>(slots >> 64);
+    return ((held[0] | stale[0]) & low) != 0 || ((held[1] | stale[1]) & high) != 0;
+}
 inline bool SlotsMayHoldBets(BetSlot first, BetSlot last) { return AnyMayHoldBets(RangeMask(first, last)); }
 
 // Whether any seat 1..8 has money on the slot.
@@ -184,13 +190,21 @@ void SettleInOrder(SettleResult result, SettleResult oddsResult = 0)
     }
 }
 
+// The slots, in the order given, as Settle(slot, result) would settle each: none when none
+// may hold bets.
+template <BetSlot... Slots>
+void SettleEach(SettleResult result)
+{
+    if (AnyMayHoldBets(SlotsMask({Slots...}))) (Settle(Slots, result), ...);
+}
+
 bool DieShows(int face) { return Game.Die1 == face || Game.Die2 == face; }
 bool Hard() { return Game.Die1 == Game.Die2; }
 bool ShowsPair(int a, int b) { return (Game.Die1 == a && Game.Die2 == b) || (Game.Die1 == b && Game.Die2 == a); }
 
 // The bets stage 2 may settle for a total other than 7 (of the 7, every bet on a number).
-constexpr std::array<SlotMask, 13> LosersOfTotal = [] {
-    std::array<SlotMask, 13> losers{};
+constexpr std::array<std::uint64_t, 13> LosersOfTotal = [] {
+    std::array<std::uint64_t, 13> losers{};
     losers[2] = losers[3] = losers[12] = SlotsMask({43, 45});
     losers[4] = SlotsMask({7, 13, 1, 52});
     losers[5] = SlotsMask({8, 14, 2});
@@ -199,14 +213,14 @@ constexpr std::array<SlotMask, 13> LosersOfTotal = [] {
     losers[9] = SlotsMask({11, 17, 5});
     losers[10] = SlotsMask({12, 18, 6, 55});
     losers[11] = SlotsMask({46, 48});
-    return losers;
+    return losers;    // all below slot 64
 }();
 
 // Stage 2. The losers of the rolled total. A total other than 7 whose bets hold nothing
 // settles nothing here.
 void SettleLosers(std::int32_t t, std::int32_t pointBefore)
 {
-    if (t != 7 && !AnyMayHoldBets(LosersOfTotal[static_cast<std::size_t>(t)])) return;
+    if (t != 7 && !AnyMayHoldBets(SlotMask{LosersOfTotal[static_cast<std::size_t>(t)]})) return;
     switch (t) {
     case 2:
     case 3:
@@ -350,12 +364,12 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
     switch (t) {
     case 2:
         if (barred == 12 && pointBefore == 0) Settle(46, 1);
-        for (BetSlot slot : {56, 61, 62, 63, 64}) Settle(slot, 1);
+        SettleEach<56, 61, 62, 63, 64>(1);
         if (barred == 12) Settle(48, 1);
         break;
     case 3:
         if (pointBefore == 0) Settle(46, 1);
-        for (BetSlot slot : {57, 61, 62, 63, 64, 48}) Settle(slot, 1);
+        SettleEach<57, 61, 62, 63, 64, 48>(1);
         break;
     case 4:
         SettleNumberWinners(4);
@@ -376,14 +390,17 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         break;
     case 6:
         SettleNumberWinners(6);
-        Settle(50, 1);
-        Settle(90, 1);
-        if (Hard()) {
-            Settle(53, 1);
-            Settle(76, 1);
+        // The Big 6, the Midway, the Hard 6 and the hop bets of a 6: none settled when none is held.
+        if (AnyMayHoldBets(SlotsMask({50, 90, 53, 76, 69, 73}))) {
+            Settle(50, 1);
+            Settle(90, 1);
+            if (Hard()) {
+                Settle(53, 1);
+                Settle(76, 1);
+            }
+            if (DieShows(1)) Settle(69, 1);
+            if (DieShows(2)) Settle(73, 1);
         }
-        if (DieShows(1)) Settle(69, 1);
-        if (DieShows(2)) Settle(73, 1);
         MoveToNumber(45, 21);
         MoveToNumber(48, 9);
         break;
@@ -396,12 +413,16 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         }
         SettleInOrder<7, 12, 6>(1, 2);
         SettleInOrder<1, 6>(1);
-        Settle(90, 1);
-        Settle(58, 1);
-        Settle(64, 1);
-        if (DieShows(1)) Settle(70, 1);
-        if (DieShows(2)) Settle(74, 1);
-        if (DieShows(3)) Settle(77, 1);
+        // The Midway, the Seven, the World and the hop bets of a 7: none settled when none is
+        // held.
+        if (AnyMayHoldBets(SlotsMask({90, 58, 64, 70, 74, 77}))) {
+            Settle(90, 1);
+            Settle(58, 1);
+            Settle(64, 1);
+            if (DieShows(1)) Settle(70, 1);
+            if (DieShows(2)) Settle(74, 1);
+            if (DieShows(3)) Settle(77, 1);
+        }
         if (TableUseSpecialPropBets()) {
             if (pointBefore == 0) {
                 Settle(89, 1);
@@ -427,14 +448,17 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         break;
     case 8:
         SettleNumberWinners(8);
-        Settle(51, 1);
-        Settle(90, 1);
-        if (Hard()) {
-            Settle(54, 1);
-            Settle(80, 1);
+        // The Big 8, the Midway, the Hard 8 and the hop bets of an 8: none settled when none is held.
+        if (AnyMayHoldBets(SlotsMask({51, 90, 54, 80, 75, 78}))) {
+            Settle(51, 1);
+            Settle(90, 1);
+            if (Hard()) {
+                Settle(54, 1);
+                Settle(80, 1);
+            }
+            if (DieShows(2)) Settle(75, 1);
+            if (DieShows(3)) Settle(78, 1);
         }
-        if (DieShows(2)) Settle(75, 1);
-        if (DieShows(3)) Settle(78, 1);
         MoveToNumber(45, 22);
         MoveToNumber(48, 10);
         break;
@@ -461,7 +485,7 @@ void SettleWinners(std::int32_t t, std::int32_t pointBefore)
         break;
     case 12:
         if (pointBefore == 0 && barred == 2) Settle(46, 1);
-        for (BetSlot slot : {60, 61, 62, 63, 64}) Settle(slot, 1);
+        SettleEach<60, 61, 62, 63, 64>(1);
         if (barred == 2) Settle(48, 1);
         break;
     default:
