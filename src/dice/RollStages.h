@@ -23,6 +23,8 @@ void DecideOutcome();
 // Every bet of every seat that the roll decides, in the fixed order; Come and Don't Come
 // bets moved to their numbers.
 void SettleRoll();
+// RollDice starts: its first settlement makes the set of held slots afresh.
+void ForgetSlotsMarkedAtLastSettlement();
 
 // Settles one bet of the seat at the settlement position (1..8 stand for the seats 1, 8, 2,
 // 7, 3, 6, 4, 5) with the result (1, -1, 2, -2).

@@ -495,6 +495,7 @@ void RollDice()
     // The tables may have been written in any way since the last roll: the first throw copies
     // them whole.
     MarkAllBetTablesChanged();
+    ForgetSlotsMarkedAtLastSettlement();
     FindSeatsToMark(false);
     if (Game.HyperDriveActive) CallHook(RollHooks.SetTableTimersEnabled, false);
     BeginEventsLogBatch();

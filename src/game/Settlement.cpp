@@ -31,6 +31,11 @@ inline bool AnySeatHasBet(BetSlot slot)
     return any != 0;
 }
 
+// Whether the last settlement of this RollDice found every slot marked. RollDice marks
+// them all at its start, so its first settlement never counts as the second running: else a
+// second roll by hand would keep every later run from making the set.
+bool EverySlotMarkedBefore = false;
+
 // Brings Game.SlotsWithBets up to date for the slots written since the last settlement: a
 // roll's settlement then tests one bit for each of the many slots nobody holds. Only a roll
 // of RollDice uses the set: its start marks every slot, and from there on every writer of a
@@ -38,15 +43,14 @@ inline bool AnySeatHasBet(BetSlot slot)
 void RefreshSlotsWithBets()
 {
     BetSlotSet& stale = Game.SlotsToCopy[CopySlotsWithBets];
-    // Every slot marked at two settlements running (the scripts' run marks them all after
-    // every roll): the set is not worth making, and a slot still marked is tested where it
-    // is settled.
-    static bool everySlotMarkedBefore = false;
+    // Every slot marked at two settlements of one RollDice running (the scripts' run marks
+    // them all after every roll): the set is not worth making, and a slot still marked is
+    // tested where it is settled.
     constexpr std::uint64_t TableBitsAbove63 = (std::uint64_t{1} << (LastTableBet - 63)) - 1;
     const bool everySlotMarked =
         stale.Words[0] == ~std::uint64_t{0} && (stale.Words[1] & TableBitsAbove63) == TableBitsAbove63;
-    if (everySlotMarked && everySlotMarkedBefore) return;
-    everySlotMarkedBefore = everySlotMarked;
+    if (everySlotMarked && EverySlotMarkedBefore) return;
+    EverySlotMarkedBefore = everySlotMarked;
     for (std::size_t word = 0; word < 2; ++word) {
         std::uint64_t held = Game.SlotsWithBets.Words[word];
         for (std::uint64_t bits = stale.Words[word]; bits != 0; bits &= bits - 1) {
@@ -560,3 +564,5 @@ void SettleRoll()
     SettleWinners(t, pointBefore);
     SettleSpecialPropositions();
 }
+
+void ForgetSlotsMarkedAtLastSettlement() { EverySlotMarkedBefore = false; }

@@ -325,4 +325,26 @@ TEST(RollCopies, ABetWrittenStraightIntoTheTableIsSettledOutsideARoll)
     ResetAllState();
 }
 
+// Rolls made one at a time by hand each mark every slot at their start; a Hyper-Drive run
+// after them still brings the settlement's set up to date, so that from its second roll on
+// only the slots written since are left to test by their amounts.
+TEST(RollCopies, ARunAfterRollsByHandMakesTheSettlementsSet)
+{
+    ScriptedMessageBox box;
+    SetUpBusyTable();
+    RollDice();
+    RollDice();
+    RollDice();
+    int rolls = 0, everySlotMarked = 0;
+    RollInHyperDrive(50, true, RefreshWindow::Bankroll, [&] {
+        ++rolls;
+        const auto& marked = Game.SlotsToCopy[CopySlotsWithBets].Words;
+        if (marked[0] == ~std::uint64_t{0} && marked[1] == ~std::uint64_t{0}) ++everySlotMarked;
+    });
+    EXPECT_GT(rolls, 40);
+    EXPECT_LE(everySlotMarked, 1);
+    EXPECT_TRUE(SettlementSetCoversTheTable());
+    ResetAllState();
+}
+
 } // namespace
