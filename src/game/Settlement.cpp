@@ -224,7 +224,8 @@ constexpr std::array<std::uint64_t, 13> LosersOfTotal = [] {
 // settles nothing here.
 void SettleLosers(std::int32_t t, std::int32_t pointBefore)
 {
-    if (t != 7 && !AnyMayHoldBets(SlotMask{LosersOfTotal[static_cast<std::size_t>(t)]})) return;
+    if (t != 7 && (static_cast<unsigned>(t) >= LosersOfTotal.size() || !AnyMayHoldBets(SlotMask{LosersOfTotal[static_cast<std::size_t>(t)]})))
+        return;    // (a total outside 2..12 settles nothing here either)
     switch (t) {
     case 2:
     case 3:

@@ -38,13 +38,14 @@ struct Case {
 // The roll's entries and what it leaves of the counts the settlement keeps, with `seat`
 // alone holding `slot`; `inRoll` settles with the set brought up to date (only the slot held),
 // else as outside a roll.
-std::vector<std::string> SettleWithOneBet(SeatIndex seat, BetSlot slot, const Case& c, bool inRoll)
+std::vector<std::string> SettleWithOneBet(SeatIndex seat, BetSlot slot, const Case& c, bool inRoll, bool totalOfDice = true,
+                                          std::int32_t total = 0)
 {
     Game.BetAmounts.fill(0);
     Game.BetAmounts[Ix(SeatSlotIndex(seat, slot))] = Dollars(5);
     Game.Die1 = c.Die1;
     Game.Die2 = c.Die2;
-    Game.DiceTotal = c.Die1 + c.Die2;
+    Game.DiceTotal = totalOfDice ? c.Die1 + c.Die2 : total;
     Game.PointBeforeRoll = c.PointBefore;
     Game.Point = c.Die1 + c.Die2 == 7 || c.Die1 + c.Die2 == c.PointBefore ? 0 : c.PointBefore;
     Dice.PointBeforePreviousRoll = c.PointBeforePrevious;
@@ -97,6 +98,24 @@ TEST(SettlementSet, EveryBetHeldAloneSettlesAsTheFullWalkOnEveryRoll)
             }
         }
     EXPECT_EQ(differing, 0);
+    SettleBetCall = SettleOneBet;
+    MoveBetCall = MoveBet;
+    ResetAllState();
+}
+
+// A total the dice cannot show (a table written directly) settles what the full walk settles
+// for it, without reading past the tables by total.
+TEST(SettlementSet, ATotalOutsideTheDiceSettlesAsTheFullWalk)
+{
+    ResetAllState();
+    SettleBetCall = RecordSettle;
+    MoveBetCall = RecordMove;
+    for (std::int32_t total : {-3, 0, 1, 13, 40})
+        for (BetSlot slot = 1; slot <= LastTableBet; ++slot) {
+            const Case c{6, 6, 0, 0, 0, 0, 0};
+            EXPECT_EQ(SettleWithOneBet(1, slot, c, false, false, total), SettleWithOneBet(1, slot, c, true, false, total))
+                << "total " << total << " slot " << slot;
+        }
     SettleBetCall = SettleOneBet;
     MoveBetCall = MoveBet;
     ResetAllState();
