@@ -206,11 +206,16 @@ void UpdateBetChecks(SeatIndex seat, int slot)
         n = 1;
     }
 
-    // Step 9. Into the list at the bet's place in the painting order. When the stack does
-    // not fit, the bet still shows its money as one "$" check if that fits.
-    if (n > 1 && LiveCheckDropCount() + n > MaxCheckDrops) {
-        rows[0] = CheckDrop{seat, slot, DollarCheck, spotX, spotY};
-        n = 1;
+    // Step 9. Into the list at the bet's place in the painting order. A stack that does not
+    // fit shows its money as one "$" check, and the largest stacks of a full list give up
+    // their rows to make room for it: what is drawn never stops what called for the drawing
+    // (a roll settling its bets among them).
+    if (n > 0 && LiveCheckDropCount() + n > MaxCheckDrops) {
+        if (n > 1) {
+            rows[0] = CheckDrop{seat, slot, DollarCheck, spotX, spotY};
+            n = 1;
+        }
+        if (!MakeRoomForCheckDrops(n)) return;
     }
     InsertCheckDrops(rows.data(), n);
 }

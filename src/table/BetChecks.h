@@ -10,8 +10,8 @@
 // 100..200 (others throw
 // RunTimeError ErrSubscript). Clears RestackChecksNeeded. Draws nothing.
 // The "Don't Pass" rebuild also settles which of "Don't Pass" and "Don't Pass Odds" is
-// painted on top. A stack that no longer fits the list is shown as one "$" check; only
-// when not even that fits does it throw RunTimeError ErrSubscript (the old rows are gone).
+// painted on top. A stack that no longer fits the list is shown as one "$" check, for which
+// a full list makes room (MakeRoomForCheckDrops): a full list never makes it fail.
 void UpdateBetChecks(SeatIndex seat, int slot);
 
 // Rebuilds, for seats 1..8: every table bet (slots 1..91) and rail register (100..199),

@@ -1,5 +1,7 @@
 #include "table/CheckDrops.h"
 
+#include <array>
+
 #include "core/Errors.h"
 #include "core/GameState.h"
 
@@ -77,4 +79,56 @@ void InsertCheckDrops(const CheckDrop* rows, int n)
         w += n;
     }
     Checks.CheckDropCount = w;
+}
+
+namespace {
+
+// A live row of a seat and slot the rank table knows.
+bool LiveTableRow(const CheckDrop& row)
+{
+    return row.Slot > 0 && row.Slot < SlotCount && row.Seat >= 0 && row.Seat < SeatCount;
+}
+
+// The bet with the most live rows, as SeatSlotIndex; -1 when none has more than one.
+int LargestStack()
+{
+    std::array<std::int16_t, SeatCount * SlotCount> rows{};
+    int largest = -1;
+    int most = 1;
+    for (int r = 1; r <= Checks.CheckDropCount; ++r) {
+        const CheckDrop& row = Checks.CheckDrops[r];
+        if (!LiveTableRow(row)) continue;
+        const int at = SeatSlotIndex(row.Seat, row.Slot);
+        if (++rows[static_cast<std::size_t>(at)] > most) {
+            most = rows[static_cast<std::size_t>(at)];
+            largest = at;
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+bool MakeRoomForCheckDrops(int rows)
+{
+    int live = LiveCheckDropCount();
+    while (live + rows > MaxCheckDrops) {
+        const int at = LargestStack();
+        if (at < 0) return false;
+        bool first = true;
+        for (int r = 1; r <= Checks.CheckDropCount; ++r) {
+            CheckDrop& row = Checks.CheckDrops[r];
+            if (!LiveTableRow(row) || SeatSlotIndex(row.Seat, row.Slot) != at) continue;
+            if (first) {
+                row.Check = DollarCheck;
+                row.X = Checks.BetSpotX[static_cast<std::size_t>(at)];
+                row.Y = Checks.BetSpotY[static_cast<std::size_t>(at)];
+                first = false;
+            } else {
+                row.Slot = 0;
+                --live;
+            }
+        }
+    }
+    return true;
 }

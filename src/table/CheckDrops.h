@@ -35,3 +35,9 @@ int LiveCheckDropCount();
 // rows count against the 2000-row capacity; when the new rows do not fit it throws
 // RunTimeError ErrSubscript before changing anything.
 void InsertCheckDrops(const CheckDrop* rows, int n);
+
+// Makes room for `rows` more live rows: while they do not fit, the bet with the most rows
+// shows as one "$" check at its check position, in the place of its first row (so where it
+// stood in the painting order); its other rows are deleted. False when no bet has more than
+// one row left to give (nothing the rebuilds make: the table has fewer bets than rows).
+bool MakeRoomForCheckDrops(int rows);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlayState.h"
+#include "core/Errors.h"
 #include "core/GameState.h"
 #include "rules/RulesState.h"
 #include "core/Refresh.h"
@@ -19,6 +20,9 @@
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollFile.h"
 #include "platform/Platform.h"
+#include "table/BetChecks.h"
+#include "table/CheckDrops.h"
+#include "table/ChecksState.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "core/CoreState.h"
@@ -639,3 +643,66 @@ TEST_F(RollCycle, ARefusedHyperDriveStartGivesTheTimersBack)
 }
 
 } // namespace
+
+namespace {
+
+// Seats 1..seats, each with the number bets 1..42 at $99, working, made again after every
+// decision, and their checks laid as each bet's placing would (a failure there recorded).
+void SeatTheNumberBets(int seats)
+{
+    ResetAllState();
+    Game.Shooter = 1;
+    Dice.OriginalShooter = 1;
+    for (SeatIndex seat = 1; seat <= seats; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        Game.PlayerNames[s] = "Seat " + std::to_string(seat);
+        for (int period : {0, 2, 4}) Game.Bankroll[static_cast<std::size_t>(SeatPeriodIndex(seat, period))] = Dollars(100000);
+        AutoPlay.WinningBetRule[s] = 2;
+        AutoPlay.LosingBetRule[s] = 2;
+        for (BetSlot slot = 1; slot <= 42; ++slot) {
+            const auto i = static_cast<std::size_t>(SeatSlotIndex(seat, slot));
+            Game.BetAmounts[i] = Dollars(99);
+            Game.WorkingState[i] = 1;
+            Game.CurrentBetsTotal[s] += Dollars(99);
+            TrapErrors("PlaceBet", [&] { UpdateBetChecks(seat, slot); });
+        }
+    }
+    Rules.BetNeededToShoot = 0;
+    Game.LastErrorText.clear();
+}
+
+} // namespace
+
+TEST_F(RollCycle, AFullCheckDropListStillSettlesEveryBet)
+{
+    // One seat alone: its checks fit the list. The come-out 7 settles every number bet.
+    auto comeOutSeven = [] {
+        AutoPlay.PadRollPending = FlagOn;
+        AutoPlay.PadDie1 = 3;
+        AutoPlay.PadDie2 = 4;
+        RollDice();
+    };
+    SeatTheNumberBets(1);
+    comeOutSeven();
+    ASSERT_EQ(Game.LastErrorText, "");
+    const Money alone = Game.Bankroll[1];
+    std::vector<Money> betsAlone;
+    for (BetSlot slot = 1; slot <= 42; ++slot) betsAlone.push_back(Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(1, slot))]);
+
+    // Eight such seats: 3,696 checks for a list of 2,000 rows. Every seat is settled as the
+    // seat alone was, and every bet still shows on the layout.
+    SeatTheNumberBets(8);
+    comeOutSeven();
+    EXPECT_EQ(Game.LastErrorText, "");
+    for (SeatIndex seat = 1; seat <= 8; ++seat) EXPECT_EQ(Game.Bankroll[static_cast<std::size_t>(seat)], alone) << "seat " << seat;
+    for (SeatIndex seat = 1; seat <= 8; ++seat)
+        for (BetSlot slot = 1; slot <= 42; ++slot) {
+            EXPECT_EQ(Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(seat, slot))], betsAlone[static_cast<std::size_t>(slot - 1)])
+                << "seat " << seat << " slot " << slot;
+            if (Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(seat, slot))] == 0) continue;
+            bool shown = false;
+            for (int r = 1; r <= Checks.CheckDropCount; ++r)
+                shown |= Checks.CheckDrops[r].Seat == seat && Checks.CheckDrops[r].Slot == slot;
+            EXPECT_TRUE(shown) << "seat " << seat << " slot " << slot;
+        }
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include <algorithm>
 #include <vector>
+
+#include "core/Errors.h"
 
 #include "core/GameState.h"
 #include "game/StateReset.h"
@@ -237,15 +239,47 @@ TEST_F(BetStacks, AStackThatNoLongerFitsShowsOneDollarCheck)
     UpdateBetChecks(1, 43);
     EXPECT_EQ(ChecksOf(1, 43), (std::vector<int>{6}));
 
+    // A full list: the bet with the most rows (the 1,999 checks dropped on seat 2's Field)
+    // shows as one "$" check where its first check lay, and the new bet gets its check.
     for (int i = 0; i < 2; ++i) AddCheckDrop(2, 49, 0, 0);
     Bet(1, 44, Dollars(1));
-    EXPECT_THROW(UpdateBetChecks(1, 44), RunTimeError);
-    EXPECT_TRUE(RowsOf(1, 44).empty());
+    EXPECT_NO_THROW(UpdateBetChecks(1, 44));
+    EXPECT_EQ(ChecksOf(1, 44), (std::vector<int>{1}));
+    EXPECT_EQ(RowsOf(2, 49), (std::vector<CheckDrop>{{2, 49, 6, BetSpotXOf(2, 49), BetSpotYOf(2, 49)}}));
+    EXPECT_EQ(IndexOfFirst(2, 49), 3);      // still painted over seat 1's two line bets
 
-    // A bet that had checks always has room for its "$" check when rebuilt.
+    // The room made serves the next rebuild: a whole stack again.
     Bet(1, 43, Dollars(37) + Dollars(400));
     EXPECT_NO_THROW(UpdateBetChecks(1, 43));
-    EXPECT_EQ(ChecksOf(1, 43), (std::vector<int>{6}));
+    EXPECT_EQ(ChecksOf(1, 43), (std::vector<int>{4, 4, 4, 4, 3, 2, 2, 1, 1}));
+}
+
+TEST_F(BetStacks, AFullListStillShowsEveryBetInRankOrder)
+{
+    // Eight seats with the number bets at $99, eleven checks each: 3,696 checks for 2,000 rows.
+    for (SeatIndex seat = 1; seat <= 8; ++seat)
+        for (int slot = 1; slot <= 42; ++slot) {
+            Bet(seat, slot, Dollars(99));
+            ASSERT_NO_THROW(UpdateBetChecks(seat, slot)) << "seat " << seat << " slot " << slot;
+        }
+    // A bet made again in the full list (a win rebet by its seat's rules) still shows.
+    Bet(8, 42, Dollars(98));
+    ASSERT_NO_THROW(UpdateBetChecks(8, 42));
+    EXPECT_LE(LiveCheckDropCount(), MaxCheckDrops);
+    int dollars = 0;
+    for (SeatIndex seat = 1; seat <= 8; ++seat)
+        for (int slot = 1; slot <= 42; ++slot) {
+            const std::vector<int> checks = ChecksOf(seat, slot);
+            EXPECT_TRUE(checks == (std::vector<int>{3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}) || checks == (std::vector<int>{6}) ||
+                        (seat == 8 && slot == 42 && checks == (std::vector<int>{3, 3, 3, 2, 2, 2, 2, 1, 1, 1})))
+                << "seat " << seat << " slot " << slot << " shows " << checks.size() << " checks";
+            dollars += checks == (std::vector<int>{6});
+        }
+    EXPECT_GT(dollars, 0);
+    std::vector<std::int32_t> ranks;
+    for (int i = 1; i <= Checks.CheckDropCount; ++i)
+        if (Checks.CheckDrops[i].Slot != 0) ranks.push_back(DrawRank(Checks.CheckDrops[i].Seat, Checks.CheckDrops[i].Slot));
+    EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
 }
 
 TEST_F(BetStacks, RebuiltStacksKeepTheListInRankOrder)
