@@ -6,6 +6,7 @@
 #include <chrono>
 #include <random>
 #include <set>
+#include <string>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,10 @@ std::function<bool(const std::string&, const char*)> StepHook;
 std::string JournalPath;
 
 constexpr const char* TempMark = ".kvtmp-";
+constexpr std::size_t TempMarkLength = std::char_traits<char>::length(TempMark);
 constexpr std::size_t TempTailLength = 12;
+// The longest name one folder entry can have, in bytes.
+constexpr std::size_t NameMax = 255;
 // The journal is read whole before each write; past this size it is shortened.
 constexpr std::size_t JournalCompactBytes = 64 * 1024;
 constexpr std::size_t JournalReadLimit = 16 * 1024 * 1024;
@@ -118,10 +122,29 @@ bool ProcessRuns(long pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// A temporary file name of ours for some target: "<target>.kvtmp-" and the random tail.
+// The start of every temporary file name of a target: "<target>.kvtmp-", the random tail
+// follows. A target whose own name leaves no room for the mark and the tail in one folder
+// entry lends only the first bytes of its name (never part of a UTF-8 sequence). Two such
+// targets that share those bytes share the stem, so the clean-up of one may remove what a
+// killed write of the other left: only files on the journal, and only abandoned ones.
+std::string TemporaryStem(const std::string& target)
+{
+    const auto slash = target.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    constexpr std::size_t room = NameMax - TempMarkLength - TempTailLength;
+    std::size_t keep = target.size() - nameStart;
+    if (keep > room) {
+        keep = room;
+        for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(target[nameStart + keep]) & 0xC0) == 0x80; ++back)
+            --keep;
+    }
+    return target.substr(0, nameStart + keep) + TempMark;
+}
+
+// A temporary file name of ours for some target: its stem and the random tail.
 bool IsTemporaryName(const std::string& temp, const std::string& target)
 {
-    const std::string stem = target + TempMark;
+    const std::string stem = TemporaryStem(target);
     return temp.size() == stem.size() + TempTailLength && temp.compare(0, stem.size(), stem) == 0;
 }
 
@@ -219,7 +242,7 @@ bool AtomicFileWriter::Open(std::string& error)
 
     const long pid = static_cast<long>(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = path_ + TempMark + RandomTail();
+        const std::string temp = TemporaryStem(path_) + RandomTail();
         AppendJournal('B', pid, temp);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0) {

@@ -1,5 +1,6 @@
 // Whole-file reading and writing for the program's record files. Writing is atomic: the
-// bytes go to a temporary file in the same folder ("<file>.kvtmp-" and a random tail), are
+// bytes go to a temporary file in the same folder ("<file>.kvtmp-" and a random tail, the
+// file's name cut short where the whole would pass the 255 bytes a folder entry allows), are
 // flushed to disk, and the temporary file is renamed over the target, so the old file
 // survives any failure.
 //

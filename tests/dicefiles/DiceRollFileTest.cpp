@@ -20,6 +20,7 @@
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/LongNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -121,6 +122,27 @@ TEST_F(DiceRollFile, ABadFileIsRefusedAndTheOldOneKept)
 
     // A folder is not a dice roll file.
     EXPECT_FALSE(OpenDiceRollFile(Folder.string()));
+}
+
+// A new roll file under the longest name a folder allows is made, and its edits are saved
+// over it, with nothing left beside it.
+TEST_F(DiceRollFile, ANewFileUnderTheLongestNameIsMadeAndSaved)
+{
+    ScriptedMessageBox box;
+    for (const LongName& row : LongFileNames(".rol")) {
+        SCOPED_TRACE(row.what);
+        const std::string path = (Folder / row.name).string();
+        ASSERT_TRUE(OpenDiceRollFile(path)) << (box.Shown.empty() ? "" : box.Shown.back().Text);
+        EXPECT_TRUE(fs::exists(path));
+        DiceFiles.DiceRollBytes = {36, 72, 108};
+        DiceFiles.DiceRollFileDirty = FlagOn;
+        ASSERT_TRUE(SaveDiceRollFile()) << (box.Shown.empty() ? "" : box.Shown.back().Text);
+        EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 72, 108}));
+        CloseDiceRollFile();
+        EXPECT_TRUE(box.Shown.empty());
+        fs::remove(path);
+        EXPECT_TRUE(fs::is_empty(Folder));
+    }
 }
 
 TEST_F(DiceRollFile, RecordingTypesOverAndAppendsAtCountPlusOne)

@@ -23,6 +23,7 @@
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
+#include "support/LongNames.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
 #include "table/TableState.h"
@@ -679,6 +680,32 @@ TEST_F(GameFileTest, SaveIntoAMissingFolderIsReportedAndChangesNothing)
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Flags, 513);
     EXPECT_NE(Box.Shown[0].Text.find(path), std::string::npos);
+}
+
+// A game saved under the longest name a folder allows opens again, and its save leaves
+// nothing else in the folder.
+TEST_F(GameFileTest, AGameUnderTheLongestNameSavesAndOpens)
+{
+    Edit([](GameFileImage& g) { g.PlayerNames[3] = "Long Name"; });
+    for (const LongName& row : LongFileNames(".crp")) {
+        SCOPED_TRACE(row.what);
+        std::string path = PathOf(row.name);
+        Game.GameModified = FlagOn;
+        ASSERT_TRUE(SaveGame(path)) << (Box.Shown.empty() ? "" : Box.Shown.back().Text);
+        EXPECT_TRUE(Box.Shown.empty());
+        EXPECT_EQ(Game.GameModified, 0);
+        EXPECT_EQ(GameFiles.GameFilePath, path);
+        ASSERT_TRUE(SaveGame(path)) << "written over";
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{row.name});
+        ResetAllState();
+        Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+        ASSERT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+        EXPECT_TRUE(Box.Shown.empty());
+        EXPECT_EQ(Game.PlayerNames[3], "Long Name");
+        fs::remove(path);
+    }
 }
 
 TEST_F(GameFileTest, RefusedOpenRecordsTheReasonAsARunTimeError)

@@ -12,6 +12,7 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "platform/SafeFile.h"
+#include "support/LongNames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST_F(SessionsLogAppend, ALogOfAMillionSessionsTakesTheNextInPlace)
 
 // A write of the session that fails (a full disk) leaves the count, and the file, as they were;
 // a session written but not yet counted when the program was killed is taken over by the next.
+// A log under the longest name a folder allows is made, added to and cut, with nothing
+// left beside it.
+TEST_F(SessionsLogAppend, ALogUnderTheLongestNameIsMadeAddedToAndCut)
+{
+    for (const LongName& row : LongFileNames(".slg")) {
+        SCOPED_TRACE(row.what);
+        Path = Temp->Slashed() + row.name;
+        ASSERT_EQ(AppendSessionRecord(Path, Net(5)), SessionsLogWrite::Written) << Game.LastErrorText;
+        ASSERT_EQ(AppendSessionRecord(Path, Net(6)), SessionsLogWrite::Written) << Game.LastErrorText;
+        ASSERT_EQ(AppendSessionRecord(Path, Net(7)), SessionsLogWrite::Written) << Game.LastErrorText;
+        ASSERT_TRUE(DeleteSessions(Path, 1, 1)) << Game.LastErrorText;
+        EXPECT_EQ(CountOf(), 2);
+        EXPECT_EQ(NetOf(1), 6);
+        EXPECT_EQ(NetOf(2), 7);
+        fs::remove(Path);
+        ASSERT_TRUE(WriteEmptySessionsLog(Path)) << Game.LastErrorText;
+        EXPECT_EQ(CountOf(), 0);
+        fs::remove(Path);
+        EXPECT_TRUE(fs::is_empty(Temp->Path()));
+    }
+}
+
 TEST_F(SessionsLogAppend, AnUncountedRecordIsWrittenOverAndAFailedOneLeavesTheLog)
 {
     MakeLog(2, 3, {{1, 1}, {2, 2}});

@@ -7,6 +7,7 @@
 
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
+#include "support/LongNames.h"
 
 namespace fs = std::filesystem;
 
@@ -238,4 +239,94 @@ TEST_F(AbandonedWritesTest, AFolderThatCannotBeFlushedIsReportedAfterTheRename)
     ASSERT_TRUE(ReadWholeFile(Target, 4096, back, error));
     EXPECT_EQ(back, fresh);
     EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+// --- Names as long as a folder allows ------------------------------------------------------
+
+namespace {
+
+bool IsWholeUtf8(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(AbandonedWritesTest, ANameAsLongAsTheFolderAllowsIsWrittenThroughATemporaryFileBesideIt)
+{
+    for (const LongName& row : LongFileNames(".crp")) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.name.size() == 255 || row.name.size() == 237) << row.name.size();
+        const std::string target = (Folder / row.name).string();
+        // What the folder holds while the bytes go out: the one temporary file, beside the target.
+        std::vector<std::string> during;
+        InstallWriteStepHook([&](const std::string& path, const char* step) {
+            if (path == target && std::string(step) == "flushed")
+                for (const auto& entry : fs::directory_iterator(Folder))
+                    if (entry.path().filename() != row.name && entry.path() != Journal) during.push_back(entry.path().filename().string());
+            return false;
+        });
+        std::string error;
+        const std::vector<std::uint8_t> bytes(3000, 5), fresh(100, 6);
+        ASSERT_TRUE(WriteFileAtomically(target, bytes, error)) << error;
+        ASSERT_EQ(during.size(), 1u);
+        EXPECT_LE(during[0].size(), 255u) << during[0];
+        EXPECT_TRUE(IsWholeUtf8(during[0])) << during[0];
+        EXPECT_NE(during[0].find(".kvtmp-"), std::string::npos) << during[0];
+        std::vector<std::uint8_t> back;
+        ASSERT_TRUE(ReadWholeFile(target, 4096, back, error)) << error;
+        EXPECT_EQ(back, bytes);
+
+        // Written again: the old file survives a failed write, and nothing is left beside it.
+        InstallWriteStepHook([](const std::string&, const char* step) { return std::string(step) == "renamed"; });
+        EXPECT_FALSE(WriteFileAtomically(target, fresh, error));
+        ASSERT_TRUE(ReadWholeFile(target, 4096, back, error)) << error;
+        EXPECT_EQ(back, bytes);
+        InstallWriteStepHook(nullptr);
+        EXPECT_EQ(FilesInFolder(), 2) << "the target and the journal";
+        fs::remove(target);
+    }
+}
+
+TEST_F(AbandonedWritesTest, TwoWritesOfOneLongNameAtOnceGetTheirOwnTemporaryFiles)
+{
+    const std::string target = (Folder / LongFileNames(".crp")[2].name).string();
+    AtomicFileWriter first(target), second(target);
+    std::string error;
+    ASSERT_TRUE(first.Open(error)) << error;
+    ASSERT_TRUE(second.Open(error)) << error;
+    EXPECT_EQ(FilesInFolder(), 3) << "two temporary files and the journal";
+    const std::vector<std::uint8_t> a(10, 1), b(20, 2);
+    ASSERT_TRUE(first.Write(a.data(), a.size(), error)) << error;
+    ASSERT_TRUE(second.Write(b.data(), b.size(), error)) << error;
+    ASSERT_TRUE(second.Commit(error)) << error;
+    ASSERT_TRUE(first.Commit(error)) << error;
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(target, 4096, back, error)) << error;
+    EXPECT_EQ(back, a);   // the last one put in place
+    EXPECT_EQ(FilesInFolder(), 2);
+}
+
+TEST_F(AbandonedWritesTest, WhatAKilledWriteOfALongNameLeftIsRemovedLater)
+{
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "at the next start" : "by the next write");
+        Target = (Folder / LongFileNames(".crp")[1].name).string();
+        ASSERT_TRUE(KillAWrite());
+        EXPECT_EQ(FilesInFolder(), 2) << "the temporary file and the journal";
+        std::string error;
+        if (atStart) RemoveAbandonedTemporaryFiles();
+        else ASSERT_TRUE(WriteFileAtomically(Target, std::vector<std::uint8_t>(10, 3), error)) << error;
+        EXPECT_EQ(FilesInFolder(), atStart ? 1 : 2);
+        EXPECT_EQ(fs::exists(Target), !atStart);
+        fs::remove(Target);
+    }
 }
