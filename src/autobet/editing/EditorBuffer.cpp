@@ -564,6 +564,35 @@ bool EditorScriptIsEmpty()
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+namespace {
+
+// The column in the tidied line (DisplayLineOf) of a column in the line as it stands. The
+// compiler points at the start or end of a word, so the tidied text before the column is the
+// text before it tidied alone; where it is not, the non-blank characters before it are counted.
+std::int32_t TidiedColumnOf(const std::string& stored, std::int32_t column)
+{
+    const std::string tidied = DisplayLineOf(stored).Text;
+    column = std::clamp(column, 0, Len(stored));
+    if (column <= LeadingBlanks(stored)) return std::min(column, LeadingBlanks(tidied));
+    std::string before = LeftOf(stored, column);
+    NormalizeScriptLine(before);
+    if (before.size() <= tidied.size() && Lower(tidied.substr(0, before.size())) == Lower(before))
+        return ColumnOfByte(tidied, before.size());
+    const auto inked = [](const std::string& s) {
+        return static_cast<std::int32_t>(std::count_if(s.begin(), s.end(), [](char c) { return c != ' '; }));
+    };
+    const std::int32_t wanted = inked(LeftOf(stored, column));
+    std::int32_t seen = 0;
+    std::size_t at = 0;
+    while (at < tidied.size() && seen < wanted) {
+        if (tidied[at] != ' ') ++seen;
+        ++at;
+    }
+    return ColumnOfByte(tidied, at);
+}
+
+}  // namespace
+
 void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t firstColumn,
                      std::int32_t lastColumn)
 {
@@ -576,7 +605,10 @@ void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t
     // The start: inside the script, then right past blanks.
     std::int32_t startY = std::clamp(firstLine, 1, n);
     std::int32_t startX = std::max(firstColumn, 0);
-    while (startX < EditorLineLength(startY) && charBefore(startY, startX + 1) == ' ') ++startX;
+    const auto pastBlanks = [&] {
+        while (startX < EditorLineLength(startY) && charBefore(startY, startX + 1) == ' ') ++startX;
+    };
+    pastBlanks();
     // The end: the start line when none is given, the last line at most.
     std::int32_t endY = lastLine;
     std::int32_t endX = lastColumn;
@@ -597,6 +629,14 @@ void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t
         const char c = charBefore(endY, endX);
         if (c == ' ' || c == ':') { --endX; continue; }
         break;
+    }
+    // The caret goes to the end line: a start line above it is drawn away from the caret and
+    // so tidied at the next redraw. It is tidied now, and the start found again in its text.
+    if (startY != endY) {
+        const std::string asItStands = TextOf(startY);
+        TidyEditorLine(startY);
+        startX = TidiedColumnOf(asItStands, std::max(firstColumn, 0));
+        pastBlanks();
     }
     View().SelStartY = startY;
     View().SelStartX = startX;

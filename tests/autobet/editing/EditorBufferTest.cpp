@@ -469,6 +469,36 @@ TEST_F(EditorBuffer, TheErrorSpanIsTidiedIntoTheSelection)
     }
 }
 
+// A span that runs past its first line leaves the caret on a later line, so the first line is
+// drawn away from the caret and tidied: the start is found on the tidied text. On one line
+// (the caret line, drawn as it stands) nothing is tidied.
+TEST_F(EditorBuffer, AnErrorsFirstLineAboveTheCaretIsTidiedBeforeItsStartIsTaken)
+{
+    struct Case {
+        const char* name;
+        Lines script;
+        std::int32_t firstLine, lastLine, firstColumn, lastColumn;
+        std::string firstLineAfter;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"operators spaced", {"cs1=1 : If cs2>1", "cs3 = 3", "EndIf"}, 1, 3, 10, 0, "cs1 = 1 : If cs2 > 1",
+         "cs2 > 1\r\ncs3 = 3"},
+        {"indented, a number rewritten", {"   a=1:  b  =  2.50", "c = 1"}, 1, 2, 7, 5, "   a = 1 : b = 2.5",
+         "b = 2.5\r\nc = 1"},
+        {"a start inside quoted text", {"a=\"x y\" : b=1", "c = 1"}, 1, 2, 4, 5, "a = \"x y\" : b = 1",
+         "y\" : b = 1\r\nc = 1"},
+        {"the end steps back onto the first line", {"a=1 : b=2", "c = 1"}, 1, 2, 6, 0, "a=1 : b=2", "b=2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.script);
+        SelectErrorSpan(c.firstLine, c.lastLine, c.firstColumn, c.lastColumn);
+        EXPECT_EQ(Texts()[0], c.firstLineAfter);
+        EXPECT_EQ(SelectedEditorText(), c.selected);
+    }
+}
+
 // --- The view --------------------------------------------------------------------------------
 
 TEST_F(EditorBuffer, HorizontalScrollMaximumFollowsTheLongestLine)

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
@@ -260,6 +262,54 @@ TEST_F(frmAutoBetView, CheckScriptSelectsTheErrorsOwnText)
         ASSERT_EQ(boxes.Shown.size(), 1u);
         EXPECT_EQ(SelectedEditorText(), row.Selected);
         EXPECT_EQ(boxes.Shown[0].Title, row.Title);
+    }
+}
+
+// The error's first line still stands as typed (the caret was on it), and the selection moves
+// the caret to a later line, so the redraw tidies the first line under the selection: the
+// columns must be those of the tidied line, whether the line was typed or came from a file.
+TEST_F(frmAutoBetView, CheckScriptSelectsOnTheFirstLineAsTheRedrawTidiesIt)
+{
+    const auto typeIn = [&](const QString& text) {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n')) QTest::keyClick(window->picLoggedBets, Qt::Key_Return);
+            else QTest::keyClicks(window->picLoggedBets, QString(c));
+        }
+    };
+    const std::string path = folder.Slashed() + "untidy.bet";
+    std::ofstream(path, std::ios::binary) << "cs1=1 : If cs2>1\r\ncs3 = 3\r\nEndIf\r\n";
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"typed", [&] {
+             window->mnuNew->trigger();
+             typeIn("\ncs3 = 3\nEndIf");
+             QTest::keyClick(window->picLoggedBets, Qt::Key_Home, Qt::ControlModifier);
+             typeIn("cs1=1 : If cs2>1");
+         }},
+        {"opened from a file", [&] {
+             InstallFileDialogPresenter(
+                 [&](const FileDialogRequest& request) { FileDialogOk(request, "untidy.bet", folder.Slashed()); });
+             window->mnuOpen->trigger();
+             InstallFileDialogPresenter(nullptr);
+             window->picLoggedBets->setFocus();
+         }},
+    };
+    Open();
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        AutoBet.ScriptModified[3] = 0;
+        road();
+        ASSERT_EQ(Texts(), (std::vector<std::string>{"cs1=1 : If cs2>1", "cs3 = 3", "EndIf"}));
+        ASSERT_EQ(AutoBetEditor.EditorView.SelEndY, 1);
+        boxes.Shown.clear();
+        window->cmdCheckScript_Click();
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Title, "Auto-bet script error in lines 1 thru 2");
+        // Drawn away from the caret, line 1 is tidied; the selection is the condition onward.
+        EXPECT_EQ(Texts()[0], "cs1 = 1 : If cs2 > 1");
+        EXPECT_EQ(SelectedEditorText(), "cs2 > 1\r\ncs3 = 3");
+        // A key typed over the selection replaces exactly that text.
+        typeIn("x");
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"cs1 = 1 : If x", "EndIf"}));
     }
 }
 
