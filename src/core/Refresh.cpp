@@ -64,6 +64,8 @@ bool WindowsFollowTheRolls()
 
 void UpdateOpenWindow(RefreshWindow window) { Visit(window, false); }
 
+void SetUpOpenWindow(RefreshWindow window) { Visit(window, true); }
+
 void RefreshAllWindows()
 {
     using W = RefreshWindow;

@@ -47,6 +47,8 @@ bool WindowsFollowTheRolls();
 // The light update of one window while it is open (a bet change reaches the Bet Results and
 // CheckStacks windows this way).
 void UpdateOpenWindow(RefreshWindow window);
+// The full set-up of one window while it is open (what RefreshAllWindows does for each).
+void SetUpOpenWindow(RefreshWindow window);
 // The full rebuild after a game is opened, a session started, a seat changed, settings
 // changed or a notice class hidden: every open window's set-up in the RefreshWindow order
 // (the Events Log has none), then UpdateWindowsAfterRoll.

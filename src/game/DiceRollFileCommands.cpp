@@ -1,8 +1,6 @@
 #include "game/DiceRollFileCommands.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/MessageBox.h"
@@ -21,13 +19,7 @@ const std::vector<std::string> RollFileTypes = {"Roll files (*.rol)", "All files
 const std::vector<std::string> TextFileTypes = {"Text files (*.txt)", "All files (*.*)"};
 
 // True when path names the open dice roll file (the same file by any name).
-bool IsOpenDiceRollFile(const std::string& path)
-{
-    if (DiceFiles.DiceRollFilePath.empty()) return false;
-    std::error_code ec;
-    if (std::filesystem::equivalent(path, DiceFiles.DiceRollFilePath, ec)) return true;
-    return path == DiceFiles.DiceRollFilePath;
-}
+bool IsOpenDiceRollFile(const std::string& path) { return IsSameFile(path, DiceFiles.DiceRollFilePath); }
 
 bool RefuseOpenFile(const std::string& command, const std::string& title)
 {
@@ -116,10 +108,6 @@ bool PasteFromTextFileAction(const std::string& path)
 
 void RegisterDiceRollFileActions()
 {
-    // Deleting the open dice roll file in the dialog's file list closes it first.
-    RegisterFileDialogDeleteHook("Roll", [](const std::string& path) {
-        if (IsOpenDiceRollFile(path)) CloseDiceRollFile();
-    });
     RegisterFileDialogAction(OpenDiceRollFileCaption, {false, OpenDiceRollFileFromDialog});
     RegisterFileDialogAction(CopyToRollFileCaption, {false, CopyToRollFileAction});
     RegisterFileDialogAction(PasteFromRollFileCaption, {true, PasteFromRollFileAction});

@@ -5,15 +5,21 @@
 #include <map>
 #include <system_error>
 
+#include "autobet/AutoBetState.h"
+#include "autobet/scripts/SeatScripts.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
-#include "game/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "core/Refresh.h"
+#include "dice/DiceState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollText.h"
-#include "game/Sessions.h"
+#include "game/GameFile.h"
 #include "logs/EventsLog.h"
+#include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
@@ -21,7 +27,6 @@
 namespace {
 FileDialogPresenter Presenter;
 std::map<std::string, FileDialogAction> Actions;
-std::vector<std::pair<std::string, std::function<void(const std::string&)>>> DeleteHooks;
 
 bool AskBeforeWriting(const std::string& path, const std::string& question, const std::string& title, std::int32_t helpId)
 {
@@ -148,11 +153,21 @@ void RegisterBuiltInActions()
                                           Sessions.SessionsLogPaths[seat] = path;
                                           return true;
                                       }};
-    DeleteHooks.emplace_back("Sessions", [](const std::string& path) {
-        const SeatIndex seat = SessionsSeat();
-        if (path == Sessions.SessionsLogPaths[seat])
-            Sessions.SessionsLogPaths[seat] = DefaultSessionsLogPath(Game.PlayerNames[seat]);
-    });
+}
+
+// What the program holds of a file the Delete key takes away.
+enum class HeldFile { None, DiceRollFile, ShownScript, ProbabilityFile, ShownSessionsLog };
+
+HeldFile HeldAs(const std::string& caption, const std::string& path)
+{
+    const auto says = [&](const char* word) { return caption.find(word) != std::string::npos; };
+    const SeatIndex shown = AutoBet.AutoBetEditorPlayer;
+    if (says("Roll") && IsSameFile(path, DiceFiles.DiceRollFilePath)) return HeldFile::DiceRollFile;
+    if (says("Auto-Bet") && shown >= 0 && shown < SeatCount && IsSameFile(path, AutoBet.AutoBetFileNames[shown]))
+        return HeldFile::ShownScript;
+    if (says("Probability") && IsSameFile(path, Dice.ProbabilityFilePath)) return HeldFile::ProbabilityFile;
+    if (says("Sessions") && IsSameFile(path, Sessions.SessionsLogPaths[SessionsSeat()])) return HeldFile::ShownSessionsLog;
+    return HeldFile::None;
 }
 } // namespace
 
@@ -172,24 +187,9 @@ void RegisterFileDialogAction(const std::string& caption, FileDialogAction actio
     Actions[caption] = std::move(action);
 }
 
-void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string&)> hook)
-{
-    // A word registered again takes the new hook.
-    for (auto& [word, registered] : DeleteHooks)
-        if (word == captionWord) {
-            registered = std::move(hook);
-            return;
-        }
-    DeleteHooks.emplace_back(captionWord, std::move(hook));
-}
-
 std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text) { return DiceRollsFromText(text); }
 
-void ClearFileDialogRegistrations()
-{
-    Actions.clear();
-    DeleteHooks.clear();
-}
+void ClearFileDialogRegistrations() { Actions.clear(); }
 
 std::string DefaultExtensionOf(const std::string& fileType)
 {
@@ -258,17 +258,34 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     AskUser("Are you sure you want to delete:\r" + DoubleAmpersands(fileName), "Delete File", 105, 9222);
     if (Messages.MessageAnswer != AnswerYes) return false;
     const std::string path = WithTrailingSlash(folder) + fileName;
-    // The caption's bookkeeping: the first hook whose word the caption holds.
-    for (const auto& [word, hook] : DeleteHooks)
-        if (request.Caption.find(word) != std::string::npos) {
-            if (hook) hook(path);
-            break;
-        }
+    const HeldFile held = HeldAs(request.Caption, path);
+    // The dice roll file is written and let go before its file goes.
+    if (held == HeldFile::DiceRollFile) CloseDiceRollFile();
     std::error_code ec;
     if (!std::filesystem::remove(path, ec)) {
-        RecordError(ErrorDescription(ErrPathFileAccess), ErrPathFileAccess, "Form File Delete");
+        RecordError(ec ? ec.message() : ErrorDescription(ErrPathFileAccess), ErrPathFileAccess, "Form File Delete");
         AskUser("Path, file, or device error.\r\rCheck path and file name", "Error", 105, 513);
         return false;
+    }
+    switch (held) {
+    case HeldFile::ShownScript: {
+        const SeatIndex seat = AutoBet.AutoBetEditorPlayer;
+        NameSeatScriptFile(seat, std::string());   // the window's caption follows
+        AutoBet.ScriptModified[static_cast<std::size_t>(seat)] = FlagOn;
+        break;
+    }
+    case HeldFile::ProbabilityFile:
+        Dice.ProbabilityFilePath.clear();
+        Dice.ProbabilityModified = FlagOn;
+        break;
+    case HeldFile::ShownSessionsLog: {
+        const SeatIndex seat = SessionsSeat();
+        Sessions.SessionsLogPaths[static_cast<std::size_t>(seat)] = DefaultSessionsLogPath(Game.PlayerNames[static_cast<std::size_t>(seat)]);
+        SetUpOpenWindow(RefreshWindow::Sessions);
+        break;
+    }
+    case HeldFile::DiceRollFile:
+    case HeldFile::None: break;
     }
     return true;
 }

@@ -32,10 +32,6 @@ struct FileDialogAction {
     std::function<bool(const std::string& path)> Run;
 };
 void RegisterFileDialogAction(const std::string& caption, FileDialogAction action);
-// What the Delete key does before the file goes, for captions containing the given word
-// ("Roll", "Auto-Bet", "Probability", "Sessions"): the hook gets the full path. A word
-// registered again replaces its hook.
-void RegisterFileDialogDeleteHook(const std::string& captionWord, std::function<void(const std::string& path)> hook);
 
 // The default extension of a file type: what follows "(*" up to the first ';' or ')';
 // "Roll files (*.rol)" gives ".rol".
@@ -49,8 +45,16 @@ std::string PatternOfFileType(const std::string& fileType);
 // with MessageAnswer 1. Failures are reported and keep the dialog open.
 bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName, const std::string& folder);
 
-// The Delete key on a chosen file: asks, does the caption's bookkeeping and deletes the
-// file. True when the file was deleted.
+// The Delete key on a chosen file: asks, deletes it, and lets go of it where the program held
+// it. The first of these whose caption word the dialog's caption holds and whose file it is:
+//   "Roll"         the open dice roll file: closed (before the file goes);
+//   "Auto-Bet"     the script file of the seat the Auto-Bet window shows: the seat's script
+//                  has no file and counts as changed, the window's caption is "Auto-Bet";
+//   "Probability"  the probability table's file: the table has no file and counts as changed;
+//   "Sessions"     the Sessions Log the Sessions window shows: the player's default log is
+//                  shown in its place and the window is set up again.
+// True when the file was deleted; a file that could not be deleted is reported and the
+// program keeps its hold on it.
 bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName);
 
 // Every closing: the dialog's place, the name box's text and its folder are kept.
@@ -65,5 +69,5 @@ bool AskToCopyOver(const std::string& path, const std::string& title, std::int32
 // die 1 x 4 + die 2 x 32; every other character is skipped and a last unpaired digit dropped.
 std::vector<std::uint8_t> DiceRollBytesFromText(const std::string& text);
 
-// Forgets every registered action and delete hook (tests).
+// Forgets every registered action (tests).
 void ClearFileDialogRegistrations();

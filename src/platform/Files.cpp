@@ -48,6 +48,14 @@ bool FolderExists(const std::string& path)
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
 bool FolderIsWritable(const std::string& folder)
 {
     if (!FolderExists(folder)) return false;

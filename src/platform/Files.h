@@ -8,6 +8,9 @@
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// True when both paths name one file: the same text, or two names (links, ".." steps) of a
+// file that exists. An empty path names nothing.
+bool IsSameFile(const std::string& a, const std::string& b);
 // True when a file can be created in the folder (checked by creating and removing one).
 bool FolderIsWritable(const std::string& folder);
 // Creates the folder and its parents; false on failure.

@@ -7,6 +7,7 @@
 #include "game/GameFile.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "dice/DiceState.h"
 #include "game/StateReset.h"
 #include "logs/SessionsState.h"
 #include "support/ScriptedMessageBox.h"
@@ -111,11 +112,9 @@ TEST_F(FileDialogTest, RegisteredActionsRunAndMayStay)
     EXPECT_EQ(ran, std::vector<std::string>{dir + "/skew.prb"});
 }
 
-TEST_F(FileDialogTest, DeleteAsksAndDoesTheCaptionsBookkeeping)
+TEST_F(FileDialogTest, DeleteAsksFirstAndKeepsHoldOfAFileThatStays)
 {
     Touch("old.rol");
-    std::string closed;
-    RegisterFileDialogDeleteHook("Roll", [&](const std::string& path) { closed = path; });
     FileDialogRequest request{"Open Dice Roll File  or  Enter Name For A New File", {"Roll files (*.rol)"}, 210};
     box.Answer(AnswerNo);
     EXPECT_FALSE(FileDialogDelete(request, dir, "old.rol"));
@@ -123,10 +122,22 @@ TEST_F(FileDialogTest, DeleteAsksAndDoesTheCaptionsBookkeeping)
     box.Answer(AnswerYes);
     EXPECT_TRUE(FileDialogDelete(request, dir, "old.rol"));
     EXPECT_FALSE(fs::exists(folder.Path() / "old.rol"));
-    EXPECT_EQ(closed, dir + "/old.rol");
+    ASSERT_EQ(box.Shown.size(), 2u);
     EXPECT_EQ(box.Shown[0].Text, "Are you sure you want to delete:\rold.rol");
     EXPECT_EQ(box.Shown[0].Title, "Delete File");
     EXPECT_EQ(box.Shown[0].Flags, 9222);
+
+    // What cannot be deleted (here a folder with a file in it) stays the program's.
+    fs::create_directories(folder.Path() / "held.prb");
+    Touch("held.prb/inside");
+    Dice.ProbabilityFilePath = dir + "/held.prb";
+    Dice.ProbabilityModified = 0;
+    box.Answer(AnswerYes);
+    EXPECT_FALSE(FileDialogDelete({"Open Probability File", {"Probability files (*.prb)"}, 600}, dir, "held.prb"));
+    EXPECT_EQ(box.Shown.back().Text, "Path, file, or device error.\r\rCheck path and file name");
+    EXPECT_EQ(box.Shown.back().Title, "Error");
+    EXPECT_EQ(Dice.ProbabilityFilePath, dir + "/held.prb");
+    EXPECT_EQ(Dice.ProbabilityModified, 0);
 }
 
 TEST_F(FileDialogTest, ClosingKeepsPlaceNameAndFolder)

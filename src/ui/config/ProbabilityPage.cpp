@@ -231,7 +231,7 @@ void ProbabilityPage::LoadControls()
     chkUseSkewedProbability->setChecked(Dice.UseSkewedProbabilities != 0);
     const std::int32_t mode = Configure.ProbabilityDisplayMode;
     if (mode >= 0 && mode <= 3) optProbability[mode]->setChecked(true);
-    ShowFileName(Dice.ProbabilityFilePath.empty() ? std::string("untitled") : Dice.ProbabilityFilePath);
+    ShowTableFileName();
 }
 
 void ProbabilityPage::DrawProbabilityGrid()
@@ -417,6 +417,11 @@ void ProbabilityPage::ShowFileName(const std::string& path)
     lblPrbFileName->setFont(f);
 }
 
+void ProbabilityPage::ShowTableFileName()
+{
+    ShowFileName(Dice.ProbabilityFilePath.empty() ? std::string("untitled") : Dice.ProbabilityFilePath);
+}
+
 void ProbabilityPage::ShowModeCaption() { lblPercentageDice->setText(QString::fromLatin1(ProbabilityModeCaption())); }
 
 bool ProbabilityPage::eventFilter(QObject* watched, QEvent* event)
@@ -505,8 +510,11 @@ void ProbabilityPage::FileNew()
 void ProbabilityPage::FileOpen()
 {
     if (!AskToSaveFirst()) return;
-    if (ShowFileDialog(ProbabilityRequest("Open Probability File")) == AnswerCancel) return;
-    ShowFileName(Dice.ProbabilityFilePath);
+    // The name is shown again whatever the answer: a Delete in the dialog may have taken the
+    // table's file away.
+    const bool chosen = ShowFileDialog(ProbabilityRequest("Open Probability File")) != AnswerCancel;
+    ShowTableFileName();
+    if (!chosen) return;
     Dice.ProbabilityModified = 0;
     DrawProbabilityCells();
     const int column = ProbabilityCurrentColumn(), row = ProbabilityCurrentRow();
@@ -535,8 +543,8 @@ void ProbabilityPage::FileSave()
 
 void ProbabilityPage::FileSaveAs()
 {
-    if (ShowFileDialog(ProbabilityRequest("Save Probability File As")) == AnswerCancel) return;
-    ShowFileName(Dice.ProbabilityFilePath);
+    ShowFileDialog(ProbabilityRequest("Save Probability File As"));
+    ShowTableFileName();
 }
 
 void ProbabilityPage::FilePrint()

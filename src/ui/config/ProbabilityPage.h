@@ -71,6 +71,8 @@ private:
     void CommitEditor();
     void StoreRollsOutOf();
     void ShowFileName(const std::string& path);
+    // The table's file name, "untitled" when it has none.
+    void ShowTableFileName();
     void ShowModeCaption();
     bool EditorLocked() const;
     // The question before New and Open; false when the command is to stop.

@@ -276,18 +276,6 @@ frmSessions::frmSessions(QWidget* parent)
     if (Sessions.SessionsWindowWidth <= 0) resize(std::max(width(), 640), std::max(height(), 450 + menuBar()->sizeHint().height()));
     for (const std::string& name : SessionStatNames()) cmbStat->addItem(QString::fromStdString(name));
     client_->installEventFilter(this);
-    // The file dialog's Delete key on the shown log: once the file is gone, the window shows
-    // the player's fresh default log.
-    static bool deleteHookRegistered = false;
-    if (!deleteHookRegistered) {
-        deleteHookRegistered = true;
-        RegisterFileDialogDeleteHook("Sessions", [](const std::string&) {
-            QTimer::singleShot(0, [] {
-                if (!Window) return;
-                Window->SetUpSessionsLogWindow();
-            });
-        });
-    }
     Window = this;
     RegisterWindowRefresh(RefreshWindow::Sessions, {[] { return Window != nullptr; }, [] {
                                                        if (Window) Window->SetUpSessionsLogWindow();
