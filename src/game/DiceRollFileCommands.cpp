@@ -52,8 +52,15 @@ void Show(const char* caption, const std::vector<std::string>& types)
 
 } // namespace
 
+bool OpenDiceRollFileAction(const std::string& path)
+{
+    RequireFileDialogPath(path);
+    return OpenDiceRollFileFromDialog(path);
+}
+
 bool CopyToRollFileAction(const std::string& path)
 {
+    RequireFileDialogPath(path);
     if (FileExists(path)) {
         if (IsOpenDiceRollFile(path)) return RefuseOpenFile("Copy To Dice Roll File", "Copy to Dice Roll File");
         if (!AskToCopyOver(path, "Copy to Dice Roll File", 210)) return false;
@@ -82,6 +89,7 @@ bool PasteFromRollFileAction(const std::string& path)
 bool CopyToTextFileAction(const std::string& path)
 {
     const char* title = "Copy Dice Rolls To Text File";
+    RequireFileDialogPath(path);
     if (FileExists(path)) {
         if (IsOpenDiceRollFile(path)) return RefuseOpenFile("Copy To Text File", title);
         if (!AskToOverwrite(path, title, 600)) return false;
@@ -108,7 +116,7 @@ bool PasteFromTextFileAction(const std::string& path)
 
 void RegisterDiceRollFileActions()
 {
-    RegisterFileDialogAction(OpenDiceRollFileCaption, {false, OpenDiceRollFileFromDialog});
+    RegisterFileDialogAction(OpenDiceRollFileCaption, {false, OpenDiceRollFileAction});
     RegisterFileDialogAction(CopyToRollFileCaption, {false, CopyToRollFileAction});
     RegisterFileDialogAction(PasteFromRollFileCaption, {true, PasteFromRollFileAction});
     RegisterFileDialogAction(CopyToTextFileCaption, {false, CopyToTextFileAction});

@@ -13,6 +13,7 @@ void CopyToTextFileCommand();
 void PasteFromTextFileCommand();
 
 // The actions themselves, as the dialog's OK runs them (false keeps the dialog open).
+bool OpenDiceRollFileAction(const std::string& path);
 bool CopyToRollFileAction(const std::string& path);
 bool PasteFromRollFileAction(const std::string& path);
 bool CopyToTextFileAction(const std::string& path);

@@ -80,14 +80,18 @@ bool SaveEventsLogAs(const std::string& path)
             if (!ec) fs::remove(from, ec);
         }
     }
-    if (ec) {
-        RecordError(ec.message(), ErrPathFileAccess, "Save Events Log As");
-        AskUser("The Events Log could not be saved as\r" + DoubleAmpersands(path) + "\r\r" + ec.message(),
-                "Save Events Log As", 600, 513);
-        return false;
-    }
+    if (ec) throw RunTimeError(ErrPathFileAccess, ec.message());
     Core.EventsLogPath = path;
     return true;
+}
+
+// A file that must exist is looked for before the caption's action: a missing file is "File
+// not found"; a missing folder, or a folder where the file should be, a path error.
+void RequireExistingFile(const std::string& path)
+{
+    if (FileExists(path)) return;
+    RequireFileDialogPath(path);
+    throw RunTimeError(ErrFileNotFound);
 }
 
 // The actions of this subsystem's own captions.
@@ -120,7 +124,8 @@ void RegisterBuiltInActions()
     Actions["Open Sessions Log"] = {true, [](const std::string& path) {
                                         std::vector<std::uint8_t> bytes;
                                         std::string error;
-                                        ReadWholeFile(path, 1u << 30, bytes, error);
+                                        if (!ReadWholeFile(path, 1u << 30, bytes, error))
+                                            throw RunTimeError(ErrPathFileAccess, error);
                                         const std::string header(bytes.begin(), bytes.begin() + std::min<std::size_t>(200, bytes.size()));
                                         if (header.find("Data Format 5.0") == std::string::npos) {
                                             AskUser(DoubleAmpersands(path) +
@@ -170,6 +175,13 @@ HeldFile HeldAs(const std::string& caption, const std::string& path)
     return HeldFile::None;
 }
 } // namespace
+
+void RequireFileDialogPath(const std::string& path)
+{
+    if (FolderExists(path)) throw RunTimeError(ErrPathFileAccess);
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && !FolderExists(path.substr(0, slash + 1))) throw RunTimeError(ErrPathNotFound);
+}
 
 void InstallFileDialogPresenter(FileDialogPresenter presenter) { Presenter = std::move(presenter); }
 
@@ -237,7 +249,7 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         // 5. The caption's action.
         const auto action = Actions.find(request.Caption);
         if (action != Actions.end()) {
-            if (action->second.MustExist && !FileExists(result)) throw RunTimeError(ErrFileNotFound);
+            if (action->second.MustExist) RequireExistingFile(result);
             if (action->second.Run && !action->second.Run(result)) return false;
         }
         Messages.MessageAnswer = AnswerOk;

@@ -61,6 +61,11 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
 void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                       const std::string& nameBoxText, const std::string& folder);
 
+// For a caption's action before it creates, reads or writes the file: throws the dialog's path
+// error (which OK reports as "Path, file, or device error.") when the file's folder does not
+// exist or the path names a folder.
+void RequireFileDialogPath(const std::string& path);
+
 // The two questions the actions ask before writing over a file; false for No.
 bool AskToOverwrite(const std::string& path, const std::string& title, std::int32_t helpId);
 bool AskToCopyOver(const std::string& path, const std::string& title, std::int32_t helpId);

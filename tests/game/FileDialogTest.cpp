@@ -8,6 +8,9 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollEdit.h"
+#include "game/DiceRollFileCommands.h"
 #include "game/StateReset.h"
 #include "logs/SessionsState.h"
 #include "support/ScriptedMessageBox.h"
@@ -90,13 +93,60 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
     EXPECT_EQ(GameFiles.GameFilePath, dir + "/game1.crp");
 }
 
-TEST_F(FileDialogTest, MissingFileThatMustExist)
+TEST_F(FileDialogTest, AFileThatMustExistIsLookedForFirst)
 {
-    EXPECT_FALSE(FileDialogOk(Request("Open Session File"), "nothing", dir));
-    ASSERT_EQ(box.Shown.size(), 1u);
-    EXPECT_EQ(box.Shown[0].Text, "File not found\r\rCheck path and file name");
-    EXPECT_EQ(box.Shown[0].Title, "Error");
-    EXPECT_EQ(Game.LastErrorText, "File not found, Error #53\r occurred, at: Form File Command OK");
+    fs::create_directories(folder.Path() / "saves.crp");
+    const std::string fileNotFound = "File not found\r\rCheck path and file name";
+    const std::string pathError = "Path, file, or device error.\r\rCheck path and file name";
+    const struct {
+        const char* Caption;
+        std::string Typed;
+        std::string Told;
+        std::string Error;    // LastErrorText
+    } rows[] = {
+        {"Open Session File", "nothing", fileNotFound, "File not found, Error #53\r occurred, at: Form File Command OK"},
+        {"Open Session File", dir + "/no such folder/game1", pathError,
+         "Path not found, Error #76\r occurred, at: Form File Command OK"},
+        {"Open Session File", "saves.crp", pathError, "Path/File access error, Error #75\r occurred, at: Form File Command OK"},
+        {"Open Auto-Bet File", dir + "/gone/script", pathError, "Path not found, Error #76\r occurred, at: Form File Command OK"},
+        {"Paste From Auto-Bet File", "nothing", fileNotFound, "File not found, Error #53\r occurred, at: Form File Command OK"},
+        {"Open Sessions Log", dir + "/gone/ann", pathError, "Path not found, Error #76\r occurred, at: Form File Command OK"},
+        {"Open Events Log", dir + "/gone/log", pathError, "Path not found, Error #76\r occurred, at: Form File Command OK"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Caption) + ": " + row.Typed);
+        box.Shown.clear();
+        EXPECT_FALSE(FileDialogOk(Request(row.Caption), row.Typed, dir));
+        ASSERT_EQ(box.Shown.size(), 1u);
+        EXPECT_EQ(box.Shown[0].Text, row.Told);
+        EXPECT_EQ(box.Shown[0].Title, "Error");
+        EXPECT_EQ(box.Shown[0].Flags, 513);
+        EXPECT_EQ(Game.LastErrorText, row.Error);
+    }
+}
+
+TEST_F(FileDialogTest, WritingIntoAFolderThatIsNotThereIsAPathError)
+{
+    RegisterDiceRollFileActions();
+    Sessions.SessionsLogPlayer = 1;
+    folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
+    Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+    Core.EventsLogPath = dir + "/events log.txt";
+    folder.Touch("events log.txt", "line\r\n");
+    for (const char* caption : {"Save Sessions Log As", "Save Events Log As", OpenDiceRollFileCaption, CopyToRollFileCaption,
+                                CopyToTextFileCaption}) {
+        SCOPED_TRACE(caption);
+        box.Shown.clear();
+        EXPECT_FALSE(FileDialogOk(Request(caption), dir + "/gone/copy", dir));
+        ASSERT_EQ(box.Shown.size(), 1u);
+        EXPECT_EQ(box.Shown[0].Text, "Path, file, or device error.\r\rCheck path and file name");
+        EXPECT_EQ(box.Shown[0].Title, "Error");
+        EXPECT_NE(Game.LastErrorText.find("\r occurred, at: Form File Command OK"), std::string::npos) << Game.LastErrorText;
+    }
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
+    EXPECT_EQ(Core.EventsLogPath, dir + "/events log.txt");
+    EXPECT_TRUE(fs::exists(folder.Path() / "events log.txt"));
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
 }
 
 TEST_F(FileDialogTest, RegisteredActionsRunAndMayStay)

@@ -63,6 +63,7 @@ void RegisterSessionFileActions()
                                  return !FileExists(path) || AskToOverwrite(path, "Save Session File As", 105);
                              }});
     RegisterFileDialogAction("Save Probability File As", {false, [](const std::string& path) {
+                                 RequireFileDialogPath(path);
                                  if (FileExists(path) && !AskToOverwrite(path, "Save Probability File As", 600)) return false;
                                  std::string error;
                                  if (SaveProbabilityFile(path, error)) return true;
