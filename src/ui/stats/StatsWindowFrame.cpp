@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -38,19 +36,17 @@ void SetColors(QWidget* w, QColor text, QColor back)
     w->setPalette(pal);
 }
 
-// Double clicks on the caption and key releases in the list reach the selector.
+// Double clicks on the caption and the period box losing the focus reach the selector.
 class SelectorEvents : public QObject {
 public:
     explicit SelectorEvents(PlayerSelector* s) : QObject(s->lblPlayer), s_(s) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == s_->lblPlayer && event->type() == QEvent::MouseButtonDblClick) {
-            s_->lstPlayer->selectAll();
+            SelectEveryEntry(s_->lstPlayer);
             s_->RebuildMask();
             return true;
         }
-        if (watched == s_->lstPlayer && event->type() == QEvent::KeyRelease) s_->RebuildMask();
-        if (watched == s_->lstPlayer->viewport() && event->type() == QEvent::MouseButtonRelease) s_->RebuildMask();
         if (watched == s_->cmbHand && event->type() == QEvent::FocusOut) SetColors(s_->cmbHand, Qt::white, SelectorBlue);
         return false;
     }
@@ -60,6 +56,17 @@ private:
 };
 
 }  // namespace
+
+void SelectEveryEntry(QListWidget* list)
+{
+    const QSignalBlocker quiet(list);
+    list->selectAll();
+}
+
+void FollowSelection(QListWidget* list, std::function<void()> changed)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, std::move(changed));
+}
 
 QColor ColorOf(std::int32_t stored) { return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF); }
 
@@ -254,9 +261,8 @@ void PlayerSelector::Create(QWidget* client, QRect caption, QRect list, QRect pe
     for (int p = 0; p < 5; ++p) cmbHand->addItem(QString::fromLatin1(PeriodNames[p]), p);
     auto* events = new SelectorEvents(this);
     lblPlayer->installEventFilter(events);
-    lstPlayer->installEventFilter(events);
-    lstPlayer->viewport()->installEventFilter(events);
     cmbHand->installEventFilter(events);
+    FollowSelection(lstPlayer, [this] { RebuildMask(); });
     QObject::connect(cmbHand, qOverload<int>(&QComboBox::activated), cmbHand, [this](int index) {
         if (Filling) return;
         SetColors(cmbHand, Qt::white, SelectorBlue);

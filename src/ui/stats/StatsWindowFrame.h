@@ -109,7 +109,8 @@ struct PlayerSelector {
     void SetSelectedPlayersLabel();
     // Selects the window's period (a damaged value: "Current session"), as a choice does.
     void SelectPeriod();
-    // The mask from the selected entries.
+    // The mask from the selected entries, the caption and the figures; run after every change
+    // of the list's selection by the user and after a double click on the caption.
     void RebuildMask();
     // The selected entries' seats as a mask.
     std::int32_t SelectedSeats() const;
@@ -119,6 +120,14 @@ struct PlayerSelector {
     // The two sunken bevels of the frame around the caption and the visible list.
     void PaintBevels(QPainter& painter) const;
 };
+
+// A selection list's changes reach the window once the list has made them: after every click
+// (also one on an entry already selected, which the list decides only at the release), drag and
+// key, so that the window always shows what the list shows. Selecting from code while the
+// list's signals are blocked reaches nothing.
+void FollowSelection(QListWidget* list, std::function<void()> changed);
+// Selects every entry of the list without reaching its follower (the caller rebuilds once).
+void SelectEveryEntry(QListWidget* list);
 
 // The single-player selector (Bet Trends, CheckStacks): emptied and refilled with the seated
 // players in seat order (item data the seat), the stored seat chosen again, else the first.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
@@ -73,8 +74,7 @@ frmBetResults::frmBetResults(QWidget* owner)
     for (BetSlot slot = 1; slot <= LastTableBet; ++slot)
         lstBets->addItem(QString::fromStdString(Core.BetNames[static_cast<std::size_t>(slot)]));
     lblBets->installEventFilter(this);
-    lstBets->installEventFilter(this);
-    lstBets->viewport()->installEventFilter(this);
+    FollowSelection(lstBets, [this] { lstBets_MouseUp(); });
 
     // The decisions grid.
     const char* headings[12] = {"Decisions",   "Total #",    "Total $",     "High $",       "Low $",        "Average $",
@@ -128,13 +128,10 @@ frmBetResults::frmBetResults(QWidget* owner)
 bool frmBetResults::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblBets && event->type() == QEvent::MouseButtonDblClick) {
-        lstBets->selectAll();
+        SelectEveryEntry(lstBets);
         lstBets_MouseUp();
         return true;
     }
-    if ((watched == lstBets && event->type() == QEvent::KeyRelease) ||
-        (watched == lstBets->viewport() && event->type() == QEvent::MouseButtonRelease))
-        lstBets_MouseUp();
     return StatsWindow::eventFilter(watched, event);
 }
 
@@ -159,7 +156,9 @@ void frmBetResults::SetUpWindow()
 {
     selector.FillPlayerList();
     SetSelectedPlayersLabel();
-    // Bets stay selected across refreshes; only the stored choices are added.
+    // Bets stay selected across refreshes; only the stored choices are added (selecting from
+    // code is not the user's change: the stored selection stays as it is).
+    const QSignalBlocker quiet(lstBets);
     const std::string& selection = Stats.BetResultsSelection;
     for (int i = 0; i < lstBets->count() && i < static_cast<int>(selection.size()); ++i)
         if (selection[static_cast<std::size_t>(i)] == 'S') lstBets->item(i)->setSelected(true);

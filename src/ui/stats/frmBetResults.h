@@ -28,7 +28,8 @@ public:
     void ShowFigures() override;    // ShowBetResults
     void SetSelectedPlayersLabel();
     void SetSelectedBetsLabel();
-    // The MouseUp of the bet list: caption, stored selection, figures.
+    // After every change of the bet list's selection by the user: caption, stored selection,
+    // figures.
     void lstBets_MouseUp();
     void mnuPrint_Click();
 

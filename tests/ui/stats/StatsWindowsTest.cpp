@@ -30,6 +30,7 @@
 #include "ui/stats/frmRollTotals.h"
 #include "ui/stats/frmSummary.h"
 #include "ui/stats/StatsWindows.h"
+#include "ui/stats/StatsWindowFixture.h"
 
 namespace {
 
@@ -65,20 +66,16 @@ void SetUpTable()
     Stats.BankrollGraphPlayer = 1;
 }
 
-class StatsWindows : public testing::Test {
+class StatsWindows : public StatsWindowFixture {
 protected:
     void SetUp() override
     {
         SetUpTable();
-        InstallYieldHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+        StatsWindowFixture::SetUp();
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<StatsWindow*>(w)) w->close();
-        QCoreApplication::processEvents();
-        InstallYieldHook(nullptr);
-        ClearWindowRefreshes();
+        StatsWindowFixture::TearDown();
         InstallPrintDevice(nullptr);
         PrintToPdfFile("");
     }
