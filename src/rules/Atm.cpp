@@ -46,7 +46,10 @@ void ShowKolvarinMessage(const std::string& text)
 
 void AtmTransaction(SeatIndex seat, int deposit, Money amount)
 {
-    if (seat < 0 || seat >= SeatCount) return;
+    // The amount is a positive sum of money, whatever road it came by (a script, a hot key,
+    // the Bankroll page): nothing else is a transaction. With it positive every step below
+    // stays inside the limits, so no amount can wrap a bankroll.
+    if (seat < 0 || seat >= SeatCount || amount <= 0) return;
     Money& bankroll = Game.Bankroll[seat];
     const Money bets = Game.CurrentBetsTotal[seat];
     Money allowed = amount;

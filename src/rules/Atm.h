@@ -4,7 +4,8 @@
 
 #include "core/Types.h"
 
-// deposit 0: a withdrawal onto the bankroll; any other value: a deposit from it.
+// deposit 0: a withdrawal onto the bankroll; any other value: a deposit from it. An amount
+// of 0 or less moves nothing and changes nothing.
 void AtmTransaction(SeatIndex seat, int deposit, Money amount);
 
 // For a seat whose bankroll is beyond the bank limit: stops automatic rolling and tells the

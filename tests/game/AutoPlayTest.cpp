@@ -311,6 +311,28 @@ TEST_F(HotKeyRun, TheFirstRowOfTheKeyRunsOnceAsTheCurrentPlayer)
     EXPECT_FALSE(RunHotKey('K'));
 }
 
+TEST_F(HotKeyRun, AnAtmAmountThatIsNotPositiveMovesNothingForTheCurrentPlayer)
+{
+    Game.CurrentPlayer = 2;
+    Lay(2, SlotField, Dollars(800));
+    const char* const scripts[] = {"atm deposit -20000000 :\r\n", "atm withdraw -5000 :\r\n",
+                                   "atm deposit 0 :\r\natm withdraw 0 :\r\n",
+                                   "atm deposit 0 - 900000000000000 :\r\natm deposit 0 - 900000000000000 :\r\n"};
+    char key = 'A';
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        Bind(std::string(1, key), Script(std::string(1, key) + ".bet", script));
+        EXPECT_TRUE(RunHotKey(key++));
+        EXPECT_EQ(Game.Bankroll[2], Dollars(1000));
+        EXPECT_EQ(Game.BankrollInvested[2], 0);
+    }
+    // A positive amount moves money, for the current player.
+    Bind("Z", Script("z.bet", "atm deposit 150 :\r\n"));
+    EXPECT_TRUE(RunHotKey('Z'));
+    EXPECT_EQ(Game.Bankroll[2], Dollars(850));
+    EXPECT_EQ(Game.Bankroll[1], Dollars(1000));
+}
+
 TEST_F(HotKeyRun, AMissingFileOrABadScriptIsReported)
 {
     Bind("M", Folder.Slashed() + "missing.bet");

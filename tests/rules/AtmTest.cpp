@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include <limits>
+
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/Amounts.h"
@@ -126,6 +128,57 @@ TEST_F(Atm, TransactionsAtAndAroundEachLimit)
         if (c.told) {
             EXPECT_NE(Boxes.Shown[0].Text.find("Allowed amount:  $" + FormatNumberWithCommas(c.allowed) + "\r"), std::string::npos)
                 << Boxes.Shown[0].Text;
+        }
+    }
+}
+
+// The amount of a transaction is a positive sum of money: zero or less moves nothing at all,
+// however often, and the largest amount is trimmed to the limits like any other.
+TEST_F(Atm, OnlyAPositiveAmountMovesMoneyAndNoneWrapsTheBankroll)
+{
+    struct Case {
+        const char* name;
+        int deposit;
+        Money amount;
+        int times;
+        bool negativeAllowed;
+        Money bankrollAfter;
+    };
+    const Money start = Dollars(1000), largest = std::numeric_limits<Money>::max();
+    const Case cases[] = {
+        {"deposit of 0", 1, 0, 1, false, start},
+        {"withdrawal of 0", 0, 0, 1, false, start},
+        {"deposit of -20,000,000", 1, -Dollars(20'000'000), 1, false, start},
+        {"deposit of -20,000,000, negative bankrolls allowed", 1, -Dollars(20'000'000), 1, true, start},
+        {"withdrawal of -5,000", 0, -Dollars(5000), 1, false, start},
+        {"withdrawal of -5,000, negative bankrolls allowed", 0, -Dollars(5000), 1, true, start},
+        {"two deposits of -900,000,000,000,000", 1, -Dollars(900'000'000'000'000), 2, true, start},
+        {"two withdrawals of -900,000,000,000,000", 0, -Dollars(900'000'000'000'000), 2, true, start},
+        {"deposit of the most negative amount", 1, std::numeric_limits<Money>::min(), 1, true, start},
+        {"withdrawal of the largest amount", 0, largest, 2, false, BankLimit},
+        {"deposit of the largest amount", 1, largest, 2, false, Dollars(800)},
+        {"deposit of the largest amount, negative bankrolls allowed", 1, largest, 2, true, -BankLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes.Shown.clear();
+        for (StatPeriod period : {0, 2, 4}) {
+            Game.Bankroll[SeatPeriodIndex(1, period)] = start;
+            Game.HighBankroll[SeatPeriodIndex(1, period)] = Dollars(1200);
+            Game.LowBankroll[SeatPeriodIndex(1, period)] = Dollars(700);
+        }
+        Game.BankrollInvested[1] = start;
+        Game.CurrentBetsTotal[1] = Dollars(800);
+        Rules.AllowNegativeBankroll[0] = c.negativeAllowed ? FlagOn : 0;
+        for (int i = 0; i < c.times; ++i) AtmTransaction(1, c.deposit, c.amount);
+        EXPECT_EQ(Game.Bankroll[1], c.bankrollAfter);
+        EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(1, 2)], c.bankrollAfter);
+        EXPECT_EQ(Game.BankrollInvested[1], start + (c.bankrollAfter - start));
+        if (c.bankrollAfter == start) {
+            // Nothing moved: no message, and the marks are left as they were.
+            EXPECT_TRUE(Boxes.Shown.empty());
+            EXPECT_EQ(Game.HighBankroll[SeatPeriodIndex(1, 0)], Dollars(1200));
+            EXPECT_EQ(Game.LowBankroll[SeatPeriodIndex(1, 0)], Dollars(700));
         }
     }
 }

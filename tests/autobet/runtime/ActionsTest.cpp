@@ -195,4 +195,22 @@ TEST_F(Actions, TheAtmMovesMoneyForTheRunningSeat)
     EXPECT_EQ(Game.Bankroll[3], before);
 }
 
+TEST_F(Actions, AnAtmAmountThatIsNotPositiveMovesNothing)
+{
+    const Money before = Game.Bankroll[3], invested = Game.BankrollInvested[3];
+    const std::vector<std::vector<std::string>> scripts = {
+        {"atm deposit -20000000"},
+        {"atm withdraw -5000"},
+        {"atm deposit 0", "atm withdraw 0"},
+        {"deposit atm 0 - 900000000000000", "deposit atm 0 - 900000000000000"},
+        {"withdraw atm \"-5000\""},
+    };
+    for (const std::vector<std::string>& script : scripts) {
+        SCOPED_TRACE(script.front());
+        Run(script);
+        EXPECT_EQ(Game.Bankroll[3], before);
+        EXPECT_EQ(Game.BankrollInvested[3], invested);
+    }
+}
+
 }  // namespace

@@ -257,6 +257,41 @@ TEST_F(ConfigPages, BankrollPageShowsAPlayerAndMovesMoneyThroughTheAtm)
     EXPECT_EQ(Configure.BankrollInitMode[1], 2);
 }
 
+TEST_F(ConfigPages, TheAtmButtonsMoveNothingForAnAmountThatIsNotPositive)
+{
+    SetSeat(2, "Bo", Dollars(1000));
+    Game.CurrentBetsTotal[2] = Dollars(800);
+    for (StatPeriod period : {0, 2, 4}) {
+        Game.HighBankroll[SeatPeriodIndex(2, period)] = Dollars(1200);
+        Game.LowBankroll[SeatPeriodIndex(2, period)] = Dollars(700);
+    }
+    Configure.BankrollTabSeat = 2;
+    Open(PageBankroll);
+    BankrollPage& page = Bankroll();
+    struct Row {
+        const char* What;
+        const char* Pasted;     // into the emptied box; the box refuses what it cannot hold
+    };
+    const Row rows[] = {{"0", "0"}, {"-5000", "-5000"}, {"-900000000000000", "-900000000000000"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        page.txtAddSub->clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(row.Pasted));
+        page.txtAddSub->setFocus();
+        page.txtAddSub->paste();
+        EXPECT_LE(Rules.AtmAmount, 0);
+        for (int button : {0, 1}) {
+            page.cmdAddSub[button]->click();
+            EXPECT_EQ(Game.Bankroll[SeatPeriodIndex(2, 0)], Dollars(1000));
+            EXPECT_EQ(Game.BankrollInvested[2], Dollars(1000));
+            EXPECT_EQ(Game.HighBankroll[SeatPeriodIndex(2, 0)], Dollars(1200));
+            EXPECT_EQ(Game.LowBankroll[SeatPeriodIndex(2, 0)], Dollars(700));
+            EXPECT_EQ(page.lblCurrentBankroll->text(), QStringLiteral("1,000"));
+        }
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
 TEST_F(ConfigPages, CompsListKeepsItsBitsAcrossOpenings)
 {
     Open(PageComps);
