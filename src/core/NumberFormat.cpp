@@ -121,7 +121,7 @@ std::string Apply(const Section& s, Wide rounded)
     return out;
 }
 
-std::string Format(bool negative, Decimal value, std::string_view pattern)
+std::string Format(bool negative, Decimal value, std::string_view pattern, ZeroSection zero)
 {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -138,9 +138,9 @@ std::string Format(bool negative, Decimal value, std::string_view pattern)
     Decimal scaled = value;
     if (chosen.Percent) scaled.Magnitude *= 100;
     const Wide rounded = RoundTo(scaled, chosen.MaxDecimals);
-    if (rounded == 0) {
-        const Section zero = parts.size() > 2 ? ParseSection(parts[2]) : positive;
-        return Apply(zero, 0);
+    if (rounded == 0 && (zero == ZeroSection::RoundedToZero || value.Magnitude == 0)) {
+        const Section zeroSection = parts.size() > 2 ? ParseSection(parts[2]) : positive;
+        return Apply(zeroSection, 0);
     }
     std::string text = Apply(chosen, rounded);
     if (negative && !ownNegative) text.insert(text.begin(), '-');
@@ -179,18 +179,18 @@ std::string TrimmedG(const char* format, double value)
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view pattern)
+std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero)
 {
     if (!std::isfinite(value) || std::fabs(value) >= LargestPatterned) return TrimmedG("%.15g", value);
-    return Format(value < 0, FromDouble(value), pattern);
+    return Format(value < 0, FromDouble(value), pattern, zero);
 }
 
-std::string FormatMoney(Money amount, std::string_view pattern)
+std::string FormatMoney(Money amount, std::string_view pattern, ZeroSection zero)
 {
     Decimal d;
     d.Scale = 4;
     d.Magnitude = amount < 0 ? static_cast<Wide>(-static_cast<__int128>(amount)) : static_cast<Wide>(amount);
-    return Format(amount < 0, d, pattern);
+    return Format(amount < 0, d, pattern, zero);
 }
 
 std::string FormatStandard(double value) { return FormatNumber(value, "#,0.00;-#,0.00;0.00"); }

@@ -4,8 +4,10 @@
 // decimal point (written whenever the section has one), "%" shows the value times 100 with a
 // percent sign; every other character is copied as it stands. The value is rounded to the
 // section's last decimal (halves away from zero); a value that rounds to zero there is shown
-// by the zero section. Without a negative section a negative value gets a leading "-"; without
-// a zero section zero is written by the positive one.
+// by the zero section, unless the caller asks for the section of the value's sign
+// (ZeroSection::OnlyZero: only 0 itself is written by the zero section, so -0.0005 under
+// "0.0#;-0.0#;0" is "-0.0"). Without a negative section a negative value gets a leading "-";
+// without a zero section zero is written by the positive one.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +16,13 @@
 
 #include "core/Types.h"
 
+// Which values the zero section writes: those that round to zero, or 0 alone.
+enum class ZeroSection { RoundedToZero, OnlyZero };
+
 // Values from 1e30 up, infinities and NaN are written in the general form ("1.5e+30").
-std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero = ZeroSection::RoundedToZero);
 // Money exactly: the ten-thousandths are never taken through binary fractions.
-std::string FormatMoney(Money amount, std::string_view pattern);
+std::string FormatMoney(Money amount, std::string_view pattern, ZeroSection zero = ZeroSection::RoundedToZero);
 
 // "Standard": thousands separators and exactly two decimals (1,234.50; 0.50; -3.00).
 std::string FormatStandard(double value);

@@ -342,6 +342,50 @@ TEST(SessionsFigures, AHugeVarianceKeepsItsPattern)
     EXPECT_EQ(t.Figures[FigVariance].Color, FigureBlue);
 }
 
+// The window's patterns choose their section by the figure's sign: a figure that is not 0 but
+// rounds to 0 at the pattern's last place keeps its sign and its decimal, in its sign's colour.
+TEST(SessionsFigures, AFigureThatRoundsToZeroKeepsItsSignAndItsSection)
+{
+    struct Row {
+        const char* Name;
+        Money Skew, Mean, Sum;
+        double Mid;
+        const char* SkewText;
+        std::int32_t SkewColor;
+        const char* MeanText;
+        const char* SumText;
+        const char* MidText;
+    };
+    const Row rows[] = {
+        {"just below 0", -5, -49, -1, -0.00001, "-0.0", FigureDarkRed, "-0.0", "-0.0001", "-0.0"},
+        {"just above 0", 5, 49, 1, 0.00001, "0.0", FigureBlue, "0.0", "0.0001", "0.0"},
+        {"0 itself", 0, 0, 0, 0.0, "0", FigureBlack, "0", "0", "0"},
+        {"rounded away from 0", -50, 50, -12345, 0.25, "-0.01", FigureDarkRed, "0.01", "-1.2345", "0.25"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        SessionsAnalysis a;
+        a.Skew = row.Skew;
+        a.Mean = row.Mean;
+        a.Sum = row.Sum;
+        a.Mid = row.Mid;
+        const auto t = FormatSessionsFigures(a);
+        EXPECT_EQ(t.Figures[FigSkew].Text, row.SkewText);
+        EXPECT_EQ(t.Figures[FigSkew].Color, row.SkewColor);
+        EXPECT_EQ(t.Figures[FigMean].Text, row.MeanText);
+        EXPECT_EQ(t.Figures[FigSum].Text, row.SumText);
+        EXPECT_EQ(t.Figures[FigMid].Text, row.MidText);
+    }
+    // The class shares too: one won session of 300,000 is a share above 0.
+    SessionsAnalysis a;
+    a.SessionCount = 300000;
+    a.ClassCounts = {1, 0, 299999};
+    const auto t = FormatSessionsFigures(a);
+    EXPECT_EQ(t.SessionsPct[SessionWon].Text, "0.0");
+    EXPECT_EQ(t.SessionsPct[SessionWon].Color, FigureBlue);
+    EXPECT_EQ(t.SessionsPct[SessionBrokeEven].Text, "0");
+}
+
 // ---- The log's own commands ------------------------------------------------------------
 
 TEST(SessionsDeleteRange, TypedAmountsBecomeARangeInsideTheCount)
