@@ -410,8 +410,10 @@ bool AppendEventsLogLine(const std::string& line)
     Open.PendingRecords.append(reinterpret_cast<const char*>(record), 4);
     ++Open.PendingLines;
 
-    // Only a roll line moves the top line: one that begins " Roll #" (not "Rolled ...").
-    if (Logs.KeepLatestRollOnTop && line.compare(0, 7, " Roll #") == 0)
+    // A roll line moves the top line: with its blanks at both ends removed it begins with
+    // "Roll" (exact case). Blanks at the end matter only to a line of blanks, which has no word.
+    const std::size_t word = line.find_first_not_of(' ');
+    if (Logs.KeepLatestRollOnTop && word != std::string::npos && line.compare(word, 4, "Roll") == 0)
         Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
     if (Open.BatchDepth == 0) return CloseFiles();
     if (MillisecondClock() - Open.LastFlush >= FlushIntervalMs) return Flush();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,21 +83,35 @@ TEST_F(EventsLog, TheFirstLineCreatesTheLogAndItsIndex)
     EXPECT_TRUE(EventsLogIndexBelongs());
 }
 
+// A line moves the top line when, with its blanks at both ends removed, it begins with "Roll"
+// (exact case).
 TEST_F(EventsLog, LatestRollOnTopOnlyForRollLines)
 {
+    struct Row {
+        const char* Line;
+        bool Moves;
+    };
+    const Row rows[] = {
+        {"    Bets:", false},
+        {" Roll #1:  7 (3.4) from RNG #4", true},
+        {" roll #2:  7 (3.4)", false},              // lower case
+        {"    The Roll #3", false},                 // "Roll" after other text
+        {"Roll #4:  2 (1.1)", true},                // no leading blank
+        {"      Rolling on", true},                 // the word only has to begin with "Roll"
+        {"   Roll   ", true},
+        {"ROLL #5:  3 (1.2)", false},
+        {"", false},
+    };
     Logs.KeepLatestRollOnTop = FlagOn;
-    Logs.EventsLogTopLine = 0;
-    AppendEventsLogLine("    Bets:");
-    EXPECT_EQ(Logs.EventsLogTopLine, 0);
-    AppendEventsLogLine(" Roll #1:  7 (3.4) from RNG #4");
-    EXPECT_EQ(Logs.EventsLogTopLine, 2);
-    AppendEventsLogLine(" roll #2:  7 (3.4)");          // lower case
-    AppendEventsLogLine("    The Roll #3");              // "Roll" after other text
-    AppendEventsLogLine(" Rolling on");                  // a word that only begins with "Roll"
-    AppendEventsLogLine("Roll");
-    EXPECT_EQ(Logs.EventsLogTopLine, 2);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].Line);
+        Logs.EventsLogTopLine = 0;
+        ASSERT_TRUE(AppendEventsLogLine(rows[i].Line));
+        EXPECT_EQ(Logs.EventsLogTopLine, rows[i].Moves ? static_cast<std::int32_t>(i + 1) : 0);
+    }
     Logs.KeepLatestRollOnTop = 0;
-    AppendEventsLogLine(" Roll #4:  2 (1.1) from roll file");
+    Logs.EventsLogTopLine = 2;
+    AppendEventsLogLine(" Roll #6:  2 (1.1) from roll file");
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
 }
 
