@@ -27,6 +27,7 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "platform/SafeFile.h"
 #include "stats/StatsState.h"
 #include "table/ChecksState.h"
@@ -45,16 +46,14 @@ Money Difference(Money a, Money b)
     return d;
 }
 
+// The date and time of the new-session line, in the system's short date and long time forms.
 std::string DateTimeText()
 {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d/%d/%d @ %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, hour, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
-    return buffer;
+    return ShortDateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + " @ " +
+           LongTimeText(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 // The new session's lines in the Events Log; the first failure to write one is added to failures.

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -16,6 +17,7 @@ std::function<void(std::int32_t)> HelpViewer;
 ClipboardBackend Clipboard;
 std::string LocalClipboard;       // stands in for the clipboard when no backend is installed
 std::function<WorkArea()> WorkAreaQuery;
+DateTimeForms DateTimeForm;
 }
 
 std::int64_t MillisecondClock()
@@ -118,4 +120,21 @@ double SecondsSinceMidnight()
     localtime_r(&t, &local);
     const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void InstallDateTimeForms(DateTimeForms forms) { DateTimeForm = std::move(forms); }
+
+std::string ShortDateText(int year, int month, int day)
+{
+    if (DateTimeForm.ShortDate) return DateTimeForm.ShortDate(year, month, day);
+    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+}
+
+std::string LongTimeText(int hour, int minute, int second)
+{
+    if (DateTimeForm.LongTime) return DateTimeForm.LongTime(hour, minute, second);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute, second,
+                  hour < 12 ? "AM" : "PM");
+    return text;
 }

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLocale>
+#include <functional>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -36,6 +38,66 @@ QString ToQt(const std::string& text)
 }
 
 std::string FromQt(const QString& text) { return text.toStdString(); }
+
+namespace {
+
+// A date or time pattern of the locale with each run of one unquoted letter handed to `field`,
+// which gives the run's replacement, or a null text to drop the run with the blanks before it;
+// quoted text is kept as it stands.
+QString RewriteFields(const QString& pattern, const std::function<QString(const QString& run)>& field)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (quoted || !c.isLetter()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < pattern.size() && pattern[end] == c) ++end;
+        const QString replacement = field(pattern.mid(i, end - i));
+        if (replacement.isNull()) {
+            while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+        } else {
+            out += replacement;
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::string PlainBlanks(QString text)
+{
+    for (QChar& c : text)
+        if (c.isSpace()) c = QLatin1Char(' ');
+    return FromQt(text.trimmed());
+}
+
+}  // namespace
+
+std::string LocaleShortDate(const QLocale& locale, int year, int month, int day)
+{
+    const QString pattern = RewriteFields(locale.dateFormat(QLocale::ShortFormat), [](const QString& run) {
+        return run == QStringLiteral("yy") ? QStringLiteral("yyyy") : run;
+    });
+    return PlainBlanks(locale.toString(QDate(year, month, day), pattern));
+}
+
+std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int second)
+{
+    const QString pattern = RewriteFields(locale.timeFormat(QLocale::LongFormat), [](const QString& run) {
+        return run.startsWith(QLatin1Char('t')) ? QString() : run;
+    });
+    return PlainBlanks(locale.toString(QTime(hour, minute, second), pattern));
+}
 
 namespace {
 
@@ -178,4 +240,7 @@ void InstallQtPlatform()
     });
 
     InstallSystemQuestion(AskStandardYesNo);
+
+    InstallDateTimeForms({[](int year, int month, int day) { return LocaleShortDate(QLocale(), year, month, day); },
+                          [](int hour, int minute, int second) { return LocaleLongTime(QLocale(), hour, minute, second); }});
 }

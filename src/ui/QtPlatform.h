@@ -1,10 +1,12 @@
 // Installs the window system's services behind the engine's platform hooks: event yielding,
 // sound (Qt Multimedia, or silence without audio), the help viewer, the clipboard, the
-// screen's work area, Arial text widths and the standard Yes/No question.
+// screen's work area, Arial text widths, the standard Yes/No question and the locale's date
+// and time forms.
 #pragma once
 
 #include <string>
 
+class QLocale;
 class QString;
 class QWidget;
 
@@ -31,3 +33,10 @@ int AskStandardYesNo(const std::string& text, const std::string& title);
 // Text of the engine (CR line breaks) for a Qt label, and back.
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
+
+// A date in the locale's short date form and a time in its long time form, as the program
+// writes them into its logs: the year always in four digits (the short form of some locales
+// has two: en_US "12/27/2026"), the time without its time zone (en_US "10:11:38 PM"), and
+// every kind of space a plain blank.
+std::string LocaleShortDate(const QLocale& locale, int year, int month, int day);
+std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int second);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -51,4 +52,39 @@ TEST(QtPlatformServices, ClipboardAndTextConversion)
     EXPECT_GT(area.Width, 0);
     EXPECT_GT(area.Height, 0);
     PlaySoundFile("/no/such/sound.dce", true);     // silence in tests, and no hang
+}
+
+// The new-session line's date and time come in the system locale's short date and long time
+// forms; an en_US system keeps the US form the log has always had.
+TEST(QtPlatformServices, DatesAndTimesInTheLocalesForms)
+{
+    struct Row {
+        const char* Locale;
+        const char* Date;      // 27 December 2026
+        const char* Evening;   // 22:11:38
+        const char* Morning;   // 9:05:03
+    };
+    const Row rows[] = {
+        {"en_US", "12/27/2026", "10:11:38 PM", "9:05:03 AM"},
+        {"de_DE", "27.12.2026", "22:11:38", "09:05:03"},
+        {"en_GB", "27/12/2026", "22:11:38", "09:05:03"},
+        {"ja_JP", "2026/12/27", "22\xe6\x99\x82" "11\xe5\x88\x86" "38\xe7\xa7\x92", "9\xe6\x99\x82" "05\xe5\x88\x86" "03\xe7\xa7\x92"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Locale);
+        const QLocale locale(QString::fromLatin1(row.Locale));
+        EXPECT_EQ(LocaleShortDate(locale, 2026, 12, 27), row.Date);
+        EXPECT_EQ(LocaleLongTime(locale, 22, 11, 38), row.Evening);
+        EXPECT_EQ(LocaleLongTime(locale, 9, 5, 3), row.Morning);
+    }
+
+    // What the program installs follows the locale in force.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    InstallQtPlatform();
+    EXPECT_EQ(ShortDateText(2026, 1, 5) + " @ " + LongTimeText(7, 8, 9), "05.01.2026 @ 07:08:09");
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(ShortDateText(2026, 1, 5) + " @ " + LongTimeText(19, 8, 9), "1/5/2026 @ 7:08:09 PM");
+    QLocale::setDefault(before);
+    InstallDateTimeForms({});
 }
