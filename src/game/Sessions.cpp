@@ -56,16 +56,10 @@ std::string DateTimeText()
            LongTimeText(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-// The new session's lines in the Events Log; the first failure to write one is added to failures.
-void WriteSessionHeader(std::vector<std::string>& failures)
+// The new session's lines in the Events Log. A line that cannot be written is told by the log
+// itself, once, and recording stops there.
+void WriteSessionHeader()
 {
-    bool failed = false;
-    const auto AppendEventsLogLine = [&](const std::string& line) {
-        if (!::AppendEventsLogLine(line) && !failed) {
-            failed = true;
-            failures.push_back(Game.LastErrorText);
-        }
-    };
     if (Logs.EventsLogOn != 0) {
         if (FileExists(Core.EventsLogPath)) AppendEventsLogLine(std::string(44, '='));
         AppendEventsLogLine(" New session started " + DateTimeText());
@@ -304,7 +298,7 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
         DiceFiles.DiceRollFileMode = RecorderOff;
     }
     // 13, 14. The new session's header; every window brought up to date.
-    WriteSessionHeader(failures);
+    WriteSessionHeader();
     RefreshAllWindows();
     if (Game.HyperDriveActive == 0) CallHook(RollHooks.DrawTable);
     return failures;

@@ -278,10 +278,8 @@ bool OpenFiles()
 {
     Open.LogPath = Core.EventsLogPath;
     Open.IndexPath = EventsLogIndexFile();
-    if (Open.LogPath.empty()) {
-        Game.LastErrorText = "No Events Log file is set\r occurred, at: AppendEventsLogLine";
-        return false;
-    }
+    if (Open.LogPath.empty())
+        return StopRecording("No Events Log file is set", "No Events Log file is set.\r\rRecording events has been turned off.");
     std::error_code ec;
     const bool existed = fs::exists(Open.LogPath, ec);
     // Nothing is looked at or changed before the log is ours.
@@ -396,9 +394,12 @@ bool AppendEventsLogLine(const std::string& line)
     if (Open.Log < 0 && !OpenFiles()) return false;
     const std::int64_t position = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size()) + 1;
     if (position + static_cast<std::int64_t>(line.size()) + 2 > INT32_MAX) {
-        Game.LastErrorText = "The Events Log is too long for its index\r occurred, at: AppendEventsLogLine";
-        if (Open.BatchDepth == 0) CloseFiles();
-        return false;
+        const bool written = CloseFiles();
+        if (!written) return false;   // told already
+        return StopRecording("The Events Log \"" + Open.LogPath + "\" is too long for its index",
+                             "The Events Log\r\r" + Open.LogPath +
+                                 "\r\ris too long for its index (2 GB).\r\rRecording events has been turned off; start "
+                                 "a new log to record again.");
     }
     const std::size_t start = Open.Pending.size();
     Open.Pending += line;

@@ -44,9 +44,10 @@ void ResetLogsState();
 // intact, fresh index (what a killed write of ours left); any other is kept and ended with
 // CR LF. An index that is missing or does not match the log is rebuilt first.
 // The first line written to a log locks it against other copies of the program (held while it
-// is the log). Returns false, with LastErrorText set, when a file cannot be opened or written
-// or another copy holds the log: the user is told once (the stop reason in Hyper-Drive) and
-// EventsLogOn turned off, and nothing more is written until it is turned on again. A failed
+// is the log). Returns false, with LastErrorText set, whenever the line is not written (no log
+// is set, a file cannot be opened or written, another copy holds the log, the log is too long
+// for its index): the user is told once, here (the stop reason in Hyper-Drive), EventsLogOn is
+// turned off, and nothing more is written until it is turned on again. A failed
 // write cuts the log back to its last whole line and leaves the index to be rebuilt; a log in
 // use by another copy is not changed at all.
 bool AppendEventsLogLine(const std::string& line);

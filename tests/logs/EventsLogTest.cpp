@@ -439,3 +439,30 @@ TEST_F(EventsLogWrites, ALogThatCannotBeOpenedIsReportedOnce)
     EXPECT_FALSE(AppendEventsLogLine("lost too"));
     EXPECT_EQ(Box.Shown.size(), 1u);
 }
+
+// A log whose next line would lie past the reach of its index's 32-bit records is told once and
+// recording stops (a sparse file of almost 2 GB stands for it).
+TEST_F(EventsLogWrites, ALogTooLongForItsIndexIsToldOnce)
+{
+    const std::int64_t size = INT32_MAX - 10;
+    {
+        std::ofstream out(Core.EventsLogPath, std::ios::binary);
+        out.seekp(size - 8);
+        out << "\r\nlast\r\n";
+    }
+    ASSERT_EQ(static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath)), size);
+    const std::int32_t lastLine = static_cast<std::int32_t>(size - 6 + 1);
+    const char record[4] = {static_cast<char>(lastLine), static_cast<char>(lastLine >> 8), static_cast<char>(lastLine >> 16),
+                            static_cast<char>(lastLine >> 24)};
+    std::ofstream(EventsLogIndexFile(), std::ios::binary).write(record, 4);
+    fs::last_write_time(EventsLogIndexFile(), fs::last_write_time(Core.EventsLogPath));
+    ASSERT_TRUE(EventsLogIndexBelongs());
+
+    EXPECT_FALSE(AppendEventsLogLine("one line too many"));
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_NE(Box.Shown[0].Text.find("too long"), std::string::npos);
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+    EXPECT_FALSE(AppendEventsLogLine("not tried"));
+    EXPECT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath)), size);
+}

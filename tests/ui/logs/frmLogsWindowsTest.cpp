@@ -468,4 +468,31 @@ TEST_F(LogsWindows, NewSessionDialogStartsTheSessionAsChosen)
     EXPECT_EQ(Messages.MessageAnswer, AnswerCancel);
 }
 
+// An Events Log that cannot be written is told once, by the log, when it first fails: the
+// dialog does not tell it again.
+TEST_F(LogsWindows, NewSessionTellsAFailedEventsLogOnce)
+{
+    struct Row {
+        const char* Name;
+        std::string EventsLog;
+    };
+    const Row rows[] = {
+        {"a log in a folder that is gone", Temp->Slashed() + "gone/Events Log.txt"},
+        {"no log set", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ResetLogsState();
+        Box.Shown.clear();
+        Core.EventsLogPath = row.EventsLog;
+        Logs.EventsLogOn = FlagOn;
+        frmNew dialog;
+        dialog.cmdOK_Click();
+        ASSERT_EQ(Box.Shown.size(), 1u);
+        EXPECT_EQ(Box.Shown[0].Title, "Events Log");
+        EXPECT_EQ(Logs.EventsLogOn, 0);
+        EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+    }
+}
+
 }  // namespace
