@@ -31,7 +31,8 @@ namespace {
     const char* caption = nullptr;
     if (slot == SlotBig6 || slot == SlotBig8) {
         sentence = "You may not make a Big 6 or Big 8 bet at his table.";
-        caption = "Use Big 6 && 8 Bets";
+        // The box's label doubles its ampersand for the access key; the message is plain text.
+        caption = "Use Big 6 & 8 Bets";
     } else if (slot >= SlotAllSmall && slot <= SlotSevenPoint7) {
         const std::string& name = BetName(slot);
         const bool vowel = !name.empty() && std::tolower(static_cast<unsigned char>(name[0])) == 'a';

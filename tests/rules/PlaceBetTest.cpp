@@ -42,8 +42,8 @@ TEST_F(PlaceBets, OptionalBetsTheTableDoesNotOffer)
 {
     struct Case { BetSlot slot; std::int32_t* option; const char* sentence; const char* caption; };
     const Case cases[] = {
-        {SlotBig6, &Game.UseBig6And8, "You may not make a Big 6 or Big 8 bet at his table.", "Use Big 6 && 8 Bets"},
-        {SlotBig8, &Game.UseBig6And8, "You may not make a Big 6 or Big 8 bet at his table.", "Use Big 6 && 8 Bets"},
+        {SlotBig6, &Game.UseBig6And8, "You may not make a Big 6 or Big 8 bet at his table.", "Use Big 6 & 8 Bets"},
+        {SlotBig8, &Game.UseBig6And8, "You may not make a Big 6 or Big 8 bet at his table.", "Use Big 6 & 8 Bets"},
         {SlotAllSmall, &Rules.UseSpecialPropBets, "You may not make an All Small bet at his table.", "Use Special Prop Bets"},
         {SlotAllTall, &Rules.UseSpecialPropBets, "You may not make an All Tall bet at his table.", "Use Special Prop Bets"},
         {SlotMakeAll, &Rules.UseSpecialPropBets, "You may not make a Make All bet at his table.", "Use Special Prop Bets"},
