@@ -210,6 +210,8 @@ bool KeyDiceRoll(std::int32_t die1, std::int32_t die2, std::int32_t pageStep)
 
 bool RandomDiceRoll(std::int32_t pageStep)
 {
+    // The stop question comes before the faces are drawn: a click it takes draws nothing.
+    if (AskToStopAutomaticPlay()) return false;
     // The general random source is seeded once, on its first use.
     const auto face = [] { return static_cast<std::int32_t>(6.0 * GeneralRandomFraction()) + 1; };
     const std::int32_t die1 = face();

@@ -303,7 +303,9 @@ void frmDiceRollFiles::CreateMenus()
     };
     // File.
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Open(); });
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
+        if (!mnuFile_Open()) CloseMenuAfterStopQuestion(mnuFile);
+    });
     mnuNewOpen = entry(mnuFile, "&New / Open ...");
     connect(mnuNewOpen, &QAction::triggered, this, [this] { mnuNewOpen_Click(); });
     mnuClose = entry(mnuFile, "&Close");
@@ -311,7 +313,9 @@ void frmDiceRollFiles::CreateMenus()
 
     // Edit.
     mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Open(); });
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
+        if (!mnuEdit_Open()) CloseMenuAfterStopQuestion(mnuEdit);
+    });
     mnuCut = entry(mnuEdit, "C&ut", "Ctrl+X");
     mnuCopy = entry(mnuEdit, "&Copy", "Ctrl+C");
     mnuPaste = entry(mnuEdit, "&Paste", "Ctrl+V");

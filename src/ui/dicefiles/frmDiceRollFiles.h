@@ -113,8 +113,10 @@ public:
     void picRecorder_Press(int index);
     void cmdRollNumbers_Click(int k);
     void cmdRandomNum_Click();
-    void mnuFile_Open();
-    void mnuEdit_Open();
+    // The File and Edit menus opening: false when the stop question was asked instead, the
+    // entries then keeping their earlier states and nothing more to be done.
+    bool mnuFile_Open();
+    bool mnuEdit_Open();
     void mnuCut_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();

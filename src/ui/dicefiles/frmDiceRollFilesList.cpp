@@ -276,15 +276,15 @@ bool frmDiceRollFiles::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
             return true;
         }
     }
-    // The Edit menu's shortcuts act on the list when it has the focus.
+    // The Edit menu's shortcuts act on the list when it has the focus, through the menu's
+    // enabling first; after its stop question the key is dropped, whatever the answer.
     if (QApplication::focusWidget() == picDiceRolls) {
         if (held == Qt::NoModifier && key == Qt::Key_Delete) {
-            mnuEdit_Open();
-            if (mnuDelete->isEnabled()) mnuDelete_Click();
+            if (mnuEdit_Open() && mnuDelete->isEnabled()) mnuDelete_Click();
             return true;
         }
         if (held == Qt::ControlModifier && (key == Qt::Key_X || key == Qt::Key_C || key == Qt::Key_V)) {
-            mnuEdit_Open();
+            if (!mnuEdit_Open()) return true;
             if (key == Qt::Key_X && mnuCut->isEnabled()) mnuCut_Click();
             if (key == Qt::Key_C && mnuCopy->isEnabled()) mnuCopy_Click();
             if (key == Qt::Key_V && mnuPaste->isEnabled()) mnuPaste_Click();

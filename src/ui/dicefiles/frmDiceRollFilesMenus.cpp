@@ -19,15 +19,16 @@
 
 // --- File and Edit menus ---------------------------------------------------------------
 
-void frmDiceRollFiles::mnuFile_Open()
+bool frmDiceRollFiles::mnuFile_Open()
 {
-    if (AskToStopAutomaticPlay()) return;
+    if (AskToStopAutomaticPlay()) return false;
     mnuClose->setEnabled(DiceRollFileIsOpen());
+    return true;
 }
 
-void frmDiceRollFiles::mnuEdit_Open()
+bool frmDiceRollFiles::mnuEdit_Open()
 {
-    if (AskToStopAutomaticPlay()) return;
+    if (AskToStopAutomaticPlay()) return false;
     const bool open = DiceRollFileIsOpen();
     const bool selected = CountSelectedDiceRolls() != 0;
     mnuPaste->setEnabled(open && DiceRollClipboardHasRolls());
@@ -35,6 +36,7 @@ void frmDiceRollFiles::mnuEdit_Open()
     mnuSelectAll->setEnabled(DiceRollFileRollCount() != 0);
     for (QAction* a : {mnuCut, mnuCopy, mnuDelete}) a->setEnabled(selected);
     mnuCopyTo->setEnabled(selected);
+    return true;
 }
 
 namespace {

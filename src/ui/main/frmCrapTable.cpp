@@ -10,7 +10,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/scripts/ScriptFiles.h"
@@ -303,6 +305,8 @@ bool AskStopHyperDriveOrScriptQuestion()
 }
 
 bool AskStopAutomaticPlayQuestion() { return AskToStopAutomaticPlay(); }
+
+void CloseMenuAfterStopQuestion(QMenu* menu) { QTimer::singleShot(0, menu, &QMenu::close); }
 
 bool frmCrapTable::AskInterruptScript() { return AskInterruptScriptQuestion(); }
 bool frmCrapTable::AskStopHyperDriveOrScript() { return AskStopHyperDriveOrScriptQuestion(); }

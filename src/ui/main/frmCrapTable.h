@@ -201,6 +201,9 @@ private:
 bool AskStopAutomaticPlayQuestion();
 bool AskStopHyperDriveOrScriptQuestion();
 bool AskInterruptScriptQuestion();
+// A menu whose opening asked one of them closes again, whatever the answer: the press that
+// opened it chooses nothing, so no entry enabled before the rolling began can be chosen.
+void CloseMenuAfterStopQuestion(QMenu* menu);
 
 // The one main window, created on first use.
 frmCrapTable* MainTableWindow();

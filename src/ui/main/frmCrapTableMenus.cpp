@@ -129,7 +129,7 @@ void frmCrapTable::CreateMenus()
     connect(mnuPlayers, &QMenu::aboutToShow, this, [this] {
         bool addEnabled = true, othersEnabled = true;
         if (OpenPlayersMenu(addEnabled, othersEnabled)) {
-            QTimer::singleShot(0, mnuPlayers, &QMenu::close);
+            CloseMenuAfterStopQuestion(mnuPlayers);
             return;
         }
         mnuPlayerAdd->setEnabled(addEnabled);
@@ -280,7 +280,7 @@ void frmCrapTable::mnuRollYourOwnNumbers_Click()
 void frmCrapTable::mnuGame_Open()
 {
     if (AskStopQuestion()) {
-        QTimer::singleShot(0, mnuGame, &QMenu::close);
+        CloseMenuAfterStopQuestion(mnuGame);
         return;
     }
     mnuStatistics_Open();

@@ -282,7 +282,9 @@ void frmBankroll::CreateControls()
 void frmBankroll::CreateMenus()
 {
     QMenu* print = menuBar->addMenu(QStringLiteral("&Print"));
-    connect(print, &QMenu::aboutToShow, this, [this] { mnuPrint_Open(); });
+    connect(print, &QMenu::aboutToShow, this, [this, print] {
+        if (!mnuPrint_Open()) CloseMenuAfterStopQuestion(print);
+    });
     mnuAutoPrint = print->addAction(QStringLiteral("&Auto-print"));
     mnuAutoPrint->setCheckable(true);
     connect(mnuAutoPrint, &QAction::triggered, this, [this](bool on) {
@@ -770,4 +772,4 @@ void frmBankroll::mnuPrintNow_Click()
     if (AskToFinishGraphPage()) SendBankrollGraphPage();
 }
 
-void frmBankroll::mnuPrint_Open() { AskToStopAutomaticPlay(); }
+bool frmBankroll::mnuPrint_Open() { return !AskToStopAutomaticPlay(); }

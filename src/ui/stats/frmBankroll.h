@@ -108,7 +108,8 @@ public:
     void RefLineScroll_Change(int line);
     void GraphPointer(Qt::MouseButtons buttons, double x);
     void mnuPrintNow_Click();
-    void mnuPrint_Open();
+    // The Print menu opening: false when the stop question was asked instead.
+    bool mnuPrint_Open();
 
     GraphGeometry Geometry() const { return geometry_; }
     BankrollGraphColors Colors() const { return colors_; }
