@@ -180,7 +180,7 @@ private:
     void ArmSyntaxPick(int family);
     void DisarmSyntaxPick();
     void SetSyntaxLabelColours(int family, int state);
-    void SetSyntaxListHeight(int family, QWidget* measuredBox);
+    void SetSyntaxListHeight(int family);
     void LayOut();
     void MeasureFont();
     void DrawScriptLine(int row);

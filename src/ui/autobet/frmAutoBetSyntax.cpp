@@ -5,7 +5,6 @@
 // editor) pastes it there. The rows themselves are autobet/scripts/SyntaxLists.
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -200,22 +199,25 @@ void frmAutoBet::LayOutSyntaxRow(int editorBottom)
 }
 
 // A list opens upwards over its box: as many rows as it has, never above the window's top;
-// its bottom edge overlaps the box's top edge by one pixel.
-void frmAutoBet::SetSyntaxListHeight(int family, QWidget* measuredBox)
+// its bottom edge overlaps the box's top edge by one pixel. The rows are counted at the
+// height the list itself gives them (its font's line and the row's margins), so that a list
+// with room shows every row without a scroll bar, at any font.
+void frmAutoBet::SetSyntaxListHeight(int family)
 {
     QListWidget* list = syntaxLists_[static_cast<std::size_t>(family)];
     QWidget* box = syntaxBoxes_[static_cast<std::size_t>(family)];
-    int height = list->count() * QFontMetrics(measuredBox->font()).height() + 2;
+    const int rowHeight = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+    int height = list->count() * rowHeight + 2 * list->frameWidth();
     if (height > box->y()) height = box->y();
     list->resize(list->width(), height);
     list->move(list->x(), box->y() - list->height() + 1);
 }
 
-void frmAutoBet::SetListLogicHeight() { SetSyntaxListHeight(Logic, picLogic); }
-void frmAutoBet::SetlistVariablesHeight() { SetSyntaxListHeight(Variables, picVariables); }
-void frmAutoBet::SetlistModifiersHeight() { SetSyntaxListHeight(Modifiers, picVariables); }
-void frmAutoBet::SetlistFunctionsHeight() { SetSyntaxListHeight(Functions, picFunctions); }
-void frmAutoBet::SetListActionHeight() { SetSyntaxListHeight(Actions, picAction); }
+void frmAutoBet::SetListLogicHeight() { SetSyntaxListHeight(Logic); }
+void frmAutoBet::SetlistVariablesHeight() { SetSyntaxListHeight(Variables); }
+void frmAutoBet::SetlistModifiersHeight() { SetSyntaxListHeight(Modifiers); }
+void frmAutoBet::SetlistFunctionsHeight() { SetSyntaxListHeight(Functions); }
+void frmAutoBet::SetListActionHeight() { SetSyntaxListHeight(Actions); }
 
 // A sunken frame round each row of buttons and boxes.
 void frmAutoBet::PaintSyntaxBevels(QPainter& painter)

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,12 +192,40 @@ TEST_F(frmAutoBetSyntax, SeparatorsAndHeadingsCannotBeChosenAndMarkedRowsLoseThe
 
 TEST_F(frmAutoBetSyntax, ListsOpenUpwardsAndAreCappedAtTheWindowsTop)
 {
-    const int rowHeight = QFontMetrics(window->picLogic->font()).height();
-    ASSERT_GT(window->picLogic->y(), 19 * rowHeight + 2);
-    EXPECT_EQ(window->listLogic->height(), 19 * rowHeight + 2);
-    EXPECT_EQ(window->listLogic->y() + window->listLogic->height() - 1, window->picLogic->y());
-    EXPECT_EQ(window->listVariables->height(), window->picVariables->y());
-    EXPECT_EQ(window->listVariables->y(), 1);
+    // At the designed font and at a larger one: with room for it, the Logic list opens with
+    // every row in sight down to "Return" and no scroll bar; the long Variables list is capped
+    // at the window's top and scrolls.
+    window->resize(700, 720);
+    QApplication::processEvents();
+    for (double points : {8.4, 12.0}) {
+        SCOPED_TRACE(testing::Message() << points << " points");
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(points);
+        font.setBold(true);
+        for (QWidget* w : {static_cast<QWidget*>(window->listLogic), static_cast<QWidget*>(window->listVariables),
+                           window->picLogic, window->picVariables})
+            w->setFont(font);
+        window->SetListLogicHeight();
+        window->SetlistVariablesHeight();
+
+        QListWidget* logic = window->listLogic;
+        OpenList(window->picLogic);
+        ASSERT_TRUE(logic->isVisible());
+        EXPECT_EQ(logic->item(18)->text(), QStringLiteral("Return "));
+        EXPECT_EQ(logic->verticalScrollBar()->maximum(), 0) << "the list scrolls though the window has room";
+        EXPECT_TRUE(logic->viewport()->rect().contains(logic->visualItemRect(logic->item(18))))
+            << "the last row is cut off";
+        EXPECT_EQ(logic->y() + logic->height() - 1, window->picLogic->y());
+        EXPECT_GT(logic->y(), 0);
+
+        QListWidget* variables = window->listVariables;
+        OpenList(window->picVariables);
+        ASSERT_TRUE(variables->isVisible());
+        EXPECT_EQ(variables->y() + variables->height() - 1, window->picVariables->y());
+        EXPECT_LE(variables->y(), 1);
+        EXPECT_GT(variables->verticalScrollBar()->maximum(), 0);
+        OpenList(window->picVariables);
+    }
     EXPECT_EQ(window->listVariables->x(), window->picVariables->x());
     EXPECT_EQ(window->listFunctions->x(), window->cmdFunctions->x());
 }
