@@ -358,8 +358,6 @@ bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, 
     if (!(v >= 0)) v = 0;   // negative, or not a number
 
     const auto before = std::make_unique<ProbabilityTable>(Dice.ProbabilityTable);
-    const std::int32_t modeBefore = ProbabilityEditMode();
-    const std::int32_t flagsBefore = FlagsOf(column, row);
 
     // Steps 2 and 3: the cell is locked and counts 0 while the edit runs; the held marks.
     FlagsOf(column, row) = ProbLocked;
@@ -384,12 +382,11 @@ bool ApplyProbabilityEdit(int column, int row, double value, std::int32_t mode, 
         }
     }
     if (refusal != ProbabilityRefusal::None) {
-        // Only the lock and the mode the edit chose stay.
+        // Only the lock and the mode the edit chose stay; a refused edit is no change to save.
         const std::int32_t chosenMode = ProbabilityEditMode();
         Dice.ProbabilityTable = *before;
         FlagsOf(column, row) = ProbLocked;
         SetEditMode(chosenMode);
-        if (flagsBefore != ProbLocked || chosenMode != modeBefore) Dice.ProbabilityModified = FlagOn;
         return false;
     }
     ClearHeldMarks();

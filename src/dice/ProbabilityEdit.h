@@ -38,7 +38,8 @@ int OutcomeDie2(int column, int row);
 
 // True when no total or outcome is locked (faces are not looked at).
 bool CheckProbabilityUnlocked();
-// Locks the cell, or unlocks it when it was locked. Marks the table changed.
+// Locks the cell, or unlocks it when it was locked. Marks the table changed: the locks are
+// kept in the probability file, so a lock change is not lost without a question.
 void ToggleProbabilityLock(int column, int row);
 // Every cell of columns 1..7, rows 1..13 unlocked; values and column 0 stay. Marks the
 // table changed when any lock went.
@@ -54,9 +55,9 @@ double ReadProbabilityEntry(const std::string& text);
 // from the true percent, 2 rolls out of rollsOutOf, 3 +/- from the true rolls out of it).
 // Applied: true, and ProbabilityModified is set. Refused (the difference has nowhere to go,
 // the result would give no outcome a chance, or the value cannot be stored): false, the cell
-// keeps its old value but stays locked and the mode keeps what the edit chose; the table
-// counts as changed when that lock or mode is new. With a rolls-out-of display mode and
-// rollsOutOf of 0 or less nothing changes at all.
+// keeps its old value but stays locked and the mode keeps what the edit chose;
+// ProbabilityModified is left as it was. With a rolls-out-of display mode and rollsOutOf of 0
+// or less nothing changes at all.
 // why, when given, tells a refusal's reason (None when applied).
 enum class ProbabilityRefusal {
     None,

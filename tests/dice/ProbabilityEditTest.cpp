@@ -144,15 +144,16 @@ TEST_F(ProbabilityEdit, RebalancingTable)
         EXPECT_EQ(applied, c.Applied) << c.Name;
         EXPECT_EQ(ProbabilityEditMode(), c.Mode) << c.Name;
         for (const Expect& e : c.Cells) EXPECT_EQ(V(e.Column, e.Row), e.Value) << c.Name << " at " << e.Column << "," << e.Row;
+        // Only an edit the table takes counts as a change.
+        EXPECT_EQ(Dice.ProbabilityModified, c.Applied ? FlagOn : 0) << c.Name;
         if (c.Applied) {
             EXPECT_EQ(F(c.Column, c.Row), ProbLocked) << c.Name;
-            EXPECT_EQ(Dice.ProbabilityModified, FlagOn) << c.Name;
             ExpectInvariants(c.Name);
         }
     }
 }
 
-TEST_F(ProbabilityEdit, RefusalKeepsValuesButLocksTheCellAndMarksTheChange)
+TEST_F(ProbabilityEdit, RefusalKeepsValuesAndLocksTheCellButIsNoChange)
 {
     for (int c = 2; c <= 6; ++c) Dice.ProbabilityTable[12][c].Flags = ProbLocked;
     const ProbabilityTable before = Dice.ProbabilityTable;
@@ -166,7 +167,11 @@ TEST_F(ProbabilityEdit, RefusalKeepsValuesButLocksTheCellAndMarksTheChange)
             }
         }
     EXPECT_EQ(F(7, 12), ProbLocked);
-    EXPECT_EQ(Dice.ProbabilityModified, FlagOn);   // the new lock is a change
+    EXPECT_EQ(Dice.ProbabilityModified, 0);
+    // A table already changed stays so.
+    Dice.ProbabilityModified = FlagOn;
+    EXPECT_FALSE(ApplyProbabilityEdit(7, 12, 40000, -1, 0, 36));
+    EXPECT_EQ(Dice.ProbabilityModified, FlagOn);
 
     // Rolls out of 0: nothing at all happens.
     Dice.ProbabilityModified = 0;

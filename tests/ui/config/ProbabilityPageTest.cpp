@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
@@ -135,6 +137,39 @@ TEST_F(ProbabilityPageTest, ARefusedEditTellsWhy)
         EXPECT_EQ(Boxes.Shown[0].Text, row.Told);
         EXPECT_EQ(Boxes.Shown[0].Title, "Value Not Changed");
         EXPECT_EQ(p.txtPercent->text(), "100.000");   // the old value is back in the editor
+    }
+}
+
+// A refused edit, in either editing mode, leaves nothing to save: New goes on without asking.
+TEST_F(ProbabilityPageTest, ARefusedEditLeavesNothingToSave)
+{
+    ProbabilityPage& p = Page();
+    const struct {
+        const char* Name;
+        std::vector<std::pair<int, int>> Locked;   // column, row
+        int Column, Row;
+        const char* Mode;                          // the caption after the edit
+    } rows[] = {
+        {"Percentage Dice: five faces of die 1 locked", {{2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}}, 7, 12, "Percentage Dice"},
+        {"Free Form Dice: a locked total with its other outcome locked", {{1, 2}, {2, 2}}, 3, 2, "Free Form Dice"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Dice.ProbabilityModified = 0;
+        dialog->mnuNew->trigger();
+        for (const auto& [column, row2] : row.Locked) Dice.ProbabilityTable[row2][column].Flags = ProbLocked;
+        p.DrawProbabilityCells();
+        Dice.ProbabilityModified = 0;
+        Boxes.Shown.clear();
+        Click(row.Column, row.Row);
+        Type("40");
+        QTest::keyClick(p.txtPercent, Qt::Key_Return);
+        ASSERT_EQ(Boxes.Shown.size(), 1u);
+        EXPECT_EQ(Boxes.Shown[0].Title, "Value Not Changed");
+        EXPECT_EQ(p.lblPercentageDice->text().toStdString(), row.Mode);
+        EXPECT_EQ(Dice.ProbabilityModified, 0);
+        dialog->mnuNew->trigger();
+        EXPECT_EQ(Boxes.Shown.size(), 1u);   // no "Save Probabilities?"
     }
 }
 
