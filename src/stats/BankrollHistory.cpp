@@ -286,10 +286,11 @@ Money BankrollMovingAverage(SeatIndex seat, int position, std::int32_t rolls)
     const std::int64_t own = static_cast<std::int64_t>(Game.RollsPlayed[StatColumn(seat, 2)]) - newer;
     const std::int64_t limit = std::min<std::int64_t>(rolls, own);
 
-    // Step 3. Position 0 has no point of the page: the older points, once there are any.
+    // Step 3. Position 0 has no point of the page: the older points, once there are any, and
+    // until then no average at all.
     int p = position;
     if (p == 0) {
-        if (sessionRolls < GraphPagePoints + 1) return SessionAverageBankroll(seat);
+        if (sessionRolls < GraphPagePoints + 1) return 0;
         p = 2 * GraphPagePoints;
     }
     if (limit <= 0) return SessionAverageBankroll(seat);

@@ -25,9 +25,11 @@ void SetMovingAverageSeriesPoint(SeatIndex seat, int point, Money value);
 void RecordBankrollGraphPoint();
 
 // The moving average of the seat's bankroll over `rolls` points (at most 525) ending at the
-// page point `position` (0..525). rolls of 0 or less, or a walk that finds no point of the
-// seat's (no roll yet, or only points from before the player sat down), give the session
-// average. A seat seated during the page averages only the points made since it sat down.
+// page point `position` (0..525). rolls of 0 or less give the session average. Position 0 (no
+// point on the page) gives 0 while the session has no older points (fewer than 526 table
+// rolls), else walks back from the newest older point. A walk that finds no point of the
+// seat's (only points from before the player sat down) gives the session average. A seat
+// seated during the page averages only the points made since it sat down.
 Money BankrollMovingAverage(SeatIndex seat, int position, std::int32_t rolls);
 
 // BankrollSum / (the seat's session rolls + 1), halves to even: the starting bankroll and the

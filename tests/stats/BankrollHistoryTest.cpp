@@ -202,11 +202,20 @@ TEST_F(BankrollHistory, SessionAverageRoundsHalvesToEven)
     EXPECT_EQ(SessionAverageBankroll(1), -4);
 }
 
-TEST_F(BankrollHistory, PositionZeroGivesTheSessionAverage)
+// Position 0 has no point of the page: a moving average there reads 0 until the session has
+// older points, and then takes them from the newest back. rolls of 0 or less is the session
+// average at any position.
+TEST_F(BankrollHistory, PositionZeroHasNoPointUntilTheSessionHasOlderOnes)
 {
-    EXPECT_EQ(BankrollMovingAverage(1, 0, 120), Dollars(1000));      // no roll yet: the buy-in
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 120), 0);                  // no roll yet
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 0), Dollars(1000));        // the session average: the buy-in
     RollsOfTrack(1, 3);
-    EXPECT_EQ(BankrollMovingAverage(1, 0, 120), SessionAverageBankroll(1));
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 120), 0);
+    EXPECT_EQ(BankrollMovingAverage(1, 0, -5), SessionAverageBankroll(1));
+    RollsOfTrack(4, 525);
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 1), 0);                    // 525 rolls: still none older
+    RollsOfTrack(526, 526);                                          // a new page: the old one is older
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 2), (Track(525) + Track(524)) / 2);
 }
 
 // A player who sits down during the page averages his own points only, and his all-rolls
