@@ -166,11 +166,15 @@ bool ExpressionStatement(const StatementFacts& facts)
             }
         }
     }
+    Runtime.FunctionFailed = false;
     const StatementPlan* plan = Reduce(facts);
     if (Runtime.InConditionBlock) {
         Runtime.ConditionResult = StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
     }
+    // A function that failed left its record standing where its value would be: nothing the
+    // statement would store or do stands on a value, so it does nothing.
+    if (Runtime.FunctionFailed) return ActionStep();
     const TokenRecord& first = StatementRec(1);
     if (plan != nullptr && plan->SingleAssignment) {
         // What the list walk does with a single assignment, known from the plan.

@@ -335,6 +335,7 @@ std::int32_t EvalFunction(std::int32_t& kind, double& value, std::int32_t positi
     } catch (const RunTimeError& e) {
         if (IsRunLimitError(e.Number())) throw;
         AddStepMessage("Function error.");
+        Runtime.FunctionFailed = true;
         if (!list) return 1;
         // A failed list function still uses its whole list, so no list record is left behind.
         for (std::int32_t k = position + 1; k <= AutoBet.StatementLength; ++k)

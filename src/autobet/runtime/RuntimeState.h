@@ -95,6 +95,7 @@ struct RuntimeState {
     std::int32_t NewSessionsThisRun = 0; // restarts a new-session action made in this run
     std::int64_t StatementsExecuted = 0; // statements dispatched, over all runs (benchmarks)
     std::int32_t StatementStart = 0;     // program index of the statement fetched
+    bool FunctionFailed = false;         // a function of the statement being reduced failed
 
     // Facts and plans of PlannedProgram, a copy of the linked program they were made for, of
     // generation PlannedGeneration (0: none): a run whose program has another generation makes

@@ -115,6 +115,37 @@ TEST_F(Values, FunctionsOfNumbersListsAndTexts)
     EXPECT_EQ(Value("asc(\"A\")"), 65);
 }
 
+// Before a session's first roll the page has no point: a moving average of it is 0, the
+// all-rolls average the starting bankroll.
+TEST_F(Values, AverageBankrollBeforeTheFirstRoll)
+{
+    EXPECT_EQ(Read("avg bankroll(10)"), 0);
+    EXPECT_EQ(Read("avg bankroll(0)"), 500);
+}
+
+// A function that fails ("Function error.") leaves nothing to store: the statement takes no
+// action, whatever the failed record would have read as.
+TEST_F(Values, AFailedFunctionStoresNothing)
+{
+    GatherStepsOfSeat(3);
+    for (const char* statement : {"cs2 = asc(\"\")", "cs2 = 1 + asc(\"\")", "cs2 = asc(\"\") * 2", "cs2 = chr$(300)",
+                                  "csn2 = mid$(\"abc\", 0, 1)", "place6 = asc(\"\")", "add asc(\"\") to cs2"}) {
+        SCOPED_TRACE(statement);
+        Steps.clear();
+        Game.BetAmounts[SeatSlotIndex(3, 102)] = Dollars(7);
+        Game.BetAmounts[SeatSlotIndex(3, 33)] = 0;
+        Game.CheckStackNames[3 + 9 * 2] = "kept";
+        Run({statement, "cs3 = 1"});
+        EXPECT_EQ(CheckStack(3, 2), 7);
+        EXPECT_EQ(CheckStackName(3, 2), "kept");
+        EXPECT_EQ(Bet(3, 33), 0);
+        ASSERT_EQ(Steps.size(), 2u);
+        EXPECT_EQ(Steps[0], "No action taken.|Function error.");
+        EXPECT_EQ(Steps[1], "Action taken.");                         // the script goes on
+        EXPECT_EQ(CheckStack(3, 3), 1);
+    }
+}
+
 TEST_F(Values, TextFunctions)
 {
     Run({"csn1 = left$(\"abc\", 5)", "csn2 = removeleft$(\"abcdef\", 2)", "csn3 = removemid$(\"abcdef\", 3, 2)",
