@@ -25,6 +25,7 @@
 #include "dicefiles/DiceRollWindowState.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
+#include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -135,7 +136,7 @@ SessionRecord BuildSessionRecord(SeatIndex seat)
 namespace {
 
 // WriteSessionRecord, telling apart a file that is no Sessions Log (the user has been told)
-// from a write that failed (the caller tells).
+// from a log in use by another copy of the program or a write that failed (the caller tells).
 SessionsLogWrite WriteSessionOf(SeatIndex seat)
 {
     if (Game.RollEventCounts[At(SeatPeriodIndex(0, 2))] == 0) return SessionsLogWrite::Written;
@@ -162,12 +163,15 @@ bool WriteSessionRecord(SeatIndex seat)
 
 namespace {
 
-void ReportUnwrittenSession(SeatIndex seat, const std::string& path)
+void ReportUnwrittenSession(SeatIndex seat, const std::string& path, SessionsLogWrite why)
 {
-    AskUser(Game.PlayerNames[At(seat)] + "'s session could not be written to the Sessions Log\r" + path +
-                "\r\rThe log is unchanged; this session's figures are not in it.",
+    const std::string inUse = why == SessionsLogWrite::InUse ? "The log is in use by another copy of Kolvarin. " : "";
+    AskUser(Game.PlayerNames[At(seat)] + "'s session could not be written to the Sessions Log\r" + path + "\r\r" + inUse +
+                "The log is unchanged; this session's figures are not in it.",
             "Sessions Log", 0, MbOk | MbPicture2);
 }
+
+bool Unwritten(SessionsLogWrite written) { return written == SessionsLogWrite::Failed || written == SessionsLogWrite::InUse; }
 
 }  // namespace
 
@@ -175,7 +179,7 @@ bool CloseSessionIntoLog(SeatIndex seat)
 {
     if (seat < 1 || seat > PlayerSeatCount) return false;
     const SessionsLogWrite written = WriteSessionOf(seat);
-    if (written == SessionsLogWrite::Failed) ReportUnwrittenSession(seat, Sessions.SessionsLogPaths[At(seat)]);
+    if (Unwritten(written)) ReportUnwrittenSession(seat, Sessions.SessionsLogPaths[At(seat)], written);
     return written == SessionsLogWrite::Written;
 }
 
@@ -186,9 +190,8 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
     // is handed back once for the caller to report.
     std::vector<std::string> failures;
     const auto removeFile = [&failures](const std::string& path) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (ec) failures.push_back(path + " could not be deleted: " + ec.message());
+        std::string failure;
+        if (!RemoveSessionsLog(path, failure)) failures.push_back(failure);
     };
     // 1. Contract bets left on the layout are lost, unless the table returns them.
     if (Configure.ReturnAbandonedBets != -1) {
@@ -203,10 +206,13 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
     }
     // 2. Every seated player's session into his log.
     std::array<Money, SeatCount> endingBankroll{};
-    std::array<std::string, SeatCount> unwritten{};   // the log of each session not written
+    std::array<std::string, SeatCount> unwritten{};   // the log of each session not written, and why
+    std::array<SessionsLogWrite, SeatCount> why{};
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        if (Seated(seat) && WriteSessionOf(seat) == SessionsLogWrite::Failed)
-            unwritten[At(seat)] = Sessions.SessionsLogPaths[At(seat)];
+        if (Seated(seat)) {
+            why[At(seat)] = WriteSessionOf(seat);
+            if (Unwritten(why[At(seat)])) unwritten[At(seat)] = Sessions.SessionsLogPaths[At(seat)];
+        }
         endingBankroll[At(seat)] = Game.Bankroll[At(seat)];
     }
     // 3. Fresh default logs.
@@ -275,7 +281,7 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
     // A session that could not be written is told now, when the new one has begun (in
     // Hyper-Drive it becomes the run's stop reason).
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat)
-        if (!unwritten[At(seat)].empty()) ReportUnwrittenSession(seat, unwritten[At(seat)]);
+        if (!unwritten[At(seat)].empty()) ReportUnwrittenSession(seat, unwritten[At(seat)], why[At(seat)]);
     // 10. The Events Log starts afresh when asked.
     if (Logs.ClearEventsLogOnNewSession != 0) {
         std::string failure;

@@ -19,6 +19,7 @@ std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 constexpr std::size_t MaxSessionsLogBytes = 256u * 1024u * 1024u;
 
+int LockWaitMs = SessionsLogLockWaitMs;
 
 // A name as a file name: folder separators and leading dots made harmless.
 std::string SafeFileName(std::string name)
@@ -75,9 +76,33 @@ bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes)
     return bytes.size() >= 256 && IsSessionsLogHeaderText(bytes.data());
 }
 
+void SetSessionsLogLockWait(int milliseconds) { LockWaitMs = milliseconds; }
+
+FileLockResult LockSessionsLog(FileLock& lock, const std::string& path, bool create, const char* label)
+{
+    std::string error;
+    const FileLockResult result = LockFileWaiting(lock, path, create, LockWaitMs, error);
+    if (label == nullptr) return result;
+    if (result == FileLockResult::InUse)
+        RecordError(path + "\ris in use by another copy of Kolvarin.", ErrPermissionDenied, label);
+    else if (result == FileLockResult::Failed)
+        RecordError(path + "\rcannot be opened (" + error + ").", ErrPathFileAccess, label);
+    return result;
+}
+
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record)
 {
     const char* label = "WriteSessionRecord";
+    // Another copy of the program may be ending a session into the same log: the count is read,
+    // and the session and the count written, only under the log's lock.
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    FileLock lock;
+    switch (LockSessionsLog(lock, path, true, label)) {
+    case FileLockResult::Locked: break;
+    case FileLockResult::InUse: return SessionsLogWrite::InUse;
+    case FileLockResult::Failed: return SessionsLogWrite::Failed;
+    }
     // The reader's checks decide what is a log: a missing or empty file is one of no sessions;
     // a file with another header, or a count the file cannot hold, is left as it is.
     SessionsLogReader log;
@@ -99,7 +124,6 @@ SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecor
 
     std::uint8_t bytes[256] = {};
     for (int i = 0; i < SessionStatCount; ++i) WriteInt64(bytes + 8 * i, record[At(i)]);
-    std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     std::string error;
     if (ec || size == 0) {
@@ -108,6 +132,8 @@ SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecor
         FillSessionsLogHeader(file.data(), 1);
         std::memcpy(file.data() + 256, bytes, 256);
         if (!WriteFileAtomically(path, file, error)) {
+            // The empty file the lock was taken on goes again when it was not there before.
+            if (!existed && std::filesystem::file_size(path, ec) == 0 && !ec) std::filesystem::remove(path, ec);
             RecordError(error, ErrDeviceIo, label);
             return SessionsLogWrite::Failed;
         }

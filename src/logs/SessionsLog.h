@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/FileLock.h"
 
 // The little-endian fields of a Sessions Log record: the count (32-bit) and the figures (64-bit).
 inline std::int32_t ReadInt32(const std::uint8_t* p)
@@ -60,11 +61,24 @@ bool IsSessionsLogHeaderText(const std::uint8_t* header);
 // names one.
 bool HoldsSessionsLogHeader(const std::vector<std::uint8_t>& bytes);
 
-enum class SessionsLogWrite { Written, NotASessionsLog, Failed };
+// Every change of a log (a session appended, sessions removed, the log emptied or deleted) is
+// made under the log's lock, so that two copies of the program never change one log at once,
+// and what the change reads of the log (its count) is read under the lock. A copy that cannot
+// have the lock within the wait leaves the log as it is and says it is in use by another copy.
+inline constexpr int SessionsLogLockWaitMs = 2000;
+// Takes the lock for one change (the file created empty when create is set and it is missing);
+// InUse and Failed are recorded in LastErrorText under label (when one is given), with the path
+// and the reason.
+FileLockResult LockSessionsLog(FileLock& lock, const std::string& path, bool create, const char* label);
+// Tests: how long a change waits for the lock another copy holds (SessionsLogLockWaitMs).
+void SetSessionsLogLockWait(int milliseconds);
+
+enum class SessionsLogWrite { Written, NotASessionsLog, InUse, Failed };
 // Appends one session to the log at path, raising its count: in place, the record after the
 // last session flushed to disk before the count is written, so the time does not grow with the
 // log (a missing or empty file becomes a new log, written whole and atomically). Only a
 // Sessions Log (header checked), an empty or a missing file is written: any other file, a
-// count the file cannot hold, or a failed write is reported in LastErrorText (label
-// "WriteSessionRecord"), and the sessions the file counts are then unchanged.
+// count the file cannot hold, a log another copy of the program holds (InUse), or a failed write
+// is reported in LastErrorText (label "WriteSessionRecord"), and the sessions the file counts are
+// then unchanged.
 SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecord& record);

@@ -158,6 +158,8 @@ std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why)
 
 bool WriteEmptySessionsLog(const std::string& path)
 {
+    FileLock lock;
+    if (LockSessionsLog(lock, path, true, "WriteEmptySessionsLog") != FileLockResult::Locked) return false;
     // Another kind of file at the path is never written over.
     SessionsLogReader existing;
     const SessionsLogOpen check = existing.Open(path);
@@ -174,6 +176,23 @@ bool WriteEmptySessionsLog(const std::string& path)
         return false;
     }
     return true;
+}
+
+bool RemoveSessionsLog(const std::string& path, std::string& failure)
+{
+    failure.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return true;
+    FileLock lock;
+    // A file this copy cannot open for writing cannot be written by another either: it is
+    // deleted without the lock.
+    if (LockSessionsLog(lock, path, false, nullptr) == FileLockResult::InUse) {
+        failure = path + "\ris in use by another copy of Kolvarin, so it has not been deleted.";
+        return false;
+    }
+    std::filesystem::remove(path, ec);
+    if (ec) failure = path + " could not be deleted: " + ec.message();
+    return failure.empty();
 }
 
 bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int32_t& lo, std::int32_t& hi)
@@ -195,6 +214,8 @@ bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int
 bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi)
 {
     const char* label = "Delete Sessions";
+    FileLock lock;
+    if (LockSessionsLog(lock, path, false, label) != FileLockResult::Locked) return false;
     SessionsLogReader log;
     const SessionsLogOpen check = log.Open(path);
     std::error_code ec;

@@ -74,8 +74,13 @@ std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why)
 
 // Writes a log of no sessions at path (header only), replacing the log that stands there; a
 // file there that is not a Sessions Log is refused. False with the reason in LastErrorText
-// when it is refused or cannot be written.
+// when it is refused, another copy of the program holds it, or it cannot be written.
 bool WriteEmptySessionsLog(const std::string& path);
+
+// Deletes the log at path under its lock (a missing file is nothing to delete). False, with the
+// path and the reason in failure, when another copy of the program holds it or it cannot be
+// deleted; it then stays as it is.
+bool RemoveSessionsLog(const std::string& path, std::string& failure);
 
 // The range "Delete selected" takes from the two typed amounts: each rounded to a whole
 // number (halves to even), the smaller first; one of them 0 stands for the other. False when
@@ -83,10 +88,10 @@ bool WriteEmptySessionsLog(const std::string& path);
 bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int32_t& lo, std::int32_t& hi);
 
 // Removes sessions lo..hi from the log: the later sessions move down, the count falls by the
-// number removed; records behind the new count stay in the file. The count is read again and
-// the range checked against it; the log is written whole and atomically. False, with the
-// reason in LastErrorText, when the range is out of the log or the file is refused or cannot
-// be written (the log is then unchanged).
+// number removed; records behind the new count stay in the file. The count is read again, under
+// the log's lock, and the range checked against it; the log is written whole and atomically.
+// False, with the reason in LastErrorText, when the range is out of the log, another copy of the
+// program holds it, or the file is refused or cannot be written (the log is then unchanged).
 bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi);
 
 // The session Find moves to: from session `from`, stepping by direction (+1 / -1) with

@@ -1,7 +1,9 @@
 #include "platform/FileLock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +54,23 @@ FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, st
     lock.Fd = fd;
     lock.Path = path;
     return FileLockResult::Locked;
+}
+
+FileLockResult LockFileWaiting(FileLock& lock, const std::string& path, bool create, int waitMs, std::string& error)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        const FileLockResult result = LockFile(lock, path, create, error);
+        if (result == FileLockResult::Failed) return result;
+        if (result == FileLockResult::Locked) {
+            if (HoldsFileLock(lock, path)) return result;
+            UnlockFile(lock);   // the file was replaced while we waited for it: the new one is locked
+        }
+        if (Clock::now() >= deadline) return FileLockResult::InUse;
+        if (result == FileLockResult::Locked) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool FileLockedElsewhere(const FileLock& mine, const std::string& path)

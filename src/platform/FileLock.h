@@ -28,6 +28,12 @@ enum class FileLockResult {
 // first.
 FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, std::string& error);
 
+// Takes the lock as LockFile does, waiting while another holder has it, up to waitMs
+// milliseconds (InUse after that). The lock taken is on the file that stands at path when it is
+// taken: a holder that put a new file in place meanwhile (one that writes its file whole) leaves
+// the waiter to lock the new one.
+FileLockResult LockFileWaiting(FileLock& lock, const std::string& path, bool create, int waitMs, std::string& error);
+
 // True when the lock is held on the file that stands at path now.
 bool HoldsFileLock(const FileLock& lock, const std::string& path);
 

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
@@ -13,6 +15,9 @@
 #include "game/Sessions.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsState.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
@@ -80,6 +85,34 @@ TEST_F(NewSessionHeader, TheDateAndTimeAreInTheSystemsForms)
     const std::time_t written = std::mktime(&asked);
     EXPECT_GE(written, before);
     EXPECT_LE(written, after);
+}
+
+// A player's Sessions Log that another copy of the program holds when the session ends is told
+// to the user, once, as in use; the log is left as it was and the new session still starts.
+TEST(NewSessionLogs, ASessionsLogInUseByAnotherCopyIsToldAndLeftAlone)
+{
+    ResetAllState();
+    const TempFolder temp("new-session-logs");
+    Core.DataFolder = temp.Slashed();
+    ScriptedMessageBox box;
+    Game.PlayerNames[3] = "Cy";
+    Sessions.SessionsLogPaths[3] = temp.Slashed() + "cy.slg";
+    temp.Touch("cy.slg", "");
+    Game.RollEventCounts[SeatPeriodIndex(0, 2)] = 2;
+    Game.BetAmounts[SeatSlotIndex(3, 43)] = Dollars(5);
+    FileLock otherCopy;
+    std::string error;
+    ASSERT_EQ(LockFile(otherCopy, Sessions.SessionsLogPaths[3], false, error), FileLockResult::Locked);
+    SetSessionsLogLockWait(50);
+    const std::vector<std::string> failures = StartNewSession(-1, 0, -1, 2);
+    SetSessionsLogLockWait(SessionsLogLockWaitMs);
+    EXPECT_TRUE(failures.empty());
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_NE(box.Shown[0].Text.find("Cy's session could not be written"), std::string::npos);
+    EXPECT_NE(box.Shown[0].Text.find("in use by another copy of Kolvarin"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(Sessions.SessionsLogPaths[3]), 0u);
+    EXPECT_EQ(Game.BetAmounts[SeatSlotIndex(3, 43)], 0);
+    ResetAllState();
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
+#include "platform/FileLock.h"
 #include "platform/SafeFile.h"
 #include "support/LongNames.h"
 #include "support/TempFolder.h"
@@ -30,7 +37,13 @@ protected:
     void TearDown() override
     {
         InstallWriteFaultHook(nullptr);
+        SetSessionsLogLockWait(SessionsLogLockWaitMs);
         ResetAllState();
+    }
+    std::vector<std::uint8_t> Bytes() const
+    {
+        std::ifstream in(Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     // A log of `count` sessions in a file of `records` records (stale ones behind the count),
@@ -143,6 +156,100 @@ TEST_F(SessionsLogAppend, AnUncountedRecordIsWrittenOverAndAFailedOneLeavesTheLo
     EXPECT_EQ(CountOf(), 3);
     EXPECT_EQ(NetOf(3), 3);
     EXPECT_EQ(NetOf(2), 2);
+}
+
+// Two copies of the program end sessions into one log at the same time, each in a process of
+// its own: every session of both is in the log once, where the count says, and each copy's in
+// the order it ended them; the first session of a log that does not exist yet is no exception.
+TEST_F(SessionsLogAppend, TwoCopiesEndingSessionsIntoOneLogLoseNone)
+{
+    constexpr int PerCopy = 100;
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "a log that the first session makes" : "a log of one session");
+        fs::remove(Path);
+        if (!fresh) MakeLog(1, 2, {{1, 7}});
+        SetSessionsLogLockWait(60000);   // the copies take turns here; neither is to give up
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::array<pid_t, 2> copies{};
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[static_cast<std::size_t>(copy)] = ::fork();
+            ASSERT_GE(copies[static_cast<std::size_t>(copy)], 0);
+            if (copies[static_cast<std::size_t>(copy)] != 0) continue;
+            ::close(start[1]);
+            char go;
+            (void)!::read(start[0], &go, 1);   // both begin when the pipe closes
+            int unwritten = 0;
+            for (int k = 1; k <= PerCopy; ++k) {
+                SessionRecord r{};
+                r[0] = copy + 1;
+                r[1] = k;
+                if (AppendSessionRecord(Path, r) != SessionsLogWrite::Written) ++unwritten;
+            }
+            ::_exit(unwritten > 100 ? 100 : unwritten);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t copy : copies) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "sessions not written by one copy";
+        }
+        SessionsLogReader log;
+        ASSERT_EQ(log.Open(Path), SessionsLogOpen::Ok);
+        ASSERT_EQ(log.Count(), 2 * PerCopy + (fresh ? 0 : 1));
+        std::array<Money, 2> next{1, 1};
+        SessionRecord r{};
+        for (std::int32_t s = 1; s <= log.Count(); ++s) {
+            ASSERT_TRUE(log.Read(s, r));
+            if (r[0] == 0) {
+                EXPECT_EQ(r[8], 7);   // the session the log held
+                continue;
+            }
+            ASSERT_TRUE(r[0] == 1 || r[0] == 2) << "session " << s;
+            EXPECT_EQ(r[1], next[static_cast<std::size_t>(r[0] - 1)]++) << "session " << s;
+        }
+        EXPECT_EQ(next, (std::array<Money, 2>{PerCopy + 1, PerCopy + 1}));
+    }
+}
+
+// While another copy of the program holds the log, a change waits a short while and then leaves
+// the log as it is, saying it is in use; once the other copy lets go, it is made. (A lock of
+// another holder in this process keeps us out as one in another process does.)
+TEST_F(SessionsLogAppend, ALogInUseByAnotherCopyIsLeftAsItIs)
+{
+    struct Change {
+        const char* Name;
+        std::function<bool()> Make;
+    };
+    const Change changes[] = {
+        {"a session ended", [&] { return AppendSessionRecord(Path, Net(5)) == SessionsLogWrite::Written; }},
+        {"a session removed", [&] { return DeleteSessions(Path, 1, 1); }},
+        {"every session removed", [&] { return WriteEmptySessionsLog(Path); }},
+        {"the log deleted", [&] {
+             std::string failure;
+             const bool removed = RemoveSessionsLog(Path, failure);
+             Game.LastErrorText = failure;
+             return removed;
+         }},
+    };
+    SetSessionsLogLockWait(50);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Name);
+        MakeLog(2, 3, {{1, 1}, {2, 2}});
+        const auto before = Bytes();
+        FileLock otherCopy;
+        std::string error;
+        ASSERT_EQ(LockFile(otherCopy, Path, false, error), FileLockResult::Locked);
+        Game.LastErrorText.clear();
+        EXPECT_FALSE(change.Make());
+        EXPECT_NE(Game.LastErrorText.find("in use by another copy of Kolvarin"), std::string::npos) << Game.LastErrorText;
+        EXPECT_EQ(Bytes(), before);
+        UnlockFile(otherCopy);
+        EXPECT_TRUE(change.Make()) << Game.LastErrorText;
+    }
+    EXPECT_FALSE(fs::exists(Path));
 }
 
 }  // namespace

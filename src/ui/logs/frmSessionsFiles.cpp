@@ -56,9 +56,12 @@ void frmSessions::mnuNew_Click()
         !AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name + "'s log.\r\rDo you want to continue?",
                   "New Sessions Log", 302, 9222))
         return;
+    std::string failure;
+    if (!RemoveSessionsLog(defaultPath, failure)) {
+        AskUser(failure, "New Sessions Log", 302, 513);
+        return;
+    }
     path = defaultPath;
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
     Sessions.SessionsFirstRow = 1;
     SetCaption();
     UpdateSessionsLog(true);
@@ -92,9 +95,12 @@ void frmSessions::mnuNewAll_Click()
                              "New Sessions Log", 302, 9222)) {
             continue;
         }
+        std::string failure;
+        if (!RemoveSessionsLog(defaultPath, failure)) {
+            AskUser(failure, "New Sessions Log", 302, 513);
+            continue;
+        }
         path = defaultPath;
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
     }
     Sessions.SessionsFirstRow = 1;
     const std::string shown = ShownLogPath();
