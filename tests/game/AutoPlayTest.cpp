@@ -333,6 +333,17 @@ TEST_F(HotKeyRun, AnAtmAmountThatIsNotPositiveMovesNothingForTheCurrentPlayer)
     EXPECT_EQ(Game.Bankroll[1], Dollars(1000));
 }
 
+// A hot key's file written in another editor with TAB indents runs as the same script with
+// blanks would.
+TEST_F(HotKeyRun, AFileIndentedWithTabsRuns)
+{
+    Bind("T", Script("tabbed.bet", "\tbet\t10 on place6 :\r\n\t' the place bet\r\n"));
+    Game.CurrentPlayer = 2;
+    EXPECT_TRUE(RunHotKey('T'));
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.Shown[0].Text;
+    EXPECT_EQ(Bet(2, SlotPlace4 + 2), Dollars(12));
+}
+
 TEST_F(HotKeyRun, AMissingFileOrABadScriptIsReported)
 {
     Bind("M", Folder.Slashed() + "missing.bet");

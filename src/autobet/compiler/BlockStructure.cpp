@@ -106,7 +106,7 @@ struct LogicWalk {
                 return {};
             }
         }
-        return "Label \"" + text + "\" not found.";
+        return "Label \"" + VisibleInMessage(text) + "\" not found.";
     }
 
     void Run()

@@ -100,3 +100,16 @@ std::int32_t CharacterColumn(std::string_view line, std::size_t bytes)
         if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++count;
     return count;
 }
+
+std::string VisibleInMessage(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\t') shown += "<Tab>";
+        else if (code < 0x20 || code == 0x7F) shown += "<Chr(" + std::to_string(code) + ")>";
+        else shown += c;
+    }
+    return shown;
+}

@@ -69,3 +69,7 @@ std::string LowerCased(std::string_view text);
 
 // Characters (not bytes) before byte offset `bytes` of a UTF-8 line.
 std::int32_t CharacterColumn(std::string_view line, std::size_t bytes);
+
+// Script text quoted in a message, its control characters made visible: a TAB as "<Tab>",
+// any other (DEL included) as "<Chr(n)>" with its code, so that the user sees what differs.
+std::string VisibleInMessage(std::string_view text);

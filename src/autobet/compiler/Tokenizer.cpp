@@ -530,7 +530,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
                 else if (word == "hand")
                     Fail(span, std::string("Please specify:") + CR + CR + "current hand, last hand, or all hands.", L);
                 else
-                    Fail(span, std::string("Unknown or misplaced element:") + CR + CR + word + CR, L);
+                    Fail(span, std::string("Unknown or misplaced element:") + CR + CR + VisibleInMessage(word) + CR, L);
                 return;
             }
             if (letter != 'L') { out.push_back({kind, value}); continue; }

@@ -65,8 +65,8 @@ std::vector<LegacyRecord> ReadLegacyRecords(const std::vector<std::uint8_t>& byt
         // One byte a character in the older files' code page.
         record.Text = Utf8FromWindows1252(std::string_view(reinterpret_cast<const char*>(text), textBytes));
         // A line break inside a field would split the converted line in two once the script
-        // is saved as text: it reads as a blank.
-        std::replace_if(record.Text.begin(), record.Text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        // is saved as text: it reads as a blank, and so does a TAB, as in a text file.
+        std::replace_if(record.Text.begin(), record.Text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
         const auto byteAt = [&](std::size_t offset) -> std::uint16_t {
             return offset < available ? bytes[at + offset] : 0;
         };

@@ -48,7 +48,7 @@ enum : std::int16_t {
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes);
 
 // Records 2.. in file order, empty records left out. The text is the field as stored (its
-// single-byte characters as UTF-8), blanks included; a CR or LF in it reads as a blank.
+// single-byte characters as UTF-8), blanks included; a CR, LF or TAB in it reads as a blank.
 struct LegacyRecord {
     std::string Text;
     std::int16_t Code = 0;

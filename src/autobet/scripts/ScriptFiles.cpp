@@ -80,7 +80,10 @@ std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes)
     while (start < size) {
         std::size_t end = start;
         while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
-        lines.emplace_back(text + start, end - start);
+        std::string& line = lines.emplace_back(text + start, end - start);
+        // The language knows blanks only, and the editor puts nothing else into a line: a TAB
+        // that another editor wrote reads as one blank.
+        std::replace(line.begin(), line.end(), '\t', ' ');
         if (end < size && text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ++end;
         start = end + 1;
     }

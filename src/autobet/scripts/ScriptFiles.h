@@ -2,7 +2,8 @@
 //
 // A script file is plain text, one script line per text line, no header: the writer ends
 // every line, the last included, with CR LF (a script without lines is an empty file); the
-// reader takes each line as it stands and accepts CR LF, LF or CR alone as line ends, so a
+// reader takes each line as it stands but for a TAB, which reads as one blank (the language
+// and the editor know blanks only), and accepts CR LF, LF or CR alone as line ends, so a
 // file written here reads back byte for byte. A file of the older record format
 // (LegacyRecords.h) is converted while it is read and is never written.
 //
@@ -25,7 +26,7 @@ inline constexpr std::size_t MaxScriptFileBytes = std::size_t{64} << 20;
 // The lines of a file's bytes: plain text, or the converted lines of an older-format file.
 // False with the reason when an older-format file cannot be converted.
 bool ScriptFileLines(const std::vector<std::uint8_t>& bytes, std::vector<std::string>& lines, std::string& reason);
-// Plain text alone.
+// Plain text alone, every TAB a blank.
 std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes);
 // The bytes the writer puts into a file for lines 1..n of a script.
 std::vector<std::uint8_t> ScriptFileBytes(const ScriptText& script);

@@ -65,4 +65,26 @@ TEST_F(CompilerTest, GoldenMessagesAndSpans)
     }
 }
 
+// A word or a label quoted in a message shows its control characters in a visible form: a TAB
+// or an end-of-file mark from another editor would otherwise be an invisible difference.
+TEST_F(CompilerTest, ControlCharactersInAQuotedWordOrLabelAreShown)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a TAB before a keyword", {"bankroll = 1 :", "\tbet 5 on field"}, "Unknown or misplaced element:||<Tab>bet|"},
+        {"an end-of-file mark after a word", {"bet 5 on field\x1A"}, "Unknown or misplaced element:||field<Chr(26)>|"},
+        {"a label not found", {"goto \"a\tb\""}, "Label \"a<Tab>b\" not found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CompileResult result = CompileScript(c.lines);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.Message, c.message);
+    }
+}
+
 }  // namespace

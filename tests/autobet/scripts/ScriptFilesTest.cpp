@@ -2,8 +2,11 @@
 #include "ScriptTestSupport.h"
 
 #include <filesystem>
+#include <functional>
 
+#include "autobet/compiler/Compiler.h"
 #include "autobet/scripts/ScriptFiles.h"
+#include "core/MessageBox.h"
 #include "core/GameState.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
@@ -35,13 +38,13 @@ protected:
 
 TEST_F(ScriptFiles, AFileReadAndSavedAgainKeepsItsBytes)
 {
-    const std::string bytes = "If comps > 1 Then\r\n\tbankroll = 2  \r\n\r\n   ' note \"quoted\"\r\nEndIf\r\n";
+    const std::string bytes = "If comps > 1 Then\r\n   bankroll = 2  \r\n\r\n   ' note \"quoted\"\r\nEndIf\r\n";
     const std::string path = Write("press.bet", bytes);
     AutoBet.ScriptModified[3] = -1;
     AutoBetEditor.AutoBetOutputFile[3] = "/out.txt";
     AutoBet.ScriptViews[3] = {4, 1, 1, 1, 4, 4};
     ASSERT_EQ(OpenAutoBets(3, path), -1);
-    EXPECT_EQ(SeatTexts(3), (std::vector<std::string>{"If comps > 1 Then", "\tbankroll = 2  ", "", "   ' note \"quoted\"", "EndIf"}));
+    EXPECT_EQ(SeatTexts(3), (std::vector<std::string>{"If comps > 1 Then", "   bankroll = 2  ", "", "   ' note \"quoted\"", "EndIf"}));
     EXPECT_EQ(AutoBet.AutoBetFileNames[3], path);
     EXPECT_EQ(AutoBet.ScriptModified[3], 0);
     EXPECT_EQ(AutoBetEditor.AutoBetOutputFile[3], "");
@@ -50,6 +53,54 @@ TEST_F(ScriptFiles, AFileReadAndSavedAgainKeepsItsBytes)
     AutoBet.AutoBetFileNames[3] = PathOf("copy.bet");
     ASSERT_TRUE(SaveAutoBets(3));
     EXPECT_EQ(Read(PathOf("copy.bet")), bytes);
+}
+
+// Other editors indent with TABs; the language knows blanks only, so each TAB of a file reads
+// as one blank, whichever way the file comes in: a player's seat (the editor's Open, a game's
+// scripts), the hot-key seat, a paste at the caret, or a file of the older record format.
+TEST_F(ScriptFiles, ATabInAFileReadsAsOneBlankAndTheScriptChecksClean)
+{
+    const std::string tabbed = "If bankroll > 0 Then\r\n\tbet\t5 on field :\r\n\t\tcs1 = 1\r\nEndIf\r\n";
+    const std::vector<std::string> read{"If bankroll > 0 Then", " bet 5 on field :", "  cs1 = 1", "EndIf"};
+    const std::string path = Write("tabbed.bet", tabbed);
+    struct Road {
+        const char* name;
+        SeatIndex seat;
+        std::function<std::int32_t()> open;
+    };
+    const Road roads[] = {
+        {"a player's seat", 3, [&] { return OpenAutoBets(3, path); }},
+        {"the hot-key seat", 0, [&] {
+             LiveLayer.HotKeyRunning = -1;
+             const std::int32_t result = OpenAutoBets(0, path);
+             LiveLayer.HotKeyRunning = 0;
+             return result;
+         }},
+        {"pasted at the caret", 4, [&] {
+             ShowSeat(4, {""});
+             return Paste(path);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_EQ(road.open(), -1);
+        EXPECT_EQ(SeatTexts(road.seat), read);
+        CompileErrorSpan span;
+        EXPECT_TRUE(CompileAutobets(road.seat, span)) << Messages.MessageText;
+    }
+
+    // A record of the older format reads its TABs as blanks before it is converted.
+    const auto record = [](const std::string& text) {
+        std::string r(256, ' ');
+        r.replace(0, text.size(), text);
+        r[128] = r[129] = 0;
+        return r;
+    };
+    const std::string header = record("Kolvarin AutoBets, Data Format 5.0");
+    ASSERT_EQ(OpenAutoBets(5, Write("blanks.dta", header + record("bet 5 on passline and field"))), -1);
+    const std::vector<std::string> withBlanks = SeatTexts(5);
+    ASSERT_EQ(OpenAutoBets(5, Write("tabs.dta", header + record("bet 5 on passline\tand\tfield"))), -1);
+    EXPECT_EQ(SeatTexts(5), withBlanks);
 }
 
 TEST_F(ScriptFiles, LineEndsOtherThanCrLfAreReadToo)
