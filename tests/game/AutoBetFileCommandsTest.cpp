@@ -217,6 +217,35 @@ TEST_F(AutoBetFileCommands, OpenReadsTheFileAndRefusesOneThatCannotBeRead)
     EXPECT_EQ(Game.GameModified, -1);
 }
 
+// A file of a record format that this version does not know is refused by its format's name;
+// it is neither read as text nor taken as the seat's file, so no save can write over it.
+TEST_F(AutoBetFileCommands, OpenRefusesAFileOfANewerRecordFormatByItsName)
+{
+    auto record = [](const std::string& text, char code) {
+        std::string r(256, '\0');
+        r.replace(0, 128, std::string(128, ' '));
+        r.replace(0, text.size(), text);
+        r[128] = code;
+        return r;
+    };
+    const std::string newer = record("Kolvarin AutoBets, Data Format 6.0", 0) + record("bet 5 on field", 30) +
+                              record("bet 5 on passline", 30);
+    ShowSeat(3, {"before"});
+    AutoBet.AutoBetFileNames[3] = PathOf("mine.bet");
+    Typed = {Write("newer.bet", newer)};
+    EXPECT_FALSE(OpenShownScript());
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Title, "Unable To Open Auto-Bet File");
+    EXPECT_NE(boxes.Shown[0].Text.find("\"Kolvarin AutoBets, Data Format 6.0\""), std::string::npos) << boxes.Shown[0].Text;
+    EXPECT_EQ(EditorTexts(), Lines{"before"});
+    EXPECT_EQ(SeatTexts(3), Lines{"before"});
+    EXPECT_EQ(AutoBet.AutoBetFileNames[3], PathOf("mine.bet"));
+
+    ASSERT_TRUE(SaveShownScript());
+    EXPECT_EQ(Read(PathOf("newer.bet")), newer);
+    EXPECT_EQ(Read(PathOf("mine.bet")), "before\r\n");
+}
+
 TEST_F(AutoBetFileCommands, CopyToFileWritesTheSelectionWithEveryLineEnded)
 {
     ShowSeat(3, {"abc", "def"});

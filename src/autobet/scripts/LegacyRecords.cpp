@@ -53,6 +53,20 @@ bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
     return false;
 }
 
+std::string UnknownScriptRecordFormat(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < LegacyRecordSize || IsLegacyScriptFile(bytes)) return {};
+    std::string_view header(reinterpret_cast<const char*>(bytes.data()), LegacyTextSize);
+    while (!header.empty() && (header.back() == ' ' || header.back() == '\0')) header.remove_suffix(1);
+    if (!std::all_of(header.begin(), header.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })) return {};
+    for (std::string_view known : LegacyHeaders) {
+        // The maker's part of a header: all but its version number.
+        const std::string_view maker = known.substr(0, known.rfind(' ') + 1);
+        if (header.size() > maker.size() && header.starts_with(maker)) return std::string(header);
+    }
+    return {};
+}
+
 std::vector<LegacyRecord> ReadLegacyRecords(const std::vector<std::uint8_t>& bytes)
 {
     std::vector<LegacyRecord> records;

@@ -47,6 +47,12 @@ enum : std::int16_t {
 // True when the file's first record carries one of the header lines.
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes);
 
+// A record file of a version this program does not know: a whole first record whose text is
+// a header line of one of the makers above ("Kolvarin AutoBets, Data Format 6.0") but none of
+// the headers above, in printable characters, blank-padded to the end of its field as a header
+// record is. Its header line, the format's name; empty for any other file.
+std::string UnknownScriptRecordFormat(const std::vector<std::uint8_t>& bytes);
+
 // Records 2.. in file order, empty records left out. The text is the field as stored (its
 // single-byte characters as UTF-8), blanks included; a CR, LF or TAB in it reads as a blank.
 struct LegacyRecord {

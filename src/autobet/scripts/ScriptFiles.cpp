@@ -93,6 +93,12 @@ std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes)
 bool ScriptFileLines(const std::vector<std::uint8_t>& bytes, std::vector<std::string>& lines, std::string& reason)
 {
     if (IsLegacyScriptFile(bytes)) return ConvertLegacyScript(bytes, lines, reason);
+    // Records of a later version are no text: refused whole, never read as one long line.
+    if (const std::string format = UnknownScriptRecordFormat(bytes); !format.empty()) {
+        reason = "The file is of the record format \"" + format + "\", which this version of Kolvarin cannot read. " +
+                 "It was left as it is.";
+        return false;
+    }
     lines = PlainTextLines(bytes);
     return true;
 }

@@ -24,7 +24,8 @@ inline constexpr std::size_t MaxScriptFileBytes = std::size_t{64} << 20;
 // --- The file format -------------------------------------------------------------------
 
 // The lines of a file's bytes: plain text, or the converted lines of an older-format file.
-// False with the reason when an older-format file cannot be converted.
+// False with the reason when an older-format file cannot be converted, or when the file is
+// one of records of a format this version does not know (the reason names it).
 bool ScriptFileLines(const std::vector<std::uint8_t>& bytes, std::vector<std::string>& lines, std::string& reason);
 // Plain text alone, every TAB a blank.
 std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes);

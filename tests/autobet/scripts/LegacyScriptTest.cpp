@@ -75,6 +75,33 @@ TEST(LegacyRecords, OnlyTheThreeHeadersExactlyMarkTheFormat)
     EXPECT_FALSE(IsLegacyScriptFile(Bytes("Kolvarin AutoBets")));
 }
 
+// A first record that carries a maker's header line of a version this program does not know,
+// padded as a header record is, marks a record file it cannot read; a text file whose first
+// line reads so does not.
+TEST(LegacyRecords, AHeaderOfAnUnknownVersionNamesItsFormat)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string format;
+    };
+    const Case cases[] = {
+        {"a newer version", Record("Kolvarin AutoBets, Data Format 6.0") + Record("bet 5 on field", 30),
+         "Kolvarin AutoBets, Data Format 6.0"},
+        {"the other maker's", Record("Pellinorex AutoBets, Data Format 7.2"), "Pellinorex AutoBets, Data Format 7.2"},
+        {"a known version run on", Record("Kolvarin AutoBets, Data Format 5.01"), "Kolvarin AutoBets, Data Format 5.01"},
+        {"a known version", Record("Kolvarin AutoBets, Data Format 5.0"), ""},
+        {"text whose first line reads so", "Kolvarin AutoBets, Data Format 6.0\r\n" + std::string(300, 'x'), ""},
+        {"shorter than a record", "Kolvarin AutoBets, Data Format 6.0", ""},
+        {"another program's", Record("Other AutoBets, Data Format 6.0"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UnknownScriptRecordFormat(Bytes(c.file)), c.format);
+        EXPECT_FALSE(!c.format.empty() && IsLegacyScriptFile(Bytes(c.file)));
+    }
+}
+
 TEST(LegacyRecords, ABlockOpenedByCodeOneClosesAfterTheLastRecord)
 {
     EXPECT_EQ(Converted(LegacyFile({{"place 6 has won 2", 1}, {"place 8 has won 3", 20}})),
