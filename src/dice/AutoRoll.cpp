@@ -19,6 +19,16 @@ void EnterHyperDriveDisplay()
 
 namespace {
 
+// Hyper-Drive keeps no check stacks: as it ends, every seat's are rebuilt.
+void RebuildChecksAfterHyperDrive()
+{
+    if (!RollHooks.UpdateBetChecks) return;
+    for (SeatIndex seat = 1; seat <= 8; ++seat) {
+        for (BetSlot slot = 1; slot <= 91; ++slot) RollHooks.UpdateBetChecks(seat, slot);
+        for (BetSlot slot = 100; slot <= 199; ++slot) RollHooks.UpdateBetChecks(seat, slot);
+    }
+}
+
 void StopRunningRoll()
 {
     // Step 1.1.
@@ -37,13 +47,7 @@ void StopRunningRoll()
     if (!Game.AutoRollStopReason.empty()) AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, 513);
     ShowAutoRollCaptions();
     if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
-    // Hyper-Drive kept no check stacks: rebuild every seat's.
-    if (RollHooks.UpdateBetChecks) {
-        for (SeatIndex seat = 1; seat <= 8; ++seat) {
-            for (BetSlot slot = 1; slot <= 91; ++slot) RollHooks.UpdateBetChecks(seat, slot);
-            for (BetSlot slot = 100; slot <= 199; ++slot) RollHooks.UpdateBetChecks(seat, slot);
-        }
-    }
+    RebuildChecksAfterHyperDrive();
     CallHook(RollHooks.RedrawLayout);
 }
 
@@ -68,7 +72,9 @@ void ChangeThrottle(std::int32_t throttle)
     Dice.Throttle = throttle < 0 ? 0 : throttle > 12 ? 12 : throttle;
     if (Game.AutoRollActive) {
         if (Dice.Throttle == 12 && Game.HyperDriveActive) {
+            // Hyper-Drive ends here as much as at a stop: Auto-Roll draws what it left.
             Game.HyperDriveActive = 0;
+            RebuildChecksAfterHyperDrive();
             CallHook(RollHooks.RedrawLayout);
             CallHook(RollHooks.SetTableTimersEnabled, true);
         } else if (Dice.Throttle != 12 && !Game.HyperDriveActive) {

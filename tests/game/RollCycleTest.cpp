@@ -471,6 +471,46 @@ TEST_F(RollCycle, TheThrottleSwitchesARunningForm)
     EXPECT_TRUE(TimerStates.back());
 }
 
+TEST_F(RollCycle, SwitchingHyperDriveToAutoRollRebuildsTheChecksItDidNotKeep)
+{
+    // The program's own rebuild behind the hook, so that what the layout shows can be read.
+    RollHookSet hooks;
+    hooks.UpdateBetChecks = [](SeatIndex seat, BetSlot slot) { UpdateBetChecks(seat, slot); };
+    hooks.RedrawLayout = [this] { ++Redraws; };
+    InstallRollHooks(hooks);
+    auto passLineChecks = [] {
+        int rows = 0;
+        for (int r = 1; r <= Checks.CheckDropCount; ++r)
+            rows += Checks.CheckDrops[r].Seat == 1 && Checks.CheckDrops[r].Slot == 43;
+        return rows;
+    };
+    // Bob's $1 on the Pass Line, taken down once it is decided; no bet needed to shoot.
+    Rules.BetNeededToShoot = 0;
+    Game.PlayerNames[1] = "Bob";
+    Game.Shooter = Dice.OriginalShooter = 1;
+    Game.Bankroll[1] = Dollars(1000);
+    const auto passLine = static_cast<std::size_t>(SeatSlotIndex(1, 43));
+    Game.BetAmounts[passLine] = Dollars(1);
+    Game.CurrentBetsTotal[1] = Dollars(1);
+    Game.WorkingState[passLine] = 1;
+    UpdateBetChecks(1, 43);
+    ASSERT_EQ(passLineChecks(), 1);
+
+    // Hyper-Drive at throttle 6 until the bet is settled, then the throttle to 12: Auto-Roll
+    // goes on, and is stopped.
+    Dice.Throttle = 6;
+    OnAfterRoll([&] {
+        if (Game.HyperDriveActive && Game.BetAmounts[passLine] == 0) ChangeThrottle(12);
+    });
+    OnYield = [&] {
+        if (Game.AutoRollActive && !Game.HyperDriveActive) ToggleAutoRoll();
+    };
+    ToggleAutoRoll();
+    ASSERT_EQ(Game.AutoRollActive, 0);
+    ASSERT_EQ(Game.BetAmounts[passLine], 0);
+    EXPECT_EQ(passLineChecks(), 0);
+}
+
 TEST_F(RollCycle, StoppingHyperDriveRebuildsEveryChecks)
 {
     int updates = 0;
