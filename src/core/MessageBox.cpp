@@ -1,5 +1,6 @@
 #include "core/MessageBox.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -19,6 +20,9 @@ std::function<void(MessageBoxState&)> ShowModeless;
 std::function<void()> CloseModeless;
 SystemQuestion Question;
 std::function<void()> AutoRollStopper;
+// The writers run before the program waits for the user.
+std::array<void (*)(), 4> WritersBeforeWaiting{};
+bool WritingBeforeWaiting = false;
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -60,7 +64,28 @@ void InstallSystemQuestion(SystemQuestion question) { Question = std::move(quest
 
 std::int32_t AskSystemQuestion(const std::string& text, const std::string& title)
 {
+    WriteBeforeWaitingForUser();
     return Question ? Question(text, title) : AnswerNo;
+}
+
+void RegisterWriteBeforeWaiting(void (*write)())
+{
+    for (auto& slot : WritersBeforeWaiting) {
+        if (slot == write) return;
+        if (slot == nullptr) {
+            slot = write;
+            return;
+        }
+    }
+}
+
+void WriteBeforeWaitingForUser()
+{
+    if (WritingBeforeWaiting) return;
+    WritingBeforeWaiting = true;
+    for (auto write : WritersBeforeWaiting)
+        if (write != nullptr) TrapErrors("WriteBeforeWaitingForUser", write);
+    WritingBeforeWaiting = false;
 }
 
 void InstallAutoRollStopper(std::function<void()> stop) { AutoRollStopper = std::move(stop); }
@@ -135,6 +160,7 @@ std::int32_t ShowMessageBox(bool modal)
         if (ShowModeless) ShowModeless(Messages);
         return Messages.MessageAnswer;
     }
+    WriteBeforeWaitingForUser();
     if (Presenter) {
         Presenter(Messages);
     } else {

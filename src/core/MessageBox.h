@@ -115,6 +115,13 @@ using SystemQuestion = std::function<std::int32_t(const std::string& text, const
 void InstallSystemQuestion(SystemQuestion question);
 std::int32_t AskSystemQuestion(const std::string& text, const std::string& title);
 
+// What must be on the disk before the program waits for the user: a writer that holds such
+// data (the rolls a recorder has not yet written) registers once, and every box, dialog and
+// question that waits for an answer runs the writers first (a box kept off the screen in
+// Hyper-Drive waits for nobody). A writer that itself shows a box is not run again for it.
+void RegisterWriteBeforeWaiting(void (*write)());
+void WriteBeforeWaitingForUser();
+
 // Stops automatic rolling (ToggleAutoRoll while AutoRollActive is set). The roll cycle
 // installs it; without it the flags are only cleared.
 void InstallAutoRollStopper(std::function<void()> stop);

@@ -36,6 +36,14 @@ FileLock RecordingLock;
 void ForgetRecordedRolls() { Recorded = RecordedRolls{}; Recorded.LastWrite = MillisecondClock(); }
 bool RecordedRollsPending() { return Recorded.From < Recorded.To; }
 
+// The rolls held reach the file before the program waits for the user (a stop reason shown as
+// Hyper-Drive ends, a question, any box): the user may well end the program from there.
+void WriteHeldRolls()
+{
+    if (RecordedRollsPending()) SaveDiceRollFile();
+}
+bool WriterRegistered = false;
+
 void ShowStop(const std::string& text, const std::string& title)
 {
     if (Game.HyperDriveActive) return;
@@ -161,6 +169,10 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
     DiceRollWindow.DiceRollFileSelEnd = next + 1;
     // The rolls to write stay one run: a roll away from it writes the run first.
     if (Recorded.From == Recorded.To) {
+        if (!WriterRegistered) {
+            RegisterWriteBeforeWaiting(&WriteHeldRolls);
+            WriterRegistered = true;
+        }
         Recorded.From = at;
         Recorded.To = at + 1;
     } else if (at == Recorded.To) {

@@ -189,6 +189,7 @@ std::int32_t ShowFileDialog(const FileDialogRequest& request)
 {
     RegisterBuiltInActions();
     Messages.MessageAnswer = AnswerCancel;
+    WriteBeforeWaitingForUser();
     if (Presenter) Presenter(request);
     return Messages.MessageAnswer;
 }

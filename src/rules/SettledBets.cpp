@@ -5,6 +5,7 @@
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
 #include "rules/BetLimits.h"
 #include "rules/BetOperations.h"
 #include "rules/MoneyMath.h"
@@ -284,6 +285,7 @@ void LayoutSettleBetForm(SeatIndex seat)
     const std::int32_t last = lostRows ? Rules.LostSettleChoice[seat] : Rules.WonSettleChoice[seat];
     d.DefaultButton = d.RebetEnabled && last >= 0 && last <= 6 ? last : 0;
     // Without a window to ask, the bet comes down (the one answer that is always allowed).
+    WriteBeforeWaitingForUser();
     const int button = RulesHooks.ShowSettleDialog ? RulesHooks.ShowSettleDialog(d) : 0;
     AnswerSettleDialog(button);
 }

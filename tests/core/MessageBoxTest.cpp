@@ -189,6 +189,42 @@ TEST_F(MessageBoxTest, OnlyTheUsersOwnQuestionShowsDuringHyperDrive)
     EXPECT_EQ(Game.AutoRollStopReason, "Save?");
 }
 
+// A writer registered to run before the program waits for the user. It stays registered for
+// the rest of the run, so it only counts while a test arms it.
+bool WriterArmed = false;
+std::vector<std::string> WriterSaw;
+void NoteBoxAboutToWait()
+{
+    if (!WriterArmed) return;
+    WriterSaw.push_back(Messages.MessageText);
+    if (WriterSaw.size() == 1) AskUser("The writer's own box", "Writer", 0, MbOk);   // not run again for it
+}
+
+TEST_F(MessageBoxTest, WritersRunBeforeEveryBoxThatWaitsForTheUser)
+{
+    RegisterWriteBeforeWaiting(&NoteBoxAboutToWait);
+    RegisterWriteBeforeWaiting(&NoteBoxAboutToWait);        // once is enough
+    WriterArmed = true;
+    WriterSaw.clear();
+    InstallSystemQuestion([](const std::string&, const std::string&) { return AnswerYes; });
+    AskUser("A modal box", "Box", 0, MbOk);
+    AskUser("A modeless box", "Box", 0, 0, false);         // stands without waiting
+    CloseModelessMessageBox();
+    Game.HyperDriveActive = FlagOn;
+    AskUser("Kept as the stop reason", "Box", 0, MbOk);     // nobody sees it
+    AskUserEvenInHyperDrive("The user's own question", "Box", 540, MbYes | MbNo);
+    Game.HyperDriveActive = 0;
+    AskSystemQuestion("The system's question", "Box");
+    WriterArmed = false;
+    // The modal box, the user's question in Hyper-Drive and the system's question (which
+    // leaves the box's text alone).
+    ASSERT_EQ(WriterSaw.size(), 3u);
+    EXPECT_EQ(WriterSaw[0], "A modal box");
+    EXPECT_EQ(WriterSaw[1], "The user's own question");
+    ASSERT_GE(box.Shown.size(), 2u);
+    EXPECT_EQ(box.Shown[1].Text, "The writer's own box");
+}
+
 TEST_F(MessageBoxTest, YesToAutoBetActiveEndsTheScript)
 {
     Game.AutoBettingRunning = -1;

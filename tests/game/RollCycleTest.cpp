@@ -424,6 +424,55 @@ TEST_F(RollCycle, RecordingIsWrittenToTheFileAtTheEndOfTheCall)
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 21);
 }
 
+TEST_F(RollCycle, RecordedRollsAreInTheFileBeforeABoxWaitsForTheUser)
+{
+    struct Row {
+        const char* Form;
+        std::int32_t Throttle;
+        bool AskToStop;             // the user's stop question during the 20th roll's yield
+        std::vector<std::string> Boxes;
+        std::vector<std::uintmax_t> RollsInTheFile;   // as each box comes up
+    };
+    const Row rows[] = {
+        {"Hyper-Drive stopped by Auto-Stop", 0, false, {"Stopped by Auto-Stop."}, {37}},
+        {"Auto-Roll stopped by Auto-Stop", 12, false, {"Stopped by Auto-Stop"}, {37}},
+        {"a stop question in Hyper-Drive", 0, true, {"Do you want to stop the Hyper-Drive?", "Stopped by Auto-Stop."}, {20, 37}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Form);
+        TempFolder temp("rollcycle-record");
+        const std::string path = (temp.Path() / "new.rol").string();
+        ResetAllState();
+        SeatShooter(1);
+        ASSERT_TRUE(OpenDiceRollFile(path));
+        DiceFiles.DiceRollFileMode = RecorderRecord;
+        Dice.Throttle = row.Throttle;
+        Dice.AutoRollDelay = 0;
+        Dice.AutoStopInterval = Dollars(37);
+        std::vector<std::string> boxes;
+        std::vector<std::uintmax_t> rollsInTheFile;
+        InstallMessagePresenter([&](MessageBoxState& box) {
+            boxes.push_back(box.MessageText);
+            rollsInTheFile.push_back(fs::file_size(path));
+            PressMessageButton(box.MessageFlags & MbOk ? ButtonOk : ButtonNo, false);
+            CloseMessageBoxWith({}, {}, 0);
+        });
+        bool asked = false;
+        OnYield = [&] {
+            if (row.AskToStop && !asked && SessionRolls() == 20) {
+                asked = true;
+                AskToStopAutomaticPlay();
+            }
+        };
+        ToggleAutoRoll();
+        InstallMessagePresenter(nullptr);
+        EXPECT_EQ(boxes, row.Boxes);
+        EXPECT_EQ(rollsInTheFile, row.RollsInTheFile);
+        EXPECT_EQ(fs::file_size(path), 37u);
+        CloseDiceRollFile();
+    }
+}
+
 TEST_F(RollCycle, PromptsForTheAutoStopAndTheDelay)
 {
     struct Row {
