@@ -8,22 +8,32 @@
 
 namespace {
 
+// The line edit's own "no maximum length".
+constexpr int NoMaxLength = 32767;
+
 // A box's rule, consulted by the box for every change of its text (typed, pasted by any road,
 // dropped, undone); it also keeps the keys typed with Alt or Ctrl out of the text.
 class RuleFilter : public QValidator {
 public:
-    RuleFilter(QLineEdit* box, TextRule rule) : QValidator(box), box_(box), rule_(std::move(rule))
+    // Takes over the box's maximum length as its limit.
+    RuleFilter(QLineEdit* box, TextRule rule)
+        : QValidator(box), box_(box), rule_(std::move(rule)), limit_(box->maxLength() < NoMaxLength ? box->maxLength() : 0)
     {
         setObjectName(Name());
+        box->setMaxLength(NoMaxLength);
     }
     static QString Name() { return QStringLiteral("kolvarinTextRule"); }
     void Set(TextRule rule) { rule_ = std::move(rule); }
+    int Limit() const { return limit_; }
+    void SetLimit(int limit) { limit_ = limit > 0 && limit < NoMaxLength ? limit : 0; }
 
-    // The box asks before every change. An unmodified box holds the program's own text (or
-    // has been undone back to it), which is not judged.
+    // The box asks before every change, with the whole text the change would make. An
+    // unmodified box holds the program's own text (or has been undone back to it), which is
+    // not judged.
     State validate(QString& input, int&) const override
     {
         if (!box_->isModified() || !rule_) return Acceptable;
+        if (limit_ > 0 && input.size() > limit_) return Invalid;
         return rule_(input) ? Acceptable : Invalid;
     }
 
@@ -42,9 +52,10 @@ protected:
 private:
     QLineEdit* box_;
     TextRule rule_;
+    int limit_;
 };
 
-RuleFilter* RuleOf(QLineEdit* box)
+RuleFilter* RuleOf(const QLineEdit* box)
 {
     // Found by its name (it carries no meta-object of its own).
     return static_cast<RuleFilter*>(box->findChild<QObject*>(RuleFilter::Name(), Qt::FindDirectChildrenOnly));
@@ -56,7 +67,7 @@ NumericBoxState StateOf(const QLineEdit* box)
     state.Text = box->text().toStdString();
     state.SelStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     state.SelLength = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-    state.MaxLength = box->maxLength();
+    state.MaxLength = TextLimit(box);
     return state;
 }
 
@@ -76,7 +87,7 @@ public:
     // The whole-text rule of the same filter.
     bool Passes(const QString& text) const
     {
-        return NumericTextPasses(text.toStdString(), decimals_, allowMinus_, box_->maxLength());
+        return NumericTextPasses(text.toStdString(), decimals_, allowMinus_, TextLimit(box_));
     }
 
 protected:
@@ -117,9 +128,11 @@ void SetTextRule(QLineEdit* box, TextRule rule)
     RuleFilter* filter = RuleOf(box);
     if (!rule) {
         if (filter) {
+            const int limit = filter->Limit();
             box->setValidator(nullptr);
             box->removeEventFilter(filter);
             delete filter;
+            box->setMaxLength(limit > 0 ? limit : NoMaxLength);
         }
         return;
     }
@@ -130,6 +143,26 @@ void SetTextRule(QLineEdit* box, TextRule rule)
     filter = new RuleFilter(box, std::move(rule));
     box->setValidator(filter);
     box->installEventFilter(filter);
+}
+
+void SetTextLimit(QLineEdit* box, int limit)
+{
+    if (!box) return;
+    RuleFilter* filter = RuleOf(box);
+    if (!filter) {
+        box->setMaxLength(limit > 0 ? limit : NoMaxLength);
+        return;
+    }
+    filter->SetLimit(limit);
+    // As the box's own maximum length does: a longer text of the program's is cut.
+    if (filter->Limit() > 0 && box->text().size() > filter->Limit()) box->setText(box->text().left(filter->Limit()));
+}
+
+int TextLimit(const QLineEdit* box)
+{
+    if (!box) return 0;
+    if (const RuleFilter* filter = RuleOf(box)) return filter->Limit();
+    return box->maxLength() < NoMaxLength ? box->maxLength() : 0;
 }
 
 void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus)

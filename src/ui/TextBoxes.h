@@ -18,8 +18,17 @@ class QLineEdit;
 using TextRule = std::function<bool(const QString& text)>;
 void SetTextRule(QLineEdit* box, TextRule rule);
 
+// The length limit of a box, 0 for none. A box with a rule holds its limit in the rule, and a
+// text longer than it is refused whole on every road, as any text the rule refuses: the box
+// itself cuts nothing (a line edit's own maximum length would cut a paste to fit before the
+// rule sees it, so that "1.234" would go into a 4-character box as "1.23"). The rule takes
+// over the box's maximum length when it is set, and gives it back when it is removed; set the
+// limit of a box that has a rule through SetTextLimit, never the box's own maximum length.
+void SetTextLimit(QLineEdit* box, int limit);
+int TextLimit(const QLineEdit* box);
+
 // The numeric filter: each key typed passes FilterNumericKey and every whole text
-// NumericTextPasses, with the box's maximum length. Calling it again changes the decimals and
+// NumericTextPasses, with the box's length limit. Calling it again changes the decimals and
 // the minus; decimals < 0 removes the filter.
 void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus);
 

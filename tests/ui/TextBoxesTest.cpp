@@ -1,6 +1,7 @@
 // The filtered text boxes: one filter on every road into a box (typing, Ctrl+V, Shift+Insert,
-// the middle-click paste, the context menu's Paste, a drop; keys with Alt held), for a table
-// of the program's boxes.
+// the middle-click paste, the context menu's Paste, a drop; keys with Alt held), on the whole
+// text the road would make, for a table of every filtered box of the program. A text that does
+// not fit or does not pass whole goes in nowhere, and the program holds what the box shows.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -15,17 +17,38 @@
 
 #include "autoplay/AutoPlayState.h"
 #include "config/ConfigureState.h"
+#include "config/pages/RollRate.h"
+#include "config/pages/BetsPageRules.h"
+#include "core/Amounts.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "core/CoreState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
+#include "dicefiles/DiceRollWindowState.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
+#include "platform/Platform.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TempFolder.h"
 #include "ui/TextBoxes.h"
 #include "ui/autoplay/frmAutoPlay.h"
+#include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
+#include "ui/config/ChecksDicePage.h"
+#include "ui/config/CompsPage.h"
+#include "ui/config/DropPanel.h"
 #include "ui/config/PayoffsPage.h"
 #include "ui/config/ProbabilityPage.h"
 #include "ui/config/frmConfigure.h"
+#include "ui/dicefiles/frmDiceRollFiles.h"
+#include "ui/logs/frmSessions.h"
+#include "ui/main/TableView.h"
+#include "ui/main/frmCrapTable.h"
+#include "ui/main/frmMessageBox.h"
+#include "ui/main/frmSettleBet.h"
+#include "ui/stats/frmCheckStacks.h"
 
 namespace {
 
@@ -39,6 +62,8 @@ void Type(QLineEdit& box, const QString& text)
 
 enum class Road { Typing, CtrlV, ShiftInsert, MiddleClick, ContextMenu, Drop, AltKeys };
 const char* const RoadNames[] = {"typing", "Ctrl+V", "Shift+Insert", "middle click", "context menu", "drop", "Alt keys"};
+constexpr Road AllRoads[] = {Road::Typing, Road::CtrlV, Road::ShiftInsert, Road::MiddleClick, Road::ContextMenu, Road::Drop,
+                             Road::AltKeys};
 
 // Puts the text into the box by the road, as the user does.
 void Deliver(QLineEdit* box, Road road, const QString& text)
@@ -55,8 +80,15 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Road::MiddleClick:
-        clipboard->setText(text, QClipboard::Selection);
-        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(2, box->height() / 2));
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
+        } else {
+            // No selection clipboard here: what the box does at the release of a middle click
+            // (the selection's text put in at the caret).
+            box->deselect();
+            box->insert(text);
+        }
         break;
     case Road::ContextMenu: {
         clipboard->setText(text);
@@ -76,7 +108,7 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
         if (!box->acceptDrops()) break;
         QMimeData data;
         data.setText(text);
-        const QPointF at(2, box->height() / 2);
+        const QPointF at(box->width() - 2, box->height() / 2);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
         QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -96,127 +128,362 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
     QApplication::processEvents();
 }
 
-// One box of the program, reached as the user reaches it.
+// A text a box refuses whole: put by the road after the box's own Start text (the caret at its
+// end), and what typing it key by key leaves there (the keys that pass).
+struct Refusal {
+    std::string Text;
+    std::string Typed;
+    std::string Start = "";
+};
+
+// One filtered box of the program, reached as the user reaches it.
 struct BoxCase {
     const char* Name;
     std::function<QLineEdit*()> Open;   // opens its window and gives the box
-    const char* Good;                   // a text the box takes
-    const char* Bad;                    // one it refuses (whole)
-    const char* TypedBad;               // what typing the refused text leaves: its passing keys
-    bool ContextMenu;                   // the box has the context menu road
+    std::string Good;                   // a text the box takes
+    std::vector<Refusal> Refused = {};
+    // Whether the program holds what the box shows (after what the box does to store it);
+    // empty for a box whose text is read only when it is used.
+    std::function<bool(const QString& shown)> Holds = {};
+    bool ContextMenu = true;    // the box has the context menu road
+    bool KeysOfItsOwn = true;   // Ctrl+V and Shift+Insert paste (the key-in box hands them to the table)
+    std::string Start = "";     // the box's text before each road, where a refusal names none
 };
+
+std::function<bool(const QString&)> HoldsMoney(const Money& setting)
+{
+    return [&setting](const QString& shown) { return setting == ConvertToCurrency(shown.toStdString()); };
+}
+
+const std::string Nines(500, '9');
+
+// The texts of a 2-decimal money box of at most 7 characters.
+std::vector<Refusal> SevenCharacterMoney()
+{
+    return {{"99999999", "9999999"}, {Nines, "9999999"}, {"12345.678", "12345.6"}, {"25e2", "252"}};
+}
 
 class FilteredBoxes : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAllState(); }
+    void SetUp() override
+    {
+        ResetAllState();
+        // The program's clipboard is the system's, as the program installs it.
+        InstallClipboard({[] { return QApplication::clipboard()->text().toStdString(); },
+                          [](const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); }});
+    }
     void TearDown() override
+    {
+        CloseAll();
+        InstallClipboard({});
+    }
+    // A dice roll file of 40 rolls, open.
+    void OpenRollFile()
+    {
+        temp = std::make_unique<TempFolder>("boxes");
+        Core.DataFolder = temp->Slashed();
+        const std::string path = temp->Slashed() + "rolls.rol";
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 40; ++i) out.put(static_cast<char>(DiceRollCode(i % 6 + 1, (i / 6) % 6 + 1)));
+        out.close();
+        ASSERT_TRUE(OpenDiceRollFile(path));
+    }
+    void CloseAll()
     {
         dialog.reset();
         CloseAutoPlayWindow();
+        CloseSessionsWindow();
+        if (DiceRollFilesWindow()) DiceRollFilesWindow()->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmCheckStacks*>(w)) w->close();
+        table.reset();
+        message.reset();
+        settle.reset();
         plain.reset();
         QApplication::processEvents();
+        if (DiceRollFileIsOpen()) CloseDiceRollFile();
     }
-    void OpenConfigure(int page)
+    template <class Window>
+    static Window* Active(Window* w)
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    template <class Page>
+    Page* OpenConfigure(int page)
     {
         ::Configure.ConfigTab = page;
         dialog = std::make_unique<frmConfigure>();
         dialog->show();
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        Active(dialog.get());
+        return static_cast<Page*>(dialog->Page(page));
     }
-    std::vector<BoxCase> Boxes()
+    static void SeatBo()
     {
-        return {
-            {"Bets: odds allowed on 4 and 10",
-             [this] {
-                 OpenConfigure(PageBets);
-                 return static_cast<BetsPage*>(dialog->Page(PageBets))->txtOddsAllowed410;
-             },
-             "3", "-100", "100", true},
-            {"Bets: maximum bet",
-             [this] {
-                 OpenConfigure(PageBets);
-                 return static_cast<BetsPage*>(dialog->Page(PageBets))->txtMaxPlacardBet;
-             },
-             "2500.5", "25e2", "252", true},
-            {"Payoffs: a pays-to cell",
-             [this] {
-                 OpenConfigure(PagePayoffs);
-                 auto* p = static_cast<PayoffsPage*>(dialog->Page(PagePayoffs));
-                 const PayoffGridGeometry& g = p->Geometry();
-                 QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, QPoint(g.L4 + g.W4 + 8, g.T + 3));
-                 return p->txtPayoffs;
-             },
-             "34", "2.5", "25", false},
-            {"Probability: the cell editor",
-             [this] {
-                 OpenConfigure(PageProbability);
-                 return static_cast<ProbabilityPage*>(dialog->Page(PageProbability))->txtPercent;
-             },
-             "-1.5", "1.2345", "1.234", false},
-            {"Auto-Play: an amount box",
-             [] {
-                 Game.PlayerNames[2] = "Bo";
-                 ResetSeat(2);
-                 ShowAutoPlayWindow(nullptr, false);
-                 frmAutoPlay* w = AutoPlayWindow();
-                 w->activateWindow();
-                 EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-                 return w->txtModifyAmount[9];
-             },
-             "12.5", "1-2", "12", true},
-            {"a whole-number box",
-             [this] {
-                 plain = std::make_unique<QLineEdit>();
-                 SetNumericKeyFilter(plain.get(), 0, false);
-                 plain->show();
-                 plain->activateWindow();
-                 EXPECT_TRUE(QTest::qWaitForWindowActive(plain.get()));
-                 return plain.get();
-             },
-             "42", "4 2", "42", true},
-        };
+        Game.PlayerNames[2] = "Bo";
+        ResetSeat(2);
     }
+    std::vector<BoxCase> Boxes();
 
     ScriptedMessageBox messages;
     std::unique_ptr<frmConfigure> dialog;
+    std::unique_ptr<frmCrapTable> table;
+    std::unique_ptr<frmMessageBox> message;
+    std::unique_ptr<frmSettleBet> settle;
     std::unique_ptr<QLineEdit> plain;
+    std::unique_ptr<TempFolder> temp;
 };
+
+std::vector<BoxCase> FilteredBoxes::Boxes()
+{
+    auto bets = [this](QLineEdit* BetsPage::*box) {
+        return [this, box] { return OpenConfigure<BetsPage>(PageBets)->*box; };
+    };
+    std::vector<BoxCase> rows = {
+        {"Bets: minimum bet", bets(&BetsPage::txtMinPlacardBet), "2500.5", SevenCharacterMoney(), HoldsMoney(Rules.MinBet)},
+        {"Bets: maximum bet", bets(&BetsPage::txtMaxPlacardBet), "2500.5", SevenCharacterMoney(), HoldsMoney(Rules.MaxBet)},
+        {"Bets: minimum prop bet", bets(&BetsPage::txtMinPlacardPropBet), "1", SevenCharacterMoney(), HoldsMoney(Rules.MinPropBet)},
+        {"Bets: maximum prop bet payoff", bets(&BetsPage::txtMaxPropBetPayoff), "30000", SevenCharacterMoney(),
+         HoldsMoney(Rules.MaxPropBetPayoff)},
+        {"Bets: maximum odds bet", bets(&BetsPage::txtMaxOddsBet), "5000", SevenCharacterMoney(), HoldsMoney(Rules.MaxOddsBet)},
+        {"Bets: odds allowed on 4 and 10", bets(&BetsPage::txtOddsAllowed410), "3",
+         {{"-100", "100"}, {"12345", "1234"}, {"1.234", "1.23"}}, HoldsMoney(Rules.OddsAllowed410)},
+        {"Bets: odds allowed on 5 and 9", bets(&BetsPage::txtOddsAllowed59), "4",
+         {{"12345", "1234"}, {"1.234", "1.23"}, {Nines, "9999"}}, HoldsMoney(Rules.OddsAllowed59)},
+        {"Bets: odds allowed on 6 and 8", bets(&BetsPage::txtOddsAllowed68), "5",
+         {{"1.234", "1.23"}, {"2.5.", "2.5"}}, HoldsMoney(Rules.OddsAllowed68)},
+        {"Bets: the largest Fire bet",
+         [this] {
+             Game.UseFireBet = FlagOn;
+             return OpenConfigure<BetsPage>(PageBets)->txtMaxFireBet;
+         },
+         "250", SevenCharacterMoney(), HoldsMoney(Rules.MaxFireBet)},
+    };
+    for (bool lay : {true, false}) {
+        auto holdsVig = [lay](const QString& shown) {
+            return (lay ? Rules.LayVigRate : Rules.BuyVigRate) == VigRateOfText(shown.toStdString());
+        };
+        rows.push_back({lay ? "Bets: Lay vig percentage" : "Bets: Buy vig percentage",
+                        [this, lay] {
+                            auto* page = OpenConfigure<BetsPage>(PageBets);
+                            QTest::mouseClick(page->picVigorish, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+                            return lay ? page->txtLayVigPct : page->txtBuyVigPct;
+                        },
+                        "4", {{"5.25", "5.2"}, {"1234", "123"}, {"-5", "5"}}, holdsVig});
+    }
+    rows.push_back({"Payoffs: a pays-to cell",
+                    [this] {
+                        auto* p = OpenConfigure<PayoffsPage>(PagePayoffs);
+                        const PayoffGridGeometry& g = p->Geometry();
+                        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, QPoint(g.L4 + g.W4 + 8, g.T + 3));
+                        return p->txtPayoffs;
+                    },
+                    "34",
+                    {{"2.5", "25"}, {"123456", "12345"}},
+                    [this](const QString& shown) {
+                        return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
+                    },
+                    false});
+    rows.push_back({"Bankroll: the ATM amount", [this] { return OpenConfigure<BankrollPage>(PageBankroll)->txtAddSub; },
+                    "100", SevenCharacterMoney(), HoldsMoney(Rules.AtmAmount)});
+    rows.push_back({"Bankroll: a new session's starting bankroll",
+                    [this] {
+                        SeatBo();
+                        return OpenConfigure<BankrollPage>(PageBankroll)->txtBankrollInitAmount;
+                    },
+                    "-250", {{"-1234567", "-123456"}, {"12-3", "123"}, {Nines, "9999999"}}});
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back({"Checks/Dice: a check denomination",
+                        [this, i] { return OpenConfigure<ChecksDicePage>(PageChecksDice)->txtDenomination[i]; }, "50",
+                        SevenCharacterMoney(), HoldsMoney(Game.CheckDenominations[static_cast<std::size_t>(i + 1)])});
+    }
+    rows.push_back({"Checks/Dice: the roll rate",
+                    [this] { return OpenConfigure<ChecksDicePage>(PageChecksDice)->txtRollsPerHour; },
+                    "240",
+                    {{Nines, "99999999999999"}, {"1.23456", "1.2345"}, {"1e3", "13"}},
+                    [this](const QString& shown) {
+                        auto* page = static_cast<ChecksDicePage*>(dialog->Page(PageChecksDice));
+                        page->CommitPendingEntry();
+                        const RollRateCheck check =
+                            CheckRollRate(page->cmbRollsPerTime->currentIndex(), shown.toStdString());
+                        return !check.Ok || Rules.RollsPerHour == check.RollsPerHour;
+                    }});
+    rows.push_back({"Comps: the comp rate", [this] { return OpenConfigure<CompsPage>(PageComps)->txtCompRate; }, "12.5",
+                    {{"12.345", "12.34"}, {Nines, "99999"}, {"1.234", "1.2", "30"}, {"-5", "5"}},
+                    HoldsMoney(Rules.CompRate)});
+    rows.push_back({"Probability: rolls out of",
+                    [this] { return OpenConfigure<ProbabilityPage>(PageProbability)->txtRollsOutOf; }, "3600",
+                    {{"12345678", "1234567"}, {"1.23456", "1.2345"}}});
+    rows.push_back({"Probability: the cell editor",
+                    [this] { return OpenConfigure<ProbabilityPage>(PageProbability)->txtPercent; }, "-1.5",
+                    {{"1.2345", "1.234"}, {"1-2", "12"}}, {}, false});
+    for (bool first : {true, false}) {
+        rows.push_back({"Probability: a shooter's effectiveness",
+                        [this, first] {
+                            auto* page = OpenConfigure<ProbabilityPage>(PageProbability);
+                            dialog->mnuAxes->trigger();
+                            return first ? page->txtDie1SE : page->txtDie2SE;
+                        },
+                        "12.5", {{"1234567", "123456"}, {"12.345", "12.34"}}});
+    }
+    rows.push_back({"CheckStacks: a register's value",
+                    [] {
+                        SeatBo();
+                        auto* w = new frmCheckStacks();
+                        w->show();
+                        return Active(w)->txtCheckStack;
+                    },
+                    "-12.5", {{"1.23456", "1.2345"}, {"1-2", "12"}, {Nines, "99999999999999"}}});
+    for (int spot = 1; spot <= 4; ++spot) {
+        rows.push_back({"CheckStacks: a rail spot's register",
+                        [spot] {
+                            SeatBo();
+                            auto* w = new frmCheckStacks();
+                            w->show();
+                            Active(w);
+                            w->mnuSetStacks_Click();
+                            return w->txtStackNum[static_cast<std::size_t>(spot)];
+                        },
+                        "12", {{"123", "12"}, {"1.5", "15"}}});
+    }
+    for (int k = 9; k <= 12; ++k) {
+        rows.push_back({"Auto-Play: an amount box",
+                        [k] {
+                            SeatBo();
+                            ShowAutoPlayWindow(nullptr, false);
+                            return Active(AutoPlayWindow())->txtModifyAmount[static_cast<std::size_t>(k)];
+                        },
+                        "12.5", {{"1-2", "12"}, {"1.234", "1.23"}, {Nines, "99999999999999"}}});
+    }
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back({"Sessions: a histogram bound",
+                        [i] {
+                            SeatBo();
+                            ShowSessionsWindow(nullptr);
+                            frmSessions* w = Active(SessionsWindow());
+                            return i < 2 ? w->txtValueCount[static_cast<std::size_t>(i)]
+                                         : w->txtSDCount[static_cast<std::size_t>(i - 2)];
+                        },
+                        "-1.25", {{"1.23456", "1.2345"}, {"1-2", "12"}}});
+    }
+    rows.push_back({"Dice roll files: the next roll",
+                    [this] {
+                        OpenRollFile();
+                        ShowDiceRollFilesWindow(nullptr, false);
+                        return Active(DiceRollFilesWindow())->txtNextRollNum;
+                    },
+                    "25", {{"12345678901", "1234567890"}, {"1.5", "15"}}});
+    rows.push_back({"Dice roll files: the next roll without a file",
+                    [] {
+                        ShowDiceRollFilesWindow(nullptr, false);
+                        return Active(DiceRollFilesWindow())->txtNextRollNum;
+                    },
+                    "", {{"25", ""}}});
+    rows.push_back({"Dice roll files: the printout's font size",
+                    [] {
+                        ShowDiceRollFilesWindow(nullptr, false);
+                        return Active(DiceRollFilesWindow())->txtFontSize;
+                    },
+                    "12", {{"123", "12"}, {"1.5", "15"}},
+                    [](const QString& shown) {
+                        const int n = shown.toInt();
+                        return n < 6 || n > 20 || DiceRollWindow.DiceRollPrintFontSize == n;
+                    }});
+    for (std::int32_t flags : {MbMoneyInput | MbOneInput | MbOk, MbNumericInput | MbOneInput | MbOk}) {
+        const bool money = (flags & MbMoneyInput) != 0;
+        rows.push_back({money ? "Message box: a money amount" : "Message box: a number",
+                        [this, flags] {
+                            Messages.MessageText = "How much?";
+                            Messages.MessageTitle = "Title";
+                            Messages.MessageFlags = flags;
+                            Messages.PresetText1.clear();
+                            message = std::make_unique<frmMessageBox>(Messages);
+                            message->show();
+                            Active(message.get());
+                            return message->txtInput[0];
+                        },
+                        money ? "12.5" : "-1.2345",
+                        money ? std::vector<Refusal>{{"12345678901234567890", "12345678901234"}, {"1.234", "1.23"},
+                                                     {"-5", "5"}}
+                              : std::vector<Refusal>{{"1.23456", "1.2345"}, {"1-2", "12"}}});
+    }
+    for (int box : {5, 6}) {
+        rows.push_back({"Settling a bet: an amount box",
+                        [this, box] {
+                            settle = std::make_unique<frmSettleBet>();
+                            settle->show();
+                            Active(settle.get());
+                            QLineEdit* b = settle->txtModifyAmount[static_cast<std::size_t>(box)];
+                            b->setEnabled(true);
+                            return b;
+                        },
+                        "7.5", {{"1.234", "1.23"}, {"1-2", "12"}}});
+    }
+    rows.push_back({"Main window: the key-in box",
+                    [this] {
+                        table = std::make_unique<frmCrapTable>();
+                        table->resize(1100, 640);
+                        table->show();
+                        Active(table.get());
+                        Game.PlayerNames[1] = "Ann";
+                        Game.Bankroll[SeatPeriodIndex(1, 0)] = Dollars(1000);
+                        Game.CurrentPlayer = 1;
+                        QTest::keyClick(table->picLayout, Qt::Key_F9);
+                        return static_cast<QLineEdit*>(table->txtEnterBet);
+                    },
+                    "25", {{"1.234", "1.23"}, {"5.555", "5.55"}, {"2.5.", "2.5"}}, {}, true, false, "0"});
+    rows.push_back({"a whole-number box",
+                    [this] {
+                        plain = std::make_unique<QLineEdit>();
+                        SetNumericKeyFilter(plain.get(), 0, false);
+                        plain->show();
+                        return Active(plain.get());
+                    },
+                    "42", {{"4 2", "42"}}});
+    return rows;
+}
 
 TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
 {
-    const bool selection = QApplication::clipboard()->supportsSelection();
     for (const BoxCase& row : Boxes()) {
+        SCOPED_TRACE(row.Name);
         QLineEdit* box = row.Open();
         ASSERT_NE(box, nullptr) << row.Name;
         ASSERT_TRUE(box->isVisible()) << row.Name;
-        for (Road road : {Road::Typing, Road::CtrlV, Road::ShiftInsert, Road::MiddleClick, Road::ContextMenu, Road::Drop,
-                          Road::AltKeys}) {
-            if (road == Road::MiddleClick && !selection) continue;   // no selection clipboard here
+        for (Road road : AllRoads) {
             SCOPED_TRACE(testing::Message() << row.Name << ", " << RoadNames[static_cast<int>(road)]);
-            const bool open = road != Road::AltKeys && (road != Road::ContextMenu || row.ContextMenu);
-            for (bool good : {true, false}) {
+            const bool into = road != Road::AltKeys && (road != Road::ContextMenu || row.ContextMenu) &&
+                              (row.KeysOfItsOwn || (road != Road::CtrlV && road != Road::ShiftInsert));
+            std::vector<Refusal> texts;
+            if (!row.Good.empty()) texts.push_back({row.Good, row.Good});
+            texts.insert(texts.end(), row.Refused.begin(), row.Refused.end());
+            for (std::size_t t = 0; t < texts.size(); ++t) {
+                Refusal text = texts[t];
+                if (text.Start.empty()) text.Start = row.Start;
+                const bool good = t == 0 && !row.Good.empty();
                 box->setFocus();
-                box->setText(QString());   // the program's own text, then the user's road
                 QApplication::processEvents();
-                const QString text = QString::fromLatin1(good ? row.Good : row.Bad);
-                Deliver(box, road, text);
-                QString expected;
-                if (open && good) expected = text;
-                else if (road == Road::Typing) expected = QString::fromLatin1(row.TypedBad);
-                EXPECT_EQ(box->text().toStdString(), expected.toStdString()) << text.toStdString();
+                // The program's own text, then the user's road, with the caret at its end.
+                box->setText(QString::fromStdString(text.Start));
+                Deliver(box, road, QString::fromStdString(text.Text));
+                std::string expected = text.Start;
+                if (road == Road::Typing) expected = text.Start + text.Typed;
+                else if (into && good) expected = text.Start + text.Text;
+                EXPECT_EQ(box->text().toStdString(), expected) << "put in: " << text.Text.substr(0, 20);
+                if (row.Holds) {
+                    EXPECT_TRUE(row.Holds(box->text())) << "the program holds another value than " << box->text().toStdString();
+                }
             }
         }
-        dialog.reset();
-        CloseAutoPlayWindow();
-        QApplication::processEvents();
+        CloseAll();
     }
 }
 
 TEST_F(FilteredBoxes, ARefusedPasteStoresNothing)
 {
     // The two the users met: a minus into "4 and 10", a point into a digits-only cell.
-    QLineEdit* odds = Boxes()[0].Open();
+    QLineEdit* odds = Boxes()[5].Open();
     odds->setFocus();
     odds->selectAll();
     const Money before = Rules.OddsAllowed410;
@@ -225,7 +492,7 @@ TEST_F(FilteredBoxes, ARefusedPasteStoresNothing)
     EXPECT_EQ(Rules.OddsAllowed410, before);
     dialog.reset();
 
-    QLineEdit* paysTo = Boxes()[2].Open();
+    QLineEdit* paysTo = Boxes()[11].Open();
     auto* page = static_cast<PayoffsPage*>(dialog->Page(PagePayoffs));
     const int tag = page->Editor().Tag;
     const PayoffRecord record = Game.Payoffs[static_cast<std::size_t>(tag)];
@@ -255,6 +522,25 @@ TEST(TextBoxes, NumericFilterCanChangeAndGo)
     box.clear();
     box.insert(QStringLiteral("-1.5"));   // no rule is left behind either
     EXPECT_EQ(box.text(), QStringLiteral("-1.5"));
+}
+
+TEST(TextBoxes, TheLengthLimitGoesWithTheRule)
+{
+    // A box's maximum length becomes its rule's limit while the rule stands, and comes back
+    // when the rule goes; the limit can change either way.
+    QLineEdit box;
+    box.setMaxLength(4);
+    SetNumericKeyFilter(&box, 2, false);
+    EXPECT_EQ(TextLimit(&box), 4);
+    SetTextLimit(&box, 6);
+    EXPECT_EQ(TextLimit(&box), 6);
+    Type(box, QStringLiteral("1234567"));
+    EXPECT_EQ(box.text(), QStringLiteral("123456"));
+    SetNumericKeyFilter(&box, -1, false);
+    EXPECT_EQ(box.maxLength(), 6);
+    box.clear();
+    box.insert(QStringLiteral("abcdefgh"));   // no rule: the box cuts as it always did
+    EXPECT_EQ(box.text(), QStringLiteral("abcdef"));
 }
 
 TEST(TextBoxes, ColourBySign)

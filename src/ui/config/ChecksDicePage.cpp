@@ -226,6 +226,8 @@ void ChecksDicePage::BuildRollRate()
     SetTextColour(txtRollsPerHour, Blue);
     txtRollsPerHour->installEventFilter(this);
     connect(txtRollsPerHour, &QLineEdit::textChanged, this, [this] { ColorTextBoxBySign(txtRollsPerHour); });
+    // A rate put in by any other road than a key (a paste, a drop) is a change of the rate too.
+    connect(txtRollsPerHour, &QLineEdit::textEdited, this, [this] { rateChanged_ = true; });
     cmbRollsPerTime->DroppingDown = [this] { return !rateChanged_ || ValidateRollRate() == -1; };
     connect(cmbRollsPerTime, &QComboBox::currentIndexChanged, this, [this] { ShowRollRate(); });
     connect(cmbRollsPerTime, &QComboBox::activated, this, [this] { ShowRollRate(); });

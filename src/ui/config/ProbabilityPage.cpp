@@ -144,7 +144,7 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
     SetNumericKeyFilter(txtPercent, 3, true);
     // A locked cell takes no text by any road.
     SetTextRule(txtPercent, [this](const QString& text) {
-        return !EditorLocked() && NumericTextPasses(text.toStdString(), 3, true, txtPercent->maxLength());
+        return !EditorLocked() && NumericTextPasses(text.toStdString(), 3, true, TextLimit(txtPercent));
     });
     txtPercent->installEventFilter(this);   // after the key filter, so it sees the keys first
     connect(txtPercent, &QLineEdit::textChanged, this, [this] { ColorTextBoxBySign(txtPercent); });

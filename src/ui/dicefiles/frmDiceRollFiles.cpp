@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -219,6 +220,12 @@ void frmDiceRollFiles::CreateControls()
     txtNextRollNum->setPalette(blue);
     txtNextRollNum->installEventFilter(this);
     SetNumericKeyFilter(txtNextRollNum, 0, false);
+    // As its keys: nothing goes in by any road while no dice roll file is open or automatic
+    // play runs (a key asks to stop it; a paste or a drop only fails).
+    SetTextRule(txtNextRollNum, [this](const QString& text) {
+        return DiceRollFileIsOpen() && Game.AutoRollActive == 0 && Game.AutoBettingRunning == 0 &&
+               NumericTextPasses(text.toStdString(), 0, false, TextLimit(txtNextRollNum));
+    });
 
     // Recorder.
     FrameRecorder = Panel(c, QStringLiteral("Recorder status during game play"), 4320, 1680, 5052, 852);
@@ -730,7 +737,9 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == txtNextRollNum || watched == txtFontSize)
             QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // (The box's own context menu does not take it from the box: its Paste goes into the
+        // text as it stands.)
         if (watched == txtNextRollNum) txtNextRollNum->setText(QString::number(DiceFiles.DiceRollFileNextRoll));
         if (watched == txtFontSize) {
             bool ok = false;

@@ -55,6 +55,25 @@ KeyInBox::KeyInBox(frmCrapTable* owner) : QLineEdit(owner), owner_(owner)
         FitBoxFont(this);
         ColorTextBoxBySign(this);
     });
+    // The roads into the box that are not its keys (its menu's Paste, the middle click, a
+    // drop) pass the filter of its keys, on the whole text they would make.
+    SetTextRule(this, [](const QString& text) {
+        const bool isRegister = TableInput.EnterBetTag > 99;
+        return NumericTextPasses(text.toStdString(), isRegister ? 4 : 2, isRegister, 0);
+    });
+    installEventFilter(this);
+}
+
+bool KeyInBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key with Alt held is the window's, as every key the box does not edit with: it reaches
+    // the box's own handler before the rule, which would keep it from the box.
+    if (watched == this && event->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void KeyInBox::keyPressEvent(QKeyEvent* event)

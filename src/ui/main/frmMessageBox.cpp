@@ -194,7 +194,7 @@ void frmMessageBox::LayOut()
     }
     txtInput[0]->setText(ToQt(state_.PresetText1));
     txtInput[1]->setText(ToQt(state_.PresetText2));
-    if (state_.Input1MaxLength > 0) txtInput[0]->setMaxLength(state_.Input1MaxLength);
+    if (state_.Input1MaxLength > 0) SetTextLimit(txtInput[0], state_.Input1MaxLength);
     int decimals = 0;
     bool allowMinus = false;
     const bool filtered = InputFilterOf(flags, decimals, allowMinus);
