@@ -29,8 +29,21 @@ void SecondaryWindowFrame::Place(double width, double height)
     PlaceForm(window_, 0, window_, place_.Left ? *place_.Left : 0, place_.Top ? *place_.Top : 0, width, height);
 }
 
+namespace {
+// A window with an owner stays in front of it. The X window managers keep a window in front
+// of another only when it is a dialog-type window that names it (WM_TRANSIENT_FOR); Qt names
+// the owner of no plain window. So an owned window becomes a dialog-type window before it is
+// first shown, with every button of its title bar as it was.
+void KeepInFrontOfOwner(QWidget* window)
+{
+    if (window->parentWidget() == nullptr || window->windowType() != Qt::Window) return;
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+} // namespace
+
 void SecondaryWindowFrame::MarkOpen(bool marksGame)
 {
+    KeepInFrontOfOwner(window_);
     if (place_.Open) *place_.Open = FlagOn;
     if (marksGame) Game.GameModified = FlagOn;
 }
@@ -71,4 +84,7 @@ bool SecondaryWindowFrame::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool OpenOwnedByMainWindow() { return (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0; }
+// Ctrl as the key or click that chose the window carried it, not as the keyboard stands when the
+// window opens (a window can open after Ctrl was let go, and a key or click made by a program
+// holds no key on the keyboard at all).
+bool OpenOwnedByMainWindow() { return (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0; }

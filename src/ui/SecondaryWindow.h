@@ -38,7 +38,7 @@ public:
     // Load: the window placed (PlaceForm mode 0) at its stored left and top with this outer size.
     void Place(double width, double height);
     // The last step of Load: the open flag set and, unless the window's rules say otherwise,
-    // the game marked modified.
+    // the game marked modified. A window with an owner is made to stay in front of it.
     void MarkOpen(bool marksGame = true);
     // Deactivate: nothing while the window is minimised; otherwise its rectangle is stored,
     // the game marked as the marks say, then the window's own Deactivating steps run.
@@ -59,7 +59,7 @@ private:
 };
 
 // Whether a secondary window opened now is owned by the main window (and stays in front of
-// it): while the Ctrl key is down. Otherwise it stands free.
+// it): when Ctrl was held with the key or click that chose it. Otherwise it stands free.
 bool OpenOwnedByMainWindow();
 // The owner a secondary window is created with: the main window when owned, else none.
 inline QWidget* SecondaryWindowOwner(QWidget* mainWindow, bool owned = OpenOwnedByMainWindow())

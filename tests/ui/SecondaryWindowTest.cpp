@@ -1,10 +1,19 @@
 // The frame every secondary window shares: what leaving a window stores, which change marks
 // the game modified, the open flag, the owner; and each window keeps its own rule for the mark.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,8 +22,12 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "logs/SessionsState.h"
+#include "support/XDisplay.h"
+#include "table/TableState.h"
 #include "ui/SecondaryWindow.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/main/TableView.h"
+#include "ui/main/frmCrapTable.h"
 
 namespace {
 
@@ -185,6 +198,153 @@ TEST_F(EveryWindowsFrame, TheSessionsWindowIsNotMarkedByAResizeAlone)
     Leave(window);
     EXPECT_GT(Sessions.SessionsWindowWidth, width);
     EXPECT_EQ(Game.GameModified, 0);
+}
+
+// --- On a display of its own -------------------------------------------------------------
+//
+// A window opened with Ctrl held stays in front of the main window: the window manager keeps
+// it there because the window names the main window as its owner (WM_TRANSIENT_FOR). Offscreen
+// there is no window manager to tell, so these run in a child of this program on an Xvfb
+// display of its own, under the xcb platform.
+
+constexpr const char* OnTheDisplay = "KOLVARIN_TESTS_ON_PRIVATE_DISPLAY";
+
+// The window that the window's WM_TRANSIENT_FOR names, as the window manager reads it; 0 for none.
+std::uint32_t OwnerTold(std::uint32_t window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::uint32_t owner = 0;
+    if (xcb_connection_has_error(c) == 0) {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+            if (xcb_get_property_value_length(reply) >= 4) owner = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(c);
+    return owner;
+}
+
+QAction* EntryNamed(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption || a->text().startsWith(caption + QLatin1Char('\t'))) return a;
+    return nullptr;
+}
+
+class OwnedWindowsOnTheDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        Temp = std::make_unique<TempFolder>("owned-windows");
+        Core.ProgramFolder = Core.DataFolder = Temp->Slashed();
+        Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
+        Main = std::make_unique<frmCrapTable>();
+        Main->resize(900, 600);
+        Main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+        QElapsedTimer clock;
+        clock.start();
+        while (Table.TableSize == 0 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        Box = std::make_unique<ScriptedMessageBox>();
+    }
+    void TearDown() override
+    {
+        Box.reset();
+        Main.reset();
+    }
+    void TestBody() override;
+
+    std::unique_ptr<TempFolder> Temp;
+    std::unique_ptr<frmCrapTable> Main;
+    std::unique_ptr<ScriptedMessageBox> Box;
+};
+
+void OwnedWindowsOnTheDisplay::TestBody()
+{
+    frmCrapTable& m = *Main;
+    // A key on the table, with its modifiers held, as one press and release.
+    const auto key = [&](Qt::Key k, bool ctrl) {
+        m.activateWindow();
+        m.picLayout->setFocus();
+        QTest::keyClick(m.picLayout, k, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    };
+    // A click on a menu's entry, with Ctrl held or not, the menu dropped from the menu bar.
+    const auto choose = [&](QMenu* menu, const QString& caption, bool ctrl) {
+        QAction* entry = EntryNamed(menu, caption);
+        ASSERT_NE(entry, nullptr) << caption.toStdString();
+        menu->popup(m.mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QPoint at = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier, at);
+    };
+    struct Road {
+        const char* Name;
+        std::function<void(bool ctrl)> Open;
+        std::function<QWidget*()> Window;
+    };
+    const auto stats = [](StatsWindowKind kind) { return [kind] { return StatisticsWindow(kind); }; };
+    const Road roads[] = {
+        {"F4 on the table", [&](bool ctrl) { key(Qt::Key_F4, ctrl); }, [] { return static_cast<QWidget*>(AutoBetWindow()); }},
+        {"F3 on the table", [&](bool ctrl) { key(Qt::Key_F3, ctrl); }, [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+        {"F8 on the table", [&](bool ctrl) { key(Qt::Key_F8, ctrl); }, [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
+        {"Action > Auto-Bet", [&](bool ctrl) { choose(m.mnuAction, QStringLiteral("Auto-&Bet ..."), ctrl); },
+         [] { return static_cast<QWidget*>(AutoBetWindow()); }},
+        {"Action > Auto-Play", [&](bool ctrl) { choose(m.mnuAction, QStringLiteral("Auto-&Play ..."), ctrl); },
+         [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+        {"Action > Dice Roll Files", [&](bool ctrl) { choose(m.mnuAction, QStringLiteral("&Dice Roll Files ..."), ctrl); },
+         [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
+        {"Game > Hot-Keys", [&](bool ctrl) { choose(m.mnuGame, QStringLiteral("&Hot-Keys ..."), ctrl); },
+         [] { return static_cast<QWidget*>(HotKeysWindow()); }},
+        {"Statistics > Summary", [&](bool ctrl) { choose(m.mnuStatistics, QStringLiteral("&Summary ..."), ctrl); },
+         stats(StatsWindowKind::Summary)},
+        {"Statistics > Bankroll", [&](bool ctrl) { choose(m.mnuStatistics, QStringLiteral("&Bankroll ..."), ctrl); },
+         stats(StatsWindowKind::Bankroll)},
+        {"Statistics > Events Log", [&](bool ctrl) { choose(m.mnuStatistics, QStringLiteral("E&vents Log ..."), ctrl); },
+         [] { return static_cast<QWidget*>(EventsLogWindow()); }},
+    };
+    for (const Road& road : roads) {
+        for (const bool ctrl : {true, false}) {
+            SCOPED_TRACE(std::string(road.Name) + (ctrl ? " with Ctrl" : " without Ctrl"));
+            road.Open(ctrl);
+            QElapsedTimer clock;
+            clock.start();
+            while ((road.Window() == nullptr || !road.Window()->isVisible()) && clock.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QWidget* w = road.Window();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_EQ(w->parentWidget(), ctrl ? Main.get() : nullptr);
+            EXPECT_EQ(OwnerTold(static_cast<std::uint32_t>(w->winId())), ctrl ? static_cast<std::uint32_t>(m.winId()) : 0u);
+            const QPointer<QWidget> closing(w);
+            w->close();
+            clock.restart();
+            while (!closing.isNull() && closing->isVisible() && clock.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_TRUE(closing.isNull() || !closing->isVisible());
+            QApplication::processEvents();
+        }
+    }
+}
+
+// Registered only in the child, which runs on the display.
+const bool OnTheDisplayRegistered = std::getenv(OnTheDisplay) != nullptr &&
+                                    ::testing::RegisterTest("OnThePrivateDisplay", "AWindowOpenedWithCtrlNamesTheMainWindowAsItsOwner",
+                                                            nullptr, nullptr, __FILE__, __LINE__,
+                                                            []() -> ::testing::Test* { return new OwnedWindowsOnTheDisplay; }) != nullptr;
+
+TEST(SecondaryWindowOwner, OnARealDisplayTheWindowManagerIsToldTheOwner)
+{
+    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    PrivateXDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << display.Error();
+    const ChildRun run = RunThisProgramAgain({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.Name(), std::string(OnTheDisplay) + "=1",
+                                              LeakSuppressionsOnADisplay()},
+                                             {"--gtest_filter=OnThePrivateDisplay.*"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("[  PASSED  ] 1 test."), std::string::npos) << run.Output;
 }
 
 } // namespace
