@@ -2,9 +2,12 @@
 // the input holds and whether the index carries the log's time (as one the program wrote would);
 // the records follow, the log's bytes take the rest. The index is known to belong to its log by
 // the time (to the second) and its last record alone, so an index that carries the log's time
-// is trusted for its count; one that does not is older than its log by a minute. Reading a page, a line or a search through
-// the index gives lines of the log only; the rebuild gives one record per line; appending a
-// line after a damaged index leaves the two in step.
+// is trusted for its count; one that does not is older than its log by a minute. Reading a page,
+// a line or a search through the index gives lines of the log only; the rebuild gives one record
+// per line; appending a line after a damaged index leaves the two in step. An unended last line
+// is cut (by the reads, the rebuild or the append, whichever meets it first) only when the index
+// ends in the mark of a write of ours that the line is a shortened line of, and every line before
+// it starts where the index says; every other one is kept.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -54,6 +57,42 @@ void PlaceIndex(const std::vector<std::uint8_t>& records, int recordCount, bool 
     fs::last_write_time(EventsLogIndexFile(), matchTime ? logTime : logTime - std::chrono::minutes(1), ec);
 }
 
+std::int64_t RecordAt(const std::vector<std::uint8_t>& records, std::size_t n)
+{
+    const std::size_t at = 4 * n;
+    return static_cast<std::int32_t>(std::uint32_t{records[at]} | std::uint32_t{records[at + 1]} << 8 |
+                                     std::uint32_t{records[at + 2]} << 16 | std::uint32_t{records[at + 3]} << 24);
+}
+
+// Whether the log's unended last line is the piece of a killed write of ours: the index ends in
+// a well-formed mark (-lines, -end, the mark; the lines' records before it rising from 1 and
+// below the end), the piece starts at one of those lines' records and ends before the next one
+// (or the end), and the log's line starts up to the piece are the index's first records.
+bool PieceOfAKilledWrite(const std::vector<std::uint8_t>& records, const std::vector<std::uint8_t>& log)
+{
+    if (log.empty() || log.back() == '\n' || records.size() % 4 != 0 || records.size() < 16) return false;
+    const std::size_t count = records.size() / 4;
+    if (RecordAt(records, count - 1) != EventsLogPendingWriteMark) return false;
+    const std::int64_t lines = -RecordAt(records, count - 3), end = -RecordAt(records, count - 2);
+    if (lines < 1 || lines > static_cast<std::int64_t>(count) - 3 || end < 2) return false;
+    const std::size_t first = count - 3 - static_cast<std::size_t>(lines);
+    for (std::size_t n = first; n < count - 3; ++n)
+        if (RecordAt(records, n) < 1 || RecordAt(records, n) >= end || (n > first && RecordAt(records, n) <= RecordAt(records, n - 1)))
+            return false;
+    std::vector<std::int64_t> starts{1};
+    for (std::size_t i = 0; i + 1 < log.size(); ++i)
+        if (log[i] == '\n') starts.push_back(static_cast<std::int64_t>(i) + 2);
+    const std::int64_t piece = starts.back();
+    std::size_t j = first;
+    while (j < count - 3 && RecordAt(records, j) != piece) ++j;
+    if (j == count - 3) return false;
+    const std::int64_t meantEnd = j + 1 < count - 3 ? RecordAt(records, j + 1) : end;
+    if (static_cast<std::int64_t>(log.size()) + 1 >= meantEnd || starts.size() != j + 1) return false;
+    for (std::size_t n = 0; n <= j; ++n)
+        if (starts[n] != RecordAt(records, n)) return false;
+    return true;
+}
+
 bool Contains(const std::vector<std::string>& lines, const std::string& read)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return SameLine(read, line); });
@@ -83,7 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> log(data + 1 + indexBytes, data + size);
     WriteFuzzFile("Events Log.txt", log);
     PlaceIndex(records, recordCount, matchTime);
-    const std::vector<std::string> lines = LinesOfLog();
+    // The log's lines, less the piece of a killed write of ours (which the first read cuts).
+    const bool pieceCut = recordCount != NoIndexFile && PieceOfAKilledWrite(records, log);
+    std::vector<std::string> lines = LinesOfLog();
+    if (pieceCut) lines.pop_back();
     const auto lineCount = static_cast<std::int32_t>(lines.size());
 
     // A page from the top: whatever the index says, the lines shown are the log's, in order.
@@ -117,27 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(AppendEventsLogLine("Appended line"), "a line could not be appended: " + Game.LastErrorText);
     const std::vector<std::string> after = LinesOfLog();
     std::vector<std::string> expected = lines;
-    const bool lastCut = !log.empty() && log.back() != '\n' && after.size() == lines.size();
-    // Only a piece past the last line of an intact index with the log's time is cut (what a
-    // killed write leaves); every other unended line stays.
-    bool cutAllowed = false;
-    if (!log.empty() && log.back() != '\n' && matchTime && recordCount != NoIndexFile && !records.empty() &&
-        records.size() % 4 == 0) {
-        const std::size_t at = records.size() - 4;
-        const auto r = static_cast<std::int64_t>(static_cast<std::int32_t>(
-            std::uint32_t{records[at]} | std::uint32_t{records[at + 1]} << 8 | std::uint32_t{records[at + 2]} << 16 |
-            std::uint32_t{records[at + 3]} << 24));
-        std::int64_t afterBreak = 0;
-        for (std::size_t i = log.size(); i > 0; --i)
-            if (log[i - 1] == '\n') {
-                afterBreak = static_cast<std::int64_t>(i);
-                break;
-            }
-        cutAllowed = r >= 1 && r <= static_cast<std::int64_t>(log.size()) &&
-                     (r == 1 || log[static_cast<std::size_t>(r - 2)] == '\n') && r - 1 < afterBreak;
-    }
-    FUZZ_CHECK(lastCut == cutAllowed, lastCut ? "an unended last line was cut" : "a piece of a line past the index was kept");
-    if (lastCut) expected.pop_back();
     expected.push_back("Appended line");
     FUZZ_CHECK(after == expected, "the log after appending a line (" + std::to_string(after.size()) + " lines)");
     FUZZ_CHECK(EventsLogIndexBelongs(), "the index does not belong to the log after appending");

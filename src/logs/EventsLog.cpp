@@ -78,6 +78,120 @@ std::int32_t ReadRecord(const unsigned char in[4])
                                      std::uint32_t{in[2]} << 16 | std::uint32_t{in[3]} << 24);
 }
 
+void AppendRecord(std::string& out, std::int64_t value)
+{
+    unsigned char record[4];
+    WriteRecord(record, value);
+    out.append(reinterpret_cast<const char*>(record), 4);
+}
+
+// The mark of a write of `lines` lines that end just before position `end`.
+std::string PendingWriteMarkRecords(std::int64_t lines, std::int64_t end)
+{
+    std::string mark;
+    AppendRecord(mark, -lines);
+    AppendRecord(mark, -end);
+    AppendRecord(mark, EventsLogPendingWriteMark);
+    return mark;
+}
+
+// Records first .. first + count - 1 (0-based) of an open index.
+bool ReadRecords(std::FILE* index, std::int64_t first, std::int64_t count, std::vector<std::int64_t>& records)
+{
+    records.clear();
+    if (std::fseek(index, static_cast<long>(first * 4), SEEK_SET) != 0) return false;
+    unsigned char record[4];
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (std::fread(record, 1, 4, index) != 4) return false;
+        records.push_back(ReadRecord(record));
+    }
+    return true;
+}
+
+// A write in progress, as the mark at the end of an index tells it.
+struct PendingWrite {
+    std::int64_t FirstLine = 0;           // the lines the index knew before it (its first line's 0-based number)
+    std::vector<std::int64_t> Starts;     // where its lines were to start (1-based), rising
+    std::int64_t End = 0;                 // the position just past its last line
+};
+
+// False unless the index ends in a well-formed mark: whole records, the mark's three, at least
+// one line's record before them, the lines' records rising from 1 and all before the end.
+bool ReadPendingWrite(std::FILE* index, PendingWrite& write)
+{
+    if (std::fseek(index, 0, SEEK_END) != 0) return false;
+    const std::int64_t bytes = std::ftell(index);
+    if (bytes < 16 || bytes % 4 != 0) return false;
+    const std::int64_t records = bytes / 4;
+    std::vector<std::int64_t> mark;
+    if (!ReadRecords(index, records - 3, 3, mark) || mark[2] != EventsLogPendingWriteMark) return false;
+    const std::int64_t lines = -mark[0];
+    write.End = -mark[1];
+    if (lines < 1 || lines > records - 3 || write.End < 2) return false;
+    write.FirstLine = records - 3 - lines;
+    if (!ReadRecords(index, write.FirstLine, lines, write.Starts)) return false;
+    for (std::size_t i = 0; i < write.Starts.size(); ++i)
+        if (write.Starts[i] < 1 || write.Starts[i] >= write.End || (i > 0 && write.Starts[i] <= write.Starts[i - 1])) return false;
+    return true;
+}
+
+// Whether the lines of the log's first `upTo` bytes start exactly at the index's first `lines`
+// records, no more and no fewer.
+bool LinesStartAsIndexed(const std::string& logPath, std::FILE* index, std::int64_t upTo, std::int64_t lines)
+{
+    std::FILE* log = std::fopen(logPath.c_str(), "rb");
+    if (!log) return false;
+    if (std::fseek(index, 0, SEEK_SET) != 0) {
+        std::fclose(log);
+        return false;
+    }
+    std::int64_t position = 1, matched = 0;
+    bool lineStart = true, same = true;
+    char buffer[1 << 14];
+    while (same && position <= upTo) {
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(sizeof buffer, upTo - position + 1));
+        if (std::fread(buffer, 1, want, log) != want) {
+            same = false;
+            break;
+        }
+        for (std::size_t i = 0; i < want && same; ++i, ++position) {
+            if (lineStart) {
+                unsigned char record[4];
+                same = matched < lines && std::fread(record, 1, 4, index) == 4 && ReadRecord(record) == position;
+                ++matched;
+                lineStart = false;
+            }
+            if (buffer[i] == '\n') lineStart = true;
+        }
+    }
+    std::fclose(log);
+    return same && matched == lines;
+}
+
+// Whether the unended last line, from position piece (1-based) to the log's end (length bytes),
+// is the piece of a line that a killed write of ours left; if so, `lines` is the number of whole
+// lines before it, whose records stay.
+bool PieceOfOurKilledWrite(const std::string& logPath, const std::string& indexPath, std::int64_t piece,
+                           std::int64_t length, std::int64_t& lines)
+{
+    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    if (!index) return false;
+    PendingWrite write;
+    bool ours = ReadPendingWrite(index, write);
+    if (ours) {
+        const auto at = std::lower_bound(write.Starts.begin(), write.Starts.end(), piece);
+        ours = at != write.Starts.end() && *at == piece;
+        if (ours) {
+            const auto j = at - write.Starts.begin();
+            const std::int64_t meantEnd = at + 1 != write.Starts.end() ? *(at + 1) : write.End;
+            lines = write.FirstLine + j;
+            ours = length + 1 < meantEnd && LinesStartAsIndexed(logPath, index, piece - 1, lines);
+        }
+    }
+    std::fclose(index);
+    return ours;
+}
+
 // Writes all of data at offset; false with errno set when the disk takes less.
 bool WriteAt(int fd, const char* data, std::size_t size, std::int64_t offset, bool limited)
 {
@@ -162,24 +276,26 @@ bool FailInUse(const std::string& path)
                              "log has not been changed.");
 }
 
-// Writes the pending lines, then their records. A durable flush (at the time limit and at the
-// end of a batch) also flushes each file to disk before going on; one for room in memory only
-// hands the bytes to the system, which keeps them through a kill of the program.
+// Writes the pending lines: first the mark of the write at the end of the index (the records
+// of the lines, then the mark), then the lines, then the mark comes off and the records stay.
+// A durable flush (at the time limit and at the end of a batch) also flushes the lines and the
+// index to disk; one for room in memory only hands the bytes to the system, which keeps them
+// through a kill of the program.
 bool Flush(bool durable = true)
 {
     if (Open.Pending.empty()) return !Open.Failed;
     if (durable) Open.LastFlush = MillisecondClock();
-    // The index takes the time of this write first: a kill in the middle of the lines then
-    // leaves an index still fresh beside the log, which tells the next start that the piece
-    // of a line past its last line is what a write of ours left.
-    ::futimens(Open.Index, nullptr);
+    const std::int64_t written = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size());
+    const std::string marked = Open.PendingRecords + PendingWriteMarkRecords(Open.PendingLines, written + 1);
+    if (!WriteAt(Open.Index, marked.data(), marked.size(), Open.RecordCount * 4, false))
+        return FailWrite("The Events Log index could not be written:", Open.IndexPath, errno);
+    Step("write marked");
     if (!WriteAt(Open.Log, Open.Pending.data(), Open.Pending.size(), Open.LogLength, true))
         return FailWrite("The Events Log could not be written:", Open.LogPath, errno);
     if (durable && ::fdatasync(Open.Log) != 0)
         return FailWrite("The Events Log could not be flushed to disk:", Open.LogPath, errno);
     Step("log written");
-    const std::int64_t written = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size());
-    if (!WriteAt(Open.Index, Open.PendingRecords.data(), Open.PendingRecords.size(), Open.RecordCount * 4, false) ||
+    if (::ftruncate(Open.Index, static_cast<off_t>((Open.RecordCount + Open.PendingLines) * 4)) != 0 ||
         (durable && ::fdatasync(Open.Index) != 0)) {
         const int err = errno;
         Open.LogLength = written;   // the lines are whole in the log; only the index is lost
@@ -248,30 +364,35 @@ bool SameModificationSecond(const std::string& a, const std::string& b)
 // of the log (the first byte, or one just after a line break). 0 otherwise.
 std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::string& indexPath, std::int64_t logSize);
 
-// A last line without its terminator is cut only when it is what a killed write of our own
-// left: bytes past the last line that an intact, fresh index knows (the lines are written,
-// and flushed, before their records). In every other case (no index, a stale one, a log
-// edited or brought from elsewhere) the line is kept: ended with CR LF, it is indexed with
-// the others and the next line follows it.
-bool EndUnterminatedLine()
+// What was done with an unended last line.
+enum class Unended { None, Cut, Kept, Failed };
+
+// An unended last line of the log, by the one rule (PieceOfOurKilledWrite): the piece of a
+// killed write of ours is cut away and the index keeps the records of the lines before it;
+// any other unended line is kept and, with endKept, ended with CR LF. Failed (errno set) when
+// the log or its index cannot be changed. The log's lock is held.
+Unended SettleUnendedLastLine(const std::string& logPath, const std::string& indexPath, bool endKept)
 {
     std::int64_t length = 0, afterBreak = 0;
-    if (!LastLineBreak(Open.LogPath, length, afterBreak) || afterBreak >= length) return true;
-    const std::int64_t last = LastRecordOfFreshIndex(Open.LogPath, Open.IndexPath, length);
-    if (last >= 1 && last - 1 < afterBreak) {
-        std::error_code ec;
-        fs::resize_file(Open.LogPath, static_cast<std::uintmax_t>(afterBreak), ec);
-        if (ec) return FailFile("The Events Log could not be written:", Open.LogPath, ec.value());
-        return true;
+    if (!LastLineBreak(logPath, length, afterBreak) || afterBreak >= length) return Unended::None;
+    std::int64_t lines = 0;
+    if (PieceOfOurKilledWrite(logPath, indexPath, afterBreak + 1, length, lines)) {
+        if (::truncate(logPath.c_str(), static_cast<off_t>(afterBreak)) != 0 ||
+            ::truncate(indexPath.c_str(), static_cast<off_t>(lines * 4)) != 0)
+            return Unended::Failed;
+        MatchIndexTime(logPath, indexPath);
+        return Unended::Cut;
     }
-    const int fd = ::open(Open.LogPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (!endKept) return Unended::Kept;
+    const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
         const int err = errno;
         if (fd >= 0) ::close(fd);
-        return FailFile("The Events Log could not be written:", Open.LogPath, err);
+        errno = err;
+        return Unended::Failed;
     }
     ::close(fd);
-    return true;
+    return Unended::Kept;
 }
 
 bool OpenFiles()
@@ -295,7 +416,8 @@ bool OpenFiles()
     if (!existed) {
         fs::remove(Open.IndexPath, ec);        // an index without its log belongs to nothing
     } else {
-        if (!EndUnterminatedLine()) return false;
+        if (SettleUnendedLastLine(Open.LogPath, Open.IndexPath, true) == Unended::Failed)
+            return FailFile("The Events Log could not be written:", Open.LogPath, errno);
         if (!EventsLogIndexBelongs() && !BuildEventsLogRef()) {
             const std::string why = Game.LastErrorText;
             return StopRecording(why, "The Events Log index could not be written:\r\r" + Open.IndexPath +
@@ -501,6 +623,10 @@ bool BuildEventsLogRef()
     if (!HoldsFileLock(LogLock, logPath) &&
         LockFile(forRebuild, logPath, false, lockError) == FileLockResult::InUse)
         return fail("The Events Log is in use by another copy of Kolvarin; not rebuilt:");
+    // The piece of a line that a killed write of ours left is no line of the log; any other
+    // unended line is indexed as it stands.
+    if (SettleUnendedLastLine(logPath, indexPath, false) == Unended::Failed)
+        return fail("The Events Log could not be cut back to its last whole line (" + ErrorText(errno) + ") for");
     std::vector<std::uint8_t> records;
     if (std::FILE* log = std::fopen(logPath.c_str(), "rb")) {
         std::int64_t position = 1;
@@ -536,12 +662,22 @@ bool BuildEventsLogRef()
     return true;
 }
 
+std::int64_t IndexedLineCount(std::FILE* index)
+{
+    PendingWrite write;
+    if (ReadPendingWrite(index, write)) return write.FirstLine;
+    if (std::fseek(index, 0, SEEK_END) != 0) return 0;
+    return std::ftell(index) / 4;
+}
+
 std::int32_t EventsLogLineCount()
 {
     if (Open.Index >= 0) return static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
-    std::error_code ec;
-    const auto size = fs::file_size(EventsLogIndexFile(), ec);
-    return ec ? 0 : static_cast<std::int32_t>(size / 4);
+    std::FILE* index = std::fopen(EventsLogIndexFile().c_str(), "rb");
+    if (!index) return 0;
+    const std::int64_t lines = IndexedLineCount(index);
+    std::fclose(index);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(lines, INT32_MAX));
 }
 
 std::string MoneyText(Money amount)

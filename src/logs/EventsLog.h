@@ -2,9 +2,19 @@
 // and its line index, a file of 4-byte little-endian records where record n is the 1-based
 // byte position of line n in the log. Every writer tests EventsLogOn and its group's
 // option, builds the whole line and hands it to AppendEventsLogLine.
+//
+// While lines are being written the index ends in a mark of the write: first the records of
+// the lines about to be written (where each is to start), then three records that no line can
+// have (a line's record is 1 or more): minus the number of those lines, minus the position just
+// past the last of them, and EventsLogPendingWriteMark. The mark comes off when the lines are
+// in the log, and their records stay. A reader counts the lines an index knows without a mark
+// and the records before it (IndexedLineCount); an index with a mark does not belong to its log
+// (it is rebuilt before use). A program killed in the middle of a write leaves the mark, which
+// tells the next start that a piece of a line at the end of the log is ours.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -36,13 +46,25 @@ struct LogsState {
 
 extern LogsState Logs;
 
+inline constexpr std::int32_t EventsLogPendingWriteMark = INT32_MIN + 0x4B565057;
+
+// The number of lines an open index knows: its records, less a write in progress (the records
+// of its lines and its mark).
+std::int64_t IndexedLineCount(std::FILE* index);
+
 void ResetLogsState();
 
 // Appends one line (no terminator; CR and LF inside it are written as blanks) and its
-// position as the next index record: the line first, flushed to disk, then its record. A last
-// line left without a terminator is cut away only when it lies past the last line of an
-// intact, fresh index (what a killed write of ours left); any other is kept and ended with
-// CR LF. An index that is missing or does not match the log is rebuilt first.
+// position as the next index record: the write marked in the index, then the line, flushed to
+// disk, then the mark taken off. A last line left without a terminator is cut away only when
+// it is the piece of a line a killed write of ours left (below); any other is kept and ended
+// with CR LF. An index that is missing or does not match the log is rebuilt first.
+//
+// The piece of a killed write: the index marks a write, the unended last line starts exactly
+// where one of its lines was to start and is shorter than that line was to be, and every line
+// of the log before it starts where the index says. The same rule holds wherever an unended
+// last line is met: appending, and rebuilding the index (the window's reads and Find), which
+// cuts such a piece too and indexes any other unended line as it stands.
 // The first line written to a log locks it against other copies of the program (held while it
 // is the log). Returns false, with LastErrorText set, whenever the line is not written (no log
 // is set, a file cannot be opened or written, another copy holds the log, the log is too long
@@ -66,8 +88,9 @@ bool FlushEventsLog();
 bool CloseEventsLog();
 
 // Tests: limitLogWrite, when set, lets only that many bytes of a log write reach the file
-// (fewer than asked stand for a full disk); atStep is called at "log written" (the lines are
-// in the log, their records not yet in the index) and "index written".
+// (fewer than asked stand for a full disk); atStep is called at "write marked" (the index
+// marks the write, no byte of it is in the log yet), "log partly written" (a write cut short),
+// "log written" (the lines are in the log, the mark still on the index) and "index written".
 void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> limitLogWrite,
                                 std::function<void(const char* step)> atStep);
 
@@ -75,7 +98,8 @@ void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> l
 // the second, and the index's last record is the start of the log's last line.
 bool EventsLogIndexBelongs();
 
-// Rebuilds the index from the log, written atomically; returns false when it cannot be.
+// Rebuilds the index from the log, written atomically, after cutting the piece a killed write
+// of ours left (the rule above); returns false when it cannot be.
 bool BuildEventsLogRef();
 
 // The log is Core.EventsLogPath; its index is "Events Log.ref" in the data folder, where the
@@ -89,7 +113,7 @@ std::string DefaultEventsLogFile();
 // empty. A file that cannot be deleted: false, with the path and the reason in failure.
 bool RemoveEventsLogFiles(std::string& failure);
 
-// Number of lines the index knows (its length / 4); 0 when it is missing.
+// Number of lines the index knows (IndexedLineCount); 0 when it is missing.
 std::int32_t EventsLogLineCount();
 
 // Money as plain decimal text: no thousands separators, no trailing zeros, a leading minus.

@@ -28,8 +28,7 @@ public:
         log_ = std::fopen(Core.EventsLogPath.c_str(), "rb");
         index_ = std::fopen(EventsLogIndexFile().c_str(), "rb");
         if (!log_ || !index_) return false;
-        std::fseek(index_, 0, SEEK_END);
-        lineCount_ = static_cast<std::int32_t>(std::min<long>(std::ftell(index_) / 4, INT32_MAX));
+        lineCount_ = static_cast<std::int32_t>(std::min<std::int64_t>(IndexedLineCount(index_), INT32_MAX));
         return true;
     }
     ~LogFiles()

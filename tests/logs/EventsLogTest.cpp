@@ -15,6 +15,7 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
+#include "logs/EventsLogView.h"
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "support/KilledChild.h"
@@ -115,30 +116,46 @@ TEST_F(EventsLog, LatestRollOnTopOnlyForRollLines)
     EXPECT_EQ(Logs.EventsLogTopLine, 2);
 }
 
-// A last line without its terminator is cut only when it lies past the last line of an intact,
-// fresh index (what a killed write of ours leaves); every other one is kept, ended and indexed.
+// A last line without its terminator is cut only when it is the piece of a line that a killed
+// write of ours left: the index marks the write (the records of its lines, then the mark), the
+// piece starts where one of its lines was to start and is shorter than that line, and every
+// line before it starts where the index says. Every other one is kept, ended and indexed,
+// whatever the index's time says.
 TEST_F(EventsLog, ALastLineWithoutTerminatorIsKeptUnlessAKilledWriteOfOursLeftIt)
 {
-    enum IndexKind { NoIndex, Rebuilt, KnowsTwoLinesFresh, KnowsTwoLinesStale, PointsIntoALine };
     const std::string longLine(70000, 'L');
+    const std::string three = "first\r\nsecond\r\nthe third li";   // lines at 1, 8 and 16
+    const std::string threeKept = three + "\r\nnext\r\n";
+    const std::string threeCut = "first\r\nsecond\r\nnext\r\n";
+    constexpr std::int32_t Mark = EventsLogPendingWriteMark;
+    enum IndexTime { NoIndex, Rebuilt, Fresh, Stale };
     struct Case {
         const char* Name;
         std::string Log;
-        IndexKind Index;
+        IndexTime Time;
+        std::vector<std::int32_t> Records;
         std::string After;
     };
     const Case cases[] = {
-        {"no index", "first\r\nsecond\r\nthe third li", NoIndex, "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
-        {"the index knows the line", "first\r\ndangling", Rebuilt, "first\r\ndangling\r\nnext\r\n"},
-        {"a line over 64 KiB, right after a rebuild", "first\r\n" + longLine, Rebuilt,
+        {"no index", three, NoIndex, {}, threeKept},
+        {"the index knows the line", "first\r\ndangling", Rebuilt, {}, "first\r\ndangling\r\nnext\r\n"},
+        {"a line over 64 KiB, right after a rebuild", "first\r\n" + longLine, Rebuilt, {},
          "first\r\n" + longLine + "\r\nnext\r\n"},
-        {"a line over 64 KiB, no index", longLine, NoIndex, longLine + "\r\nnext\r\n"},
-        {"a stale index", "first\r\nsecond\r\nthe third li", KnowsTwoLinesStale,
-         "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
-        {"an index that is not the log's", "first\r\nsecond\r\nthe third li", PointsIntoALine,
-         "first\r\nsecond\r\nthe third li\r\nnext\r\n"},
-        {"a piece past the lines of a fresh index", "first\r\nsecond\r\nthe third li", KnowsTwoLinesFresh,
-         "first\r\nsecond\r\nnext\r\n"},
+        {"a line over 64 KiB, no index", longLine, NoIndex, {}, longLine + "\r\nnext\r\n"},
+        {"a stale index", three, Stale, {1, 8}, threeKept},
+        {"an index that is not the log's", three, Fresh, {1, 10}, threeKept},
+        // Another program's text after our last line, written in the second of that line.
+        {"text past the lines of a fresh index", three, Fresh, {1, 8}, threeKept},
+        {"a damaged fresh index whose last record alone is right", "first\r\nsecond\r\nthird\r\nthe fourth li", Fresh,
+         {1, 3, 16}, "first\r\nsecond\r\nthird\r\nthe fourth li\r\nnext\r\n"},
+        // The third line was to be "the third line" and its CR LF, up to position 32.
+        {"a write of ours cut short", three, Fresh, {1, 8, 16, -1, -32, Mark}, threeCut},
+        {"a write of ours cut short, the index of another second", three, Stale, {1, 8, 16, -1, -32, Mark}, threeCut},
+        {"a write of two lines cut short in its second", three, Fresh, {1, 8, 16, -2, -32, Mark}, threeCut},
+        {"a marked write the piece is longer than", three, Fresh, {1, 8, 16, -1, -20, Mark}, threeKept},
+        {"a marked write none of whose lines starts at the piece", three, Fresh, {1, 8, 10, -1, -40, Mark}, threeKept},
+        {"a marked write after lines that are not where the index says", three, Fresh, {1, 9, 16, -1, -32, Mark}, threeKept},
+        {"a mark without the records of its lines", three, Fresh, {1, 8, 16, -4, -32, Mark}, threeKept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -146,16 +163,15 @@ TEST_F(EventsLog, ALastLineWithoutTerminatorIsKeptUnlessAKilledWriteOfOursLeftIt
         fs::remove(EventsLogIndexFile());
         WriteLog(c.Log);
         const auto logTime = fs::last_write_time(Core.EventsLogPath);
-        auto writeIndex = [&](const char* bytes, std::size_t size, fs::file_time_type time) {
-            std::ofstream(EventsLogIndexFile(), std::ios::binary).write(bytes, static_cast<std::streamsize>(size));
-            fs::last_write_time(EventsLogIndexFile(), time);
-        };
-        switch (c.Index) {
-        case NoIndex: break;
-        case Rebuilt: ASSERT_TRUE(BuildEventsLogRef()); break;
-        case KnowsTwoLinesFresh: writeIndex("\x01\0\0\0\x08\0\0\0", 8, logTime); break;
-        case KnowsTwoLinesStale: writeIndex("\x01\0\0\0\x08\0\0\0", 8, logTime - std::chrono::seconds(10)); break;
-        case PointsIntoALine: writeIndex("\x01\0\0\0\x0A\0\0\0", 8, logTime); break;
+        if (c.Time == Rebuilt) {
+            ASSERT_TRUE(BuildEventsLogRef());
+        }
+        if (c.Time == Fresh || c.Time == Stale) {
+            std::string bytes;
+            for (const std::int32_t r : c.Records)
+                for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(r) >> (8 * b)));
+            std::ofstream(EventsLogIndexFile(), std::ios::binary) << bytes;
+            fs::last_write_time(EventsLogIndexFile(), c.Time == Fresh ? logTime : logTime - std::chrono::seconds(10));
         }
         ASSERT_TRUE(AppendEventsLogLine("next"));
         ASSERT_EQ(Log().size(), c.After.size());
@@ -301,7 +317,9 @@ TEST_F(EventsLogWrites, ALineOfABatchIsOnDiskWithinATenthOfASecond)
     EXPECT_EQ(Log(), "one\r\ntwo\r\nthree\r\nfour\r\n");
 }
 
-TEST_F(EventsLogWrites, AKillBetweenTheLinesAndTheirRecordsLeavesNoRecordPastTheLog)
+// A kill when the lines are in the log but the mark of their write is still on the index: the
+// index knows the lines before the write, and the next line finds the others again.
+TEST_F(EventsLogWrites, AKillBeforeTheMarkComesOffLeavesNoLineUnknownForLong)
 {
     const std::string logPath = Core.EventsLogPath;
     ASSERT_TRUE(RunUntilKilled([] {
@@ -316,9 +334,11 @@ TEST_F(EventsLogWrites, AKillBetweenTheLinesAndTheirRecordsLeavesNoRecordPastThe
         FlushEventsLog();
     }));
     EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\n");
-    EXPECT_EQ(Index().size(), 3u);
-    ExpectIndexWithinTheLog();
-    EXPECT_FALSE(EventsLogIndexBelongs());   // the lines without records are found again
+    EXPECT_EQ(EventsLogLineCount(), 3);
+    std::string text;
+    EXPECT_TRUE(ReadEventsLogLine(3, text));
+    EXPECT_EQ(text, "line 3");
+    EXPECT_FALSE(EventsLogIndexBelongs());   // the lines of the marked write are found again
 
     ASSERT_TRUE(AppendEventsLogLine("line 6"));
     EXPECT_EQ(Index().size(), 6u);
@@ -370,29 +390,112 @@ TEST_F(EventsLogWrites, InHyperDriveTheFailureIsTheStopReason)
     Game.HyperDriveActive = 0;
 }
 
-// A program killed in the middle of writing lines leaves a piece of a line past the lines its
-// index knows; the next start cuts that piece away and keeps the whole lines.
+// A program killed in the middle of writing a batch of lines (as Hyper-Drive writes them)
+// leaves a piece of a line; the next start cuts that piece away and keeps the whole lines,
+// whether or not the write crossed into another second, and whether the window or the next line
+// meets the piece first.
 TEST_F(EventsLogWrites, APieceOfALineThatAKilledWriteLeftIsCutAndTheWholeLinesStay)
 {
-    // Start at the beginning of a second, so that the kill falls in the second of the write.
-    while (std::chrono::system_clock::now().time_since_epoch() % std::chrono::seconds(1) > std::chrono::milliseconds(100))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(RunUntilKilled([] {
-        AppendEventsLogLine("line 1");
-        AppendEventsLogLine("line 2");
-        InstallEventsLogFaultHooks([](std::size_t wanted) { return wanted - 5; }, [](const char* step) {
-            if (std::string(step) == "log partly written") KillThisProcess();
-        });
-        BeginEventsLogBatch();
-        AppendEventsLogLine("line 3");
-        AppendEventsLogLine("line 4 is long");
-        EndEventsLogBatch();
-    }));
-    EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 4 is l");
-    ASSERT_TRUE(AppendEventsLogLine("line 5"));
-    EXPECT_EQ(Log(), "line 1\r\nline 2\r\nline 3\r\nline 5\r\n");
-    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 9, 17, 25}));
+    enum Pause { None, AtTheStartOfASecond, IntoTheNextSecond };
+    struct Row {
+        const char* Name;
+        std::size_t Reaching;   // bytes of the batch's write that reach the log
+        Pause When;
+        bool WindowFirst;       // the window reads the log before the next line is written
+        std::string Left;
+        std::string After;
+    };
+    const std::string whole = "line 1\r\nline 2\r\n";
+    const Row rows[] = {
+        {"within one second", 19, AtTheStartOfASecond, false, whole + "line 3\r\nline 4 is l", whole + "line 3\r\nline 5\r\n"},
+        {"across a second", 19, IntoTheNextSecond, false, whole + "line 3\r\nline 4 is l", whole + "line 3\r\nline 5\r\n"},
+        {"read by the window first", 19, None, true, whole + "line 3\r\nline 4 is l", whole + "line 3\r\nline 5\r\n"},
+        {"across a second, read by the window first", 19, IntoTheNextSecond, true, whole + "line 3\r\nline 4 is l",
+         whole + "line 3\r\nline 5\r\n"},
+        {"inside the batch's first line", 3, None, false, whole + "lin", whole + "line 5\r\n"},
+        {"before any byte of the batch", 0, None, false, whole, whole + "line 5\r\n"},
+    };
+    using Clock = std::chrono::system_clock;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ResetLogsState();
+        fs::remove(Core.EventsLogPath);
+        fs::remove(EventsLogIndexFile());
+        Logs.EventsLogOn = FlagOn;
+        // Begin at the start of a second, so that the whole write falls in it.
+        if (row.When == AtTheStartOfASecond)
+            while (Clock::now().time_since_epoch() % std::chrono::seconds(1) > std::chrono::milliseconds(100))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::size_t reaching = row.Reaching;
+        const bool pause = row.When == IntoTheNextSecond;
+        ASSERT_TRUE(RunUntilKilled([reaching, pause] {
+            AppendEventsLogLine("line 1");
+            AppendEventsLogLine("line 2");
+            InstallEventsLogFaultHooks(
+                [reaching, pause](std::size_t) {
+                    // Held just before the bytes go out, until the clock has passed into another second.
+                    const auto second = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch());
+                    while (pause && std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()) == second)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    return reaching;
+                },
+                [](const char* step) {
+                    if (std::string(step) == "log partly written") KillThisProcess();
+                });
+            BeginEventsLogBatch();
+            AppendEventsLogLine("line 3");
+            AppendEventsLogLine("line 4 is long");
+            EndEventsLogBatch();
+        }));
+        ASSERT_EQ(Log(), row.Left);
+        if (row.WindowFirst) {
+            std::int32_t top = 1, count = 0;
+            std::vector<std::string> page;
+            ASSERT_TRUE(ReadEventsLogPage(top, 10, page, count));
+            EXPECT_EQ(page, (std::vector<std::string>{"line 1", "line 2", "line 3"}));
+        }
+        ASSERT_TRUE(AppendEventsLogLine("line 5"));
+        EXPECT_EQ(Log(), row.After);
+        const auto index = Index();
+        ASSERT_FALSE(index.empty());
+        EXPECT_EQ(index.back(), static_cast<std::int32_t>(row.After.size() - 7));
+        ExpectIndexWithinTheLog();
+        EXPECT_TRUE(EventsLogIndexBelongs());
+    }
+}
+
+// Another program's text, appended without a line end in the same second as our last line, is
+// not ours to cut: the window shows it as a line and the next line of ours follows it.
+TEST_F(EventsLogWrites, AnotherProgramsUnendedTextIsKeptThoughWrittenInTheSecondOfOurLastLine)
+{
+    ASSERT_TRUE(AppendEventsLogLine("ours 1"));
+    ASSERT_TRUE(AppendEventsLogLine("ours 2"));
+    {
+        std::ofstream out(Core.EventsLogPath, std::ios::binary | std::ios::app);
+        out << "theirs, unended";
+    }
+    // Both files in one second, as they are when the text follows our line at once.
+    fs::last_write_time(EventsLogIndexFile(), fs::last_write_time(Core.EventsLogPath));
+
+    std::int32_t top = 1, count = 0;
+    std::vector<std::string> page;
+    ASSERT_TRUE(ReadEventsLogPage(top, 10, page, count));
+    EXPECT_EQ(page, (std::vector<std::string>{"ours 1", "ours 2", "theirs, unended"}));
+    ASSERT_TRUE(AppendEventsLogLine("ours 3"));
+    EXPECT_EQ(Log(), "ours 1\r\nours 2\r\ntheirs, unended\r\nours 3\r\n");
+    EXPECT_EQ(Index(), (std::vector<std::int32_t>{1, 9, 17, 34}));
     EXPECT_TRUE(EventsLogIndexBelongs());
+
+    // And so when the next line of ours meets it before the window does.
+    ASSERT_TRUE(CloseEventsLog());
+    {
+        std::ofstream out(Core.EventsLogPath, std::ios::binary | std::ios::app);
+        out << "theirs again";
+    }
+    fs::last_write_time(EventsLogIndexFile(), fs::last_write_time(Core.EventsLogPath));
+    ASSERT_TRUE(AppendEventsLogLine("ours 4"));
+    EXPECT_EQ(Log(), "ours 1\r\nours 2\r\ntheirs, unended\r\nours 3\r\ntheirs again\r\nours 4\r\n");
+    EXPECT_EQ(Index().size(), 6u);
 }
 
 // A second copy of the program finds the log locked: it tells the user once, turns its Events
