@@ -86,9 +86,10 @@ public:
         return follower ? follower : new FrameFollower(form);
     }
     void Placed(int mode, QWidget* parent, double left, double top, double width, double height, QMargins frame,
-                QPoint corner)
+                QPoint corner, bool framed)
     {
         corner_ = corner;
+        framedWhenPlaced_ = framed;
         mode_ = mode;
         parent_ = parent;
         left_ = left;
@@ -98,6 +99,20 @@ public:
         frame_ = frame;
         pending_ = true;
         if (form_->isVisible()) Watch();
+    }
+
+    // A window placed before it was framed is put at its frame's corner with its client there
+    // too. Once the window system frames it, the window knows its frame at once but learns
+    // only a moment later that its client now lies inside that frame: for that moment it
+    // reports its frame a frame's width above and left of where it is. Until it learns, its
+    // outer rectangle is the corner placed and its client with the frame it was placed with.
+    bool AwaitsItsPlace(QRect& outer) const
+    {
+        if (!pending_ || framedWhenPlaced_ || !FrameKnown(form_)) return false;
+        const QMargins frame = form_->windowHandle()->frameMargins();
+        if ((frame.left() == 0 && frame.top() == 0) || form_->geometry().topLeft() != corner_) return false;
+        outer = QRect(corner_, form_->size() + Extra(frame_));
+        return true;
     }
 
 protected:
@@ -165,6 +180,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QMargins frame_;
     QPoint corner_;          // the outer top left placed
+    bool framedWhenPlaced_ = false;
 };
 
 void Place(QWidget* form, int mode, QWidget* parent, double left, double top, double width, double height)
@@ -203,12 +219,21 @@ void Place(QWidget* form, int mode, QWidget* parent, double left, double top, do
         form->resize(client);
         form->move(outer.topLeft());
     }
-    if (form->isWindow()) FrameFollower::Of(form)->Placed(mode, parent, left, top, width, height, frame, outer.topLeft());
+    if (form->isWindow())
+        FrameFollower::Of(form)->Placed(mode, parent, left, top, width, height, frame, outer.topLeft(), FrameKnown(form));
 }
 } // namespace
 
 void FormRectInUnits(const QWidget* form, double& left, double& top, double& width, double& height)
 {
+    const auto* follower = form->findChild<const FrameFollower*>(QStringLiteral("FrameFollower"), Qt::FindDirectChildrenOnly);
+    if (QRect outer; follower && follower->AwaitsItsPlace(outer)) {
+        left = outer.x() * UnitsX();
+        top = outer.y() * UnitsY();
+        width = outer.width() * UnitsX();
+        height = outer.height() * UnitsY();
+        return;
+    }
     const QMargins frame = FrameOf(form);
     const QSize extra = Extra(frame);
     const QPoint origin = FrameKnown(form) ? form->frameGeometry().topLeft() : form->pos();

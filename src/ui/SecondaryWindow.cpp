@@ -24,9 +24,26 @@ double SecondaryWindowFrame::StoredHeightOr(double height) const
     return place_.Height && *place_.Height > 0 ? *place_.Height : height;
 }
 
+namespace {
+// The window's outer rectangle in whole window units: left, top, width, height.
+void MeasureInUnits(const QWidget* window, std::int32_t (&rect)[4])
+{
+    double r[4] = {};
+    FormRectInUnits(window, r[0], r[1], r[2], r[3]);
+    for (int k = 0; k < 4; ++k) rect[k] = static_cast<std::int32_t>(std::lround(r[k]));
+}
+}  // namespace
+
 void SecondaryWindowFrame::Place(double width, double height)
 {
     PlaceForm(window_, 0, window_, place_.Left ? *place_.Left : 0, place_.Top ? *place_.Top : 0, width, height);
+    KeepAsPlaced();
+}
+
+void SecondaryWindowFrame::KeepAsPlaced()
+{
+    MeasureInUnits(window_, placed_);
+    asPlaced_ = true;
 }
 
 namespace {
@@ -51,20 +68,19 @@ void SecondaryWindowFrame::MarkOpen(bool marksGame)
 void SecondaryWindowFrame::StorePlace()
 {
     if (window_->isMinimized()) return;
-    double left = 0, top = 0, width = 0, height = 0;
-    FormRectInUnits(window_, left, top, width, height);
-    bool moved = false, resized = false;
-    auto store = [](std::int32_t* slot, double value, bool& changed) {
-        if (!slot) return;
-        const auto v = static_cast<std::int32_t>(std::lround(value));
-        if (*slot != v) changed = true;
-        *slot = v;
-    };
-    store(place_.Left, left, moved);
-    store(place_.Top, top, moved);
-    store(place_.Width, width, resized);
-    store(place_.Height, height, resized);
-    if ((marks_ == PlaceChangeMarks::AnyChange && (moved || resized)) || (marks_ == PlaceChangeMarks::MoveOnly && moved))
+    std::int32_t rect[4] = {};
+    MeasureInUnits(window_, rect);
+    std::int32_t* fields[4] = {place_.Left, place_.Top, place_.Width, place_.Height};
+    bool moved = false, resized = false, asPlaced = asPlaced_;
+    for (int k = 0; k < 4; ++k) {
+        if (!fields[k]) continue;
+        if (*fields[k] != rect[k]) (k < 2 ? moved : resized) = true;
+        if (placed_[k] != rect[k]) asPlaced = false;
+        *fields[k] = rect[k];
+    }
+    asPlaced_ = asPlaced;
+    if (!asPlaced &&
+        ((marks_ == PlaceChangeMarks::AnyChange && (moved || resized)) || (marks_ == PlaceChangeMarks::MoveOnly && moved)))
         Game.GameModified = FlagOn;
     if (Deactivating) Deactivating();
 }

@@ -37,11 +37,16 @@ public:
 
     // Load: the window placed (PlaceForm mode 0) at its stored left and top with this outer size.
     void Place(double width, double height);
+    // The window stands where it was placed: a window that sizes itself as it shows says so
+    // once it has (Place says so itself).
+    void KeepAsPlaced();
     // The last step of Load: the open flag set and, unless the window's rules say otherwise,
     // the game marked modified. A window with an owner is made to stay in front of it.
     void MarkOpen(bool marksGame = true);
     // Deactivate: nothing while the window is minimised; otherwise its rectangle is stored,
-    // the game marked as the marks say, then the window's own Deactivating steps run.
+    // the game marked as the marks say, then the window's own Deactivating steps run. A
+    // window that still stands where Place put it has not been changed by the user, whatever
+    // it had stored (a place off the screen, or between two pixels): that is stored unmarked.
     void StorePlace();
     // Unload: StorePlace, the open flag cleared, the game marked modified.
     void MarkClosed();
@@ -56,6 +61,9 @@ private:
     QWidget* window_;
     StoredWindowPlace place_;
     PlaceChangeMarks marks_;
+    // The rectangle the window took when Place put it there (window units), while it stands so.
+    bool asPlaced_ = false;
+    std::int32_t placed_[4] = {};
 };
 
 // Whether a secondary window opened now is owned by the main window (and stays in front of

@@ -33,21 +33,6 @@ namespace {
 
 void Settle() { QApplication::processEvents(); }
 
-// The window is made the active one, then another window takes the activation from it.
-void Leave(QWidget* window)
-{
-    static QWidget* other = [] {
-        auto* w = new QWidget;
-        w->resize(50, 50);
-        return w;
-    }();
-    window->activateWindow();
-    Settle();
-    other->show();
-    other->activateWindow();
-    Settle();
-}
-
 struct Stored {
     std::int32_t Open = 0, Left = 0, Top = 0, Width = 0, Height = 0;
 };

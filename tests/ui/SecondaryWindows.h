@@ -39,6 +39,21 @@ struct SecondaryWindow {
 
 inline bool IsOpen(const SecondaryWindow& w) { return w.Window() != nullptr && w.Window()->isVisible(); }
 
+// The window is made the active one, then another window takes the activation from it.
+inline void Leave(QWidget* window)
+{
+    static QWidget* other = [] {
+        auto* w = new QWidget;
+        w->resize(50, 50);
+        return w;
+    }();
+    window->activateWindow();
+    QApplication::processEvents();
+    other->show();
+    other->activateWindow();
+    QApplication::processEvents();
+}
+
 inline const std::vector<SecondaryWindow>& SecondaryWindows()
 {
     using K = StatsWindowKind;

@@ -237,6 +237,11 @@ void frmRYON::LayOutPad()
     }
     Form_Paint();
     resizing_ = false;
+    // The size the pad gives itself as it shows is its place, not the user's change.
+    if (!laidOut_ && isVisible()) {
+        laidOut_ = true;
+        frame_->KeepAsPlaced();
+    }
 }
 
 void frmRYON::DrawCell(QPainter& p, const DicePadCell& cell, int layout, int scheme)

@@ -71,6 +71,7 @@ private:
     DicePadGeometry geometry_;
     QImage picture_;
     bool resizing_ = false;
+    bool laidOut_ = false;   // the pad has sized itself as it showed
     int pending1_ = 0, pending2_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 #include "core/CoreState.h"
 #include "game/GameFile.h"
+#include "game/GameFileFormat.h"
+#include "platform/SafeFile.h"
 #include "game/StateReset.h"
 #include "core/GameState.h"
 #include "logs/EventsLog.h"
@@ -73,6 +76,67 @@ TEST_F(WindowLayout, TheDefaultGameReopensItsWindowsAndClosesTheOthers)
     QApplication::processEvents();
     for (const SecondaryWindow& w : ReopenedWindows()) EXPECT_FALSE(IsOpen(w)) << w.Name;
     EXPECT_EQ(Logs.EventsLogWindowOpen, 0);
+    EXPECT_TRUE(Box.Shown.empty());
+}
+
+// A saved layout opens unmodified, however often it is opened and however the activation then
+// passes round the windows it reopens: a window that stands where it was placed as it opened
+// has not been changed by the user, though its stored place lay between two pixels or beyond
+// the screen's edge and it was put at the nearest pixel on the screen. A move made after that
+// marks the game as ever.
+TEST_F(WindowLayout, ASavedLayoutOpensUnmodifiedWhereverItsWindowsWerePlaced)
+{
+    ShowAll();
+    const std::string path = Save("default.crp");
+    CloseAll();
+    {
+        // The places as another screen left them.
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(ReadWholeFile(path, 1u << 24, bytes, error)) << error;
+        auto image = std::make_unique<GameFileImage>();
+        CaptureGameImage(*image);
+        ASSERT_TRUE(DecodeGameFile(bytes, *image, error)) << error;
+        const WindowPlace stored[] = {
+            {FlagOn, 2003, 1007, 6391, 9409},            // between two pixels
+            {FlagOn, -40000, 9'000'000, 7000, 9000},      // above the screen and far right of it
+            {FlagOn, 9'000'000, -9'000'000, 7000, 9000},  // below it and far left of it
+        };
+        int k = 0;
+        for (WindowPlace* w : {&image->DiceRollFilesWindow, &image->AutoPlayWindow, &image->AutoBetWindow, &image->DicePadWindow,
+                               &image->SessionsWindow, &image->EventsLogWindow, &image->SummaryWindow, &image->BankrollWindow,
+                               &image->RollTotalsWindow, &image->RollFreqsWindow, &image->BetResultsWindow,
+                               &image->BetTrendsWindow, &image->CheckStacksWindow, &image->HandsWindow, &image->HotKeysWindow}) {
+            ASSERT_NE(w->Open, 0) << "window " << k;
+            *w = stored[k++ % 3];
+        }
+        ASSERT_TRUE(WriteFileAtomically(path, EncodeGameFile(*image), error)) << error;
+    }
+
+    // Opened as the program starts (its windows closed) and from the Game menu over them.
+    for (int opening = 1; opening <= 6; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        if (opening % 2 == 1) CloseAll();
+        ASSERT_EQ(OpenGame(path), -1);
+        QApplication::processEvents();
+        EXPECT_EQ(Game.GameModified, 0) << "the windows took the activation as they came up";
+        for (const SecondaryWindow& w : ReopenedWindows()) {
+            ASSERT_TRUE(IsOpen(w)) << w.Name;
+            Game.GameModified = 0;   // each window's leave on its own
+            Leave(w.Window());
+            EXPECT_EQ(Game.GameModified, 0) << w.Name << " was only given and taken the activation";
+        }
+        for (const SecondaryWindow& w : ReopenedWindows()) Leave(w.Window());
+        EXPECT_EQ(Game.GameModified, 0) << "the second round";
+    }
+    for (const SecondaryWindow& w : ReopenedWindows()) {
+        if (std::string(w.Name) == "Events Log") continue;   // its place store marks nothing
+        Game.GameModified = 0;
+        w.Window()->move(w.Window()->pos() + QPoint(23, 17));
+        QApplication::processEvents();
+        Leave(w.Window());
+        EXPECT_EQ(Game.GameModified, FlagOn) << w.Name << ": a move marks the game";
+    }
     EXPECT_TRUE(Box.Shown.empty());
 }
 
