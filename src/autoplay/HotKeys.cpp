@@ -6,6 +6,7 @@
 
 #include "core/Amounts.h"
 #include "core/MessageBox.h"
+#include "core/RecordFile.h"
 #include "platform/SafeFile.h"
 
 HotKeyState HotKeyTable;
@@ -38,11 +39,12 @@ std::string Field(const std::vector<std::uint8_t>& bytes, std::size_t at, std::s
     return std::string(reinterpret_cast<const char*>(bytes.data()) + at, length);
 }
 
-// A text field as the table keeps it: a control character (a TAB typed into a description by
-// another editor, say) reads as a blank.
+// A text field as the table keeps it: read as the game file reads its texts (UTF-8, or the
+// older code page another writer used), a control character (a TAB typed into a description
+// by another editor, say) as a blank.
 std::string TextField(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t length)
 {
-    std::string text = Field(bytes, at, length);
+    std::string text = TextOfField(bytes.data() + at, length);
     std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
     return text;
 }
@@ -83,25 +85,19 @@ bool ReadCount(const std::string& field, std::int64_t& count)
     return true;
 }
 
-void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, const std::string& text)
-{
-    for (std::size_t k = 0; k < HotKeyFieldSize; ++k)
-        bytes[at + k] = k < text.size() ? static_cast<std::uint8_t>(text[k]) : static_cast<std::uint8_t>(' ');
-}
-
-// The first 100 bytes of a text, not ending inside a character of several bytes.
-std::string CutToField(const std::string& text)
-{
-    if (text.size() <= HotKeyFieldSize) return text;
-    std::size_t end = HotKeyFieldSize;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 std::string RightTrimmed(const std::string& text)
 {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// A text field written as the game file writes its texts. A field read from the file keeps
+// its padding, so a text of the older code page, too long with it for UTF-8, goes back as the
+// same bytes; a text that fits only without its trailing blanks goes in without them, the
+// field's padding standing for them.
+void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, const std::string& text)
+{
+    PutTextField(bytes.data() + at, HotKeyFieldSize, TextFitsField(text, HotKeyFieldSize) ? text : RightTrimmed(text));
 }
 
 void Report(const std::string& text)
@@ -111,7 +107,7 @@ void Report(const std::string& text)
 
 } // namespace
 
-bool HotKeyPathFits(const std::string& path) { return RightTrimmed(path).size() <= HotKeyFieldSize; }
+bool HotKeyPathFits(const std::string& path) { return TextFitsField(RightTrimmed(path), HotKeyFieldSize); }
 
 std::string HotKeyFileNameShown(const std::string& path)
 {
@@ -177,7 +173,7 @@ bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std:
         const HotKeyRow& row = rows[i];
         bytes[at] = row.Key.empty() ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(row.Key[0]);
         PutField(bytes, at + PathAt, row.Path);   // fits: only blanks lie past its 100th byte
-        PutField(bytes, at + DescriptionAt, CutToField(row.Description));
+        PutField(bytes, at + DescriptionAt, row.Description);
     }
     return true;
 }

@@ -5,7 +5,9 @@
 // HotKeys.dta: records of 256 bytes, record n at byte (n - 1) x 256.
 //   record 1 (header)   byte 0 unused | 1..100 "Kolvarin Hot-Key File" | 101..200 " <count>" | 201..255 unused
 //   record 1 + row      byte 0 key    | 1..100 auto-bet file path       | 101..200 description | 201..255 unused
-// Text fields are left-aligned and padded with blanks. The file is never shortened: records
+// Text fields are left-aligned and padded with blanks, in UTF-8 or, as another writer left them,
+// the Windows-1252 code page, read and written as the game file's texts are (RecordFile.h).
+// The file is never shortened: records
 // of rows removed since the last write stay behind the last record, and the header's count
 // decides what is read.
 #pragma once
@@ -50,8 +52,8 @@ bool HotKeyDefined(char letter);
 // as a blank key.
 bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKeyRow>& rows, std::string& error);
 // The bytes to write: the old file's bytes (empty for a new file) with the header and the
-// rows written over them. False when a path does not fit its 100 characters (a path is never
-// cut); a longer description is cut after its 100th byte (at a character boundary).
+// rows written over them. False when a path does not fit its 100 bytes in either form (a path
+// is never cut); a longer description is cut after its 100th byte (at a character boundary).
 bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std::uint8_t>& old,
                       std::vector<std::uint8_t>& bytes, std::string& error);
 
@@ -68,5 +70,6 @@ bool SaveHotKeys(const std::string& path);
 // What the grid shows of a path: the part after its last '/', trimmed of blanks. The
 // stored path is not changed.
 std::string HotKeyFileNameShown(const std::string& path);
-// A path the table can keep: at most 100 bytes once trimmed of trailing blanks.
+// A path the table can keep: once trimmed of trailing blanks, at most 100 bytes as UTF-8 or
+// in the older code page.
 bool HotKeyPathFits(const std::string& path);

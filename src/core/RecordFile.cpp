@@ -26,22 +26,13 @@ T GetLittle(const std::uint8_t* at)
     return static_cast<T>(bits);
 }
 
-// A text that fits its field as UTF-8 is written so. One that does not, but would as one byte
-// a character (a name read from an older file, say), is written in the older code page rather
-// than cut, as long as those bytes cannot be mistaken for UTF-8 when read back.
-void PutText(std::uint8_t* at, std::size_t n, const std::string& text)
+// The older code page's bytes of a text too long for its field as UTF-8, when they fit and
+// read back as that code page (not as UTF-8); empty otherwise.
+std::string NarrowFormThatFits(const std::string& text, std::size_t n)
 {
-    std::string cut = CutText(text, n), narrow;
-    if (cut.size() < text.size() && Windows1252FromUtf8(text, narrow) && narrow.size() <= n && !IsValidUtf8(narrow))
-        cut = narrow;
-    std::memset(at, ' ', n);
-    std::memcpy(at, cut.data(), cut.size());
-}
-
-// A field that is not valid UTF-8 comes from a writer of one byte a character.
-std::string GetText(const std::uint8_t* at, std::size_t n)
-{
-    return TextFromFileBytes(std::string_view(reinterpret_cast<const char*>(at), n));
+    std::string narrow;
+    if (text.size() > n && Windows1252FromUtf8(text, narrow) && narrow.size() <= n && !IsValidUtf8(narrow)) return narrow;
+    return {};
 }
 
 const char* KindName(RecordKind kind)
@@ -58,6 +49,21 @@ const char* KindName(RecordKind kind)
 }
 
 }  // namespace
+
+void PutTextField(std::uint8_t* at, std::size_t n, const std::string& text)
+{
+    std::string written = NarrowFormThatFits(text, n);
+    if (written.empty()) written = CutText(text, n);
+    std::memset(at, ' ', n);
+    std::memcpy(at, written.data(), written.size());
+}
+
+std::string TextOfField(const std::uint8_t* at, std::size_t n)
+{
+    return TextFromFileBytes(std::string_view(reinterpret_cast<const char*>(at), n));
+}
+
+bool TextFitsField(const std::string& text, std::size_t n) { return text.size() <= n || !NarrowFormThatFits(text, n).empty(); }
 
 Money MoneyFromInt(std::int64_t whole) { return whole * MoneyScale; }
 
@@ -172,13 +178,13 @@ void RecordWriter::SingleInt(int slot, const std::int32_t& value, std::int64_t, 
 
 void RecordWriter::Path(const std::string& path, const std::string& date)
 {
-    PutText(Buffer.data(), PathTextBytes, path);
-    PutText(Buffer.data() + PathTextBytes, DateTextBytes, date);
+    PutTextField(Buffer.data(), PathTextBytes, path);
+    PutTextField(Buffer.data() + PathTextBytes, DateTextBytes, date);
 }
 
-void RecordWriter::PathOnly(const std::string& path) { PutText(Buffer.data(), PathTextBytes, path); }
+void RecordWriter::PathOnly(const std::string& path) { PutTextField(Buffer.data(), PathTextBytes, path); }
 
-void RecordWriter::Text(const std::string& text) { PutText(Buffer.data(), RecordBytes, text); }
+void RecordWriter::Text(const std::string& text) { PutTextField(Buffer.data(), RecordBytes, text); }
 
 int RecordWriter::RecordCount() const { return static_cast<int>(Out.size() / RecordBytes) + (Open ? 1 : 0); }
 
@@ -289,20 +295,20 @@ void RecordReader::SingleInt(int slot, std::int32_t& value, std::int64_t lo, std
 void RecordReader::Path(std::string& path, std::string& date)
 {
     if (!Ok()) return;
-    path = TrimText(GetText(SlotAt(0, 1), PathTextBytes));
-    date = TrimText(GetText(SlotAt(PathTextBytes, 1), DateTextBytes));
+    path = TrimText(TextOfField(SlotAt(0, 1), PathTextBytes));
+    date = TrimText(TextOfField(SlotAt(PathTextBytes, 1), DateTextBytes));
 }
 
 void RecordReader::PathOnly(std::string& path)
 {
     if (!Ok()) return;
-    path = TrimText(GetText(SlotAt(0, 1), PathTextBytes));
+    path = TrimText(TextOfField(SlotAt(0, 1), PathTextBytes));
 }
 
 void RecordReader::Text(std::string& text)
 {
     if (!Ok()) return;
-    text = GetText(SlotAt(0, 1), RecordBytes);
+    text = TextOfField(SlotAt(0, 1), RecordBytes);
 }
 
 std::int64_t RecordReader::PeekMoney(int slot) const

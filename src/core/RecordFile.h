@@ -64,6 +64,16 @@ double DoubleFromMoney(Money raw);
 
 // Cuts a text to at most n bytes, never splitting a UTF-8 sequence.
 std::string CutText(const std::string& text, std::size_t n);
+
+// A text field of n bytes, as every record file of the program writes and reads it. Written:
+// the text in UTF-8 when it fits; one that does not, but would as one byte a character (a name
+// read from an older file, say), in the Windows-1252 code page as long as those bytes cannot
+// be mistaken for UTF-8; else cut at a character boundary. Padded with blanks. Read: the bytes
+// as UTF-8 when they are valid UTF-8, else as Windows-1252.
+void PutTextField(std::uint8_t* at, std::size_t n, const std::string& text);
+std::string TextOfField(const std::uint8_t* at, std::size_t n);
+// The text goes into its field whole, in one form or the other.
+bool TextFitsField(const std::string& text, std::size_t n);
 // Removes leading and trailing spaces (and NULs, which some writers leave as padding).
 std::string TrimText(const std::string& text);
 std::string TrimTrailingSpaces(const std::string& text);

@@ -6,6 +6,7 @@
 
 #include "autoplay/HotKeyGrid.h"
 #include "autoplay/HotKeys.h"
+#include "core/Amounts.h"
 #include "game/StateReset.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
@@ -144,6 +145,41 @@ TEST_F(HotKeys, TheCountIsReadAsANumberAtTheStartOfItsField)
         ASSERT_TRUE(DecodeHotKeyFile(FileOf(c.field, three), rows, error)) << error;
         EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
     }
+}
+
+// Another writer leaves its text in the Windows-1252 code page: a description reads as its
+// characters, a path names the file it meant, and a save writes each field back as the game
+// file writes its texts, UTF-8 where it fits and the code page where only that fits, so the
+// file keeps its bytes.
+TEST_F(HotKeys, CodePageTextReadsAndWritesBack)
+{
+    const std::string script = Folder.Slashed() + "Caf\xC3\xA9.bet";
+    std::ofstream(script) << "bet 5 on field :\r\n";
+    const std::string e100(100, '\xE9');
+    const Bytes original = FileOf(" 3", {Row("C", Folder.Slashed() + "Caf\xE9.bet", "Caf\xE9 au lait"),
+                                         Row("D", "/d.bet", e100), Row("U", "/u.bet", "Caf\xC3\xA9 in UTF-8")});
+    const std::string path = Folder.Slashed() + "HotKeys.dta";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, original, error)) << error;
+
+    ASSERT_TRUE(LoadHotKeys(path));
+    ASSERT_EQ(HotKeyCount(), 3);
+    EXPECT_EQ(TrimBlanks(HotKeyAt(1).Description), "Caf\xC3\xA9 au lait");
+    EXPECT_TRUE(RegularFileExists(TrimBlanks(HotKeyAt(1).Path))) << HotKeyAt(1).Path;
+    std::string e100Utf8;
+    for (int i = 0; i < 100; ++i) e100Utf8 += "\xC3\xA9";
+    EXPECT_EQ(HotKeyAt(2).Description, e100Utf8);
+    EXPECT_EQ(TrimBlanks(HotKeyAt(3).Description), "Caf\xC3\xA9 in UTF-8");
+
+    ASSERT_TRUE(SaveHotKeys(path));
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.Shown[0].Text;
+    Bytes back;
+    ASSERT_TRUE(ReadWholeFile(path, 1 << 20, back, error));
+    EXPECT_EQ(back, original);
+
+    // A path of 100 characters that fits its field only in the code page is kept, not refused.
+    EXPECT_TRUE(HotKeyPathFits("/" + std::string(98, 'p') + "\xC3\xA9"));
+    EXPECT_FALSE(HotKeyPathFits("/" + std::string(99, 'p') + "\xC3\xA9"));
 }
 
 // A control character inside a text field is a blank; only a file whose structure is damaged
