@@ -85,6 +85,45 @@ void PrinterPrint(const std::string& text, bool endLine)
 
 void PrinterEmptyLine() { PrinterPrint(std::string(), true); }
 
+void PrinterMakeRoomForALine()
+{
+    if (Printer.CurrentY + PrinterTextHeight() <= PrinterPageHeight() || Printer.CurrentY <= 0) return;
+    if (Device && Printer.DocumentOpen) Device->NewPage();
+    Printer.CurrentY = 0;
+}
+
+std::vector<std::string> PrinterLinesWithin(double x, const std::string& text)
+{
+    const double room = PrinterPageWidth() - x;
+    const auto nextCharacter = [&](std::size_t at) {
+        do ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+        return at;
+    };
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size() && PrinterTextWidth(text.substr(start)) > room) {
+        // The most whole characters that fit, one at least.
+        std::size_t end = nextCharacter(start);
+        for (std::size_t next = end; next < text.size(); end = next) {
+            next = nextCharacter(end);
+            if (PrinterTextWidth(text.substr(start, next - start)) > room) break;
+        }
+        // Back to the last blank in reach, when the line keeps something before it.
+        std::size_t cut = end, resume = end;
+        if (text[end] != ' ') {
+            const std::size_t blank = text.rfind(' ', end);
+            if (blank != std::string::npos && blank > start) cut = resume = blank;
+        }
+        while (cut > start && text[cut - 1] == ' ') --cut;
+        while (resume < text.size() && text[resume] == ' ') ++resume;
+        lines.push_back(text.substr(start, (cut > start ? cut : end) - start));
+        start = cut > start ? resume : end;
+    }
+    if (start < text.size() || lines.empty()) lines.push_back(text.substr(start));
+    return lines;
+}
+
 void PrinterPrintCentredOnPage(const std::string& text, bool endLine)
 {
     Printer.CurrentX = std::trunc(std::nearbyint(PrinterPageWidth() - PrinterTextWidth(text)) / 2);

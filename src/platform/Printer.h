@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A colour as the canvas stores it: red in bits 0-7, green 8-15, blue 16-23.
 using PrintColor = std::int32_t;
@@ -78,6 +79,14 @@ double PrinterTextHeight();
 void PrinterPrint(const std::string& text, bool endLine = true);
 // Ends the current line without printing.
 void PrinterEmptyLine();
+// A line that would run past the bottom of the page starts the next page (unless the print
+// position is still at the top of one).
+void PrinterMakeRoomForALine();
+// The lines a text printed from x takes so that none runs past the right edge of the page:
+// broken after a blank where one lies in reach, else inside the word, never inside a
+// character; the blanks at a break are dropped. One line (the text itself) when it fits,
+// and at least one character a line whatever the room.
+std::vector<std::string> PrinterLinesWithin(double x, const std::string& text);
 // Centred on the page: x = (page width - text width, rounded) / 2, truncated.
 void PrinterPrintCentredOnPage(const std::string& text, bool endLine = true);
 // Centred on x = c: x = c - text width / 2.

@@ -21,7 +21,10 @@ public:
     void NewPage() override { ++Record.NewPages; }
     double PageWidth() const override { return 12240 - 720; }
     double PageHeight() const override { return 15840 - 720; }
-    double TextWidth(const std::string&, double, const std::string& text) const override { return 100.0 * static_cast<double>(text.size()); }
+    double TextWidth(const std::string&, double, const std::string& text) const override
+    {
+        return Record.CharacterWidth * static_cast<double>(text.size());
+    }
     double TextHeight(const std::string&, double points) const override { return 20.0 * points; }
     void DrawText(double x, double y, const std::string& text, const std::string&, double points, PrintColor color) override
     {

@@ -26,6 +26,7 @@ struct PrintRecord {
     int DocumentsSent = 0;
     int NewPages = 0;
     bool RefuseToStart = false;
+    double CharacterWidth = 100;       // the width of every character (byte), a wider font's larger
     std::vector<PrintedText> Texts;
     std::vector<PrintedShape> Shapes;
     // The texts of the record, in the order drawn.

@@ -11,17 +11,9 @@
 
 namespace {
 
-// A line that would run past the bottom of the page starts the next page.
-void MakeRoomForALine()
-{
-    if (Printer.CurrentY + PrinterTextHeight() <= PrinterPageHeight() || Printer.CurrentY <= 0) return;
-    if (PrintDevice* device = InstalledPrintDevice()) device->NewPage();
-    Printer.CurrentY = 0;
-}
-
 void PrintLine(double x, const std::string& text)
 {
-    MakeRoomForALine();
+    PrinterMakeRoomForALine();
     Printer.CurrentX = x;
     PrinterPrint(text);
 }
@@ -62,7 +54,7 @@ bool PrintEditorScript(const std::string& stamp)
             PrintLine(column, ScriptPrintBandRule);
             band = line.Band;
         }
-        MakeRoomForALine();
+        PrinterMakeRoomForALine();
         if (numbered) {
             Printer.CurrentX = 0;
             PrinterPrint(" " + std::to_string(i), false);

@@ -3,18 +3,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "autoplay/AutoPlayState.h"
+#include "autoplay/HotKeyPrint.h"
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
@@ -23,7 +22,7 @@
 #include "core/WindowPlacement.h"
 #include "game/FileDialog.h"
 #include "platform/Platform.h"
-#include "platform/qt/PrintJob.h"
+#include "platform/Printer.h"
 #include "ui/FormPlacement.h"
 #include "ui/SecondaryWindow.h"
 
@@ -534,40 +533,9 @@ void frmHotKeys::mnuSelectAll_Click()
 
 void frmHotKeys::mnuPrint_Click()
 {
-    if (!ConfirmReadyToPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        PrintJob job("Hot-Keys");
-        if (!job.Begin()) throw RunTimeError(ErrDeviceIo);
-        QPainter& p = job.Painter();
-        QFont font(QStringLiteral("Arial"), 10);
-        p.setFont(font);
-        const QFontMetrics fm(font, p.device());
-        const int lineHeight = fm.height();
-        const int pageHeight = p.device()->height();
-        int y = 0;
-        auto line = [&](int x, const QString& text) {
-            if (y + lineHeight > pageHeight) {
-                job.NewPage();
-                p.setFont(font);
-                y = 0;
-            }
-            p.drawText(x, y + fm.ascent(), text);
-            y += lineHeight;
-        };
-        line(0, QString());
-        const QDateTime now = QDateTime::currentDateTime();
-        line(0, QStringLiteral("Kolvarin Hot-Keys    ") + now.toString(QStringLiteral("d-MMM-yy")) + QStringLiteral(", ") +
-                    now.toString(QStringLiteral("HH:mm:ss")));
-        line(0, QString());
-        const int x = fm.horizontalAdvance(QStringLiteral("Ctrl W    "));
-        for (std::int32_t row = 1; row <= HotKeyCount(); ++row) {
-            const HotKeyRow& r = HotKeyAt(row);
-            p.drawText(0, y + fm.ascent(), QString::fromStdString("Ctrl " + r.Key + "    "));
-            line(x, QString::fromStdString(TrimBlanks(r.Path)));
-            line(x, QString::fromStdString(TrimBlanks(r.Description)));
-        }
-        if (!job.End()) throw RunTimeError(ErrDeviceIo);
+        PrintHotKeys(ReportDateLine());
     } catch (...) {
         RecordCurrentException("Form Hot-Key Menu Print");
     }

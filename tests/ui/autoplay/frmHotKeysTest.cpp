@@ -14,7 +14,10 @@
 #include "core/GameState.h"
 #include "game/StateReset.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
+#include "platform/qt/QtPrintDevice.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/autoplay/frmHotKeys.h"
@@ -141,8 +144,57 @@ TEST_F(frmHotKeysTest, TheEditMenuOverRowsAndTextBoxes)
     EXPECT_EQ(Order(), "ADEBC");
 }
 
+// A file and a description of 100 characters, in words or as one word, stay inside the page
+// at a narrow and a wide font: what does not fit goes on in lines of its own under the first,
+// at the column of the files, and nothing of the text is lost.
+TEST_F(frmHotKeysTest, LongFilesAndDescriptionsStayInsideThePage)
+{
+    std::string words;
+    while (words.size() < 100) words += "wager ";
+    words.resize(100);
+    const std::string path = "/" + std::string(99, 'p');
+    const std::string word = std::string(100, 'W');
+    HotKeyTable.HotKeys.resize(2);
+    HotKeyAt(1).Key = "K", HotKeyAt(1).Path = path, HotKeyAt(1).Description = words;
+    HotKeyAt(2).Key = "L", HotKeyAt(2).Path = "/l.bet", HotKeyAt(2).Description = word;
+    const auto inked = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    for (const double characterWidth : {100.0, 160.0}) {
+        SCOPED_TRACE("character width " + std::to_string(characterWidth));
+        PrintRecord& record = InstallRecordingPrinter();
+        record.CharacterWidth = characterWidth;
+        Boxes.Answer(AnswerYes);
+        W->mnuPrint_Click();
+        ASSERT_EQ(record.DocumentsSent, 1);
+        const double page = InstalledPrintDevice()->PageWidth();
+        const double column = characterWidth * 10;              // the width of "Ctrl W    "
+        for (const PrintedText& t : record.Texts)
+            EXPECT_LE(t.X + characterWidth * static_cast<double>(t.Text.size()), page) << t.Text;
+        // Each hot key's texts at the column, in order: its file, then its description.
+        std::string atColumn;
+        for (const PrintedText& t : record.Texts)
+            if (t.X == column) atColumn += t.Text;
+        EXPECT_EQ(inked(atColumn), inked(path + words + "/l.bet" + word));
+        const PrintedText* key = record.Find("Ctrl K    ");
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->X, 0);
+        EXPECT_EQ(record.Texts[static_cast<std::size_t>(key - record.Texts.data()) + 1].Y, key->Y);   // the file beside it
+        // The narrow font fits both texts whole on their lines.
+        if (characterWidth == 100.0) {
+            EXPECT_TRUE(record.HasText(words));
+            EXPECT_TRUE(record.HasText(word));
+        } else {
+            EXPECT_FALSE(record.HasText(words));
+        }
+    }
+    InstallPrintDevice(nullptr);
+}
+
 TEST_F(frmHotKeysTest, ThePrintoutGoesToThePrinter)
 {
+    InstallPrintDevice(MakeQtPrintDevice());
     TempFolder folder("hotkeyprint");
     const std::string pdf = folder.Slashed() + "hotkeys.pdf";
     PrintToPdfFile(pdf);
@@ -154,6 +206,7 @@ TEST_F(frmHotKeysTest, ThePrintoutGoesToThePrinter)
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+    InstallPrintDevice(nullptr);
 }
 
 } // namespace
