@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 #include <cmath>
 
 #include "config/ConfigureState.h"
@@ -239,6 +240,17 @@ void frmConfigure::ShowTab()
         BarEntry(menu)->setVisible(false);
     mnuPrintAdvPay->setVisible(false);
     for (ConfigPage* page : pages_) page->hide();
+    // A hidden entry keeps its access key in the bar, and four menus are called "&Options": so
+    // only the entries shown stay in the bar, in their order, and Alt+O has one menu to drop.
+    const std::vector<QAction*> order = {BarEntry(mnuFile),           mnuPrintAdvPay,
+                                         BarEntry(mnuOptionsPayoffs), BarEntry(mnuOptions),
+                                         BarEntry(mnuOptionsAdvantage), BarEntry(mnuOptionsColors),
+                                         mnuHelp};
+    const auto placeShownEntries = [this, &order] {
+        for (QAction* entry : order) menuBar->removeAction(entry);
+        for (QAction* entry : order)
+            if (entry->isVisible()) menuBar->addAction(entry);
+    };
 
     // Step 4.
     const int tab = Configure.ConfigTab;
@@ -269,6 +281,7 @@ void frmConfigure::ShowTab()
         }
         pages_[tab]->PageShown();
     }
+    placeShownEntries();
     FocusShownPage();
 
     // Steps 5 and 6.

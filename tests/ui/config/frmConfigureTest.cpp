@@ -108,6 +108,41 @@ TEST_F(ConfigureDialog, EachPageShowsItsOwnMenus)
     EXPECT_TRUE(dialog->mnuOptionsPayoffs->menuAction()->isVisible() == false);
 }
 
+// Alt and the access letter of a menu the page shows drop that menu, every time it is pressed:
+// four pages have a menu called "&Options", and the menus of the other pages must not share
+// the key with it (the key would then go to each of them in turn, and open nothing three times
+// out of four).
+TEST_F(ConfigureDialog, AnAccessKeyDropsThePagesOwnMenuEveryTime)
+{
+    Open(PageChecksDice);
+    const struct {
+        int Tab;
+        Qt::Key Key;
+        QMenu* frmConfigure::*Menu;
+    } rows[] = {
+        {PageChecksDice, Qt::Key_O, &frmConfigure::mnuOptions},
+        {PageColors, Qt::Key_O, &frmConfigure::mnuOptionsColors},
+        {PagePayoffs, Qt::Key_O, &frmConfigure::mnuOptionsPayoffs},
+        {PageProbability, Qt::Key_O, &frmConfigure::mnuOptions},
+        {PageProbability, Qt::Key_F, &frmConfigure::mnuFile},
+        {PageAdvantage, Qt::Key_O, &frmConfigure::mnuOptionsAdvantage},
+    };
+    for (const auto& row : rows) {
+        Configure.ConfigTab = row.Tab;
+        dialog->ShowTab();
+        dialog->activateWindow();
+        QApplication::processEvents();
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(dialog.get(), row.Key, Qt::AltModifier);
+            QApplication::processEvents();
+            QWidget* dropped = QApplication::activePopupWidget();
+            EXPECT_EQ(dropped, dialog.get()->*row.Menu) << "page " << row.Tab << ", press " << press;
+            if (dropped != nullptr) QTest::keyClick(dropped, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(ConfigureDialog, TabStripGeometryAndItsDarkSurround)
 {
     Open(PageChecksDice);
