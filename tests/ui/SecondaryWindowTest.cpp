@@ -135,7 +135,14 @@ TEST(SecondaryWindowOwner, TheMainWindowOwnsOnlyWhenAsked)
     QWidget main;
     EXPECT_EQ(SecondaryWindowOwner(&main, true), &main);
     EXPECT_EQ(SecondaryWindowOwner(&main, false), nullptr);
-    // No key is held in a test: a window opened now stands free.
+    // The click that chose the window says whether Ctrl was held, whatever the keyboard holds
+    // by the time the window opens.
+    main.resize(60, 40);
+    main.show();
+    QTest::mouseClick(&main, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+    EXPECT_TRUE(OpenOwnedByMainWindow());
+    EXPECT_EQ(SecondaryWindowOwner(&main), &main);
+    QTest::mouseClick(&main, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(OpenOwnedByMainWindow());
     EXPECT_EQ(SecondaryWindowOwner(&main), nullptr);
 }
