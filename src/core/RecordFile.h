@@ -185,6 +185,8 @@ public:
     void MoneyInt(T& value, Range... range) { Next(); IoRef.MoneyInt(Slot, value, range...); Advance(); }
     template <class T, class... Range>
     void Integer(T& value, Range... range) { Next(); IoRef.Integer(Slot, value, range...); Advance(); }
+    // The slot of the value transferred last.
+    int LastSlot() const { return (Slot + PerRecord - 1) % PerRecord; }
 
 private:
     void Next() { if (Slot == 0) IoRef.Begin(Kind); }

@@ -95,7 +95,7 @@ bool OpenShownScript()
     if (ShowDialog("Open Auto-Bet File", 600) != AnswerOk) return false;
     const std::string path = Core.FileDialogResult;
     std::string reason;
-    if (OpenAutoBets(seat, path, &reason) != FlagOn) {
+    if (OpenAutoBets(seat, path, &reason) == 0) {
         ReportUnreadableFile(path, reason);
         return false;
     }
@@ -163,7 +163,7 @@ bool PasteFileIntoShownScript()
     std::string reason;
     const std::int32_t read = OpenAutoBets(seat, path, &reason);
     AutoBetEditor.PasteFromFileMode = 0;
-    if (read != FlagOn) {
+    if (read == 0) {
         AutoBetEditor.EditorLines = lines;
         AutoBetEditor.EditorView = view;
         AutoBet.ScriptLines[At(seat)] = stored;

@@ -27,13 +27,29 @@ struct GameFileTransfer {
             if (io.Ok() && !IsPointValue(v)) io.Fail(std::string(what) + " is not a point number (" + std::to_string(v) + ")");
     }
 
-    // A flag read: any value but 0 counts as set, and is kept as -1.
-    static void Flag(std::int32_t& v) { v = v != 0 ? FlagOn : FlagOff; }
+    // Every flag of the file goes through one of these: read, any value but 0 counts as set
+    // and is kept as -1; the census (ListGameFileFlags) notes where it lies.
+    template <class T>
+    void Flagged(int slot, T& v, FlagSlotForm form, const char* name)
+    {
+        if constexpr (Io::Reading) v = v != 0 ? FlagOn : FlagOff;
+        if constexpr (requires { io.NoteFlag(slot, form, name); }) io.NoteFlag(slot, form, name);
+    }
+    void FlagLong(int slot, std::int32_t& v, const char* name)
+    {
+        io.Long(slot, v);
+        Flagged(slot, v, FlagSlotForm::Long, name);
+    }
+    void FlagMoney(int slot, std::int32_t& v, const char* name)
+    {
+        io.MoneyInt(slot, v);
+        Flagged(slot, v, FlagSlotForm::WholeMoney, name);
+    }
 
     void Window(int first, WindowPlace& w, bool sized, const char* what)
     {
         io.SingleInt(first, w.Open, -AnyLong, AnyLong, what);
-        if constexpr (Io::Reading) Flag(w.Open);
+        Flagged(first, w.Open, FlagSlotForm::Single, what);
         io.SingleInt(first + 1, w.Top, -WindowUnits, WindowUnits, what);
         io.SingleInt(first + 2, w.Left, -WindowUnits, WindowUnits, what);
         if (sized) {
@@ -143,16 +159,20 @@ struct GameFileTransfer {
         io.Path(g.EventsLogPath, g.EventsLogDate);
 
         io.Begin(RecordKind::Long);
-        std::int32_t* options[] = {
-            &g.EventsLogOn, &g.ClearEventsLogOnNewSession, &g.KeepLatestRollOnTop, &g.EventsLogFontSize,
-            &g.EventsLogFontBold, &g.EventsLogFontItalic, &g.RecordBetsWon, &g.RecordBetsLost,
-            &g.RecordBetChanges, &g.RecordCheckStackChanges, &g.RecordPassesMisses,
-            &g.RecordShooterChanges, &g.RecordBankrollChanges, &g.RecordRolls,
-        };
-        for (int slot = 0; slot < 14; ++slot) io.Long(slot, *options[slot]);
-        if constexpr (Io::Reading)
-            for (int slot = 0; slot < 14; ++slot)
-                if (options[slot] != &g.EventsLogFontSize) Flag(*options[slot]);
+        FlagLong(0, g.EventsLogOn, "EventsLogOn");
+        FlagLong(1, g.ClearEventsLogOnNewSession, "ClearEventsLogOnNewSession");
+        FlagLong(2, g.KeepLatestRollOnTop, "KeepLatestRollOnTop");
+        io.Long(3, g.EventsLogFontSize);
+        FlagLong(4, g.EventsLogFontBold, "EventsLogFontBold");
+        FlagLong(5, g.EventsLogFontItalic, "EventsLogFontItalic");
+        FlagLong(6, g.RecordBetsWon, "RecordBetsWon");
+        FlagLong(7, g.RecordBetsLost, "RecordBetsLost");
+        FlagLong(8, g.RecordBetChanges, "RecordBetChanges");
+        FlagLong(9, g.RecordCheckStackChanges, "RecordCheckStackChanges");
+        FlagLong(10, g.RecordPassesMisses, "RecordPassesMisses");
+        FlagLong(11, g.RecordShooterChanges, "RecordShooterChanges");
+        FlagLong(12, g.RecordBankrollChanges, "RecordBankrollChanges");
+        FlagLong(13, g.RecordRolls, "RecordRolls");
         if constexpr (Io::Reading)
             if (io.Ok() && (g.EventsLogFontSize < 0 || g.EventsLogFontSize > 400))
                 io.Fail("the Events Log font size is out of range (" + std::to_string(g.EventsLogFontSize) + ")");
@@ -167,27 +187,27 @@ struct GameFileTransfer {
         io.MoneyInt(3, g.DiceStyle, 1, 5, "the dice design");
         io.MoneyInt(4, g.DiceAction, 0, 2, "the dice action");
         io.MoneyValue(5, g.RollsPerHour, 0, INT64_MAX, "the rolls per hour");
-        io.MoneyInt(6, g.UseCentsSymbol);
-        io.MoneyInt(7, g.AutoArrangeChecks);
+        FlagMoney(6, g.UseCentsSymbol, "UseCentsSymbol");
+        FlagMoney(7, g.AutoArrangeChecks, "AutoArrangeChecks");
         io.MoneyInt(8, g.StickCallSet, 0, AnyLong, "the call set choice");
         io.MoneyInt(9, g.DiceSound, 0, AnyLong, "the dice sound choice");
         io.MoneyInt(10, g.CheckSound, 0, AnyLong, "the check sound choice");
         io.MoneyInt(11, g.WinSound, 0, AnyLong, "the win sound choice");
-        io.MoneyInt(12, g.DisableAutoBetSounds);
-        io.MoneyInt(13, g.DisableAllSounds);
+        FlagMoney(12, g.DisableAutoBetSounds, "DisableAutoBetSounds");
+        FlagMoney(13, g.DisableAllSounds, "DisableAllSounds");
         for (int k = 1; k <= 3; ++k) io.MoneyInt(13 + k, g.CompBetSet[k]);
         io.MoneyInt(17, g.CompBasis, 0, 2, "the comp basis");
-        io.MoneyInt(18, g.CompsUseTrueProbabilities);
+        FlagMoney(18, g.CompsUseTrueProbabilities, "CompsUseTrueProbabilities");
         io.MoneyValue(19, g.CompRate, 0, INT64_MAX, "the comp rate");
         io.MoneyInt(20, g.NoticeMask, 0, 31, "the notice classes");
         io.MoneyInt(21, g.PrintColors[0], 0, 15, "a print colour");
         io.MoneyInt(22, g.PrintLossColor, 0, 15, "the print colour of losses");
         io.MoneyInt(23, g.PrintColors[1], 0, 15, "a print colour");
-        io.MoneyInt(24, g.SnapMouse);
+        FlagMoney(24, g.SnapMouse, "SnapMouse");
         io.MoneyInt(25, g.RngChoice, 0, RngKindCount - 1, "the random number generator");
-        io.MoneyInt(26, g.UseUserSeed);
-        io.MoneyInt(27, g.ReseedNewSessions);
-        io.MoneyInt(28, g.UseSkewedProbabilities);
+        FlagMoney(26, g.UseUserSeed, "UseUserSeed");
+        FlagMoney(27, g.ReseedNewSessions, "ReseedNewSessions");
+        FlagMoney(28, g.UseSkewedProbabilities, "UseSkewedProbabilities");
         io.MoneyInt(29, g.ProbabilityDisplayMode, 0, 3, "the probability display");
         io.MoneyDouble(30, g.RollsOutOf, 1e-4, 1e12, "the rolls out of");
 
@@ -208,22 +228,22 @@ struct GameFileTransfer {
                 io.Fail("the barred number is neither 2 nor 12 (" + std::to_string(g.BarredNumber) + ")");
         io.MoneyValue(10, g.LayVigRate, 0, Dollars(1), "the Lay vig");
         io.MoneyInt(11, g.LayVigRounding, 0, 2, "the Lay vig rounding");
-        io.MoneyInt(12, g.LayVigOnAllBets);
+        FlagMoney(12, g.LayVigOnAllBets, "LayVigOnAllBets");
         io.MoneyValue(13, g.BuyVigRate, 0, Dollars(1), "the Buy vig");
         io.MoneyInt(14, g.BuyVigRounding, 0, 2, "the Buy vig rounding");
-        io.MoneyInt(15, g.BuyVigOnAllBets);
-        io.MoneyInt(16, g.AllowPutBets);
+        FlagMoney(15, g.BuyVigOnAllBets, "BuyVigOnAllBets");
+        FlagMoney(16, g.AllowPutBets, "AllowPutBets");
         io.MoneyInt(17, g.BetNeededToShoot, 0, 2, "the bet needed to shoot");
-        io.MoneyInt(18, g.UseBig6And8);
-        io.MoneyInt(19, g.UseMidwayBet);
-        io.MoneyInt(20, g.UseSpecialPropBets);
-        io.MoneyInt(21, g.UseFireBet);
+        FlagMoney(18, g.UseBig6And8, "UseBig6And8");
+        FlagMoney(19, g.UseMidwayBet, "UseMidwayBet");
+        FlagMoney(20, g.UseSpecialPropBets, "UseSpecialPropBets");
+        FlagMoney(21, g.UseFireBet, "UseFireBet");
         io.MoneyValue(22, g.MaxFireBet, 0, Max, "the largest Fire bet");
-        io.MoneyInt(23, g.ReturnAbandonedBets);
+        FlagMoney(23, g.ReturnAbandonedBets, "ReturnAbandonedBets");
 
         io.Begin(RecordKind::Money);
-        io.MoneyInt(0, g.AdvantageOptions[0]);
-        io.MoneyInt(1, g.AdvantageOptions[1]);
+        FlagMoney(0, g.AdvantageOptions[0], "AdvantageOptions");
+        FlagMoney(1, g.AdvantageOptions[1], "AdvantageOptions");
         io.MoneyInt(2, g.AdvantageScroll, 0, AnyLong, "the Advantage page's scroll");
         io.MoneyInt(3, g.PayoffsScroll, 0, AnyLong, "the Payoffs page's scroll");
         for (int k = 1; k <= 5; ++k) io.MoneyValue(3 + k, g.CheckDenominations[k]);
@@ -246,7 +266,10 @@ struct GameFileTransfer {
             for (int row = first; row <= last; ++row) {
                 PayoffRecord& p = table[row];
                 if (column == 1) section.MoneyValue(p.Pays);
-                if (column == 2) section.MoneyValue(p.ToFlag);
+                if (column == 2) {
+                    section.MoneyValue(p.ToFlag);
+                    Flagged(section.LastSlot(), p.ToFlag, FlagSlotForm::RawMoney, "ToFlag");
+                }
                 if (column == 3) section.MoneyValue(p.PaysTo, 0, INT64_MAX, "a payoff's denominator");
             }
         // A ratio that pays must have a denominator: nothing divides by zero later.
@@ -308,15 +331,14 @@ struct GameFileTransfer {
         io.Long(3, g.RollTotalsGraphColor, 0, RgbMax, "the Roll Totals graph colour");
         io.Long(4, g.RollTotalsScrollX);
         io.Long(5, g.RollTotalsScrollY);
-        io.Long(6, g.RollTotalsVsSkewed);
+        FlagLong(6, g.RollTotalsVsSkewed, "RollTotalsVsSkewed");
         io.Long(7, g.RollTotalsPeriod, 0, 4, "the Roll Totals period");
         io.Long(8, g.RollTotalsPlayerMask, 0, SeatMask, "the Roll Totals players");
         io.Long(9, g.BetResultsPeriod, 0, 4, "the Bet Results period");
         io.Long(10, g.HandComeOutRolls, 0, AnyLong, "the hand's come-out rolls");
         io.Long(11, g.HandPasses, 0, AnyLong, "the hand's passes");
         io.Long(12, g.HandMisses, 0, AnyLong, "the hand's misses");
-        io.Long(13, g.HandsUnits);
-        if constexpr (Io::Reading) Flag(g.HandsUnits);
+        FlagLong(13, g.HandsUnits, "HandsUnits");
         io.Long(14, g.HandsPeriod, 0, 4, "the Hands period");
         io.Long(15, g.SummaryPeriod, 0, 4, "the Summary period");
 
@@ -328,12 +350,11 @@ struct GameFileTransfer {
     {
         MainWindowLayout& m = g.MainWindow;
         io.Begin(RecordKind::Long);
-        io.Long(0, m.AutoSizeChecked);
-        io.Long(1, m.KeyInBetAmountsChecked);
-        io.Long(2, m.DisplayBetAmountsChecked);
+        FlagLong(0, m.AutoSizeChecked, "mnuAutoSize");
+        FlagLong(1, m.KeyInBetAmountsChecked, "mnuKeyInBetAmounts");
+        FlagLong(2, m.DisplayBetAmountsChecked, "mnuDisplayBetAmounts");
         io.Long(4, m.EnterBetTag);
         if constexpr (Io::Reading) {
-            for (auto* menu : {&m.AutoSizeChecked, &m.KeyInBetAmountsChecked, &m.DisplayBetAmountsChecked}) Flag(*menu);
             // The key-in box takes only table bets outside the special propositions, and the
             // rail CheckStacks.
             if (m.EnterBetTag < 1 || m.EnterBetTag > 104 || (m.EnterBetTag >= 84 && m.EnterBetTag <= 100)) m.EnterBetTag = 1;
@@ -343,7 +364,7 @@ struct GameFileTransfer {
         if constexpr (Io::Reading)
             if (io.Ok() && g.StatusBoxAlignment != 0 && g.StatusBoxAlignment < 94)
                 io.Fail("the status panels' alignment is out of range (" + std::to_string(g.StatusBoxAlignment) + ")");
-        io.Long(7, g.CheckStacksShowZero);
+        FlagLong(7, g.CheckStacksShowZero, "CheckStacksShowZero");
         io.Long(8, g.CheckStacksTopRow, 0, 99, "the CheckStacks window's first row");
         io.Long(9, g.CheckStacksFontSize, 0, 400, "the CheckStacks font size");
         io.Long(10, g.RollFreqsItem);            // the window repairs a value outside its list
@@ -361,18 +382,18 @@ struct GameFileTransfer {
         io.Long(22, g.DiceRollFileNextRoll, 0, AnyLong, "the next roll of the dice roll file");
         io.Long(23, g.DiceRollFileLastRoll, 0, AnyLong, "the last roll of the dice roll file");
         io.Long(24, g.BankrollGraphCount, 0, 525, "the points of the bankroll graph");
-        io.Long(25, g.AutoPrintGraph);
-        io.Long(26, g.ShowReferenceLines);
+        FlagLong(25, g.AutoPrintGraph, "AutoPrintGraph");
+        FlagLong(26, g.ShowReferenceLines, "ShowReferenceLines");
         io.Long(27, g.BankrollGraphColorScheme, 0, 9, "the bankroll graph's colours");
         io.Long(28, g.BankrollGraphPlotType, 0, 1, "the bankroll graph's plot type");
         io.Long(29, g.BankrollGraphAdjustType, 0, 9, "the bankroll graph's adjustment");
         io.Long(30, g.BankrollGraphStyle, 0, 2, "the bankroll graph's style");
-        io.Long(31, g.BankrollGridLines);
-        io.Long(32, g.ShowMovingAverage);
+        FlagLong(31, g.BankrollGridLines, "BankrollGridLines");
+        FlagLong(32, g.ShowMovingAverage, "ShowMovingAverage");
         io.Long(33, g.MovingAverageRolls, 0, 525, "the moving average's length");
         io.Long(34, g.Throttle, 0, 12, "the throttle");
-        io.Long(35, g.CheckStacksFontItalic);
-        io.Long(36, g.CheckStacksFontBold);
+        FlagLong(35, g.CheckStacksFontItalic, "CheckStacksFontItalic");
+        FlagLong(36, g.CheckStacksFontBold, "CheckStacksFontBold");
         io.Long(37, g.DiceRollHighlightColor, 0, 7, "the dice roll highlight colour");   // Multi-color .. Gray
 
         io.Begin(RecordKind::Text);
@@ -380,24 +401,20 @@ struct GameFileTransfer {
         if constexpr (Io::Reading) g.DiceRollOutputFormat = TrimTrailingSpaces(g.DiceRollOutputFormat);
 
         io.Begin(RecordKind::Long);
-        io.Long(0, g.ShowStepsDuringPlay);
-        io.Long(1, g.ShowLineNumbers);
-        io.Long(2, g.ShowSyntaxLists);
-        io.Long(3, g.AutoIndent);
-        io.Long(4, g.HighlightBlocks);
-        io.Long(5, g.EditorFontItalic);
-        io.Long(6, g.EditorFontBold);
+        FlagLong(0, g.ShowStepsDuringPlay, "ShowStepsDuringPlay");
+        FlagLong(1, g.ShowLineNumbers, "ShowLineNumbers");
+        FlagLong(2, g.ShowSyntaxLists, "ShowSyntaxLists");
+        FlagLong(3, g.AutoIndent, "AutoIndent");
+        FlagLong(4, g.HighlightBlocks, "HighlightBlocks");
+        FlagLong(5, g.EditorFontItalic, "EditorFontItalic");
+        FlagLong(6, g.EditorFontBold, "EditorFontBold");
         io.Long(7, g.EditorFontSize, -AnyLong, 400, "the editor font size");
-        io.Long(8, g.AutoBetActive[0]);
+        FlagLong(8, g.AutoBetActive[0], "AutoBetActive");
         for (int s = 1; s <= PlayerSeatCount; ++s) {
-            io.Long(9 + s, g.AutoBetAllowNewSessions[s]);
-            io.Long(17 + s, g.AutoBetAllowActForOthers[s]);
-            io.Long(25 + s, g.AutoBetAllowProbRollFiles[s]);
+            FlagLong(9 + s, g.AutoBetAllowNewSessions[s], "AutoBetAllowNewSessions");
+            FlagLong(17 + s, g.AutoBetAllowActForOthers[s], "AutoBetAllowActForOthers");
+            FlagLong(25 + s, g.AutoBetAllowProbRollFiles[s], "AutoBetAllowProbRollFiles");
         }
-        if constexpr (Io::Reading)
-            for (int s = 1; s <= PlayerSeatCount; ++s)
-                for (auto* p : {&g.AutoBetAllowNewSessions, &g.AutoBetAllowActForOthers, &g.AutoBetAllowProbRollFiles})
-                    Flag((*p)[s]);
 
         io.Begin(RecordKind::Money);
         io.MoneyValue(0, g.BankrollGraphScale);
@@ -414,8 +431,7 @@ struct GameFileTransfer {
         io.Begin(RecordKind::Long);
         for (int a = 1; a <= 6; ++a)
             for (int b = 1; b <= 6; ++b) {
-                io.Long(6 * (a - 1) + b, g.DiceRollHighlights[7 * b + a]);
-                if constexpr (Io::Reading) Flag(g.DiceRollHighlights[7 * b + a]);
+                FlagLong(6 * (a - 1) + b, g.DiceRollHighlights[7 * b + a], "DiceRollHighlights");
             }
     }
 
@@ -450,8 +466,8 @@ struct GameFileTransfer {
             if (s <= previousSeat) return io.Fail("player blocks are not in ascending seat order (seat " + std::to_string(s) + ")");
         }
         io.MoneyValue(1, g.CurrentBetsTotal[s]);
-        io.MoneyInt(2, g.AutoBetActive[s]);
-        io.MoneyInt(3, g.PrevAutoBetActive[s]);
+        FlagMoney(2, g.AutoBetActive[s], "AutoBetActive");
+        FlagMoney(3, g.PrevAutoBetActive[s], "PrevAutoBetActive");
         for (int spot = 1; spot <= 4; ++spot)
             io.MoneyInt(5 + spot, g.RailSlotMap[SeatSlotIndex(s, spot)], 100, 199, "a rail spot's CheckStack");
 
@@ -467,17 +483,17 @@ struct GameFileTransfer {
         io.PathOnly(g.SessionsLogPaths[s]);
 
         io.Begin(RecordKind::Money);
-        io.MoneyInt(0, g.AllowNegativeBankroll[s - 1]);
+        FlagMoney(0, g.AllowNegativeBankroll[s - 1], "AllowNegativeBankroll");
         io.MoneyInt(1, g.BankrollInitMode[s - 1], 0, 2, "a bankroll option");
         io.MoneyValue(2, g.BankrollInitAmount[s - 1]);
         io.MoneyValue(3, g.AtmAmount, 0, INT64_MAX, "the ATM amount");
         io.MoneyValue(4, g.BankrollSum[s]);
         io.MoneyValue(5, g.BankrollInvested[s]);
         io.MoneyInt(6, g.AutoAdjustBetAmounts[s], 0, 2, "an Auto-Play bet adjustment");
-        io.MoneyInt(7, g.AutoTakeFullOdds[s]);
-        io.MoneyInt(8, g.AutoLayFullOdds[s]);
-        io.MoneyInt(9, g.AutoDownPlaceBets[s]);
-        io.MoneyInt(10, g.AutoPassDice[s]);
+        FlagMoney(7, g.AutoTakeFullOdds[s], "AutoTakeFullOdds");
+        FlagMoney(8, g.AutoLayFullOdds[s], "AutoLayFullOdds");
+        FlagMoney(9, g.AutoDownPlaceBets[s], "AutoDownPlaceBets");
+        FlagMoney(10, g.AutoPassDice[s], "AutoPassDice");
         io.MoneyInt(11, g.WinningBetRule[s], 0, 7, "a winning-bet rule");
         io.MoneyInt(12, g.LosingBetRule[s], 0, 7, "a losing-bet rule");
         io.MoneyInt(13, g.LayBetsBias[s], 0, 2, "an Auto-Play bias");
@@ -664,6 +680,25 @@ std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image)
         if (!image.PlayerNames[s].empty()) t.PlayerBlock(s, 0);
     t.CheckDrops();
     return writer.Bytes();
+}
+
+namespace {
+// Writes the file as the writer does and notes where each flag went.
+class FlagCensus : public RecordWriter {
+public:
+    void NoteFlag(int slot, FlagSlotForm form, const char* name) { Flags.push_back({RecordCount(), slot, form, name}); }
+    std::vector<GameFileFlag> Flags;
+};
+}  // namespace
+
+std::vector<GameFileFlag> ListGameFileFlags(GameFileImage& image)
+{
+    FlagCensus census;
+    GameFileTransfer<FlagCensus> t{census, image};
+    TransferFixedPart(t);
+    for (int s = 1; s <= PlayerSeatCount; ++s)
+        if (!image.PlayerNames[s].empty()) t.PlayerBlock(s, 0);
+    return census.Flags;
 }
 
 GameFileHeaderCheck CheckGameFileHeader(std::span<const std::uint8_t> bytes)

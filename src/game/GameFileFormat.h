@@ -40,6 +40,20 @@ GameFileHeaderCheck CheckGameFileHeader(std::span<const std::uint8_t> bytes);
 // must be thrown away. The header must have been checked first.
 bool DecodeGameFile(std::span<const std::uint8_t> bytes, GameFileImage& image, std::string& error);
 
+// A flag of the file: where it lies, how its slot holds the number (a Long, a whole Money
+// amount, a raw Money value or a Single) and the variable it holds. Reading takes any value
+// but 0 in a flag as set and keeps it as -1.
+enum class FlagSlotForm { Long, WholeMoney, RawMoney, Single };
+struct GameFileFlag {
+    int Record = 0;   // numbered from 1
+    int Slot = 0;
+    FlagSlotForm Form = FlagSlotForm::Long;
+    const char* Name = "";
+};
+// Every flag of a file holding this image (its seated players' blocks included), as the one
+// description that the writer and the reader run lists them.
+std::vector<GameFileFlag> ListGameFileFlags(GameFileImage& image);
+
 // Whether every value of a decoded game lies within what the program itself can bring about
 // (the Configure dialog's limits, the largest bet they allow, a session's roll limit); false
 // with the first value outside in error. DecodeGameFile calls it last.

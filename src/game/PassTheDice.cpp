@@ -79,12 +79,12 @@ void PassTheDice(std::int32_t mode)
     }
 
     // Step 4. The first seat that takes the dice.
-    const bool lineBetNeeded = Game.Point > 0 && TableBetNeededToShoot() == 1 && TableAllowPutBets() != FlagOn;
+    const bool lineBetNeeded = Game.Point > 0 && TableBetNeededToShoot() == 1 && TableAllowPutBets() == 0;
     SeatIndex taken = 0;
     int barred = 0;     // want to shoot but have no line bet
     for (int k = 1; k <= 7; ++k) {
         const SeatIndex s = SeatAfterShooter(k);
-        if (!Seated(s) || AutoPlay.AutoPassDice[Ix(s)] == FlagOn) continue;
+        if (!Seated(s) || AutoPlay.AutoPassDice[Ix(s)] != 0) continue;
         if (lineBetNeeded && !HasLineBet(s)) {
             ++barred;
             continue;

@@ -480,9 +480,9 @@ void RollDice()
     // Step 3. A bankroll beyond the limit stops the roll before anything changes.
     if (BankrollBeyondLimit()) return refuse();
     // Step 4. Scripts that need compiling.
-    if (AutoBet.AutoBetActive[0] && AutoBet.AutoBetsCompiled != FlagOn) {
+    if (AutoBet.AutoBetActive[0] && AutoBet.AutoBetsCompiled == 0) {
         CompileALLAutobets();
-        if (AutoBet.AutoBetsCompiled != FlagOn) {
+        if (AutoBet.AutoBetsCompiled == 0) {
             if (Game.AutoRollActive) ToggleAutoRoll();
             return refuse();
         }

@@ -31,5 +31,5 @@ Money BetDecisionStat(std::int32_t column, BetSlot slot, std::int32_t category)
 void FollowBankrollOnGraph(SeatIndex seat, Money bankroll)
 {
     WidenGraphMarks(seat, bankroll);
-    if (Stats.BankrollWindowOpen == FlagOn) ResetBankrollGraph(FlagOn);
+    if (Stats.BankrollWindowOpen != 0) ResetBankrollGraph(FlagOn);
 }

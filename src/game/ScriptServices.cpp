@@ -22,7 +22,7 @@ void InstallScriptServices()
 void RunActiveScriptsOnce()
 {
     if (AutoBet.AutoBetActive[0] == 0) return;
-    if (AutoBet.AutoBetsCompiled != FlagOn) CompileALLAutobets();
+    if (AutoBet.AutoBetsCompiled == 0) CompileALLAutobets();
     if (AutoBet.AutoBetsCompiled == 0) return;
     AutoBetRunOnce();
     UpdateWindowsAfterRoll();

@@ -194,7 +194,7 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
         if (!RemoveSessionsLog(path, failure)) failures.push_back(failure);
     };
     // 1. Contract bets left on the layout are lost, unless the table returns them.
-    if (Configure.ReturnAbandonedBets != -1) {
+    if (Configure.ReturnAbandonedBets == 0) {
         if (Game.Point != 0) {
             for (std::int32_t position = 1; position <= 8; ++position) {
                 SettleOneBet(position, -1, 43);

@@ -67,7 +67,7 @@ bool RebetForbidden(SeatIndex seat, BetSlot slot)
     case RebetBar::Never: return false;
     case RebetBar::Always: return true;
     case RebetBar::OnSeven: return Game.DiceTotal == 7;
-    case RebetBar::WithoutPutBets: return TableAllowPutBets() != FlagOn;
+    case RebetBar::WithoutPutBets: return TableAllowPutBets() == 0;
     case RebetBar::WithoutFlatBet: return Game.BetAmounts[Ix(SeatSlotIndex(seat, slot - 6))] == 0;
     case RebetBar::SmallMarked: return (Dice.AllSmallTallHits & 0x7C) != 0;
     case RebetBar::TallMarked: return (Dice.AllSmallTallHits & 0x1F00) != 0;

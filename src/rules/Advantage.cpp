@@ -72,7 +72,7 @@ double LayWinValue(BetSlot slot)
     const double r = R(slot);
     if (Game.Payoffs[slot].Pays <= 0) return r;
     const double v = MoneyToDouble(Rules.LayVigRate) * r;
-    if (Rules.LayVigOnAllBets == FlagOn) {
+    if (Rules.LayVigOnAllBets != 0) {
         const double f = 1.0 / (1.0 + v);
         return f * r - (1.0 - f);
     }
@@ -83,7 +83,7 @@ double BuyWinValue(BetSlot slot)
 {
     const double r = R(slot);
     if (Game.Payoffs[slot].Pays <= 0) return r;
-    if (Rules.BuyVigOnAllBets == FlagOn) {
+    if (Rules.BuyVigOnAllBets != 0) {
         const double f = 1.0 / MoneyToDouble(Dollars(1) + Rules.BuyVigRate);
         return f * r - (1.0 - f);
     }

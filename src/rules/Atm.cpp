@@ -67,7 +67,7 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
         bankroll += allowed;
     } else {
         // Step 2. A deposit. The table column has no negative-bankroll option: it counts as off.
-        const bool mayGoNegative = seat >= 1 && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
+        const bool mayGoNegative = seat >= 1 && Rules.AllowNegativeBankroll[seat - 1] != 0;
         if (amount > bankroll - bets && !mayGoNegative) {
             allowed = std::max<Money>(0, bankroll - bets);        // never raises a rail already short
             const bool betsOn = bets > 0;

@@ -53,7 +53,7 @@ std::string RestoreSentence(const Change& x)
 }
 
 bool PointOn() { return Game.Point != 0; }
-bool MoveUnderWay() { return Rules.BetMoveInProgress == FlagOn; }
+bool MoveUnderWay() { return Rules.BetMoveInProgress != 0; }
 
 // Only the Buy and Lay bets hold vig.
 bool HoldsVig(BetSlot slot) { return InGroup(slot, SlotBuy4) || InGroup(slot, SlotLay4); }
@@ -64,7 +64,7 @@ Money MinimumBetOf(BetSlot slot) { return slot >= SlotHard4 ? Rules.MinPropBet :
 // Whether step 8 lets the seat's bets go past its bankroll.
 bool MayGoNegative(SeatIndex seat)
 {
-    return static_cast<unsigned>(seat - 1) < PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] == FlagOn;
+    return static_cast<unsigned>(seat - 1) < PlayerSeatCount && Rules.AllowNegativeBankroll[seat - 1] != 0;
 }
 
 // Step 5a. An increase.
@@ -78,7 +78,7 @@ Rule IncreaseRules(Change& x)
             Refusal(x, std::string("You may not decrease or remove a Pass Line bet ") + CR + "while a point is established.", 250);
             return Rule::Restore;
         }
-        if (PointOn() && Rules.AllowPutBets != FlagOn) {
+        if (PointOn() && Rules.AllowPutBets == 0) {
             Refusal(x, std::string("You may not make or increase a Pass Line bet ") + CR + "while a point is established." + PutTail, 510);
             return Rule::Restore;
         }
@@ -157,7 +157,7 @@ Rule IncreaseRules(Change& x)
                 Refusal(x, std::string("You may not decrease or remove a Come bet ") + CR + "which is established on a point.", 250);
             return Rule::Restore;
         }
-        if (Rules.AllowPutBets != FlagOn) {
+        if (Rules.AllowPutBets == 0) {
             Refusal(x, std::string("You may not make or increase a Come bet ") + CR + "directly on a point number." + PutTail, 510);
             return Rule::Restore;
         }
@@ -291,12 +291,12 @@ namespace {
 {
     Money buy = 0, lay = 0;
     // The vig of any other bet is 0.
-    if (Rules.BuyVigOnAllBets == FlagOn) {
+    if (Rules.BuyVigOnAllBets != 0) {
         if (InGroup(x.n, SlotBuy4)) FigureBuyVig(x.n, x.b + change);
         else Rules.BuyVigAmount = 0;
         buy = Rules.BuyVigAmount;
     }
-    if (Rules.LayVigOnAllBets == FlagOn) {
+    if (Rules.LayVigOnAllBets != 0) {
         if (InGroup(x.n, SlotLay4)) FigureLayVig(x.n, x.b + change);
         else Rules.LayVigAmount = 0;
         lay = Rules.LayVigAmount;
@@ -430,8 +430,8 @@ void RunPayoffAdjustment(Change& x)
 
     // Step 8. The bankroll.
     if (!MayGoNegative(seat)) {
-        const Money oldBuy = (InGroup(slot, SlotBuy4) && Rules.BuyVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
-        const Money oldLay = (InGroup(slot, SlotLay4) && Rules.LayVigOnAllBets == FlagOn) ? *VigHeldOn(seat, slot) : 0;
+        const Money oldBuy = (InGroup(slot, SlotBuy4) && Rules.BuyVigOnAllBets != 0) ? *VigHeldOn(seat, slot) : 0;
+        const Money oldLay = (InGroup(slot, SlotLay4) && Rules.LayVigOnAllBets != 0) ? *VigHeldOn(seat, slot) : 0;
         const Money bankroll = Game.Bankroll[seat];
         if (Need(x, x.c, oldBuy, oldLay) > bankroll) {
             x.c = std::max(bankroll - Game.CurrentBetsTotal[seat], -x.b);

@@ -54,13 +54,13 @@ bool RefusedByTable(SeatIndex seat, BetSlot slot)
 {
     bool offered = true;
     if (slot == SlotBig6 || slot == SlotBig8)
-        offered = Game.UseBig6And8 == FlagOn;
+        offered = Game.UseBig6And8 != 0;
     else if (slot >= SlotAllSmall && slot <= SlotSevenPoint7)
-        offered = Rules.UseSpecialPropBets == FlagOn;
+        offered = Rules.UseSpecialPropBets != 0;
     else if (slot == SlotMidway)
-        offered = Game.UseMidwayBet == FlagOn;
+        offered = Game.UseMidwayBet != 0;
     else if (slot == SlotFire)
-        offered = Game.UseFireBet == FlagOn;
+        offered = Game.UseFireBet != 0;
     if (offered) return false;
     ShowTableRefusal(seat, slot);
     return true;

@@ -125,7 +125,7 @@ std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCo
 }
 
 // The rule RunRule carries out: a bet that may not be made again comes down.
-std::int32_t RuleToRun(std::int32_t rule) { return Rules.RebetNotAllowed == FlagOn && rule >= 2 && rule <= 7 ? 1 : rule; }
+std::int32_t RuleToRun(std::int32_t rule) { return Rules.RebetNotAllowed != 0 && rule >= 2 && rule <= 7 ? 1 : rule; }
 
 // Whether a rule to run (RuleToRun) reads the press unit: the dialog (its caption, and its
 // button that presses by one unit) and Press 1 Unit (4 for a lost bet, 3 for a won one). No
@@ -244,7 +244,7 @@ void HandleReturnedBet(SeatIndex seat)
     const BetSlot flat = (slot == SlotPassLineOdds || slot == SlotDontPassOdds) ? slot - 1 : slot - 6;
     // Steps 1 to 3.
     Rules.NetPayoff = 0;
-    if (Game.BetAmounts[SeatSlotIndex(seat, flat)] == 0 || Rules.AllowPutBets != FlagOn) Rules.RebetNotAllowed = FlagOn;
+    if (Game.BetAmounts[SeatSlotIndex(seat, flat)] == 0 || Rules.AllowPutBets == 0) Rules.RebetNotAllowed = FlagOn;
     FigurePressUnit(seat, slot);
     // Step 4. Two or more wins in a row of the flat bet follow the winning-bet rule.
     const std::int32_t streak = CurrentStreak(seat, flat);
@@ -260,7 +260,7 @@ void HandleReturnedBet(SeatIndex seat)
         SetRow(1, "wasn't working!", "");
         d.Rows[1].LowestRow = true;
         FillChoicePart(seat, 2);
-        d.ButtonCaptions = {Rules.RebetNotAllowed == FlagOn ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
+        d.ButtonCaptions = {Rules.RebetNotAllowed != 0 ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
                             "Press - &Double Bet", "Take M&ax Odds", "Sa&me Bet:", "&Bet:"};
         d.Returned = true;
         LayoutSettleBetForm(seat);
@@ -279,7 +279,7 @@ void HandleReturnedBet(SeatIndex seat)
 void LayoutSettleBetForm(SeatIndex seat)
 {
     SettleDialogState& d = Rules.SettleDialog;
-    d.RebetEnabled = Rules.RebetNotAllowed != FlagOn;
+    d.RebetEnabled = Rules.RebetNotAllowed == 0;
     d.Seat = seat;
     const bool lostRows = Rules.NetPayoff < 0 || d.Returned;
     const std::int32_t last = lostRows ? Rules.LostSettleChoice[seat] : Rules.WonSettleChoice[seat];

@@ -57,8 +57,8 @@ void FigureLayVig(BetSlot slot, Money amount)
 
 bool VigChargedOnAllBets(BetSlot slot)
 {
-    if (IsBuy(slot)) return Rules.BuyVigOnAllBets == FlagOn;
-    if (IsLay(slot)) return Rules.LayVigOnAllBets == FlagOn;
+    if (IsBuy(slot)) return Rules.BuyVigOnAllBets != 0;
+    if (IsLay(slot)) return Rules.LayVigOnAllBets != 0;
     return false;
 }
 

@@ -59,7 +59,7 @@ void PrintBankrollGraphBlock(SeatIndex seat)
     if (Stats.BankrollGraphScale <= 0) Stats.BankrollGraphScale = Dollars(1);
     // With the Bankroll window closed nobody has kept the band on the bankroll: it is fitted
     // as the window would fit it when it opens.
-    if (Stats.BankrollWindowOpen != FlagOn) {
+    if (Stats.BankrollWindowOpen == 0) {
         const SeatIndex shown = Stats.BankrollGraphPlayer;
         Stats.BankrollGraphPlayer = seat;
         AdjustBankrollGraph(-1);

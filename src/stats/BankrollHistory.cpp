@@ -110,7 +110,7 @@ struct PageExtremes {
 };
 PageExtremes Extremes;
 
-bool ExtremesMatch() { return Stats.GraphExtremesValid == FlagOn && Extremes.Count == Stats.BankrollGraphCount; }
+bool ExtremesMatch() { return Stats.GraphExtremesValid != 0 && Extremes.Count == Stats.BankrollGraphCount; }
 
 void RebuildExtremes()
 {
@@ -238,7 +238,7 @@ void RecordBankrollGraphPoint()
     // builds them from its points at its first scroll.
     const bool extremesKept = Stats.BankrollGraphPlotType == 1 && ExtremesMatch();
     const std::int32_t point = ++Stats.BankrollGraphCount;
-    const bool averageShown = Stats.BankrollWindowOpen == FlagOn && Stats.ShowMovingAverage == FlagOn;
+    const bool averageShown = Stats.BankrollWindowOpen != 0 && Stats.ShowMovingAverage != 0;
     // The point's entries of the eight seats lie side by side.
     Money* entries = &History(0, point);
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) entries[seat] = Game.Bankroll[seat];

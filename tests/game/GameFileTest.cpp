@@ -397,6 +397,64 @@ TEST_F(GameFileTest, AFlagHoldingAnyValueButZeroOpensAsSet)
     }
 }
 
+// Every flag of the file holding 1, as another writer may leave it, opens as set and is saved
+// back as -1. The flags are those that the file's one description lists, so a flag added to
+// the file is covered here as it is added.
+TEST_F(GameFileTest, EveryFlagOfTheFileHoldingOneOpensAsSetAndIsSavedBackAsMinusOne)
+{
+    SeatBusyGame();
+    std::string path = PathOf("default.crp"), saved = PathOf("saved.crp");
+    ASSERT_TRUE(SaveGame(path));
+    const Bytes original = Read(path);
+    const std::unique_ptr<GameFileImage> live = Live();
+    const std::vector<GameFileFlag> flags = ListGameFileFlags(*live);
+    ASSERT_FALSE(flags.empty());
+    // A flag's slot: where it lies in the file, and the number it holds there.
+    auto at = [](const GameFileFlag& flag) {
+        const int width = flag.Form == FlagSlotForm::WholeMoney || flag.Form == FlagSlotForm::RawMoney ? 8 : 4;
+        return static_cast<std::size_t>(flag.Record - 1) * 256 + static_cast<std::size_t>(flag.Slot * width);
+    };
+    auto put = [&](Bytes& bytes, const GameFileFlag& flag, std::int64_t n) {
+        std::uint8_t* p = bytes.data() + at(flag);
+        if (flag.Form == FlagSlotForm::Single) {
+            const float f = static_cast<float>(n);
+            std::memcpy(p, &f, 4);
+        } else if (flag.Form == FlagSlotForm::Long) {
+            const auto v = static_cast<std::int32_t>(n);
+            std::memcpy(p, &v, 4);
+        } else {
+            const std::int64_t v = flag.Form == FlagSlotForm::WholeMoney ? n * MoneyScale : n;
+            std::memcpy(p, &v, 8);
+        }
+    };
+    auto get = [&](const Bytes& bytes, const GameFileFlag& flag) -> std::int64_t {
+        const std::uint8_t* p = bytes.data() + at(flag);
+        if (flag.Form == FlagSlotForm::Single) {
+            float f = 0;
+            std::memcpy(&f, p, 4);
+            return static_cast<std::int64_t>(f);
+        }
+        if (flag.Form == FlagSlotForm::Long) {
+            std::int32_t v = 0;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        std::int64_t v = 0;
+        std::memcpy(&v, p, 8);
+        return flag.Form == FlagSlotForm::WholeMoney ? v / MoneyScale : v;
+    };
+    for (const GameFileFlag& flag : flags) {
+        const std::string where = std::string(flag.Name) + " (record " + std::to_string(flag.Record) + ", slot " + std::to_string(flag.Slot) + ")";
+        Bytes bytes = original;
+        put(bytes, flag, 1);
+        Write(path, bytes);
+        CommitGameImage(*live);
+        ASSERT_EQ(OpenGame(path), -1) << where << ": " << Game.LastErrorText;
+        ASSERT_TRUE(SaveGame(saved)) << where;
+        EXPECT_EQ(get(Read(saved), flag), FlagOn) << where;
+    }
+}
+
 TEST_F(GameFileTest, HeaderMessageTextsAreExact)
 {
     std::string path = PathOf("R&D.crp");

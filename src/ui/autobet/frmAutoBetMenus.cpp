@@ -185,7 +185,7 @@ void frmAutoBet::chkAutoBetsActive_Click()
     SetchkActiveColor();
     AutoBet.AutoBetActive[0] = 0;
     for (int s = 1; s < SeatCount; ++s)
-        if (AutoBet.AutoBetActive[static_cast<std::size_t>(s)] == FlagOn) AutoBet.AutoBetActive[0] = FlagOn;
+        if (AutoBet.AutoBetActive[static_cast<std::size_t>(s)] != 0) AutoBet.AutoBetActive[0] = FlagOn;
     Game.GameModified = FlagOn;
     if (AutoBet.AutoBetWindowOpen != 0 && AutoBet.AutoBetActive[static_cast<std::size_t>(seat)] != 0)
         OfferScriptInitialization(seat);
@@ -233,7 +233,7 @@ void frmAutoBet::mnuActivateAllScripts_Click()
         SetchkActiveColor();
     }
     AutoBet.AutoBetsCompiled = 0;
-    if (AutoBet.AutoBetActive[0] == FlagOn) OfferScriptInitialization(0);
+    if (AutoBet.AutoBetActive[0] != 0) OfferScriptInitialization(0);
     Game.GameModified = FlagOn;
 }
 
@@ -252,7 +252,7 @@ void frmAutoBet::mnuDeactivateAllScripts_Click()
     // Element 0 follows the seats that are still active (a seat outside the list included).
     AutoBet.AutoBetActive[0] = 0;
     for (int s = 1; s < SeatCount; ++s)
-        if (AutoBet.AutoBetActive[static_cast<std::size_t>(s)] == FlagOn) AutoBet.AutoBetActive[0] = FlagOn;
+        if (AutoBet.AutoBetActive[static_cast<std::size_t>(s)] != 0) AutoBet.AutoBetActive[0] = FlagOn;
     AutoBet.AutoBetsCompiled = 0;
     Game.GameModified = FlagOn;
 }

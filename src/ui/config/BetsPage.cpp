@@ -355,7 +355,7 @@ QWidget* BetsPage::BuildVigSection(bool lay)
             if (Filling() || restoring_) return;
             if (ChangeVigOnAllBets(kind, i == 0)) return;
             restoring_ = true;
-            const bool onAll = (kind == VigKind::Buy ? Rules.BuyVigOnAllBets : Rules.LayVigOnAllBets) == FlagOn;
+            const bool onAll = (kind == VigKind::Buy ? Rules.BuyVigOnAllBets : Rules.LayVigOnAllBets) != 0;
             options[onAll ? 0 : 1]->setChecked(true);
             restoring_ = false;
         });
@@ -412,16 +412,16 @@ void BetsPage::LoadControls()
     chkUseSpecialPropBets->setChecked(Rules.UseSpecialPropBets != 0);
     chkUseMidwayBet->setChecked(Game.UseMidwayBet != 0);
     chkUseFireBet->setChecked(Game.UseFireBet != 0);
-    txtMaxFireBet->setVisible(Game.UseFireBet == FlagOn);
-    lblMaxFireBet->setVisible(Game.UseFireBet == FlagOn);
+    txtMaxFireBet->setVisible(Game.UseFireBet != 0);
+    lblMaxFireBet->setVisible(Game.UseFireBet != 0);
 
     txtBuyVigPct->setText(QString::fromStdString(VigRateText(Rules.BuyVigRate)));
     txtLayVigPct->setText(QString::fromStdString(VigRateText(Rules.LayVigRate)));
     auto rounding = [](std::int32_t value) { return value >= 0 && value <= 2 ? value : 0; };
     cmbRoundBuyVig->setCurrentIndex(rounding(Rules.BuyVigRounding));
     cmbRoundLayVig->setCurrentIndex(rounding(Rules.LayVigRounding));
-    if (Rules.BuyVigOnAllBets != FlagOn) optBuyVig[1]->setChecked(true);
-    if (Rules.LayVigOnAllBets != FlagOn) optLayVig[1]->setChecked(true);
+    if (Rules.BuyVigOnAllBets == 0) optBuyVig[1]->setChecked(true);
+    if (Rules.LayVigOnAllBets == 0) optLayVig[1]->setChecked(true);
 }
 
 void BetsPage::FocusField(const ConfigProblem& problem)

@@ -166,8 +166,8 @@ frmEventsLog::frmEventsLog(QWidget* parent)
 
     // Load: place, fonts, caption.
     frame_->Place(frame_->StoredWidthOr(9408), frame_->StoredHeightOr(6396));
-    if (Logs.EventsLogFontItalic != FlagOn) Logs.EventsLogFontItalic = 0;
-    if (Logs.EventsLogFontBold != FlagOn) Logs.EventsLogFontBold = 0;
+    Logs.EventsLogFontItalic = Flag(Logs.EventsLogFontItalic != 0);
+    Logs.EventsLogFontBold = Flag(Logs.EventsLogFontBold != 0);
     mnuFontItalic->setChecked(Logs.EventsLogFontItalic != 0);
     mnuFontBold->setChecked(Logs.EventsLogFontBold != 0);
     if (Logs.EventsLogFontSize <= 0) Logs.EventsLogFontSize = 9;

@@ -157,7 +157,7 @@ void StatsWindow::Load()
 
     // Step 2. The refresh dispatchers, then the full refresh.
     WindowRefresh refresh;
-    refresh.IsOpen = [this] { return place_.Open && *place_.Open == FlagOn; };
+    refresh.IsOpen = [this] { return place_.Open && *place_.Open != 0; };
     refresh.SetUp = [this] { SetUpWindow(); };
     refresh.AfterRoll = [this] { AfterRoll(); };
     RegisterWindowRefresh(slot_, refresh);

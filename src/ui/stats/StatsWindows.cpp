@@ -76,9 +76,9 @@ void SyncStatisticsWindows()
     };
     for (const auto& [kind, field] : windows) {
         const QPointer<QWidget>& slot = Windows[static_cast<int>(kind)];
-        const bool open = OpenFlag(kind) == -1;
+        const bool open = OpenFlag(kind) != 0;
         if (open && !slot) ShowReopenedWindow(GameFileOrder(3, field), [kind] {
-            if (!Windows[static_cast<int>(kind)] && OpenFlag(kind) == -1) ShowStatisticsWindow(kind);
+            if (!Windows[static_cast<int>(kind)] && OpenFlag(kind) != 0) ShowStatisticsWindow(kind);
         });
         else if (!open && slot) slot->close();
     }

@@ -113,7 +113,7 @@ void BankrollGraphPicture::mousePressEvent(QMouseEvent* event) { owner_->GraphPo
 void BankrollGraphPicture::mouseMoveEvent(QMouseEvent* event) { owner_->GraphPointer(event->buttons(), event->position().x()); }
 void BankrollGraphPicture::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (Stats.ShowReferenceLines != FlagOn) return;
+    if (Stats.ShowReferenceLines == 0) return;
     if (event->button() == Qt::LeftButton) owner_->HScroll1->setFocus();
     if (event->button() == Qt::RightButton) owner_->HScroll2->setFocus();
 }
@@ -170,7 +170,7 @@ frmBankroll::frmBankroll(QWidget* owner)
         // The frames of the persistent background.
         DrawFormBevel(p, false, 2, picBankrollGraph->x(), picBankrollGraph->width(), picBankrollGraph->y(), picBankrollGraph->height());
         DrawFormFrame(p, client->width(), client->height());
-        if (Stats.ShowReferenceLines == FlagOn) {
+        if (Stats.ShowReferenceLines != 0) {
             for (QScrollBar* bar : {HScroll1, HScroll2}) DrawFormBevel(p, false, 2, bar->x(), bar->width(), bar->y(), bar->height());
         }
     };
@@ -521,7 +521,7 @@ void frmBankroll::SetBankrollGraphColors(std::int32_t scheme)
 
 void frmBankroll::ResetBankrollGraph(std::int32_t rescale)
 {
-    if (Stats.BankrollWindowOpen != FlagOn || drawing_) return;
+    if (Stats.BankrollWindowOpen == 0 || drawing_) return;
     // A new page or a scroll during Hyper-Drive is shown with the gathered rolls.
     if (Game.HyperDriveActive != 0 && !RefreshWasGathered()) {
         AfterRoll();
@@ -755,7 +755,7 @@ void frmBankroll::RefLineScroll_Change(int line)
 
 void frmBankroll::GraphPointer(Qt::MouseButtons buttons, double x)
 {
-    if (Stats.ShowReferenceLines != FlagOn) return;
+    if (Stats.ShowReferenceLines == 0) return;
     const int p = std::clamp(static_cast<int>(std::floor(x / geometry_.PixelsPerRoll + 0.5)), 0, GraphPagePoints - 1);
     QScrollBar* bar = nullptr;
     if (buttons == Qt::LeftButton) bar = HScroll1;

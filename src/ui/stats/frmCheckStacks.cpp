@@ -284,10 +284,10 @@ void frmCheckStacks::LayOut()
 
 void frmCheckStacks::ApplyGridFont()
 {
-    gridFont_.setItalic(Stats.CheckStacksFontItalic == FlagOn);
-    gridFont_.setBold(Stats.CheckStacksFontBold == FlagOn);
-    mnuFontItalic->setChecked(Stats.CheckStacksFontItalic == FlagOn);
-    mnuFontBold->setChecked(Stats.CheckStacksFontBold == FlagOn);
+    gridFont_.setItalic(Stats.CheckStacksFontItalic != 0);
+    gridFont_.setBold(Stats.CheckStacksFontBold != 0);
+    mnuFontItalic->setChecked(Stats.CheckStacksFontItalic != 0);
+    mnuFontBold->setChecked(Stats.CheckStacksFontBold != 0);
     picCheckStacks->setFont(gridFont_);
 }
 
@@ -320,7 +320,7 @@ void frmCheckStacks::SetUpWindow()
     if (Stats.CheckStacksPlayer == 0) picSetStacks->hide();
 
     for (std::int32_t* flag : {&Stats.CheckStacksFontItalic, &Stats.CheckStacksFontBold})
-        if (*flag != FlagOn && *flag != 0) *flag = 0;
+        *flag = Flag(*flag != 0);
     ApplyGridFont();
     Stats.CheckStacksFontSize = UsableCheckStacksFontSize(Stats.CheckStacksFontSize);
     mnuFontSize_Click(3);

@@ -163,6 +163,21 @@ TEST_F(ConfigPages, OptionalBetsAskBeforeTakingBetsDown)
     EXPECT_EQ(Bets().txtMaxFireBet->text(), QStringLiteral("5"));
 }
 
+// A table option holding any value but 0 (1, as another program may have left it) shows as
+// set, with what goes with it: the Fire bet's largest amount, the vig taken on every bet.
+TEST_F(ConfigPages, OptionsHoldingOneShowAsSet)
+{
+    Game.UseFireBet = 1;
+    Rules.BuyVigOnAllBets = 1;
+    Rules.LayVigOnAllBets = 1;
+    Open(PageBets);
+    EXPECT_TRUE(Bets().chkUseFireBet->isChecked());
+    EXPECT_TRUE(Bets().txtMaxFireBet->isVisible());
+    EXPECT_TRUE(Bets().lblMaxFireBet->isVisible());
+    EXPECT_TRUE(Bets().optBuyVig[0]->isChecked());
+    EXPECT_TRUE(Bets().optLayVig[0]->isChecked());
+}
+
 TEST_F(ConfigPages, VigorishPanelRefusesWhatTheRailCannotPay)
 {
     SetSeat(1, "Ann", Dollars(106));

@@ -382,6 +382,22 @@ TEST_F(LogsWindows, SessionsPrintoutsRenderToPdf)
     EXPECT_EQ(Box.Shown.back().Text, "There are no sessions selected for printing.");
 }
 
+// A font flag holding any value but 0 (1, as another program may have left it) is set: its menu
+// entry is checked and it stays set, as -1, for the game file.
+TEST_F(LogsWindows, AnEventsLogFontFlagHoldingOneIsSetAndStaysSet)
+{
+    Logs.EventsLogFontBold = 1;
+    Logs.EventsLogFontItalic = 1;
+    ShowEventsLogWindow(nullptr);
+    QApplication::processEvents();
+    frmEventsLog* w = EventsLogWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->mnuFontBold->isChecked());
+    EXPECT_TRUE(w->mnuFontItalic->isChecked());
+    EXPECT_EQ(Logs.EventsLogFontBold, FlagOn);
+    EXPECT_EQ(Logs.EventsLogFontItalic, FlagOn);
+}
+
 TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
 {
     Logs.EventsLogOn = -1;

@@ -287,6 +287,21 @@ TEST_F(CheckStacksWindow, MenuKeysAndFontSizes)
     }
 }
 
+// A font flag holding any value but 0 (1, as another program may have left it) is set: the
+// grid shows it, its menu entry is checked, and it stays set, as -1, for the game file.
+TEST_F(CheckStacksWindow, AFontFlagHoldingOneIsSetAndStaysSet)
+{
+    Stats.CheckStacksFontBold = 1;
+    Stats.CheckStacksFontItalic = 1;
+    Open();
+    EXPECT_TRUE(window->mnuFontBold->isChecked());
+    EXPECT_TRUE(window->mnuFontItalic->isChecked());
+    EXPECT_TRUE(window->txtCheckStack->font().bold());
+    EXPECT_TRUE(window->txtCheckStack->font().italic());
+    EXPECT_EQ(Stats.CheckStacksFontBold, FlagOn);
+    EXPECT_EQ(Stats.CheckStacksFontItalic, FlagOn);
+}
+
 TEST_F(CheckStacksWindow, SetVisibleCheckStacks)
 {
     ScriptedMessageBox box;
