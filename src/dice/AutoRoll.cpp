@@ -41,10 +41,12 @@ void StopRunningRoll()
     // Step 1.2. Stopping Hyper-Drive.
     Game.HyperDriveActive = 0;
     // Step 1.2.2. A minimised main window tells it in its caption; step 1.2.3, the reason is
-    // shown in either case.
-    if (RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized())
-        CallHook(RollHooks.SetMainCaption, std::string("Kolvarin Hyper-Drive Stopped"));
-    if (!Game.AutoRollStopReason.empty()) AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, 513);
+    // shown in either case. A stop the minimised window did not see is told as the main
+    // window tells a stop it finds on being restored: an OK button, no picture.
+    const bool minimised = RollHooks.MainWindowMinimized && RollHooks.MainWindowMinimized();
+    if (minimised) CallHook(RollHooks.SetMainCaption, std::string("Kolvarin Hyper-Drive Stopped"));
+    if (!Game.AutoRollStopReason.empty())
+        AskUser(Game.AutoRollStopReason, "Hyper-Drive Stopped", 540, minimised ? 1 : 513);
     ShowAutoRollCaptions();
     if (Game.Shooter >= 1 && Game.Shooter <= 8) CallHook(RollHooks.BringStatusToFront, Game.Shooter);
     RebuildChecksAfterHyperDrive();

@@ -562,25 +562,35 @@ TEST_F(RollCycle, SwitchingHyperDriveToAutoRollRebuildsTheChecksItDidNotKeep)
 
 TEST_F(RollCycle, StoppingHyperDriveRebuildsEveryChecks)
 {
-    int updates = 0;
-    RollHookSet hooks;
-    hooks.UpdateBetChecks = [&](SeatIndex, BetSlot) { ++updates; };
-    bool minimised = true;
-    std::string caption;
-    hooks.MainWindowMinimized = [&] { return minimised; };
-    hooks.SetMainCaption = [&](const std::string& c) { caption = c; };
-    InstallRollHooks(hooks);
-    Game.AutoRollActive = FlagOn;
-    Game.HyperDriveActive = FlagOn;
-    Game.AutoRollStopReason = "Stopped by Auto-Stop.";
-    ToggleAutoRoll();
-    EXPECT_EQ(updates, 8 * (91 + 100));
-    EXPECT_EQ(caption, "Kolvarin Hyper-Drive Stopped");
-    // Minimised or not, the reason is shown as the run stops.
-    ASSERT_EQ(Box.Shown.size(), 1u);
-    EXPECT_EQ(Box.Shown[0].Text, "Stopped by Auto-Stop.");
-    EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Stopped");
-    EXPECT_EQ(Box.Shown[0].Flags, 513);
+    // Minimised or not, the reason is shown as the run stops: with the stop picture in front
+    // of the user, as an OK box alone (the main window's box on being restored) when the
+    // main window was minimised and its caption told the stop.
+    struct Case {
+        bool minimised;
+        const char* caption;
+        std::int32_t flags;
+    };
+    for (const Case c : {Case{true, "Kolvarin Hyper-Drive Stopped", 1}, Case{false, "", 513}}) {
+        SCOPED_TRACE(c.minimised ? "minimised" : "not minimised");
+        Box.Shown.clear();
+        int updates = 0;
+        RollHookSet hooks;
+        hooks.UpdateBetChecks = [&](SeatIndex, BetSlot) { ++updates; };
+        std::string caption;
+        hooks.MainWindowMinimized = [&] { return c.minimised; };
+        hooks.SetMainCaption = [&](const std::string& text) { caption = text; };
+        InstallRollHooks(hooks);
+        Game.AutoRollActive = FlagOn;
+        Game.HyperDriveActive = FlagOn;
+        Game.AutoRollStopReason = "Stopped by Auto-Stop.";
+        ToggleAutoRoll();
+        EXPECT_EQ(updates, 8 * (91 + 100));
+        EXPECT_EQ(caption, c.caption);
+        ASSERT_EQ(Box.Shown.size(), 1u);
+        EXPECT_EQ(Box.Shown[0].Text, "Stopped by Auto-Stop.");
+        EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Stopped");
+        EXPECT_EQ(Box.Shown[0].Flags, c.flags);
+    }
 }
 
 TEST_F(RollCycle, AHyperDriveRunEndedWhileTheMainWindowIsMinimisedShowsItsReasonThen)
@@ -606,6 +616,7 @@ TEST_F(RollCycle, AHyperDriveRunEndedWhileTheMainWindowIsMinimisedShowsItsReason
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Text, "Stopped by Auto-Stop.");
     EXPECT_EQ(Box.Shown[0].Title, "Hyper-Drive Stopped");
+    EXPECT_EQ(Box.Shown[0].Flags, 1);
     // Shown once: nothing is left to show again when the window is restored.
     EXPECT_TRUE(Game.AutoRollStopReason.empty());
 }
