@@ -23,7 +23,7 @@ frmFindReplace::frmFindReplace(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmFindReplace"));
     setWindowTitle(QStringLiteral("Find/Replace"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);

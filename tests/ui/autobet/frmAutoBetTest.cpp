@@ -23,6 +23,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "ui/autobet/frmAutoBet.h"
 #include "ui/autobet/frmFindReplace.h"
+#include "ui/autobet/frmPermissions.h"
 
 namespace {
 
@@ -192,6 +193,20 @@ TEST_F(frmAutoBetTest, FindAndReplaceThroughTheirWindow)
     window->FindReplace->cmbFind->setCurrentText(QStringLiteral("zz"));
     window->mnuFindNext->trigger();
     EXPECT_EQ(boxes.Shown.back().Text, "All text has been searched.");
+}
+
+TEST_F(frmAutoBetTest, FindAndReplaceAsksTheWindowSystemForThePermissionsWindowsFrame)
+{
+    // A small tool of the editor: a title bar and a close button, no minimise or maximise,
+    // told to the window system exactly as the Permissions window tells it.
+    Open();
+    QTest::keyClick(window->picLoggedBets, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(window->FindReplace, nullptr);
+    frmPermissions permissions(window);
+    const Qt::WindowFlags findReplace = window->FindReplace->windowFlags();
+    EXPECT_EQ(findReplace, permissions.windowFlags());
+    EXPECT_FALSE(findReplace & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(findReplace & Qt::CustomizeWindowHint);
 }
 
 }  // namespace
