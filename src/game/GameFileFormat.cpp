@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RecordFile.h"
+#include "game/RollCycle.h"
 
 namespace {
 
@@ -634,7 +635,7 @@ void ResetVacantSeat(GameFileImage& g, int s)
     clearSlots(g.BetTrends, 202);
     clearSlots(g.CheckStackNames, 100);
     clearSlots(g.BankrollHistory, BankrollHistoryPoints);
-    g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;   // the roll number of the first graph point
+    g.BankrollHistory[SeatSlotIndex(s, 0)] = Dollars(1);   // the roll number of the first graph point
     for (int n = 0; n <= 100; ++n) {
         std::int32_t table = g.WorksOnComeOut[SeatSlotIndex(0, n)];
         g.WorksOnComeOut[SeatSlotIndex(s, n)] = n >= 1 && n <= LastTableBet ? table : 0;
@@ -650,6 +651,29 @@ void ResetVacantSeat(GameFileImage& g, int s)
         g.SettleOperators[SeatSlotIndex(s, r)] = 0;
         g.SettleAmounts[SeatSlotIndex(s, r)] = 0;
         g.SettleUnits[SeatSlotIndex(s, r)] = 0;
+    }
+}
+
+// Entry 0 of a player's bankroll history, the session roll number of the graph's first point,
+// is a whole Money amount (roll 526 is 5,260,000). The program's files of before kept the plain
+// count (526) there. Such a file is known by a seated player's number that is not a whole
+// amount, or that is the page's first point's plain roll number (the table's session rolls less
+// the points on the page, plus one; a graph restarted by a script keeps 1 instead, a player
+// seated during the page 0), and its numbers are taken as counts. The one case that cannot be
+// told apart is a graph restarted by a script at session roll 9,999, 19,999 ..., whose 1 (10,000)
+// then equals a plain first point of roll 10,000 (20,000 ...): it is read as that roll.
+void ReadPlainGraphRollNumbers(GameFileImage& g, const std::array<bool, SeatCount>& seated)
+{
+    const std::int64_t firstPoint = static_cast<std::int64_t>(g.RollEventCounts[SeatPeriodIndex(0, 2)]) - g.BankrollGraphCount + 1;
+    bool plain = false;
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        const Money entry = g.BankrollHistory[SeatSlotIndex(s, 0)];
+        if (seated[s] && entry != 0 && (entry % MoneyScale != 0 || entry == firstPoint)) plain = true;
+    }
+    if (!plain) return;
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        Money& entry = g.BankrollHistory[SeatSlotIndex(s, 0)];
+        if (seated[s] && entry >= -SessionRollLimit && entry <= SessionRollLimit + 1) entry = Dollars(entry);
     }
 }
 
@@ -739,6 +763,7 @@ bool DecodeGameFile(std::span<const std::uint8_t> bytes, GameFileImage& image, s
         error = reader.Error();
         return false;
     }
+    ReadPlainGraphRollNumbers(image, seated);
     for (int s = 1; s <= PlayerSeatCount; ++s)
         if (!seated[s]) ResetVacantSeat(image, s);
     return CheckGameFileValues(image, error);

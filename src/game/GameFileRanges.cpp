@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "game/RollCycle.h"
 #include "rules/ChangeBet.h"
 
 namespace {
@@ -28,9 +29,8 @@ constexpr Money MoneyMax = BetMax;
 // CheckStacks hold either sign up to the largest value below 10^14.
 constexpr Money CheckStackMax = MaxCheckStackValue;
 
-// The counts of a session stop with its roll limit; only the all-sessions counts go on (and
-// stop at the 32-bit limit).
-constexpr std::int32_t SessionRollLimit = 100'000'000;
+// The counts of a session stop with its roll limit (SessionRollLimit); only the all-sessions
+// counts go on (and stop at the 32-bit limit).
 
 struct RangeCheck {
     std::string& Error;
@@ -106,9 +106,13 @@ void CheckBets(RangeCheck& c, const GameFileImage& g)
         for (Money m : {g.Bankroll[i], g.BeginningBankroll[i], g.HighBankroll[i], g.LowBankroll[i]})
             c.In(m, -MoneyMax, MoneyMax, "a bankroll");
     for (Money amount : g.BankrollInitAmount) c.In(amount, -LimitMax, LimitMax, "a beginning bankroll");
-    for (SeatIndex s = 0; s < SeatCount; ++s)
-        for (int n = 1; n < BankrollHistoryPoints; ++n)   // entry 0 is the first point's roll number
+    for (SeatIndex s = 0; s < SeatCount; ++s) {
+        // Entry 0 is the first point's session roll number, as a whole amount.
+        c.In(g.BankrollHistory[static_cast<std::size_t>(SeatSlotIndex(s, 0))], Money{0}, Dollars(SessionRollLimit + 1),
+             "the bankroll graph's first roll number");
+        for (int n = 1; n < BankrollHistoryPoints; ++n)
             c.In(g.BankrollHistory[static_cast<std::size_t>(SeatSlotIndex(s, n))], -MoneyMax, MoneyMax, "a bankroll graph mark");
+    }
 }
 
 void CheckStatistics(RangeCheck& c, const GameFileImage& g)

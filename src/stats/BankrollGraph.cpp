@@ -222,7 +222,7 @@ Money RefLineValueAt(int roll, bool readsAverage)
 
 std::string GraphPointRollText(int point)
 {
-    return FormatNumber(static_cast<double>(BankrollHistoryEntry(Stats.BankrollGraphPlayer, 0) + point - 1), Whole);
+    return FormatNumber(static_cast<double>(GraphFirstRoll(Stats.BankrollGraphPlayer) + point - 1), Whole);
 }
 
 std::string RefLineRollsDifference()

@@ -139,8 +139,8 @@ void PrintBankrollGraphBlock(SeatIndex seat)
     PrinterPrint("ROLLS", false);
     Font(7);
     Printer.CurrentX = L;
-    PrinterPrint(FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0)), Whole), false);
-    const std::string last = FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0) + GraphPagePoints - 1), Whole);
+    PrinterPrint(FormatNumber(static_cast<double>(GraphFirstRoll(seat)), Whole), false);
+    const std::string last = FormatNumber(static_cast<double>(GraphFirstRoll(seat) + GraphPagePoints - 1), Whole);
     Printer.CurrentX = L + 9450 - PrinterTextWidth(last);
     PrinterPrint(last);
     // Step 11.
@@ -188,7 +188,7 @@ void PrintBankrollGraphBlock(SeatIndex seat)
             }
             PrinterLine(L + 18.0 * roll, G, L + 18.0 * roll, G + 3000);
             Printer.CurrentY = G + 3100;
-            PrinterPrintCentredOn(numberCentre, FormatNumber(static_cast<double>(BankrollHistoryEntry(seat, 0) + roll - 1), Whole));
+            PrinterPrintCentredOn(numberCentre, FormatNumber(static_cast<double>(GraphFirstRoll(seat) + roll - 1), Whole));
         };
         const int roll1 = std::clamp(Stats.RefLine1Roll, 1, GraphPagePoints);
         const int roll2 = std::clamp(Stats.RefLine2Roll, 1, GraphPagePoints);

@@ -142,7 +142,7 @@ std::function<void(SeatIndex)> PrintGraphHook;
 void TurnPage(std::int32_t sessionRolls)
 {
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        History(seat, 0) = sessionRolls;
+        History(seat, 0) = Dollars(sessionRolls);
         Stats.GraphHigh[seat] = Game.Bankroll[seat];
         Stats.GraphLow[seat] = Game.Bankroll[seat];
     }
@@ -169,7 +169,7 @@ void ScrollPage(std::int32_t sessionRolls)
     for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
         History(seat, GraphPagePoints) = History(seat, GraphPagePoints - 1);
         Series(seat, GraphPagePoints) = Series(seat, GraphPagePoints - 1);
-        History(seat, 0) = sessionRolls - (GraphPagePoints - 1);
+        History(seat, 0) = Dollars(sessionRolls - (GraphPagePoints - 1));
 
         // The marks: the bankroll, widened by points 1..524.
         Extremes.High[seat].DropBefore(Extremes.PageBase);
@@ -201,6 +201,8 @@ void SetBankrollHistoryEntry(SeatIndex seat, int entry, Money value)
     History(seat, entry) = value;
     Stats.GraphExtremesValid = 0;
 }
+
+std::int64_t GraphFirstRoll(SeatIndex seat) { return BankrollHistoryEntry(seat, 0) / MoneyScale; }
 
 Money MovingAverageSeriesPoint(SeatIndex seat, int point)
 {
@@ -375,7 +377,7 @@ void RestartBankrollGraph()
 {
     Stats.BankrollHistoryStore.fill(0);
     Stats.BankrollHistoryHead = 0;
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) History(seat, 0) = 1;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) History(seat, 0) = Dollars(1);
     Stats.BankrollGraphScale = Dollars(1);
     Stats.BankrollGraphTop = Dollars(150);
     Stats.BankrollGraphCount = 0;

@@ -12,9 +12,12 @@
 
 #include "core/Types.h"
 
-// History entry 0..1050 of a seat (0..8). Entry 0: the session roll number of point 1.
+// History entry 0..1050 of a seat (0..8). Entry 0: the session roll number of point 1, kept
+// as a whole Money amount (roll 526 is 5,260,000), as the game file keeps it.
 Money BankrollHistoryEntry(SeatIndex seat, int entry);
 void SetBankrollHistoryEntry(SeatIndex seat, int entry, Money value);
+// The session roll number of point 1 of the seat's page, as a number: what entry 0 holds.
+std::int64_t GraphFirstRoll(SeatIndex seat);
 // Moving-average series point 0..525 of a seat.
 Money MovingAverageSeriesPoint(SeatIndex seat, int point);
 void SetMovingAverageSeriesPoint(SeatIndex seat, int point, Money value);

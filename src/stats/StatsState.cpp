@@ -44,7 +44,7 @@ void SetBankrollGraphDefaults()
     Stats.BankrollGraphBaseScale = Dollars(1);
     Stats.BankrollGraphTop = Dollars(150);
     Stats.BankrollGraphAdjustType = 3;      // auto-shift with snap-back scale
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) Stats.BankrollHistoryStore[seat] = 1;
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) Stats.BankrollHistoryStore[seat] = Dollars(1);
     // The printer's page; without a printer, a letter page with 10.67 inches printable.
     const double printable = PrinterPageHeight();
     Stats.BankrollGraphsPerPage = BankrollGraphsPerPageFor(printable > 0 ? printable : 15360);

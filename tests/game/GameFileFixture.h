@@ -32,7 +32,7 @@ inline GameFileImage PlainImage()
         g.LosingBetRule[s] = 1;
         g.PlaceBetsBias[s] = 1;
         g.AutoBetAllowNewSessions[s] = g.AutoBetAllowProbRollFiles[s] = -1;
-        g.BankrollHistory[SeatSlotIndex(s, 0)] = 1;
+        g.BankrollHistory[SeatSlotIndex(s, 0)] = Dollars(1);   // roll 1, a whole amount
     }
     return g;
 }
@@ -96,6 +96,7 @@ inline GameFileImage BusyImage()
         }
         g.CheckStackNames[SeatSlotIndex(s, 7)] = "Rainy day " + std::to_string(s);
         for (int n = 0; n < BankrollHistoryPoints; ++n) g.BankrollHistory[SeatSlotIndex(s, n)] = Dollars(n) - s;
+        g.BankrollHistory[SeatSlotIndex(s, 0)] = Dollars(40 + s);   // the first point's roll number
         for (int p = 0; p < PeriodCount; ++p)
             for (int b = 1; b <= 100; b += 7)
                 for (int c = 1; c <= 6; ++c) {

@@ -224,7 +224,7 @@ TEST(GameFileOpenRepairs, VacantSeatsKeepNothingOfTheGameInMemory)
     EXPECT_EQ(back.PlayerNames[6], "");
     EXPECT_EQ(back.BetAmounts[SeatSlotIndex(6, 43)], 0);
     EXPECT_EQ(back.BankrollHistory[SeatSlotIndex(6, 5)], 0);
-    EXPECT_EQ(back.BankrollHistory[SeatSlotIndex(6, 0)], 1);
+    EXPECT_EQ(back.BankrollHistory[SeatSlotIndex(6, 0)], Dollars(1));
     EXPECT_EQ(back.CheckStackNames[SeatSlotIndex(6, 7)], "");
     EXPECT_EQ(back.AutoBetFileNames[6], "");
     EXPECT_EQ(back.BetDecisionStats[6 + 45 * 8 + 4545], 0);

@@ -20,6 +20,8 @@
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "game/Startup.h"
+#include "stats/BankrollGraph.h"
+#include "stats/BankrollHistory.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
@@ -452,6 +454,60 @@ TEST_F(GameFileTest, EveryFlagOfTheFileHoldingOneOpensAsSetAndIsSavedBackAsMinus
         ASSERT_EQ(OpenGame(path), -1) << where << ": " << Game.LastErrorText;
         ASSERT_TRUE(SaveGame(saved)) << where;
         EXPECT_EQ(get(Read(saved), flag), FlagOn) << where;
+    }
+}
+
+// The bankroll graph's first roll number, entry 0 of each player's history, is a whole Money
+// amount in the file (roll 526 is 5,260,000). The program's files of before kept the plain count
+// (526): they are known by a number that is not a whole amount, or that is the plain roll number
+// of the page's first point (the table's session rolls less the points on the page, plus one),
+// and they open with their roll numbers as they were. A number no session reaches is refused.
+TEST_F(GameFileTest, TheGraphsFirstRollNumberIsAWholeAmountAndOlderFilesOpenAsTheyWere)
+{
+    struct Row {
+        const char* name;
+        std::int32_t sessionRolls, pagePoints;
+        Money stored;
+        Money opened;       // -1: refused
+        const char* firstText;
+    };
+    const Row rows[] = {
+        {"as the format keeps it", 600, 75, Dollars(526), Dollars(526), "526"},
+        {"a plain count of before", 600, 75, 526, Dollars(526), "526"},
+        {"the first page of before", 75, 75, 1, Dollars(1), "1"},
+        {"a plain count of before that is a whole amount", 10'074, 75, 10'000, Dollars(10'000), "10,000"},
+        {"the same roll as the format keeps it", 10'074, 75, Dollars(10'000), Dollars(10'000), "10,000"},
+        {"a graph restarted by a script", 900, 75, Dollars(1), Dollars(1), "1"},
+        {"a player seated during the page", 600, 75, 0, 0, "0"},
+        {"beyond any session", 600, 75, Dollars(200'000'000), -1, ""},
+        {"below the first roll", 600, 75, -Dollars(3), -1, ""},
+    };
+    std::string path = PathOf("graph.crp"), saved = PathOf("saved.crp");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetAllState();
+        Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+        auto image = Live();
+        image->PlayerNames[2] = "Ann";
+        image->RollEventCounts[18] = row.sessionRolls;   // the table's rolls of the session
+        image->BankrollGraphCount = row.pagePoints;
+        image->BankrollGraphPlayer = 2;
+        image->BankrollHistory[SeatSlotIndex(2, 0)] = row.stored;
+        Write(path, EncodeGameFile(*image));
+        Box.Shown.clear();
+        if (row.opened < 0) {
+            EXPECT_EQ(OpenGame(path), 0);
+            EXPECT_NE(Game.LastErrorText.find("roll number"), std::string::npos) << Game.LastErrorText;
+            continue;
+        }
+        ASSERT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+        EXPECT_EQ(BankrollHistoryEntry(2, 0), row.opened);
+        EXPECT_EQ(GraphPointRollText(1), row.firstText);
+        ASSERT_TRUE(SaveGame(saved));
+        const Bytes bytes = Read(saved);
+        Money written = 0;
+        std::memcpy(&written, bytes.data() + (418 + 140 - 1) * 256, 8);   // the block's history, slot 0
+        EXPECT_EQ(written, row.opened);
     }
 }
 

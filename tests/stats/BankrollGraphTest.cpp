@@ -51,7 +51,7 @@ TEST(BankrollScaleLadder, RecentringPutsTheValueInTheUpperHalf)
 TEST_F(BankrollGraph, RecentredBandAndItsLabels)
 {
     Stats.BankrollGraphAdjustType = 0;
-    SetBankrollHistoryEntry(1, 0, 1);     // the session's first roll is point 1
+    SetBankrollHistoryEntry(1, 0, Dollars(1));     // the session's first roll is point 1
     AdjustBankrollGraph(-1);
     EXPECT_EQ(Stats.BankrollGraphTop, Dollars(1150));
     const std::array<std::string, 7> labels = BankrollScaleLabels();
@@ -60,6 +60,10 @@ TEST_F(BankrollGraph, RecentredBandAndItsLabels)
     EXPECT_EQ(labels[6], "850");
     EXPECT_EQ(BankrollRollsLeftText(), "1");
     EXPECT_EQ(BankrollRollsRightText(), "525");
+    SetBankrollHistoryEntry(1, 0, Dollars(526));   // the second page
+    EXPECT_EQ(BankrollRollsLeftText(), "526");
+    EXPECT_EQ(BankrollRollsRightText(), "1,050");
+    EXPECT_EQ(GraphPointRollText(175), "700");
 }
 
 TEST_F(BankrollGraph, AutoShiftAtTheEdges)

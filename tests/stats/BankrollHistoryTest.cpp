@@ -63,7 +63,8 @@ protected:
 
 TEST_F(BankrollHistory, StartsWithRollNumberOneAndNoPoint)
 {
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) EXPECT_EQ(BankrollHistoryEntry(seat, 0), 1);
+    // Entry 0 keeps the roll number as a whole Money amount.
+    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) EXPECT_EQ(BankrollHistoryEntry(seat, 0), Dollars(1));
     EXPECT_EQ(BankrollHistoryEntry(0, 0), 0);
     EXPECT_EQ(Stats.BankrollGraphCount, 0);
 }
@@ -76,7 +77,7 @@ TEST_F(BankrollHistory, PageModeTurnsAFullPage)
     RollsOfTrack(526, 526);
     EXPECT_EQ(Stats.BankrollGraphCount, 1);
     EXPECT_EQ(BankrollHistoryEntry(1, 1), Track(526));
-    EXPECT_EQ(BankrollHistoryEntry(1, 0), 526);
+    EXPECT_EQ(BankrollHistoryEntry(1, 0), Dollars(526));      // 5,260,000 ten-thousandths
     for (int k = 1; k <= 525; ++k) ASSERT_EQ(BankrollHistoryEntry(1, 525 + k), Track(k)) << k;
     EXPECT_EQ(BankrollHistoryEntry(1, 2), Track(2));                 // the old page still reads there
     ASSERT_EQ(calls.Resets.size(), 1u);
@@ -92,7 +93,7 @@ TEST_F(BankrollHistory, ScrollModeShiftsByOneRoll)
     EXPECT_EQ(BankrollHistoryEntry(1, 525), Track(526));
     EXPECT_EQ(BankrollHistoryEntry(1, 1), Track(2));
     EXPECT_EQ(BankrollHistoryEntry(1, 1050), Track(1));              // the point that left the page
-    EXPECT_EQ(BankrollHistoryEntry(1, 0), 526 - 524);
+    EXPECT_EQ(BankrollHistoryEntry(1, 0), Dollars(526 - 524));
     ASSERT_EQ(calls.Resets.size(), 1u);
     EXPECT_EQ(calls.CountAtReset[0], 525);
     EXPECT_EQ(calls.Entry525AtReset[0], Track(525));                 // still the previous newest
@@ -101,7 +102,7 @@ TEST_F(BankrollHistory, ScrollModeShiftsByOneRoll)
     EXPECT_EQ(BankrollHistoryEntry(1, 1), Track(676));
     EXPECT_EQ(BankrollHistoryEntry(1, 1050), Track(675));
     EXPECT_EQ(BankrollHistoryEntry(1, 526), Track(151));
-    EXPECT_EQ(BankrollHistoryEntry(1, 0), 1200 - 524);
+    EXPECT_EQ(BankrollHistoryEntry(1, 0), Dollars(1200 - 524));
 }
 
 // A page filled in page mode keeps no running marks; once it scrolls, its marks still come
@@ -269,7 +270,7 @@ TEST_F(BankrollHistory, NewSessionRestartsTheGraph)
     Stats.BankrollGraphBaseScale = Dollars(2);
     RestartBankrollGraph();
     EXPECT_EQ(Stats.BankrollGraphCount, 0);
-    EXPECT_EQ(BankrollHistoryEntry(1, 0), 1);
+    EXPECT_EQ(BankrollHistoryEntry(1, 0), Dollars(1));
     EXPECT_EQ(BankrollHistoryEntry(1, 1050), 0);
     EXPECT_EQ(BankrollHistoryEntry(1, 3), 0);
     EXPECT_EQ(Stats.BankrollGraphScale, Dollars(1));
@@ -286,7 +287,7 @@ struct PlainGraph {
     std::vector<Money> S = std::vector<Money>(9 * 526, 0);
     int Count = 0;
     Money High[9] = {}, Low[9] = {};
-    PlainGraph() { for (int s = 1; s <= 8; ++s) H[s] = 1; }
+    PlainGraph() { for (int s = 1; s <= 8; ++s) H[s] = Dollars(1); }   // entry 0: roll 1, a whole amount
     Money& h(int s, int k) { return H[s + 9 * k]; }
 
     Money Average(int s, int position, int rolls, int session, int own)
@@ -317,7 +318,7 @@ struct PlainGraph {
         if (Count == 525) {
             if (!scroll) {
                 for (int s = 1; s <= 8; ++s) {
-                    h(s, 0) = session;
+                    h(s, 0) = Dollars(session);
                     High[s] = Low[s] = bankroll[s];
                     for (int k = 1; k <= 525; ++k) h(s, 525 + k) = h(s, k);
                 }
@@ -334,7 +335,7 @@ struct PlainGraph {
                     }
                     for (int j = 526; j <= 1049; ++j) h(s, j) = h(s, j + 1);
                     h(s, 1050) = saved;
-                    h(s, 0) = session - 524;
+                    h(s, 0) = Dollars(session - 524);
                 }
                 Count = 524;
             }

@@ -94,6 +94,26 @@ TEST_F(Reports_, GraphPagesHoldTheirBlocks)
     EXPECT_EQ(Stats.AutoPrintGraph[1], TableSessionRolls());
 }
 
+// The graph block numbers its rolls from the first point's session roll number, which entry 0
+// of the history keeps as a whole amount: the second page runs from roll 526 to roll 1,050.
+TEST_F(Reports_, TheGraphBlockNumbersItsRollsFromTheFirstPoint)
+{
+    SetBankrollHistoryEntry(1, 0, Dollars(526));
+    Stats.ShowReferenceLines = FlagOn;
+    Stats.RefLine1Roll = 175;
+    Stats.RefLine2Roll = 1;
+    PrintBankrollGraphBlock(1);
+    auto printed = [&](const std::string& text) {
+        for (const PrintedText& t : record->Texts)
+            if (t.Text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed("526"));       // the first point, and reference line 2 on it
+    EXPECT_TRUE(printed("1,050"));     // the last point of the page
+    EXPECT_TRUE(printed("700"));       // reference line 1
+    EXPECT_FALSE(printed("5,260,000"));
+}
+
 TEST_F(Reports_, AReferenceLineOnTheNewestPointIsDrawn)
 {
     Stats.ShowReferenceLines = FlagOn;

@@ -26,8 +26,8 @@ TEST(StatsDefaults, FirstStartSettings)
     EXPECT_EQ(Stats.BankrollGraphPlotType, 0);
     EXPECT_EQ(Stats.ShowReferenceLines, 0);
     EXPECT_EQ(Stats.AutoPrintGraph[0], 0);
-    EXPECT_EQ(BankrollHistoryEntry(1, 0), 1);
-    EXPECT_EQ(BankrollHistoryEntry(8, 0), 1);
+    EXPECT_EQ(BankrollHistoryEntry(1, 0), Dollars(1));     // the roll number as a whole amount
+    EXPECT_EQ(BankrollHistoryEntry(8, 0), Dollars(1));
     EXPECT_EQ(BankrollHistoryEntry(0, 0), 0);
     EXPECT_EQ(Stats.BankrollGraphsPerPage, 3);
 }
