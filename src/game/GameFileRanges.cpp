@@ -29,9 +29,6 @@ constexpr Money MoneyMax = BetMax;
 // CheckStacks hold either sign up to the largest value below 10^14.
 constexpr Money CheckStackMax = MaxCheckStackValue;
 
-// The counts of a session stop with its roll limit (SessionRollLimit); only the all-sessions
-// counts go on (and stop at the 32-bit limit).
-
 struct RangeCheck {
     std::string& Error;
 
@@ -43,7 +40,8 @@ struct RangeCheck {
         if (Fails() || (value >= low && value <= high)) return;
         Error = std::string(what) + " is out of range (" + std::to_string(value) + ")";
     }
-    // A count per statistics column: the session periods 0..3 up to the roll limit.
+    // A count per statistics column: those of a session (periods 0..3) stop with its roll limit
+    // (SessionRollLimit); only the all-sessions counts go on, up to the 32-bit limit.
     void Count(std::int32_t value, int column, const char* what)
     {
         const bool allSessions = column / SeatCount == 4;

@@ -359,11 +359,6 @@ bool SameModificationSecond(const std::string& a, const std::string& b)
     return duration_cast<seconds>(timeA.time_since_epoch()) == duration_cast<seconds>(timeB.time_since_epoch());
 }
 
-// The last record of the index, when the index is intact and fresh: it carries the log's
-// modification time (to the second), holds whole records, and its last record starts a line
-// of the log (the first byte, or one just after a line break). 0 otherwise.
-std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::string& indexPath, std::int64_t logSize);
-
 // What was done with an unended last line.
 enum class Unended { None, Cut, Kept, Failed };
 
@@ -439,6 +434,9 @@ bool OpenFiles()
     return true;
 }
 
+// The last record of the index, when the index is intact and fresh: it carries the log's
+// modification time (to the second), holds whole records, and its last record starts a line
+// of the log (the first byte, or one just after a line break). 0 otherwise.
 std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::string& indexPath, std::int64_t logSize)
 {
     if (!SameModificationSecond(logPath, indexPath)) return 0;
