@@ -20,6 +20,7 @@
 #include "game/GameFile.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
+#include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
@@ -39,16 +40,22 @@ SeatIndex SessionsSeat()
     return Sessions.SessionsLogPlayer >= 0 && Sessions.SessionsLogPlayer < SeatCount ? Sessions.SessionsLogPlayer : 0;
 }
 
-// Copies a log to a new name (atomically); a log that does not exist yet is passed over.
-// False when there was nothing to copy.
-bool CopyLogFile(const std::string& from, const std::string& to)
+// "Save Sessions Log As" and "Rename Sessions Log": the seat's log is copied to the chosen name
+// (Rename removes it under its old name) and the seat follows it. A log another copy of the
+// program holds is left as it is and the user told; false then, and the dialog stays open.
+bool CopySeatLog(SeatIndex seat, const std::string& path, bool rename)
 {
-    if (from == to || !FileExists(from)) return false;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(from, 1u << 30, bytes, error) || !WriteFileAtomically(to, bytes, error))
-        throw RunTimeError(ErrPathFileAccess);
-    return true;
+    std::string& log = Sessions.SessionsLogPaths[static_cast<std::size_t>(seat)];
+    std::string failure;
+    switch (CopySessionsLog(log, path, rename, failure)) {
+    case SessionsLogChange::Made: log = path; return true;
+    case SessionsLogChange::InUse:
+        RecordError(failure, ErrPermissionDenied, "Form File Command OK");
+        AskUser(DoubleAmpersands(failure), "Save Sessions Log As", 105, 513);
+        return false;
+    case SessionsLogChange::Failed: break;
+    }
+    throw RunTimeError(ErrPathFileAccess, failure);
 }
 
 // Two names of one file (links and case aside).
@@ -146,17 +153,12 @@ void RegisterBuiltInActions()
                                                return false;
                                            }
                                            if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
-                                           CopyLogFile(Sessions.SessionsLogPaths[seat], path);
-                                           Sessions.SessionsLogPaths[seat] = path;
-                                           return true;
+                                           return CopySeatLog(seat, path, false);
                                        }};
     Actions["Rename Sessions Log"] = {false, [](const std::string& path) {
                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
                                           const SeatIndex seat = Game.CurrentPlayer >= 0 && Game.CurrentPlayer < SeatCount ? Game.CurrentPlayer : 0;
-                                          const std::string old = Sessions.SessionsLogPaths[seat];
-                                          if (CopyLogFile(old, path) && old != path) std::filesystem::remove(old);
-                                          Sessions.SessionsLogPaths[seat] = path;
-                                          return true;
+                                          return CopySeatLog(seat, path, true);
                                       }};
 }
 
@@ -274,9 +276,22 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     const HeldFile held = HeldAs(request.Caption, path);
     // The dice roll file is written and let go before its file goes.
     if (held == HeldFile::DiceRollFile) CloseDiceRollFile();
-    std::error_code ec;
-    if (!std::filesystem::remove(path, ec)) {
-        RecordError(ec ? ec.message() : ErrorDescription(ErrPathFileAccess), ErrPathFileAccess, "Form File Delete");
+    // A Sessions Log goes under its lock, as every change of one does.
+    std::string failure;
+    SessionsLogChange removed = SessionsLogChange::Made;
+    if (request.Caption.find("Sessions") != std::string::npos) {
+        removed = RemoveSessionsLog(path, failure);
+    } else if (std::error_code ec; !std::filesystem::remove(path, ec)) {
+        failure = ec ? ec.message() : ErrorDescription(ErrPathFileAccess);
+        removed = SessionsLogChange::Failed;
+    }
+    if (removed == SessionsLogChange::InUse) {
+        RecordError(failure, ErrPermissionDenied, "Form File Delete");
+        AskUser(DoubleAmpersands(failure), "Delete File", 105, 513);
+        return false;
+    }
+    if (removed == SessionsLogChange::Failed) {
+        RecordError(failure, ErrPathFileAccess, "Form File Delete");
         AskUser("Path, file, or device error.\r\rCheck path and file name", "Error", 105, 513);
         return false;
     }

@@ -191,7 +191,7 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
     std::vector<std::string> failures;
     const auto removeFile = [&failures](const std::string& path) {
         std::string failure;
-        if (!RemoveSessionsLog(path, failure)) failures.push_back(failure);
+        if (RemoveSessionsLog(path, failure) != SessionsLogChange::Made) failures.push_back(failure);
     };
     // 1. Contract bets left on the layout are lost, unless the table returns them.
     if (Configure.ReturnAbandonedBets == 0) {

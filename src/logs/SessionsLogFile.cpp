@@ -36,6 +36,19 @@ void RecordRefusal(const std::string& path, SessionsLogOpen why, const std::stri
     RecordError(SessionsLogRefusalText(path, why), number, label);
 }
 
+// A log copied to another name is read whole: one this long is refused.
+constexpr std::size_t MaxCopiedLogBytes = 1u << 30;
+
+// The lock for a change that deletes or replaces the whole file at path: false, with failure
+// saying what was not done, when another copy of the program holds it. A file this copy cannot
+// open for writing cannot be written by another either: the change goes ahead without the lock.
+bool LockForWholeChange(FileLock& lock, const std::string& path, const char* notDone, std::string& failure)
+{
+    if (LockSessionsLog(lock, path, false, nullptr) != FileLockResult::InUse) return true;
+    failure = path + "\ris in use by another copy of Kolvarin, so it has not been " + notDone;
+    return false;
+}
+
 }  // namespace
 
 std::int32_t SessionClassOf(const SessionRecord& session, Money breakPointLow, Money breakPointHigh)
@@ -178,21 +191,43 @@ bool WriteEmptySessionsLog(const std::string& path)
     return true;
 }
 
-bool RemoveSessionsLog(const std::string& path, std::string& failure)
+SessionsLogChange RemoveSessionsLog(const std::string& path, std::string& failure)
 {
     failure.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
+    if (!std::filesystem::exists(path, ec)) return SessionsLogChange::Made;
     FileLock lock;
-    // A file this copy cannot open for writing cannot be written by another either: it is
-    // deleted without the lock.
-    if (LockSessionsLog(lock, path, false, nullptr) == FileLockResult::InUse) {
-        failure = path + "\ris in use by another copy of Kolvarin, so it has not been deleted.";
-        return false;
-    }
+    if (!LockForWholeChange(lock, path, "deleted.", failure)) return SessionsLogChange::InUse;
     std::filesystem::remove(path, ec);
-    if (ec) failure = path + " could not be deleted: " + ec.message();
-    return failure.empty();
+    if (!ec) return SessionsLogChange::Made;
+    failure = path + " could not be deleted: " + ec.message();
+    return SessionsLogChange::Failed;
+}
+
+SessionsLogChange CopySessionsLog(const std::string& from, const std::string& to, bool removeFrom, std::string& failure)
+{
+    failure.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(from, ec) || IsSameFile(from, to)) return SessionsLogChange::Made;
+    FileLock fromLock, toLock;
+    if (!LockForWholeChange(fromLock, from, removeFrom ? "renamed." : "copied.", failure) ||
+        (std::filesystem::exists(to, ec) && !LockForWholeChange(toLock, to, "written over.", failure)))
+        return SessionsLogChange::InUse;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(from, MaxCopiedLogBytes, bytes, error)) {
+        failure = from + " could not be read: " + error;
+        return SessionsLogChange::Failed;
+    }
+    if (!WriteFileAtomically(to, bytes, error)) {
+        failure = to + " could not be written: " + error;
+        return SessionsLogChange::Failed;
+    }
+    if (!removeFrom) return SessionsLogChange::Made;
+    std::filesystem::remove(from, ec);
+    if (!ec) return SessionsLogChange::Made;
+    failure = from + " could not be deleted: " + ec.message();
+    return SessionsLogChange::Failed;
 }
 
 bool SessionsDeleteRange(Money first, Money second, std::int32_t count, std::int32_t& lo, std::int32_t& hi)

@@ -77,10 +77,27 @@ std::string SessionsLogRefusalText(const std::string& path, SessionsLogOpen why)
 // when it is refused, another copy of the program holds it, or it cannot be written.
 bool WriteEmptySessionsLog(const std::string& path);
 
-// Deletes the log at path under its lock (a missing file is nothing to delete). False, with the
-// path and the reason in failure, when another copy of the program holds it or it cannot be
-// deleted; it then stays as it is.
-bool RemoveSessionsLog(const std::string& path, std::string& failure);
+// How a change of a whole log (deleted, or copied to another name) came out.
+enum class SessionsLogChange {
+    Made,     // done, also when there was nothing to do
+    InUse,    // another copy of the program holds a log the change would write or remove
+    Failed,   // a file could not be read, written or deleted
+};
+
+// Deletes the log at path under its lock (a missing file is nothing to delete). InUse or
+// Failed, with the path and the reason in failure, when another copy of the program holds it or
+// it cannot be deleted; it then stays as it is.
+SessionsLogChange RemoveSessionsLog(const std::string& path, std::string& failure);
+
+// Copies the log at from to the name to, written whole and atomically, and with removeFrom
+// deletes it under its old name then (the log is renamed). Both are locked for the change, so
+// that a session another copy of the program ends into either meanwhile is neither left out of
+// the copy nor written into a file on its way out. A log that has no file yet, or that stands at
+// to already (the same file by another name), is nothing to copy. InUse when another copy holds
+// either of them: nothing is changed, and failure gives the path and says it is in use. Failed
+// when from cannot be read or to written (nothing is changed), or from cannot be deleted after
+// the copy (the copy then stays at to); failure gives the path and the reason.
+SessionsLogChange CopySessionsLog(const std::string& from, const std::string& to, bool removeFrom, std::string& failure);
 
 // The range "Delete selected" takes from the two typed amounts: each rounded to a whole
 // number (halves to even), the smaller first; one of them 0 stands for the other. False when

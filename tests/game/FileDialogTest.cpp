@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/CoreState.h"
 #include "game/FileDialog.h"
@@ -12,7 +24,10 @@
 #include "dicefiles/DiceRollEdit.h"
 #include "game/DiceRollFileCommands.h"
 #include "game/StateReset.h"
+#include "logs/SessionsLog.h"
+#include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
+#include "platform/FileLock.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -29,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        SetSessionsLogLockWait(SessionsLogLockWaitMs);
         ClearFileDialogRegistrations();
     }
     void Touch(const std::string& name) { folder.Touch(name); }
@@ -231,6 +247,179 @@ TEST_F(FileDialogTest, SessionsLogs)
     EXPECT_FALSE(fs::exists(folder.Path() / "bob2.slg"));
     EXPECT_TRUE(fs::exists(folder.Path() / "renamed.slg"));
     EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
+}
+
+// Another copy of the program, in a process of its own, holding a log: it takes the log's lock
+// and keeps it until the copy is let go.
+class CopyHoldingALog {
+public:
+    explicit CopyHoldingALog(const std::string& path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release_[1]);
+            FileLock lock;
+            std::string error;
+            const char locked = LockFile(lock, path, false, error) == FileLockResult::Locked ? 'y' : 'n';
+            (void)!::write(ready[1], &locked, 1);
+            char none;
+            (void)!::read(release_[0], &none, 1);   // until the pipe closes
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release_[0]);
+        char locked = 'n';
+        (void)!::read(ready[0], &locked, 1);
+        ::close(ready[0]);
+        holds_ = locked == 'y';
+    }
+    ~CopyHoldingALog() { LetGo(); }
+    bool Holds() const { return holds_; }
+    void LetGo()
+    {
+        if (pid_ <= 0) return;
+        ::close(release_[1]);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int release_[2] = {-1, -1};
+    bool holds_ = false;
+};
+
+std::vector<std::uint8_t> BytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A log of the given sessions, each told by its figure 1.
+void WriteLog(const fs::path& path, const std::vector<Money>& sessions)
+{
+    std::vector<std::uint8_t> bytes(256 * (sessions.size() + 1), 0);
+    FillSessionsLogHeader(bytes.data(), static_cast<std::int32_t>(sessions.size()));
+    for (std::size_t s = 0; s < sessions.size(); ++s) WriteInt64(bytes.data() + 256 * (s + 1) + 8, sessions[s]);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// While another copy holds a log, the dialog's changes of it (Delete, Rename of it or over it,
+// Save As of it or over it) wait a short while, then leave every file and path as they were and
+// say the log is in use; once the other copy lets go, each is made.
+TEST_F(FileDialogTest, ALogAnotherCopyHoldsIsLeftAsItIs)
+{
+    const FileDialogRequest rename{"Rename Sessions Log", {"Sessions Logs (*.slg)"}, 105};
+    const FileDialogRequest saveAs{"Save Sessions Log As", {"Sessions Logs (*.slg)"}, 105};
+    const std::string ann = dir + "/ann.slg";      // the player's log
+    const std::string bob = dir + "/bob.slg";      // another log
+    const std::string copy = dir + "/copy.slg";    // a name no file has
+    const std::string inUse = "\ris in use by another copy of Kolvarin, so it has not been ";
+    const struct {
+        const char* What;
+        std::string Held;
+        std::function<bool()> Change;
+        bool Asks;                         // a question comes before the change
+        std::string Told;
+        std::string Title;
+        std::vector<std::string> Gone;     // once the change is made: the files gone
+        std::vector<std::string> Made;     // and those holding the player's log
+    } rows[] = {
+        {"Delete of the log the Sessions window shows", ann, [&] { return FileDialogDelete(saveAs, dir, "ann.slg"); },
+         true, ann + inUse + "deleted.", "Delete File", {ann}, {}},
+        {"Rename of it", ann, [&] { return FileDialogOk(rename, "copy", dir); }, false, ann + inUse + "renamed.",
+         "Save Sessions Log As", {ann}, {copy}},
+        {"Rename of it over another log", bob, [&] { return FileDialogOk(rename, "bob", dir); }, true,
+         bob + inUse + "written over.", "Save Sessions Log As", {ann}, {bob}},
+        {"Save As of it", ann, [&] { return FileDialogOk(saveAs, "copy", dir); }, false, ann + inUse + "copied.",
+         "Save Sessions Log As", {}, {ann, copy}},
+        {"Save As over another log", bob, [&] { return FileDialogOk(saveAs, "bob", dir); }, true,
+         bob + inUse + "written over.", "Save Sessions Log As", {}, {ann, bob}},
+    };
+    SetSessionsLogLockWait(50);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        fs::remove(copy);
+        WriteLog(ann, {1, 2, 3});
+        WriteLog(bob, {7});
+        ResetAllState();
+        Sessions.SessionsLogPlayer = 1;
+        Game.CurrentPlayer = 1;
+        Sessions.SessionsLogPaths[1] = ann;
+        const auto annBefore = BytesOf(ann), bobBefore = BytesOf(bob);
+        CopyHoldingALog otherCopy(row.Held);
+        ASSERT_TRUE(otherCopy.Holds());
+        box.Shown.clear();
+        if (row.Asks) box.Answer(AnswerYes);
+        EXPECT_FALSE(row.Change());
+        ASSERT_EQ(box.Shown.size(), row.Asks ? 2u : 1u);
+        EXPECT_EQ(box.Shown.back().Text, row.Told);
+        EXPECT_EQ(box.Shown.back().Title, row.Title);
+        EXPECT_EQ(box.Shown.back().Flags, 513);
+        EXPECT_EQ(BytesOf(ann), annBefore);
+        EXPECT_EQ(BytesOf(bob), bobBefore);
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(Sessions.SessionsLogPaths[1], ann);
+
+        otherCopy.LetGo();
+        if (row.Asks) box.Answer(AnswerYes);
+        EXPECT_TRUE(row.Change()) << Game.LastErrorText;
+        for (const std::string& gone : row.Gone) EXPECT_FALSE(fs::exists(gone)) << gone;
+        for (const std::string& made : row.Made) EXPECT_EQ(BytesOf(made), annBefore) << made;
+    }
+}
+
+// Another copy of the program ends sessions into a log while this one renames the log again and
+// again: each session is in exactly one of the files afterwards, in the log under its old name
+// (made again by the next session) or in one of the renamed copies; none is lost between a
+// copy and the removal of the old name.
+TEST_F(FileDialogTest, SessionsEndedIntoALogWhileItIsRenamedAreKept)
+{
+    constexpr int EndedSessions = 150;
+    const std::string log = dir + "/ann.slg";
+    SetSessionsLogLockWait(60000);   // the copies take turns here; neither is to give up
+    const pid_t otherCopy = ::fork();
+    ASSERT_GE(otherCopy, 0);
+    if (otherCopy == 0) {
+        int unwritten = 0;
+        for (int k = 1; k <= EndedSessions; ++k) {
+            SessionRecord r{};
+            r[1] = k;
+            if (AppendSessionRecord(log, r) != SessionsLogWrite::Written) ++unwritten;
+        }
+        ::_exit(unwritten > 100 ? 100 : unwritten);
+    }
+    const FileDialogRequest rename{"Rename Sessions Log", {"Sessions Logs (*.slg)"}, 105};
+    Game.CurrentPlayer = 1;
+    int renames = 0, status = 0;
+    for (pid_t done = 0; done == 0; ++renames) {
+        Sessions.SessionsLogPaths[1] = log;
+        EXPECT_TRUE(FileDialogOk(rename, "moved" + std::to_string(renames), dir)) << Game.LastErrorText;
+        done = ::waitpid(otherCopy, &status, WNOHANG);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "sessions the other copy could not write";
+
+    std::map<Money, int> found;   // session -> the files it is in
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        SessionsLogReader reader;
+        ASSERT_EQ(reader.Open(entry.path().string()), SessionsLogOpen::Ok) << entry.path();
+        SessionRecord r{};
+        while (reader.Next(r)) ++found[r[1]];
+        EXPECT_FALSE(reader.Failed());
+    }
+    std::vector<Money> lost, twice;
+    for (Money k = 1; k <= EndedSessions; ++k) {
+        if (found[k] == 0) lost.push_back(k);
+        if (found[k] > 1) twice.push_back(k);
+    }
+    EXPECT_EQ(lost, std::vector<Money>{}) << "after " << renames << " renames";
+    EXPECT_EQ(twice, std::vector<Money>{});
+    EXPECT_EQ(found.size(), static_cast<std::size_t>(EndedSessions));
 }
 
 TEST_F(FileDialogTest, SavingALogAsItselfIsRefused)

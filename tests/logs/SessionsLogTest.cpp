@@ -229,7 +229,7 @@ TEST_F(SessionsLogAppend, ALogInUseByAnotherCopyIsLeftAsItIs)
         {"every session removed", [&] { return WriteEmptySessionsLog(Path); }},
         {"the log deleted", [&] {
              std::string failure;
-             const bool removed = RemoveSessionsLog(Path, failure);
+             const bool removed = RemoveSessionsLog(Path, failure) == SessionsLogChange::Made;
              Game.LastErrorText = failure;
              return removed;
          }},

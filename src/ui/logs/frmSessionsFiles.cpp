@@ -57,7 +57,7 @@ void frmSessions::mnuNew_Click()
                   "New Sessions Log", 302, 9222))
         return;
     std::string failure;
-    if (!RemoveSessionsLog(defaultPath, failure)) {
+    if (RemoveSessionsLog(defaultPath, failure) != SessionsLogChange::Made) {
         AskUser(failure, "New Sessions Log", 302, 513);
         return;
     }
@@ -96,7 +96,7 @@ void frmSessions::mnuNewAll_Click()
             continue;
         }
         std::string failure;
-        if (!RemoveSessionsLog(defaultPath, failure)) {
+        if (RemoveSessionsLog(defaultPath, failure) != SessionsLogChange::Made) {
             AskUser(failure, "New Sessions Log", 302, 513);
             continue;
         }
