@@ -316,6 +316,11 @@ bool ReloadDiceRollFile()
 void CloseDiceRollFile()
 {
     SaveDiceRollFile();
+    LetGoOfDiceRollFile();
+}
+
+void LetGoOfDiceRollFile()
+{
     ReleaseRecordingLock();
     DiceFiles.DiceRollFilePath.clear();
     DiceFiles.DiceRollBytes.clear();

@@ -90,6 +90,8 @@ std::int32_t MaximumDiceRolls();
 
 // Writes pending changes, then closes: no path, pointers 0, recorder OFF.
 void CloseDiceRollFile();
+// Closes without writing, for a file that has been deleted: what it still owed goes with it.
+void LetGoOfDiceRollFile();
 
 // Writes what the open file still owes: a whole-file change atomically (false, with
 // LastErrorText and a message outside Hyper-Drive, when it fails; the old file is then

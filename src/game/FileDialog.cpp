@@ -274,8 +274,7 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     if (Messages.MessageAnswer != AnswerYes) return false;
     const std::string path = WithTrailingSlash(folder) + fileName;
     const HeldFile held = HeldAs(request.Caption, path);
-    // The dice roll file is written and let go before its file goes.
-    if (held == HeldFile::DiceRollFile) CloseDiceRollFile();
+    // The program lets go of the file only once it has gone: one that stays is still its own.
     // A Sessions Log goes under its lock, as every change of one does.
     std::string failure;
     SessionsLogChange removed = SessionsLogChange::Made;
@@ -313,6 +312,8 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
         break;
     }
     case HeldFile::DiceRollFile:
+        LetGoOfDiceRollFile();   // what it still owed went with it
+        break;
     case HeldFile::None: break;
     }
     return true;

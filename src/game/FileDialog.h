@@ -47,9 +47,10 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
 
 // The Delete key on a chosen file: asks, deletes it, and lets go of it where the program held
 // it. In a dialog whose caption holds "Sessions" the file goes under a Sessions Log's lock: one
-// that another copy of the program holds stays, and the user is told it is in use. The first
-// of these whose caption word the dialog's caption holds and whose file it is:
-//   "Roll"         the open dice roll file: closed (before the file goes);
+// that another copy of the program holds stays, and the user is told it is in use. Once the
+// file has gone, the first of these whose caption word the dialog's caption holds and whose
+// file it is:
+//   "Roll"         the open dice roll file: closed, with nothing more written to it;
 //   "Auto-Bet"     the script file of the seat the Auto-Bet window shows: the seat's script
 //                  has no file and counts as changed, the window's caption is "Auto-Bet";
 //   "Probability"  the probability table's file: the table has no file and counts as changed;

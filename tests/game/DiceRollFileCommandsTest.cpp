@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -19,6 +21,8 @@
 #include "game/FileDialog.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
+#include "platform/FileLock.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -187,15 +191,48 @@ TEST_F(DiceRollFileCommands, RecorderButtons)
     EXPECT_EQ(Box.Shown.size(), shown);
 }
 
-TEST_F(DiceRollFileCommands, DeletingTheOpenFileInTheDialogClosesItFirst)
+// Delete in the dialog on the open file: a file that goes is let go (no path, the recorder OFF);
+// a file that cannot go, here as a user who may write the file but not change its folder, stays
+// open as it was, with its rolls, its pointers, its mode and the recorder's lock.
+TEST_F(DiceRollFileCommands, DeletingTheOpenFileInTheDialogLetsGoOfItOnlyWhenItGoes)
 {
     RegisterDiceRollFileActions();
-    DiceFiles.DiceRollFileMode = RecorderPlay;
     FileDialogRequest request;
     request.Caption = OpenDiceRollFileCaption;
-    Box.Answer(AnswerYes);   // "Are you sure you want to delete:"
+
+    ASSERT_EQ(::chown(Path.c_str(), OrdinaryUser(), OrdinaryGroup()), 0);
+    std::filesystem::permissions(Temp->Path(), std::filesystem::perms(0555));   // a folder the user may not change
+    EXPECT_TRUE(RunAsOrdinaryUser([&] {
+        DiceFiles.DiceRollFileMode = RecorderRecord;
+        DiceFiles.DiceRollFileNextRoll = 6;
+        RecordDiceRollStep(6, 6);                 // takes the recorder's lock
+        std::vector<std::uint8_t> rolls = FiveRolls;
+        rolls.push_back(DiceRollCode(6, 6));
+        ASSERT_EQ(DiceFiles.DiceRollBytes, rolls);
+        Box.Answer(AnswerYes);   // "Are you sure you want to delete:"
+        EXPECT_FALSE(FileDialogDelete(request, Temp->Slashed(), "open.rol"));
+        EXPECT_EQ(Box.Shown.back().Text, "Path, file, or device error.\r\rCheck path and file name");
+        EXPECT_TRUE(std::filesystem::exists(Path));
+        EXPECT_EQ(DiceFiles.DiceRollFilePath, Path);
+        EXPECT_EQ(DiceFiles.DiceRollBytes, rolls);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 7);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderRecord);
+        FileLock another;
+        std::string error;
+        EXPECT_EQ(LockFile(another, Path, false, error), FileLockResult::InUse) << "the recorder let go of its lock";
+        // Still the recorder's file: the next roll goes into it.
+        RecordDiceRollStep(1, 2);
+        EXPECT_TRUE(SaveDiceRollFile());
+        rolls.push_back(DiceRollCode(1, 2));
+        EXPECT_EQ(Read(Path), rolls);
+    }));
+    std::filesystem::permissions(Temp->Path(), std::filesystem::perms(0755));
+
+    DiceFiles.DiceRollFileMode = RecorderPlay;
+    Box.Answer(AnswerYes);
     EXPECT_TRUE(FileDialogDelete(request, Temp->Slashed(), "open.rol"));
     EXPECT_TRUE(DiceFiles.DiceRollFilePath.empty());
+    EXPECT_TRUE(DiceFiles.DiceRollBytes.empty());
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
