@@ -150,7 +150,7 @@ void SetSettleOperator(const std::vector<SeatIndex>& seats, int row, std::int32_
 
 void SetSettleUnits(const std::vector<SeatIndex>& seats, int row, std::int32_t units)
 {
-    for (SeatIndex seat : seats) Rules.SettleUnits[Ix(SettleRowIndex(seat, row))] = Dollars(units);
+    for (SeatIndex seat : seats) Rules.SettleUnits[Ix(SettleRowIndex(seat, row))] = SettleUnitsOfCode(units);
 }
 
 void SetSettleAmount(const std::vector<SeatIndex>& seats, int row, Money amount)
@@ -192,7 +192,7 @@ AutoPlayShowing ShowingFor(const std::vector<SeatIndex>& seats)
         const int row = 4 + k;
         s.Operators[Ix(k)] = Compare(seats, [row](SeatIndex seat) { return Rules.SettleOperators[Ix(SettleRowIndex(seat, row))]; });
         s.Units[Ix(k)] = Compare(seats, [row](SeatIndex seat) {
-            return Rules.SettleUnits[Ix(SettleRowIndex(seat, row))] != 0 ? 1 : 0;
+            return SettleUnitsCode(Rules.SettleUnits[Ix(SettleRowIndex(seat, row))]);
         });
     }
     for (int k = 0; k < 4; ++k) {

@@ -4,6 +4,7 @@
 
 #include "core/RecordFile.h"
 #include "game/RollCycle.h"
+#include "rules/RulesState.h"
 
 namespace {
 
@@ -14,6 +15,17 @@ constexpr std::int64_t RgbMax = 0xFFFFFF;
 constexpr std::int64_t SeatMask = 0x1FF;           // bits 2^0 .. 2^8
 
 bool IsPointValue(std::int32_t v) { return v == 0 || v == 4 || v == 5 || v == 6 || v == 8 || v == 9 || v == 10; }
+
+// A settle row's unit as the file holds it: a whole amount of its code 0..6. The program's
+// files of before kept the percent that a seat's script chose for a same-bet row of its
+// Auto-Play rules (rows 4 and 5) as the raw value 1, which no other writer ever stored; it
+// is read as the percent it stood for. Any other value, a part of a unit included, is dollars.
+Money SettleUnitsOfFile(Money held, int row)
+{
+    if (held == 1 && (row == 4 || row == 5)) return SettleUnitsOfCode(SettleUnitPercent);
+    const bool code = held >= 0 && held <= SettleUnitsOfCode(SettleUnitLastCheck) && held % MoneyScale == 0;
+    return code ? held : SettleUnitsOfCode(SettleUnitDollars);
+}
 
 // Everything below runs in the order of the file, over a RecordWriter or a RecordReader.
 template <class Io>
@@ -578,7 +590,7 @@ struct GameFileTransfer {
                 Money& amount = g.SettleAmounts[SeatSlotIndex(s, r)];
                 if (amount < 0) amount = 0;
                 Money& unit = g.SettleUnits[SeatSlotIndex(s, r)];
-                if (unit < 0 || unit > Dollars(6)) unit = 0;
+                unit = SettleUnitsOfFile(unit, r);
             }
         }
     }

@@ -53,7 +53,10 @@ Money& ScriptLayVigPaid(SeatIndex seat, BetSlot slot) { return Rules.LayVigPaid[
 Money& ScriptBuyVigPaid(SeatIndex seat, BetSlot slot) { return Rules.BuyVigPaid[At(SeatNumberIndex(seat, slot - 37))]; }
 std::int32_t& ScriptSettleOperator(SeatIndex seat, int row) { return Rules.SettleOperators[At(SettleRowIndex(seat, row))]; }
 Money& ScriptSettleAmount(SeatIndex seat, int row) { return Rules.SettleAmounts[At(SettleRowIndex(seat, row))]; }
-Money& ScriptSettleUnit(SeatIndex seat, int row) { return Rules.SettleUnits[At(SettleRowIndex(seat, row))]; }
+void ScriptSetSettleUnits(SeatIndex seat, int row, std::int32_t code)
+{
+    Rules.SettleUnits[At(SettleRowIndex(seat, row))] = SettleUnitsOfCode(code);
+}
 double ScriptExpectedValuePerDecision(BetSlot slot)
 {
     double perRoll = 0, perDecision = 0, rolls = 0, sdRoll = 0, sdDecision = 0;

@@ -97,21 +97,20 @@ void RebetAmountOrUnits(SeatIndex seat, int source)
     const int row = RowOf(source);
     if (!ValidRow(row)) return;
     const Money a = Rules.SettleAmounts[SettleRowIndex(seat, row)];
-    const Money u = Rules.SettleUnits[SettleRowIndex(seat, row)];
+    const std::int32_t k = SettleUnitsCode(Rules.SettleUnits[SettleRowIndex(seat, row)]);
     const BetSlot slot = Rules.SettlingSlot;
 
     ChangeBet(seat, slot, -BetOf(seat));
     Money unit = Dollars(1);
-    const int k = static_cast<int>(u / MoneyScale);
-    if (u > 0) {
-        const Money denomination = k - 1 >= 1 && k - 1 <= 5 ? Game.CheckDenominations[k - 1] : 0;
+    if (k > 0) {
+        const Money denomination = k > SettleUnitPercent && k <= SettleUnitLastCheck ? Game.CheckDenominations[k - 1] : 0;
         const Money product = MoneyMul(Game.Payoffs[slot].PayoffIncrement, denomination);
         const Money tableUnit = TableUnit();
         unit = tableUnit != 0 ? RoundToMoney(MoneyToDouble(product) / MoneyToDouble(tableUnit)) : 0;
     }
     ChangeBet(seat, slot, MoneyMul(a, unit));
     const std::string title =
-        u != 0 ? "Bet " + PlainMoneyText(a) + " $" + PlainMoneyText(unit) + " units" : "Bet $" + PlainMoneyText(a);
+        k != 0 ? "Bet " + PlainMoneyText(a) + " $" + PlainMoneyText(unit) + " units" : "Bet $" + PlainMoneyText(a);
     Report(seat, title, true);
 }
 
@@ -120,20 +119,20 @@ void RebetModified(SeatIndex seat, int source)
     const int row = RowOf(source);
     if (!ValidRow(row)) return;
     const Money a = Rules.SettleAmounts[SettleRowIndex(seat, row)];
-    const Money u = Rules.SettleUnits[SettleRowIndex(seat, row)];
+    const std::int32_t k = SettleUnitsCode(Rules.SettleUnits[SettleRowIndex(seat, row)]);
     const std::int32_t op = Rules.SettleOperators[SettleRowIndex(seat, row)];
     const BetSlot slot = Rules.SettlingSlot;
     const Money r = AtRoll(seat);
-    const int k = static_cast<int>(u / MoneyScale);
 
     // Step 1.
     Game.RestackChecksNeeded = FlagOn;
 
     // Step 2. The unit.
     Money unit = Dollars(1);
-    if (k == 1) unit = RoundToMoney(MoneyToDouble(r) / 100.0);
-    else if (k > 1) unit = MoneyMul(k - 1 <= 5 ? Game.CheckDenominations[k - 1] : 0, Game.Payoffs[slot].PaysTo);
-    const Money scale = k == 1 ? 100 : unit;              // 0.01 for a percentage
+    if (k == SettleUnitPercent) unit = RoundToMoney(MoneyToDouble(r) / 100.0);
+    else if (k > SettleUnitPercent)
+        unit = MoneyMul(k <= SettleUnitLastCheck ? Game.CheckDenominations[k - 1] : 0, Game.Payoffs[slot].PaysTo);
+    const Money scale = k == SettleUnitPercent ? 100 : unit;   // 0.01 for a percentage
 
     // Step 3. The change.
     Money change = 0;
@@ -155,8 +154,8 @@ void RebetModified(SeatIndex seat, int source)
     std::string title;
     if (op >= 0 && op <= 3) {
         const std::string amount = PlainMoneyText(a);
-        if (k == 0) title = (op <= 1 ? std::string(words[op]) + "$" : std::string(words[op])) + amount;
-        else if (k == 1) title = words[op] + amount + "%";
+        if (k == SettleUnitDollars) title = (op <= 1 ? std::string(words[op]) + "$" : std::string(words[op])) + amount;
+        else if (k == SettleUnitPercent) title = words[op] + amount + "%";
         else title = words[op] + amount + " $" + PlainMoneyText(unit) + " units";
     }
     Report(seat, title, true);

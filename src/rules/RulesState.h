@@ -149,5 +149,12 @@ void SetDefaultWorkingState(BetSlot bet);
 constexpr int SeatNumberIndex(SeatIndex seat, int k) { return seat + SeatCount * k; }   // k 0..5
 constexpr int SettleRowIndex(SeatIndex seat, int row) { return seat + SeatCount * row; } // row 0..7
 
+// A settle row's unit is a code kept as a whole Money amount (percent, code 1, is 10,000):
+inline constexpr std::int32_t SettleUnitDollars = 0;   // the amount is money
+inline constexpr std::int32_t SettleUnitPercent = 1;   // the amount is a percentage of the bet
+inline constexpr std::int32_t SettleUnitLastCheck = 6; // 2..6: units of check denomination 1..5
+constexpr Money SettleUnitsOfCode(std::int32_t code) { return Dollars(code); }
+constexpr std::int32_t SettleUnitsCode(Money units) { return static_cast<std::int32_t>(units / MoneyScale); }
+
 // The table unit, CheckDenominations[1].
 inline Money TableUnit() { return Game.CheckDenominations[1]; }

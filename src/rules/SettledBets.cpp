@@ -56,8 +56,8 @@ void FillChoicePart(SeatIndex seat, int firstRow)
     d.ModifyAmount6Text = PlainMoneyText(Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)]);
     // Each button is set to one before the stored value and pressed once.
     d.Operator = NextOperatorTag(Rules.SettleOperators[SettleRowIndex(seat, firstRow)] - 1);
-    d.Units5 = NextUnitsTag(static_cast<std::int32_t>(Rules.SettleUnits[SettleRowIndex(seat, firstRow)] / MoneyScale) - 1, 5);
-    d.Units6 = NextUnitsTag(static_cast<std::int32_t>(Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] / MoneyScale) - 1, 6);
+    d.Units5 = NextUnitsTag(SettleUnitsCode(Rules.SettleUnits[SettleRowIndex(seat, firstRow)]) - 1, 5);
+    d.Units6 = NextUnitsTag(SettleUnitsCode(Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)]) - 1, 6);
 }
 
 void SetRow(int i, const std::string& caption, const std::string& amount, bool red = false)
@@ -305,8 +305,8 @@ void AnswerSettleDialog(int button)
     Rules.SettleAmounts[SettleRowIndex(seat, firstRow)] = RoundToMoney(LeadingNumber(d.ModifyAmount5Text));
     Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)] = RoundToMoney(LeadingNumber(d.ModifyAmount6Text));
     Rules.SettleOperators[SettleRowIndex(seat, firstRow)] = d.Operator;
-    Rules.SettleUnits[SettleRowIndex(seat, firstRow)] = Dollars(d.Units5);
-    Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] = Dollars(d.Units6);
+    Rules.SettleUnits[SettleRowIndex(seat, firstRow)] = SettleUnitsOfCode(d.Units5);
+    Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] = SettleUnitsOfCode(d.Units6);
 
     switch (button) {
     case 0: TakeDownSettledBet(seat); break;

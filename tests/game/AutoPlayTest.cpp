@@ -1,5 +1,5 @@
 // Auto-Play settings at work in the settlement and in the Auto-Play window's commands, the
-// dice pad's rolls and the hot-key run.
+// same-bet rows by every road that sets them, the dice pad's rolls and the hot-key run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,13 +7,17 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
+#include "autobet/runtime/RuntimeTestSupport.h"
 #include "autoplay/AutoPlayState.h"
 #include "autoplay/HotKeys.h"
+#include "core/Amounts.h"
 #include "core/BetNames.h"
+#include "core/CoreState.h"
 #include "core/GameState.h"
 #include "dice/DiceState.h"
 #include "game/AutoPlaySettings.h"
 #include "game/DicePadRoll.h"
+#include "game/GameFile.h"
 #include "game/HotKeyRun.h"
 #include "game/RollNeighbours.h"
 #include "game/Seats.h"
@@ -23,6 +27,7 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "rules/SettledBets.h"
+#include "support/SameBetRules.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "table/LiveLayerRules.h"
@@ -163,6 +168,108 @@ TEST_F(AutoPlay_, AReturnedOddsBetUsesTheLosingRowUnderEitherRule)
     HandleReturnedBet(1);
     EXPECT_EQ(Bet(1, SlotComeOdds4 + 2), Dollars(15));
     BetStreak(1, SlotCome4 + 2) = 0;
+}
+
+// Every road that sets a seat's same-bet row, on each rule of the table, for a won and a lost
+// bet: the script's "autohandle ... bets" and the Auto-Play window's commands (rows 4 and 5,
+// dollars or percent), the Winner dialog's "Same Bet:" line (rows 0 and 2, every unit), and
+// the game file, saved and opened again, holding what a script or the Winner dialog set.
+class SameBetRows : public RuntimeTest {
+protected:
+    enum class Road { Script, AutoPlayWindow, WinnerDialog, ScriptThenGameFile, WinnerDialogThenGameFile };
+
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Folders();
+        InstallRulesHooks({});
+    }
+    void TearDown() override
+    {
+        InstallRulesHooks({});
+        RuntimeTest::TearDown();
+    }
+    void Folders()
+    {
+        Core.ProgramFolder = Core.DataFolder = Temp.Slashed();
+        Core.EventsLogPath = Temp.Slashed() + "Events Log.txt";
+    }
+
+    static bool ByDialog(Road road) { return road == Road::WinnerDialog || road == Road::WinnerDialogThenGameFile; }
+    // The row the road sets: the Winner dialog's won (0) or lost (2) "Same Bet:" line, or the
+    // Auto-Play rules' won (4) or lost (5) same-bet row.
+    static int RowOf(Road road, bool won) { return ByDialog(road) ? (won ? 0 : 2) : (won ? 4 : 5); }
+
+    // Sets the rule by the road; false when the road cannot say it.
+    bool Set(Road road, const SameBetRule& r, bool won)
+    {
+        const bool script = road == Road::Script || road == Road::ScriptThenGameFile;
+        if (script && r.Words == nullptr) return false;
+        if (road == Road::AutoPlayWindow && r.Unit > 1) return false;   // its button offers "$" and "%"
+        if (script) {
+            RunSeats({{1, {std::string("autohandle ") + (won ? "winning" : "losing") + " bets = \"same bet " + r.Words + "\""}}});
+            EXPECT_EQ((won ? AutoPlay.WinningBetRule : AutoPlay.LosingBetRule)[1], 6);
+        } else if (road == Road::AutoPlayWindow) {
+            const int row = RowOf(road, won);
+            (won ? SetWinningBetRule : SetLosingBetRule)({1}, 6);
+            SetSettleOperator({1}, row, r.Operator);
+            SetSettleAmount({1}, row, r.Amount);
+            SetSettleUnits({1}, row, r.Unit);
+        } else {
+            AutoPlay.WinningBetRule[1] = AutoPlay.LosingBetRule[1] = 0;   // the dialog asks
+            RulesHookSet hooks;
+            hooks.ShowSettleDialog = [&r](SettleDialogState& d) {
+                d.Operator = r.Operator;
+                d.ModifyAmount5Text = PlainMoneyText(r.Amount);
+                d.Units5 = r.Unit;
+                return 5;                                                   // "Sa&me Bet:"
+            };
+            InstallRulesHooks(hooks);
+            SettleTenOnTheField(won);                                       // the dialog's answer stores the row
+            Boxes.Shown.clear();
+        }
+        if (road == Road::ScriptThenGameFile || road == Road::WinnerDialogThenGameFile) {
+            std::string path = Temp.Slashed() + "rules.crp";
+            EXPECT_TRUE(SaveGame(path));
+            ResetAllState();
+            Folders();
+            EXPECT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+            // The dialog shows the rows as the file gave them back, and its answer keeps them.
+            RulesHookSet hooks;
+            hooks.ShowSettleDialog = [](SettleDialogState&) { return 5; };
+            InstallRulesHooks(hooks);
+        }
+        return true;
+    }
+
+    TempFolder Temp{"same-bet-rows"};
+    ScriptedMessageBox Boxes;
+};
+
+TEST_F(SameBetRows, EveryRoadGivesTheBetTheRuleSays)
+{
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Script, "a script"},
+        {Road::AutoPlayWindow, "the Auto-Play window"},
+        {Road::WinnerDialog, "the Winner dialog"},
+        {Road::ScriptThenGameFile, "a script, then the game file"},
+        {Road::WinnerDialogThenGameFile, "the Winner dialog, then the game file"},
+    };
+    for (const auto& [road, roadName] : roads)
+        for (const SameBetRule& r : SameBetRules)
+            for (bool won : {true, false}) {
+                SCOPED_TRACE(std::string(roadName) + ", " + r.Title + (won ? ", won" : ", lost"));
+                SetUp();
+                Boxes.Shown.clear();
+                if (!Set(road, r, won)) continue;
+                SettleTenOnTheField(won);
+                EXPECT_EQ(FieldBetOfSeat1(), Dollars(r.Bet));
+                EXPECT_EQ(Boxes.Shown.size(), 1u);
+                if (!Boxes.Shown.empty()) {
+                    EXPECT_EQ(Boxes.Shown.back().Title, r.Title);
+                }
+                EXPECT_EQ(Rules.SettleUnits[Ix(SettleRowIndex(1, RowOf(road, won)))], Dollars(r.Unit));
+            }
 }
 
 TEST_F(AutoPlay_, SwitchingOptionsOnActsAtOnce)

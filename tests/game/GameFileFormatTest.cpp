@@ -212,6 +212,37 @@ TEST(GameFileOpenRepairs, ValuesThePartsRepairOnOpening)
     EXPECT_EQ(back.AutoRollDelay, 0);
 }
 
+TEST(GameFileOpenRepairs, SettleUnitsAreWholeCodes)
+{
+    // A unit is kept as a whole amount of its code (0 "$", 1 "%", 2..6 check units). The
+    // program's earlier files held a percent that a script had set as the raw value 1 (one
+    // ten-thousandth) in the same-bet rows 4 and 5; that is the percent the user asked for.
+    struct Case { const char* name; int row; std::int64_t raw; Money expected; };
+    const Case cases[] = {
+        {"a percent a script set, winning row", 4, 1, Dollars(1)},
+        {"a percent a script set, losing row", 5, 1, Dollars(1)},
+        {"a percent the window set", 5, Dollars(1), Dollars(1)},
+        {"dollars", 4, 0, 0},
+        {"the 500 check", 2, Dollars(6), Dollars(6)},
+        {"a unit past the checks", 3, Dollars(7), 0},
+        {"a part of a unit", 1, Dollars(2) + 5000, 0},
+        {"a raw 1 where no script writes", 0, 1, 0},
+        {"a raw 2", 4, 2, 0},
+        {"a negative unit", 5, -Dollars(1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFileImage g = PlainImage();
+        g.PlayerNames[2] = "Bo";
+        Bytes b = Encode(g);
+        Put<std::int64_t>(b, 418 + 465, 12 + c.row, c.raw);
+        GameFileImage back = PlainImage();
+        std::string error;
+        ASSERT_TRUE(DecodeGameFile(b, back, error)) << error;
+        EXPECT_EQ(back.SettleUnits[SeatSlotIndex(2, c.row)], c.expected);
+    }
+}
+
 TEST(GameFileOpenRepairs, VacantSeatsKeepNothingOfTheGameInMemory)
 {
     GameFileImage inMemory = BusyImage();            // seat 6 is taken in memory...

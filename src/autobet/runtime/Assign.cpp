@@ -68,9 +68,9 @@ std::int32_t RuleNumber(SeatIndex seat, std::int32_t valueKind, double value, bo
             const auto dollar = rest.find('$');
             const auto percent = rest.find('%');
             if (rest.empty() || (dollar != std::string::npos && dollar == rest.size() - 1))
-                ScriptSettleUnit(seat, row) = 0;
+                ScriptSetSettleUnits(seat, row, 0);
             else if (percent != std::string::npos && percent == rest.size() - 1)
-                ScriptSettleUnit(seat, row) = 1;
+                ScriptSetSettleUnits(seat, row, 1);
             ScriptSettleAmount(seat, row) = ToMoney(LeadingNumber(rest));
             return 7;
         }

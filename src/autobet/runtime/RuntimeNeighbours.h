@@ -36,7 +36,8 @@ Money& ScriptBuyVigPaid(SeatIndex seat, BetSlot slot);   // slots 37..42
 // Settle rows 0..7 of a seat's won / lost bet rules.
 std::int32_t& ScriptSettleOperator(SeatIndex seat, int row);
 Money& ScriptSettleAmount(SeatIndex seat, int row);
-Money& ScriptSettleUnit(SeatIndex seat, int row);
+// The row's unit by its code: 0 dollars, 1 percent.
+void ScriptSetSettleUnits(SeatIndex seat, int row, std::int32_t code);
 // Expected value per decision of a bet, as a fraction.
 double ScriptExpectedValuePerDecision(BetSlot slot);
 // Comps earned in a statistics column.

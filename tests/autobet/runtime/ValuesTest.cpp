@@ -285,7 +285,7 @@ TEST_F(Values, SettingsAndAutoPlayRules)
     EXPECT_EQ(AutoPlay.LosingBetRule[3], 6);
     EXPECT_EQ(Rules.SettleOperators[SettleRowIndex(3, 5)], 0);
     EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(3, 5)], Dollars(50));
-    EXPECT_EQ(Rules.SettleUnits[SettleRowIndex(3, 5)], 1);
+    EXPECT_EQ(Rules.SettleUnits[SettleRowIndex(3, 5)], Dollars(1));   // percent
     EXPECT_EQ(AutoPlay.WinningBetRule[3], 3);
     EXPECT_EQ(Dice.RngChoice, 7);
     EXPECT_EQ(Rules.CompRate, Dollars(30));

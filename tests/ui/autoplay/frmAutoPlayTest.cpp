@@ -14,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/AutoPlayState.h"
+#include "core/Amounts.h"
 #include "core/BetNames.h"
 #include "core/GameState.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
+#include "support/SameBetRules.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/autoplay/frmAutoPlay.h"
 
@@ -85,6 +87,37 @@ TEST_F(frmAutoPlayTest, NoPlayersAndOnePlayer)
     one.txtModifyAmount[9]->setText("12.5");
     one.AmountChanged(9);
     EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(3, 4)], Dollars(12) + 5000);
+}
+
+TEST_F(frmAutoPlayTest, ItsSameBetControlsGiveTheBetTheRuleSays)
+{
+    // The rules its "$" / "%" button can give, each set by clicks and typing for a won and a
+    // lost bet, then a $10 Field bet decided by them.
+    for (const SameBetRule& r : SameBetRules)
+        for (bool won : {true, false}) {
+            if (r.Unit > 1) continue;
+            SCOPED_TRACE(std::string(r.Title) + (won ? ", won" : ", lost"));
+            SetUp();
+            Boxes.Shown.clear();
+            Seat(1, "Ann");
+            frmAutoPlay& w = Open();
+            const int k = won ? 9 : 10;
+            w.OptionPressed(won ? 0 : 1, 6);                            // " Same Bet" with its row
+            for (int click = 0; click < r.Operator; ++click) w.cmdMathOperator_Click(k);
+            for (int click = 0; click < r.Unit; ++click) w.cmdUnits_Click(k);
+            w.txtModifyAmount[static_cast<std::size_t>(k)]->setText(QString::fromStdString(PlainMoneyText(r.Amount)));
+            w.AmountChanged(k);
+            SettleTenOnTheField(won);
+            EXPECT_EQ(FieldBetOfSeat1(), Dollars(r.Bet));
+            EXPECT_EQ(Boxes.Shown.size(), 1u);
+            if (!Boxes.Shown.empty()) {
+                EXPECT_EQ(Boxes.Shown.back().Title, r.Title);
+            }
+            w.ShowAutoPlayData();
+            EXPECT_EQ(w.cmdUnits[static_cast<std::size_t>(k)]->text(), r.Unit == 1 ? "%" : "$");
+            CloseAutoPlayWindow();
+            QApplication::processEvents();
+        }
 }
 
 TEST_F(frmAutoPlayTest, AnAmountBoxKeepsWhatIsTypedUntilItLosesTheFocus)
