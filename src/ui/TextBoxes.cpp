@@ -1,5 +1,6 @@
 #include "ui/TextBoxes.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -194,4 +195,12 @@ void ColorTextBoxBySign(QLineEdit* box)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     box->setPalette(palette);
+}
+
+void MakeComboBoxEditable(QComboBox* box)
+{
+    if (!box) return;
+    box->setEditable(true);
+    // Without a completer the box also compares the typed text with its items case by case.
+    box->setCompleter(nullptr);
 }

@@ -1,12 +1,14 @@
 // Behaviour shared by the filtered text boxes of every window: the rule every change of a
 // box's text keeps, whatever its road; the numeric filter (digits, one point with a set
-// number of decimals, an optional leading minus, at most 14 whole digits) over it; and the
-// text colour by the sign of the box's number.
+// number of decimals, an optional leading minus, at most 14 whole digits) over it; the text
+// colour by the sign of the box's number; and the edit field of a combo box, which holds
+// what the user typed.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 
 // The one filter of a box, on every road into it: typing, Ctrl+V, Shift+Insert, the context
@@ -34,3 +36,9 @@ void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus);
 
 // Red below 0, blue above, black at 0, by the box's leading number.
 void ColorTextBoxBySign(QLineEdit* box);
+
+// Makes the combo box editable, its edit field holding exactly what the user types: the box
+// completes nothing from its list (Qt's own completer would fill in an item that begins with
+// the typed text, ignoring case, and put the item in place of a text that equals it but for
+// case when the field loses the focus). The list stays the drop-down.
+void MakeComboBoxEditable(QComboBox* box);

@@ -56,6 +56,35 @@ TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
     EXPECT_NE(Core.FileDialogWidth, 0);
 }
 
+TEST(frmFileWindow, TheTypeBoxKeepsWhatIsTyped)
+{
+    // A pattern typed into the type box is the pattern, even where it begins an entry of the
+    // list ("Roll" begins "Roll files (*.rol)") or matches one but for case.
+    ResetAllState();
+    const TempFolder folder("frmfiletype");
+    for (const char* name : {"Roll", "b.rol", "ALL FILES (*.*)"}) folder.Touch(name);
+    Core.FileDialogFolder = folder.Slashed();
+    ScriptedMessageBox box;
+    frmFile dialog({"Some Caption", {"Roll files (*.rol)", "All files (*.*)"}, 210});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const QString& typed : {QStringLiteral("Roll"), QStringLiteral("ALL FILES (*.*)")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QLineEdit* edit = dialog.cmbFileTypes->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
+        QTest::mouseClick(dialog.txtFileName, Qt::LeftButton);
+        EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
+        ASSERT_EQ(dialog.filFiles->count(), 1);
+        EXPECT_EQ(dialog.filFiles->item(0)->text().toStdString(), typed.toStdString());
+    }
+    dialog.cmdCancel->click();
+}
+
 TEST(frmFileWindow, TheFolderTreeOpensAtTheFolderItShows)
 {
     ResetAllState();

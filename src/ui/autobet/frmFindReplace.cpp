@@ -10,6 +10,7 @@
 #include "autobet/editing/EditorBuffer.h"
 #include "core/MessageBox.h"
 #include "platform/Platform.h"
+#include "ui/TextBoxes.h"
 #include "ui/autobet/frmAutoBet.h"
 
 namespace {
@@ -40,8 +41,10 @@ frmFindReplace::frmFindReplace(QWidget* owner) : QDialog(owner)
     };
     auto combo = [this](bool editable, int left, int top, int width, int height) {
         auto* c = new QComboBox(this);
-        c->setEditable(editable);
-        if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+        if (editable) {
+            MakeComboBoxEditable(c);
+            c->setInsertPolicy(QComboBox::NoInsert);
+        }
         c->setGeometry(Px(left), Px(top), Px(width), Px(height));
         return c;
     };

@@ -19,8 +19,9 @@
 #include "core/WindowPlacement.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "ui/QtPlatform.h"
 #include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
+#include "ui/TextBoxes.h"
 
 namespace {
 QFont DialogFont()
@@ -73,7 +74,7 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* parent) : QDialog(pa
     filFiles = new QListWidget(fileColumn);
     auto* lblFiletype = new QLabel(QStringLiteral("List Files of &Type"), fileColumn);
     cmbFileTypes = new QComboBox(fileColumn);
-    cmbFileTypes->setEditable(true);
+    MakeComboBoxEditable(cmbFileTypes);
     lblFiletype->setBuddy(cmbFileTypes);
     fileLayout->addWidget(lblFilename);
     fileLayout->addWidget(txtFileName);
