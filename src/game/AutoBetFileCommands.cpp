@@ -1,6 +1,7 @@
 #include "game/AutoBetFileCommands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "autobet/AutoBetState.h"
@@ -117,7 +118,8 @@ bool SaveShownScriptAs()
     const SeatIndex seat = ShownSeat();
     if (seat == 0) return false;
     const std::string old = AutoBet.AutoBetFileNames[At(seat)];
-    if (!old.empty()) Core.FileDialogPresetName = ScriptFileNameOf(seat);
+    // The dialog opens on the name of the script's file as it stands on disk.
+    if (!old.empty()) Core.FileDialogPresetName = std::filesystem::path(old).filename().string();
     if (ShowDialog("Save Auto-Bet File As", 0) != AnswerOk) return false;
 
     // The seat takes the new name only with the file written under it.

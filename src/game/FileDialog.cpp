@@ -249,6 +249,9 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         if (FileNameOfPath(result).find('.') == std::string::npos && !request.FileTypes.empty())
             result += DefaultExtensionOf(request.FileTypes.front());
         Core.FileDialogResult = result;
+        // A name or path longer than the file system takes (the extension may make it so) is
+        // refused before any action looks for, creates or writes the file.
+        if (!PathFitsFileSystem(result)) throw RunTimeError(ErrBadFileName);
         // 5. The caption's action.
         const auto action = Actions.find(request.Caption);
         if (action != Actions.end()) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <climits>
 #include <system_error>
 #include <unistd.h>
 
@@ -74,6 +75,19 @@ bool CreateFolders(const std::string& folder)
     std::error_code ec;
     fs::create_directories(folder, ec);
     return FolderExists(folder);
+}
+
+bool PathFitsFileSystem(const std::string& path)
+{
+    if (path.size() >= PATH_MAX) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start > NAME_MAX) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::string WithTrailingSlash(const std::string& folder)

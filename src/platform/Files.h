@@ -16,6 +16,10 @@ bool FolderIsWritable(const std::string& folder);
 // Creates the folder and its parents; false on failure.
 bool CreateFolders(const std::string& folder);
 
+// True when the file system takes the path as a name: every name in it (between its '/'s)
+// at most 255 bytes, the whole at most 4,095 (4,096 with the closing zero), counted in UTF-8.
+bool PathFitsFileSystem(const std::string& path);
+
 // The folder with exactly one '/' at its end.
 std::string WithTrailingSlash(const std::string& folder);
 

@@ -169,7 +169,7 @@ TEST_F(AutoBetFileCommands, SaveAsTakesTheNewNameOnlyOnceTheFileIsWritten)
     FailWrites();
     EXPECT_FALSE(SaveShownScriptAs());
     InstallWriteFaultHook({});
-    EXPECT_EQ(Presets, Lines{"mine.bet"}) << "the file's own name, no folder";
+    EXPECT_EQ(Presets, Lines{"Mine.bet"}) << "the file's own name as it stands, no folder";
     EXPECT_EQ(AutoBet.AutoBetFileNames[3], old);
     EXPECT_EQ(AutoBet.ScriptModified[3], -1);
     EXPECT_EQ(AutoBetEditor.EditorCaption, "Auto-Bet (mine.bet)");

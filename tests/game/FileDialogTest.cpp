@@ -165,6 +165,48 @@ TEST_F(FileDialogTest, WritingIntoAFolderThatIsNotThereIsAPathError)
     EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
 }
 
+TEST_F(FileDialogTest, ANameTheFileSystemCannotTakeIsRefused)
+{
+    // The name box takes any name of up to 255 bytes; one that the default extension makes
+    // longer, or a folder that makes the path longer than the system takes, is refused at OK
+    // with the dialog open, before anything is created, chosen or written.
+    RegisterDiceRollFileActions();
+    const std::string pathError = "Path, file, or device error.\r\rCheck path and file name";
+    std::string deep = dir;   // 4,093 bytes, 4,097 with ".bet"
+    while (deep.size() < 4093) deep += deep.size() + 2 <= 4093 ? "/d" : "x";
+    const struct {
+        const char* Caption;
+        std::string Typed;
+        bool Refused;
+    } rows[] = {
+        {"Save Session File As", std::string(251, 'n'), false},   // 255 bytes with ".crp"
+        {"Save Session File As", std::string(252, 'n'), true},
+        {"Save Session File As", std::string(250, 'n') + "\xC3\xBC", true},
+        {"Open Session File", std::string(252, 'n'), true},
+        {OpenDiceRollFileCaption, std::string(252, 'n'), true},
+        {"Save Auto-Bet File As", deep, true},
+        {"Save Events Log As", std::string(252, 'n'), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Caption) + ", " + std::to_string(row.Typed.size()) + " bytes");
+        box.Shown.clear();
+        GameFiles.GameFilePath.clear();
+        EXPECT_EQ(FileDialogOk(Request(row.Caption), row.Typed, dir), !row.Refused);
+        if (!row.Refused) {
+            EXPECT_EQ(GameFiles.GameFilePath, dir + "/" + row.Typed + ".crp");
+            continue;
+        }
+        EXPECT_EQ(GameFiles.GameFilePath, "");
+        EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
+        EXPECT_EQ(box.Shown.size(), 1u);
+        if (box.Shown.size() != 1u) continue;
+        EXPECT_EQ(box.Shown[0].Text, pathError);
+        EXPECT_EQ(box.Shown[0].Title, "Error");
+        EXPECT_EQ(Game.LastErrorText, "Bad file name or number, Error #52\r occurred, at: Form File Command OK");
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
 TEST_F(FileDialogTest, RegisteredActionsRunAndMayStay)
 {
     std::vector<std::string> ran;

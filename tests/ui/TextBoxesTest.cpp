@@ -30,6 +30,7 @@
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
 #include "platform/Platform.h"
+#include "support/LongNames.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/TextBoxes.h"
@@ -46,6 +47,7 @@
 #include "ui/logs/frmSessions.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
+#include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"
 #include "ui/main/frmSettleBet.h"
 #include "ui/stats/frmCheckStacks.h"
@@ -70,7 +72,13 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
 {
     QClipboard* clipboard = QApplication::clipboard();
     switch (road) {
-    case Road::Typing: QTest::keyClicks(box, text); break;
+    case Road::Typing:
+        // Letters beyond ASCII come as the keyboard sends them: a key with its text.
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) QTest::keyClick(box, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        break;
     case Road::CtrlV:
         clipboard->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -191,6 +199,7 @@ protected:
     void CloseAll()
     {
         dialog.reset();
+        file.reset();
         CloseAutoPlayWindow();
         CloseSessionsWindow();
         if (DiceRollFilesWindow()) DiceRollFilesWindow()->close();
@@ -228,6 +237,7 @@ protected:
 
     ScriptedMessageBox messages;
     std::unique_ptr<frmConfigure> dialog;
+    std::unique_ptr<frmFile> file;
     std::unique_ptr<frmCrapTable> table;
     std::unique_ptr<frmMessageBox> message;
     std::unique_ptr<frmSettleBet> settle;
@@ -433,6 +443,33 @@ std::vector<BoxCase> FilteredBoxes::Boxes()
                         return static_cast<QLineEdit*>(table->txtEnterBet);
                     },
                     "25", {{"1.234", "1.23"}, {"5.555", "5.55"}, {"2.5.", "2.5"}}, {}, true, false, "0"});
+    {
+        // As long a name as one folder entry takes, and as long a path as the system takes:
+        // 255 bytes a name, 4,095 a path (its 4,096 with the closing zero).
+        const std::string euros = RepeatText("\xE2\x82\xAC", 85);                  // 255 bytes
+        std::string path;
+        while (path.size() + 256 <= 4095) path += "/" + RepeatText("d", 255);
+        path += "/" + RepeatText("e", 4095 - path.size() - 1);
+        rows.push_back({"File dialog: the name box",
+                        [this] {
+                            Core.FileDialogPresetName.clear();
+                            file = std::make_unique<frmFile>(FileDialogRequest{"Open Session File", {"Session files (*.crp)"}, 105});
+                            file->show();
+                            return Active(file.get())->txtFileName;
+                        },
+                        RepeatText("n", 251) + ".crp",
+                        {{RepeatText("n", 256), RepeatText("n", 255)},
+                         {euros + "a", euros},
+                         {"games/" + RepeatText("n", 256) + "/x", "games/" + RepeatText("n", 255) + "/x"},
+                         {path + "f", path}}});
+        rows.push_back({"File dialog: the name box, a path to its limit", [this] {
+                            Core.FileDialogPresetName.clear();
+                            file = std::make_unique<frmFile>(FileDialogRequest{"Open Session File", {"Session files (*.crp)"}, 105});
+                            file->show();
+                            return Active(file.get())->txtFileName;
+                        },
+                        path});
+    }
     rows.push_back({"a whole-number box",
                     [this] {
                         plain = std::make_unique<QLineEdit>();

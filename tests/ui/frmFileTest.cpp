@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +12,8 @@
 #include <memory>
 
 #include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
+#include "autobet/ScriptText.h"
 #include "autobet/scripts/SeatScripts.h"
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
@@ -17,6 +23,10 @@
 #include "dice/ProbabilityFile.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
+#include "dicefiles/DiceRollWindowState.h"
+#include "game/AutoBetFileCommands.h"
+#include "game/DiceRollFileCommands.h"
+#include "game/GameFile.h"
 #include "game/ScriptServices.h"
 #include "game/StateReset.h"
 #include "logs/SessionsLog.h"
@@ -29,6 +39,7 @@
 #include "ui/config/frmConfigure.h"
 #include "ui/dicefiles/frmDiceRollFiles.h"
 #include "ui/logs/frmSessions.h"
+#include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
 
 TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
@@ -233,6 +244,253 @@ TEST_F(DeleteInTheDialog, TheProgramForgetsTheFileItHeld)
         EXPECT_EQ(SessionsWindow()->windowTitle().toStdString(), log ? "Sessions Log (ann.slg)" : "Sessions Log (kept.slg)");
         EXPECT_EQ(SessionsWindow()->lblSessions[3]->text().toStdString(), log ? "0" : "1");
     }
+}
+
+} // namespace
+
+// Long names in the dialog: a file clicked, double clicked or preset in the name box is the
+// file the program opens or writes, whole, on the game's, a script's and a dice roll file's
+// roads, for names up to the longest a folder entry takes.
+namespace {
+
+// A file name of exactly `bytes` bytes that ends in the extension: capitals and small letters,
+// or mostly letters of two and three bytes in UTF-8 with plain ones making up the count.
+std::string NameOfBytes(std::size_t bytes, const std::string& extension, bool utf8)
+{
+    const std::size_t room = bytes - extension.size();
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string name = "Long";
+    if (utf8)
+        while (name.size() + 5 <= room) name += "\xC3\xBC\xE2\x82\xAC";   // "ü€"
+    while (name.size() < room) name += letters[name.size() % letters.size()];
+    return name + extension;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const std::vector<std::uint8_t> ThreeRolls = {36, 40, 44};
+const std::vector<std::uint8_t> FiveRolls = {36, 40, 44, 48, 52};
+
+// How the name comes into the dialog's name box.
+enum class Way { Click, DoubleClick, Preset };
+
+// One road of the program through the dialog to a file the user names: the file already there
+// under the long name, the command that shows the dialog, and what the program then holds.
+struct FileRoad {
+    const char* Name;
+    std::string Extension;
+    // Puts the named file (and what the command needs) in place; preset: the program has the
+    // name ready for the dialog, as the caller or the dialog's last use left it.
+    std::function<void(const std::string& path, bool preset)> Prepare;
+    std::function<void()> Run;
+    // What the program opened or wrote, for the named file.
+    std::function<void(const std::string& path)> Check;
+    bool Writes = false;        // a save road: asks before writing over the file
+    std::vector<std::string> OtherFiles = {};   // files of the folder besides the named one
+};
+
+class NamesTheDialogPutsIn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        InstallScriptServices();
+        Core.NoticeMask = 31;
+        Window = std::make_unique<frmCrapTable>();
+        Window->resize(1100, 640);
+    }
+    void TearDown() override
+    {
+        InstallFileDialogPresenter(nullptr);
+        if (DiceRollFileIsOpen()) CloseDiceRollFile();
+        Window.reset();
+        ClearFileDialogRegistrations();
+        ResetAllState();
+    }
+    // The dialog as its user works it: the file clicked in the list, then OK; double clicked;
+    // or OK on the name the box opened with. A dialog still open after that is closed.
+    static void Present(Way way, const std::string& name)
+    {
+        InstallFileDialogPresenter([way, name](const FileDialogRequest& request) {
+            frmFile dialog(request);
+            dialog.show();
+            QApplication::processEvents();
+            if (way != Way::Preset) {
+                const QList<QListWidgetItem*> items = dialog.filFiles->findItems(QString::fromStdString(name), Qt::MatchExactly);
+                EXPECT_EQ(items.size(), 1) << "the file list shows the file";
+                if (!items.empty()) {
+                    dialog.filFiles->scrollToItem(items[0]);
+                    const QPoint at = dialog.filFiles->visualItemRect(items[0]).topLeft() + QPoint(6, 4);
+                    if (way == Way::Click) {
+                        QTest::mouseClick(dialog.filFiles->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+                    } else {
+                        // The first click, then the second, which the window system reports as
+                        // the double click.
+                        QTest::mouseClick(dialog.filFiles->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                        QTest::mouseDClick(dialog.filFiles->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                        QTest::mouseRelease(dialog.filFiles->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                    }
+                }
+            } else
+                QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+            if (dialog.isVisible()) dialog.cmdCancel->click();
+        });
+    }
+    std::vector<FileRoad> Roads();
+
+    ScriptedMessageBox Box;
+    std::unique_ptr<frmCrapTable> Window;
+};
+
+std::vector<FileRoad> NamesTheDialogPutsIn::Roads()
+{
+    const auto presetIs = [](const std::string& path, bool preset) {
+        Core.FileDialogPresetName = preset ? std::filesystem::path(path).filename().string() : std::string();
+    };
+    return {
+        {"Game: Open", ".crp",
+         [presetIs](const std::string& path, bool preset) {
+             Game.PlayerNames[1] = "Ann";
+             std::string saved = path;
+             ASSERT_TRUE(SaveGame(saved));
+             Game.PlayerNames[1].clear();
+             GameFiles.GameFilePath.clear();
+             Game.GameModified = 0;
+             presetIs(path, preset);
+         },
+         [this] { Window->mnuOpen_Click(); },
+         [](const std::string& path) {
+             EXPECT_EQ(GameFiles.GameFilePath, path);
+             EXPECT_EQ(Game.PlayerNames[1], "Ann") << "the game of that file";
+         }},
+        {"Game: Save As", ".crp",
+         [presetIs](const std::string& path, bool preset) {
+             WriteBytes(path, {'o', 'l', 'd'});
+             Game.PlayerNames[1] = "Bo";
+             Game.GameModified = 0;
+             presetIs(path, preset);
+         },
+         [this] { Window->mnuSaveAs_Click(); },
+         [](const std::string& path) {
+             EXPECT_EQ(GameFiles.GameFilePath, path);
+             Game.PlayerNames[1].clear();
+             EXPECT_NE(OpenGame(path), 0);
+             EXPECT_EQ(Game.PlayerNames[1], "Bo") << "the game written to that file";
+         },
+         true},
+        {"Script: Open", ".bet",
+         [presetIs](const std::string& path, bool preset) {
+             Game.PlayerNames[1] = "Ann";
+             SwitchEditorSeat(1);
+             WriteBytes(path, {'c', 's', '1', ' ', '=', ' ', '7', '\r', '\n'});
+             presetIs(path, preset);
+         },
+         [] { OpenShownScript(); },
+         [](const std::string& path) {
+             EXPECT_EQ(AutoBet.AutoBetFileNames[1], path);
+             EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines).front(), "cs1 = 7") << "the script of that file";
+         }},
+        {"Script: Save As", ".bet",
+         [](const std::string& path, bool preset) {
+             Game.PlayerNames[1] = "Ann";
+             AutoBet.ScriptLines[1] = ScriptTextOf({"cs1 = 2"});
+             SwitchEditorSeat(1);
+             WriteBytes(path, {'o', 'l', 'd'});
+             // The preset is the name of the file the seat's script came from.
+             Core.FileDialogPresetName.clear();
+             if (preset) NameSeatScriptFile(1, path);
+         },
+         [] { SaveShownScriptAs(); },
+         [](const std::string& path) {
+             EXPECT_EQ(AutoBet.AutoBetFileNames[1], path);
+             const std::vector<std::uint8_t> bytes = ReadBytes(path);
+             EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("cs1 = 2"), std::string::npos) << "the script written there";
+         },
+         true},
+        {"Dice roll file: Open", ".rol",
+         [presetIs](const std::string& path, bool preset) {
+             WriteBytes(path, ThreeRolls);
+             presetIs(path, preset);
+         },
+         [] { NewOpenDiceRollFileCommand(); },
+         [](const std::string& path) {
+             EXPECT_EQ(DiceFiles.DiceRollFilePath, path);
+             EXPECT_EQ(DiceRollFileRollCount(), 3) << "the rolls of that file";
+         }},
+        {"Dice roll file: Copy To (its Save As)", ".rol",
+         [presetIs](const std::string& path, bool preset) {
+             const std::string open = std::filesystem::path(path).parent_path().string() + "/open.rol";
+             WriteBytes(open, FiveRolls);
+             ASSERT_TRUE(OpenDiceRollFile(open));
+             DiceFiles.DiceRollFileNextRoll = 2;
+             DiceRollWindow.DiceRollFileSelEnd = 3;
+             WriteBytes(path, ThreeRolls);
+             presetIs(path, preset);
+         },
+         [] { CopyToRollFileCommand(); },
+         [](const std::string& path) {
+             EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{40, 44})) << "the selected rolls written there";
+         },
+         true, {"open.rol"}},
+    };
+}
+
+TEST_F(NamesTheDialogPutsIn, StandWholeOnEveryRoad)
+{
+    const struct {
+        std::size_t Bytes;
+        bool Utf8;
+    } names[] = {{60, false}, {61, false}, {83, false}, {255, false}, {60, true}, {61, true}, {83, true}, {255, true}};
+    const struct {
+        Way How;
+        const char* What;
+    } ways[] = {{Way::Click, "click, then OK"}, {Way::DoubleClick, "double click"}, {Way::Preset, "preset, then OK"}};
+
+    for (const FileRoad& road : Roads())
+        for (const auto& way : ways)
+            for (const auto& size : names) {
+                const std::string name = NameOfBytes(size.Bytes, road.Extension, size.Utf8);
+                SCOPED_TRACE(testing::Message() << road.Name << ", " << way.What << ", " << size.Bytes << " bytes"
+                                                << (size.Utf8 ? " of UTF-8" : " plain"));
+                ResetAllState();
+                const TempFolder folder("namebox");
+                Core.FileDialogFolder = folder.Slashed();
+                const std::string path = folder.Slashed() + name;
+                road.Prepare(path, way.How == Way::Preset);
+                Box.Shown.clear();
+                Present(way.How, name);
+                road.Run();
+                QApplication::processEvents();
+
+                road.Check(path);
+                // Nothing was written under another name.
+                std::set<std::string> files;
+                for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
+                std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());
+                expected.insert(name);
+                EXPECT_EQ(files, expected);
+                // A save asks about the file that is there, by its whole name; an open asks nothing.
+                if (road.Writes) {
+                    EXPECT_EQ(Box.Shown.size(), 1u);
+                    if (!Box.Shown.empty()) {
+                        EXPECT_EQ(Box.Shown[0].Text.rfind(path + "\ris already on file.", 0), 0u) << Box.Shown[0].Text;
+                    }
+                } else {
+                    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
+                }
+                if (DiceRollFileIsOpen()) CloseDiceRollFile();
+            }
 }
 
 } // namespace

@@ -68,8 +68,10 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* parent) : QDialog(pa
     auto* fileLayout = new QVBoxLayout(fileColumn);
     fileLayout->setContentsMargins(0, 0, 0, 0);
     auto* lblFilename = new QLabel(QStringLiteral("File &Name:"), fileColumn);
+    // The name box takes a name or path as long as the file system takes; a longer one is
+    // refused whole on every road in. A name the dialog puts in itself is never cut.
     txtFileName = new QLineEdit(fileColumn);
-    txtFileName->setMaxLength(60);
+    SetTextRule(txtFileName, [](const QString& text) { return PathFitsFileSystem(text.toStdString()); });
     lblFilename->setBuddy(txtFileName);
     filFiles = new QListWidget(fileColumn);
     auto* lblFiletype = new QLabel(QStringLiteral("List Files of &Type"), fileColumn);
