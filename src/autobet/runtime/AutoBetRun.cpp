@@ -169,11 +169,13 @@ bool ExpressionStatement(const StatementFacts& facts)
     Runtime.FunctionFailed = false;
     const StatementPlan* plan = Reduce(facts);
     if (Runtime.InConditionBlock) {
-        Runtime.ConditionResult = StatementRec(1).Value != 0;
+        // A condition whose function failed is not met: the If goes on as after any false
+        // condition, to its ElseIf or Else.
+        Runtime.ConditionResult = !Runtime.FunctionFailed && StatementRec(1).Value != 0;
         return StepWithMessages(Runtime.ConditionResult ? "Condition is true." : "Condition is false.");
     }
-    // A function that failed left its record standing where its value would be: nothing the
-    // statement would store or do stands on a value, so it does nothing.
+    // A function that failed ended the reduction: nothing the statement would store or do
+    // stands on a value, so it does nothing.
     if (Runtime.FunctionFailed) return ActionStep();
     const TokenRecord& first = StatementRec(1);
     if (plan != nullptr && plan->SingleAssignment) {

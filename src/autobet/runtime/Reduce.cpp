@@ -133,6 +133,9 @@ void EvaluateList(std::int32_t position)
 
 namespace {
 
+// Thrown by the store when a function of the statement has failed: the reduction stops there.
+struct FunctionFailure {};
+
 // The statement buffer as the reduction's store.
 struct BufferStore {
     std::int32_t& Start() { return Runtime.ReduceStart; }
@@ -151,7 +154,14 @@ struct BufferStore {
         Rec(j) = TokenRecord{kind, value};
         DeleteRecords(j + 1, used);
     }
-    void Function(std::int32_t j) { Replace(j, EvalFunction); }
+    // A function that failed ("Function error.") leaves its record and arguments standing where
+    // its value would be: the statement neither stores, nor acts, nor meets its condition, so
+    // the rest of it is not evaluated (nothing left of the function can end the script).
+    void Function(std::int32_t j)
+    {
+        Replace(j, EvalFunction);
+        if (Runtime.FunctionFailed) throw FunctionFailure{};
+    }
     void Variable(std::int32_t j) { Replace(j, GetVariableValue); }
     void Fold(std::int32_t j) { FoldTwo(j); }
     void Concat(std::int32_t j) { ConcatFold(j); }
@@ -189,11 +199,18 @@ struct BufferStore {
 void ReduceRange()
 {
     BufferStore store;
-    ReduceRangeNeedingIn(store, PassesNeededIn(store), Runtime.InConditionBlock);
+    try {
+        ReduceRangeNeedingIn(store, PassesNeededIn(store), Runtime.InConditionBlock);
+    } catch (const FunctionFailure&) {
+    }
 }
 
 void ReduceStatement()
 {
     BufferStore store;
-    ReduceStatementIn(store, Runtime.InConditionBlock);
+    try {
+        ReduceStatementIn(store, Runtime.InConditionBlock);
+    } catch (const FunctionFailure&) {
+        Runtime.ReduceEnd = AutoBet.StatementLength + 1;
+    }
 }

@@ -239,6 +239,89 @@ TEST_F(RuntimeTest, AnEndlessLoopRunsUntilInterrupted)
     EXPECT_EQ(Game.AutoBettingRunning, 0);
 }
 
+// A condition whose function fails ("Function error.") is not met, whatever the failed record
+// would read as and whatever the rest of the condition says: its block is skipped and the If
+// goes on as after any false condition, to its ElseIf or Else. The rest of the statement is
+// not evaluated, so nothing left of the failed function ends the script. Each case sets cs1,
+// cs2 and cs3 as shown, and the script goes on to its last line (cs9 = 1); the table runs
+// with steps, without (by the plans, an If taken with its condition and Then at once) and in
+// Hyper-Drive.
+TEST_F(RuntimeTest, AConditionWhoseFunctionFailedIsNotMet)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Lines;
+        double Cs1, Cs2, Cs3;
+    };
+    const Case cases[] = {
+        {"plain", {"If asc(\"\") Then cs2 = 99 EndIf"}, 0, 0, 0},
+        {"the left-over code compared", {"If asc(\"\") = 104 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"its opposite", {"If asc(\"\") <> 104 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"a text compared", {"If mid$(\"abc\", 0, 1) = \"\" Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"a character out of range", {"If chr$(300) = \"a\" Or 1 = 1 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"not", {"If Not asc(\"\") Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"and", {"If 1 = 1 And asc(\"\") = 104 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"or", {"If asc(\"\") = 104 Or 1 = 1 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"in brackets", {"If (1 = 1 Or (len(\"x\") > asc(\"\"))) Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"a list function", {"If sum(1e308, 1e308) > 0 Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"the rest would overflow", {"If asc(\"\") ^ 999 > 1 Then", "cs2 = 99", "Else", "cs3 = 1", "EndIf"}, 0, 0, 1},
+        {"else", {"If asc(\"\") Then", "cs2 = 99", "Else", "cs3 = 1", "EndIf"}, 0, 0, 1},
+        {"elseif after it",
+         {"If asc(\"\") = 104 Then", "cs2 = 99", "ElseIf 1 = 1 Then", "cs3 = 1", "Else", "cs2 = 98", "EndIf"}, 0, 0, 1},
+        {"a failing elseif",
+         {"If 1 = 2 Then", "cs2 = 99", "ElseIf asc(\"\") Then", "cs2 = 98", "Else", "cs3 = 1", "EndIf"}, 0, 0, 1},
+        {"nested inside a met one",
+         {"If 1 = 1 Then", "cs1 = 1", "If asc(\"\") Then", "cs2 = 99", "Else", "cs3 = 1", "EndIf", "EndIf"}, 1, 0, 1},
+        {"around a met one",
+         {"If asc(\"\") Then", "If 1 = 1 Then", "cs2 = 99", "EndIf", "Else", "cs3 = 1", "EndIf"}, 0, 0, 1},
+        {"the last of several conditions", {"If", "1 = 1", "asc(\"\")", "Then", "cs2 = 99", "EndIf"}, 0, 0, 0},
+        {"before the last of several", {"If", "asc(\"\")", "1 = 1", "Then", "cs3 = 1", "EndIf"}, 0, 0, 1},
+        {"a loop's exit test",
+         {"Do", "cs1 = cs1 + 1", "If asc(\"\") Then ExitDo", "EndIf", "If cs1 >= 3 Then ExitDo", "EndIf", "Loop"}, 3, 0, 0},
+        {"a test inside a loop",
+         {"Do", "cs1 = cs1 + 1", "If mid$(\"abc\", 0, 1) = \"\" Then", "cs2 = cs2 + 1", "Else", "cs3 = cs3 + 1", "EndIf",
+          "If cs1 >= 3 Then ExitDo", "EndIf", "Loop"},
+         3, 0, 3},
+        {"a loop that runs while it is met",
+         {"Do", "If asc(\"\") = 104 Then", "cs1 = cs1 + 1", "If cs1 >= 5 Then ExitDo", "EndIf", "Else", "ExitDo", "EndIf",
+          "Loop", "cs3 = 1"},
+         0, 0, 1},
+    };
+    enum class Mode { Steps, NoSteps, HyperDrive };
+    for (Mode mode : {Mode::Steps, Mode::NoSteps, Mode::HyperDrive}) {
+        AutoBet.ShowStepsDuringPlay = mode == Mode::Steps ? -1 : 0;
+        Game.HyperDriveActive = mode == Mode::HyperDrive ? -1 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (mode == Mode::Steps ? ", with steps" : mode == Mode::NoSteps ? ", without" : ", in Hyper-Drive"));
+            for (int reg : {1, 2, 3, 9}) Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(3, 100 + reg))] = 0;
+            std::vector<std::string> lines = c.Lines;
+            lines.push_back("cs9 = 1");
+            Run(lines);
+            EXPECT_EQ(CheckStack(3, 1), c.Cs1);
+            EXPECT_EQ(CheckStack(3, 2), c.Cs2);
+            EXPECT_EQ(CheckStack(3, 3), c.Cs3);
+            EXPECT_EQ(CheckStack(3, 9), 1);
+            EXPECT_TRUE(Game.LastErrorText.empty()) << Game.LastErrorText;
+            Game.LastErrorText.clear();
+        }
+    }
+}
+
+TEST_F(StepTest, AConditionWhoseFunctionFailedShowsItAsFalse)
+{
+    Run({"If asc(\"\") = 104 Then", "cs2 = 99", "Else", "cs3 = 1", "EndIf"});
+    EXPECT_EQ(CheckStack(3, 2), 0);
+    const std::vector<std::string> expected = {
+        "Beginning of condition block.",
+        "Condition is false.|Function error.",
+        "End of condition block and beginning of action block.|Conditions were false, so next action block will be skipped.",
+        "Beginning of last action block.",
+        "Action taken.",
+        "End of If/Then structure.",
+    };
+    EXPECT_EQ(Steps, expected);
+}
+
 TEST_F(RuntimeTest, YieldsAreRateLimitedByTheClock)
 {
     int yields = 0;
