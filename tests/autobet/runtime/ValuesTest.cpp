@@ -124,12 +124,14 @@ TEST_F(Values, AverageBankrollBeforeTheFirstRoll)
 }
 
 // A function that fails ("Function error.") leaves nothing to store: the statement takes no
-// action, whatever the failed record would have read as.
+// action, whatever the failed record would have read as, and the rest of it is not evaluated
+// (104 ^ 999, Asc's code raised, would overflow and end the script).
 TEST_F(Values, AFailedFunctionStoresNothing)
 {
     GatherStepsOfSeat(3);
     for (const char* statement : {"cs2 = asc(\"\")", "cs2 = 1 + asc(\"\")", "cs2 = asc(\"\") * 2", "cs2 = chr$(300)",
-                                  "csn2 = mid$(\"abc\", 0, 1)", "place6 = asc(\"\")", "add asc(\"\") to cs2"}) {
+                                  "csn2 = mid$(\"abc\", 0, 1)", "place6 = asc(\"\")", "add asc(\"\") to cs2",
+                                  "cs2 = asc(\"\") ^ 999"}) {
         SCOPED_TRACE(statement);
         Steps.clear();
         Game.BetAmounts[SeatSlotIndex(3, 102)] = Dollars(7);
