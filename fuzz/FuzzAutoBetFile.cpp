@@ -1,7 +1,7 @@
 // OpenAutoBets on any bytes, as a seat's whole script and pasted at the editor's caret. The
-// file is taken as plain text or, with the older format's header, converted from its records.
-// A refused file changes nothing of the scripts, their names, views and the editor; an
-// accepted one holds exactly the file's lines, saves, and reads back to the same lines.
+// file is taken as plain text or, as a file of the older format's records, converted from
+// them. A refused file changes nothing of the scripts, their names, views and the editor; an
+// accepted one holds exactly the file's lines, saves as text, and reads back as that text.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(SaveAutoBets(ReplacedSeat, &reason), "the script could not be saved: " + reason);
         const std::vector<std::uint8_t> saved = ReadFuzzFile(copy);
         FUZZ_CHECK(saved == ScriptFileBytes(AutoBet.ScriptLines[ReplacedSeat]), "the saved bytes");
-        // The one script text cannot keep: a first line that begins with an older-format header
-        // and runs on past the header record's field without a break reads as that format.
-        if (IsLegacyScriptFile(saved)) return 0;
+        // Text the program wrote reads back as that text, whatever its first line reads like.
+        FUZZ_CHECK(!IsLegacyScriptFile(saved) && UnknownScriptRecordFormat(saved).empty(),
+                   "the saved script passes for a file of records");
         AutoBet.ScriptLines[ReplacedSeat] = ScriptTextOf({"something else"});
         FUZZ_CHECK(OpenAutoBets(ReplacedSeat, copy, &reason) == -1, "the saved script was refused: " + reason);
         FUZZ_CHECK(LineTextsOf(AutoBet.ScriptLines[ReplacedSeat]) == lines,

@@ -36,15 +36,24 @@ bool LineOfRecord(const LegacyRecord& record, std::string& line, std::string& re
     return true;
 }
 
+// A text file ends its last line with a line break, as every script file the program writes
+// does (CR LF after every line); a file of records ends inside its last record, with the
+// blank padding of its second text field or where the record was cut short. A file that ends
+// with a line break is text, whatever its first characters read like.
+bool EndsWithLineBreak(const std::vector<std::uint8_t>& bytes)
+{
+    return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+}
+
 }  // namespace
 
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
 {
+    if (EndsWithLineBreak(bytes)) return false;
     const std::string_view first(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), LegacyTextSize));
     // The header record holds the header line and blank padding all through its text field.
-    // A text file whose first line starts like a header either ends that line inside the
-    // field or goes on with more text in it, which the header record never does: such a
-    // file is a script saved as text.
+    // A text file whose first line starts like a header and ends that line inside the field,
+    // or goes on with more text in it, is no header record.
     const auto padding = [](std::string_view rest) {
         return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\0'; });
     };
@@ -55,9 +64,11 @@ bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes)
 
 std::string UnknownScriptRecordFormat(const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.size() < LegacyRecordSize || IsLegacyScriptFile(bytes)) return {};
+    if (bytes.size() < LegacyRecordSize || EndsWithLineBreak(bytes) || IsLegacyScriptFile(bytes)) return {};
     std::string_view header(reinterpret_cast<const char*>(bytes.data()), LegacyTextSize);
     while (!header.empty() && (header.back() == ' ' || header.back() == '\0')) header.remove_suffix(1);
+    // A header line is padded to the end of its field.
+    if (header.size() == LegacyTextSize) return {};
     if (!std::all_of(header.begin(), header.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })) return {};
     for (std::string_view known : LegacyHeaders) {
         // The maker's part of a header: all but its version number.

@@ -6,10 +6,12 @@
 //   bytes 130..255  a second text field, not read
 //
 // A file is of this format when record 1's text is, exactly (case counting), one of the header
-// lines below followed by blank padding to the end of its field (a script saved as text whose
-// first line starts like a header line breaks it there or goes on with more text). Record n starts at byte 256 x (n - 1); a partial last record is
-// read as far as it goes (missing bytes count as 0). A record whose text begins with the
-// byte 0 is empty and passed over whatever its code.
+// lines below followed by blank padding to the end of its field, and the file does not end
+// with a line break: a text file ends its last line with one (a script saved as text always
+// does, whatever its first line reads like), a file of records ends inside its last record.
+// Record n starts at byte 256 x (n - 1); a partial last record is read as far as it goes
+// (missing bytes count as 0). A record whose text begins with the byte 0 is empty and passed
+// over whatever its code.
 //
 //   code 1, 2   translated text; opens a block that " EndIf" closes before the next
 //               record of code 1, 2 or 13, or after the last record
@@ -44,13 +46,15 @@ enum : std::int16_t {
     LegacyCodeVerbatim = 99,
 };
 
-// True when the file's first record carries one of the header lines.
+// True when the file is one of records: its first record carries one of the header lines,
+// and it does not end with a line break.
 bool IsLegacyScriptFile(const std::vector<std::uint8_t>& bytes);
 
 // A record file of a version this program does not know: a whole first record whose text is
 // a header line of one of the makers above ("Kolvarin AutoBets, Data Format 6.0") but none of
 // the headers above, in printable characters, blank-padded to the end of its field as a header
-// record is. Its header line, the format's name; empty for any other file.
+// record is, in a file that does not end with a line break. Its header line, the format's
+// name; empty for any other file.
 std::string UnknownScriptRecordFormat(const std::vector<std::uint8_t>& bytes);
 
 // Records 2.. in file order, empty records left out. The text is the field as stored (its

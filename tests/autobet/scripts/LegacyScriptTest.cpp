@@ -102,6 +102,55 @@ TEST(LegacyRecords, AHeaderOfAnUnknownVersionNamesItsFormat)
     }
 }
 
+// Text or records, told by the file's structure: a text file ends its last line with a line
+// break (the program ends every line with CR LF), a record file ends inside its last record,
+// with the padding of its fields or where a record was cut short. So a script whose first
+// line starts with a header line, however it runs on, is text; a file of records as the older
+// program wrote them still converts, and one of an unknown version is still refused.
+TEST(LegacyRecords, TextAndRecordFilesAreToldApartByTheirStructure)
+{
+    enum Kind { Text, Records, Refused };
+    struct Case {
+        const char* Name;
+        std::string File;
+        Kind Expected;
+        Lines Read;   // the lines, for text and records
+    };
+    const std::string k39 = "Kolvarin AutoBets, Data Format 3.9";
+    const std::string pastField = k39 + std::string(110, 'x');         // runs on past the header field
+    const std::string padded = k39 + std::string(94, ' ');             // exactly a header field
+    std::string cut = LegacyFile({{"place 6 has won 2", 1}}) + "place 8 has won 3";   // a record cut short
+    std::string zeros = LegacyFile({{"place 6 stays", 99}});
+    std::fill(zeros.begin() + 34, zeros.begin() + 128, '\0');
+    const Case cases[] = {
+        {"a first line past the header field", pastField + "\r\n" + std::string(200, 'y') + "\r\n", Text,
+         {pastField, std::string(200, 'y')}},
+        {"a first line of exactly a header field", padded + "\r\nbet 5 on field\r\n", Text, {padded, "bet 5 on field"}},
+        {"blank padding, then more", padded + "bet 5 on field\r\nplace 6\r\n", Text, {padded + "bet 5 on field", "place 6"}},
+        {"one long line", padded + std::string(300, ' ') + "\r\n", Text, {padded + std::string(300, ' ')}},
+        {"an unknown version's header line",
+         "Kolvarin AutoBets, Data Format 6.0" + std::string(94, ' ') + "\r\n" + std::string(200, 'y') + "\r\n", Text,
+         {"Kolvarin AutoBets, Data Format 6.0" + std::string(94, ' '), std::string(200, 'y')}},
+        {"line feeds alone", padded + "\n" + std::string(200, 'y') + "\n", Text, {padded, std::string(200, 'y')}},
+        {"records", LegacyFile({{"place 6 has won 2", 1}, {"place 8 has won 3", 20}}, k39), Records,
+         {"Place6 wins = 2", "Place8 wins = 3 and", " EndIf"}},
+        {"records padded with zeros", zeros, Records, {"place 6 stays"}},
+        {"records, the last cut short", cut, Records, {"Place6 wins = 2", "Place8 wins = 3", " EndIf"}},
+        {"records of an unknown version", Record("Kolvarin AutoBets, Data Format 6.0") + Record("bet 5 on field", 30),
+         Refused, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Lines lines;
+        std::string reason;
+        const bool read = ScriptFileLines(Bytes(c.File), lines, reason);
+        EXPECT_EQ(IsLegacyScriptFile(Bytes(c.File)), c.Expected == Records);
+        EXPECT_EQ(UnknownScriptRecordFormat(Bytes(c.File)).empty(), c.Expected != Refused);
+        EXPECT_EQ(read, c.Expected != Refused) << reason;
+        EXPECT_EQ(lines, c.Read);
+    }
+}
+
 TEST(LegacyRecords, ABlockOpenedByCodeOneClosesAfterTheLastRecord)
 {
     EXPECT_EQ(Converted(LegacyFile({{"place 6 has won 2", 1}, {"place 8 has won 3", 20}})),
@@ -194,6 +243,32 @@ TEST_F(LegacyFiles, AFirstLineThatOnlyStartsLikeAHeaderIsReadAsPlainText)
     std::string zeros = LegacyFile({{"place 6 stays", 99}});
     std::fill(zeros.begin() + 34, zeros.begin() + 128, '\0');
     EXPECT_TRUE(IsLegacyScriptFile(Bytes(zeros)));
+}
+
+// A script the program saved as text reads back as that text, whatever its first line: one
+// that starts with a header line and runs on past the header field, or fills the field with
+// blank padding, is saved, told as saved, and opens as it was.
+TEST_F(LegacyFiles, AScriptSavedAsTextOpensAsThatText)
+{
+    const std::string k39 = "Kolvarin AutoBets, Data Format 3.9";
+    const Lines scripts[] = {
+        {k39 + std::string(110, 'x'), "place 6", std::string(200, 'y')},
+        {k39 + std::string(94, ' '), "bet 5 on field"},
+        {k39 + std::string(94, ' ') + "bet 5 on field", "place 6"},
+        {k39 + std::string(400, ' ')},
+        {"Pellinorex AutoBets, Data Format 5.0" + std::string(92, ' ') + "x", std::string(300, 'y')},
+        {"Kolvarin AutoBets, Data Format 6.0" + std::string(94, ' '), std::string(300, 'y')},
+    };
+    for (const Lines& script : scripts) {
+        SCOPED_TRACE(script[0].substr(0, 40) + "... (" + std::to_string(script[0].size()) + " characters)");
+        AutoBet.ScriptLines[2] = ScriptTextOf(script);
+        AutoBet.AutoBetFileNames[2] = PathOf("saved.bet");
+        std::string reason;
+        ASSERT_TRUE(SaveAutoBets(2, &reason)) << reason;
+        AutoBet.ScriptLines[2] = ScriptTextOf({"something else"});
+        EXPECT_EQ(OpenAutoBets(2, PathOf("saved.bet"), &reason), -1) << reason;
+        EXPECT_EQ(SeatTexts(2), script);
+    }
 }
 
 TEST_F(LegacyFiles, AHeaderDifferingOnlyInCaseIsReadAsPlainText)
