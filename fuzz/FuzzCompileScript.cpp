@@ -1,9 +1,12 @@
 // CompileAutobets on any script text (one script line per text line). A script is either
-// compiled or refused with a message and the span of the lines at fault inside the script;
+// compiled or refused with a message and the span of the lines at fault inside the script,
+// which the Auto-Bet window selects on the failing statement's words;
 // the compiler's guard is down again afterwards, and compiling the same text twice gives the
 // same program or the same error; linked with a good script of another player, it is linked
 // exactly when it compiled.
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -67,20 +70,72 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!first.Message.empty(), "a refused script got no message");
         FUZZ_CHECK(first.FirstLine >= 1 && first.FirstLine <= lineCount + 1, "the error starts at line " +
                                                                             std::to_string(first.FirstLine) + ": " + first.Message);
-        // The Auto-Bet window selects the span: the selection lies inside the script.
+        // The Auto-Bet window selects the span in the editor's lines, and a span running over
+        // several lines tidies its first line (the caret goes to the last): the selection is
+        // measured against the lines as the editor holds them afterwards.
         AutoBetEditor.EditorLines = AutoBet.ScriptLines[Seat];
         SelectErrorSpan(first.FirstLine, first.LastLine, first.FirstColumn, first.LastColumn);
         const ScriptViewState& v = AutoBetEditor.EditorView;
+        const ScriptText& shown = AutoBetEditor.EditorLines;
+        const std::string where = "the error span " + std::to_string(first.FirstLine) + "." +
+                                  std::to_string(first.FirstColumn) + ".." + std::to_string(first.LastLine) + "." +
+                                  std::to_string(first.LastColumn) + " selects " + std::to_string(v.SelStartY) + "." +
+                                  std::to_string(v.SelStartX) + ".." + std::to_string(v.SelEndY) + "." +
+                                  std::to_string(v.SelEndX) + ": " + first.Message;
+        FUZZ_CHECK(LineCount(shown) == lineCount, "selecting the span changed the number of lines: " + where);
+        const auto typed = [&](std::int32_t line) -> const std::string& { return lines[static_cast<std::size_t>(line - 1)]; };
+        const auto text = [&](std::int32_t line) -> const std::string& { return shown[static_cast<std::size_t>(line)].Text; };
+        // Only the start line may be tidied; every other line is as typed.
+        for (std::int32_t line = 1; line <= lineCount; ++line)
+            FUZZ_CHECK(text(line) == typed(line) || (line == v.SelStartY && text(line) == DisplayLineOf(typed(line)).Text),
+                       "line " + std::to_string(line) + " is neither as typed nor tidied: " + where);
         const auto inside = [&](std::int32_t line, std::int32_t column) {
-            return line >= 1 && line <= lineCount && column >= 0 &&
-                   column <= static_cast<std::int32_t>(lines[static_cast<std::size_t>(line - 1)].size());
+            return line >= 1 && line <= lineCount && column >= 0 && column <= ColumnCount(text(line));
         };
         FUZZ_CHECK(inside(v.SelStartY, v.SelStartX) && inside(v.SelEndY, v.SelEndX) &&
                        (v.SelStartY < v.SelEndY || (v.SelStartY == v.SelEndY && v.SelStartX <= v.SelEndX)),
-                   "the error span " + std::to_string(first.FirstLine) + "." + std::to_string(first.FirstColumn) + ".." +
-                       std::to_string(first.LastLine) + "." + std::to_string(first.LastColumn) + " selects " +
-                       std::to_string(v.SelStartY) + "." + std::to_string(v.SelStartX) + ".." + std::to_string(v.SelEndY) +
-                       "." + std::to_string(v.SelEndX) + ": " + first.Message);
+                   where);
+        // The character at a column (0 past the end) and the first one from a column on that is
+        // neither a blank nor a colon.
+        const auto charAt = [](const std::string& s, std::int32_t column) -> char {
+            const std::size_t at = ByteOffsetOfColumn(s, column);
+            return at < s.size() ? s[at] : '\0';
+        };
+        const auto firstInked = [&](const std::string& s, std::int32_t column) {
+            while (charAt(s, column) == ' ' || charAt(s, column) == ':') ++column;
+            return charAt(s, column);
+        };
+        const auto isWordChar = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '"' || c == '\''; };
+        if (first.FirstLine <= lineCount) {
+            // The selection starts on the failing statement's first word: the tidy changes the
+            // spacing, signs and numbers, never a name's or a quote's first character.
+            FUZZ_CHECK(v.SelStartY == first.FirstLine, where);
+            const char was = firstInked(typed(first.FirstLine), std::max(first.FirstColumn, 0));
+            const char is = firstInked(text(v.SelStartY), v.SelStartX);
+            FUZZ_CHECK(charAt(text(v.SelStartY), v.SelStartX) != ' ' || is == '\0', "the selection starts on a blank: " + where);
+            FUZZ_CHECK((was == '\0') == (is == '\0') && isWordChar(was) == isWordChar(is) &&
+                           (!isWordChar(was) || std::tolower(static_cast<unsigned char>(was)) ==
+                                                    std::tolower(static_cast<unsigned char>(is))),
+                       "the selection does not start on the statement's first word: " + where);
+            // It ends on the statement's last word, no further than the span: never on a blank
+            // or a colon, and on a line left as typed not past the span's last column.
+            const bool empty = v.SelStartY == v.SelEndY && v.SelStartX == v.SelEndX;
+            const char last = v.SelEndX > 0 ? charAt(text(v.SelEndY), v.SelEndX - 1) : '\0';
+            FUZZ_CHECK(empty || (last != ' ' && last != ':'), "the selection ends on a blank or a colon: " + where);
+            // (A span without an end line, or one ending above its start, selects its start line.)
+            FUZZ_CHECK(first.LastLine > lineCount || v.SelEndY <= std::max(first.LastLine, first.FirstLine), where);
+            if (v.SelEndY == first.LastLine && first.LastColumn > 0 && text(v.SelEndY) == typed(v.SelEndY))
+                FUZZ_CHECK(v.SelEndX <= std::max(first.LastColumn, v.SelStartY == v.SelEndY ? v.SelStartX : 0), where);
+            // A span holding words selects some.
+            bool words = false;
+            for (std::int32_t line = first.FirstLine; line <= std::min(first.LastLine, lineCount) && !words; ++line) {
+                const std::string& s = typed(line);
+                const std::int32_t from = line == first.FirstLine ? std::max(first.FirstColumn, 0) : 0;
+                const std::int32_t to = line == first.LastLine ? std::min(first.LastColumn, ColumnCount(s)) : ColumnCount(s);
+                for (std::int32_t c = from; c < to && !words; ++c) words = charAt(s, c) != ' ' && charAt(s, c) != ':';
+            }
+            FUZZ_CHECK(!words || !empty, "a span holding words selects nothing: " + where);
+        }
     }
     FUZZ_CHECK(Compile() == first, "the same script compiled twice gave two outcomes");
 
