@@ -117,16 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            (!isWordChar(was) || std::tolower(static_cast<unsigned char>(was)) ==
                                                     std::tolower(static_cast<unsigned char>(is))),
                        "the selection does not start on the statement's first word: " + where);
-            // It ends on the statement's last word, no further than the span: never on a blank
-            // or a colon, and on a line left as typed not past the span's last column.
-            const bool empty = v.SelStartY == v.SelEndY && v.SelStartX == v.SelEndX;
-            const char last = v.SelEndX > 0 ? charAt(text(v.SelEndY), v.SelEndX - 1) : '\0';
-            FUZZ_CHECK(empty || (last != ' ' && last != ':'), "the selection ends on a blank or a colon: " + where);
-            // (A span without an end line, or one ending above its start, selects its start line.)
-            FUZZ_CHECK(first.LastLine > lineCount || v.SelEndY <= std::max(first.LastLine, first.FirstLine), where);
-            if (v.SelEndY == first.LastLine && first.LastColumn > 0 && text(v.SelEndY) == typed(v.SelEndY))
-                FUZZ_CHECK(v.SelEndX <= std::max(first.LastColumn, v.SelStartY == v.SelEndY ? v.SelStartX : 0), where);
-            // A span holding words selects some.
+            // Words in the span, beside its blanks and colons.
             bool words = false;
             for (std::int32_t line = first.FirstLine; line <= std::min(first.LastLine, lineCount) && !words; ++line) {
                 const std::string& s = typed(line);
@@ -134,6 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::int32_t to = line == first.LastLine ? std::min(first.LastColumn, ColumnCount(s)) : ColumnCount(s);
                 for (std::int32_t c = from; c < to && !words; ++c) words = charAt(s, c) != ' ' && charAt(s, c) != ':';
             }
+            // It ends on the statement's last word: never on a blank or a colon, and in a span
+            // holding words, no further than the span (one of blanks and colons alone, or without
+            // an end line, runs to its start line's last word).
+            const bool empty = v.SelStartY == v.SelEndY && v.SelStartX == v.SelEndX;
+            const char last = v.SelEndX > 0 ? charAt(text(v.SelEndY), v.SelEndX - 1) : '\0';
+            FUZZ_CHECK(empty || (last != ' ' && last != ':'), "the selection ends on a blank or a colon: " + where);
+            FUZZ_CHECK(first.LastLine > lineCount || v.SelEndY <= std::max(first.LastLine, first.FirstLine), where);
+            if (words && v.SelEndY == first.LastLine && text(v.SelEndY) == typed(v.SelEndY))
+                FUZZ_CHECK(v.SelEndX <= first.LastColumn, "the selection ends past the span: " + where);
             FUZZ_CHECK(!words || !empty, "a span holding words selects nothing: " + where);
         }
     }
