@@ -276,6 +276,23 @@ bool FailInUse(const std::string& path)
                              "log has not been changed.");
 }
 
+std::string TooLongText(const std::string& path) { return "The Events Log \"" + path + "\" is too long for its index"; }
+
+// Whether a log of `length` bytes can take a line of `lineSize` bytes and its CR LF: the
+// position just past them must still be one an index record can hold.
+bool RoomForLine(std::int64_t length, std::size_t lineSize)
+{
+    return length + 1 + static_cast<std::int64_t>(lineSize) + 2 <= EventsLogLengthLimit;
+}
+
+// The log cannot take the line: it is left as it is, the user is told once, and recording stops.
+bool FailTooLong(const std::string& path)
+{
+    return StopRecording(TooLongText(path), "The Events Log\r\r" + path +
+                                                "\r\ris too long for its index (2 GB).\r\rRecording events has been "
+                                                "turned off; start a new log to record again.");
+}
+
 // Writes the pending lines: first the mark of the write at the end of the index (the records
 // of the lines, then the mark), then the lines, then the mark comes off and the records stay.
 // A durable flush (at the time limit and at the end of a batch) also flushes the lines and the
@@ -362,35 +379,77 @@ bool SameModificationSecond(const std::string& a, const std::string& b)
 // What was done with an unended last line.
 enum class Unended { None, Cut, Kept, Failed };
 
+// The log's length, and whether it ends in a line break (an empty log does): its last byte is
+// all that is read. False when it cannot be read (length is its size when that is known).
+bool LogEndsInLineBreak(const std::string& path, std::int64_t& length, bool& ended)
+{
+    ended = true;
+    std::error_code ec;
+    length = static_cast<std::int64_t>(fs::file_size(path, ec));
+    if (ec) return false;
+    if (length == 0) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char last = 0;
+    const bool read = ::pread(fd, &last, 1, static_cast<off_t>(length - 1)) == 1;
+    ::close(fd);
+    ended = last == '\n';
+    return read;
+}
+
+// Whether the index ends in the mark of a write whose lines were to run on past `length`: the
+// one case in which an unended last line can be the piece of a killed write of ours (that piece
+// is shorter than the line it was to be).
+bool MarkedWriteRunsPast(const std::string& indexPath, std::int64_t length)
+{
+    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    if (!index) return false;
+    PendingWrite write;
+    const bool runsPast = ReadPendingWrite(index, write) && write.End > length + 1;
+    std::fclose(index);
+    return runsPast;
+}
+
 // An unended last line of the log, by the one rule (PieceOfOurKilledWrite): the piece of a
 // killed write of ours is cut away and the index keeps the records of the lines before it;
-// any other unended line is kept and, with endKept, ended with CR LF. Failed (errno set) when
-// the log or its index cannot be changed. The log's lock is held.
-Unended SettleUnendedLastLine(const std::string& logPath, const std::string& indexPath, bool endKept)
+// any other unended line is kept as it stands (EndUnendedLastLine ends it). `length` is the
+// log's length afterwards. Beyond its last byte the log is read only when the index marks a
+// write that could have left such a piece. Failed (errno set) when the log or its index cannot
+// be changed. The log's lock is held.
+Unended SettleUnendedLastLine(const std::string& logPath, const std::string& indexPath, std::int64_t& length)
 {
-    std::int64_t length = 0, afterBreak = 0;
-    if (!LastLineBreak(logPath, length, afterBreak) || afterBreak >= length) return Unended::None;
-    std::int64_t lines = 0;
-    if (PieceOfOurKilledWrite(logPath, indexPath, afterBreak + 1, length, lines)) {
-        if (::truncate(logPath.c_str(), static_cast<off_t>(afterBreak)) != 0 ||
-            ::truncate(indexPath.c_str(), static_cast<off_t>(lines * 4)) != 0)
-            return Unended::Failed;
-        MatchIndexTime(logPath, indexPath);
-        return Unended::Cut;
-    }
-    if (!endKept) return Unended::Kept;
+    bool ended = true;
+    if (!LogEndsInLineBreak(logPath, length, ended) || ended) return Unended::None;
+    if (!MarkedWriteRunsPast(indexPath, length)) return Unended::Kept;
+    std::int64_t afterBreak = 0, lines = 0;
+    if (!LastLineBreak(logPath, length, afterBreak) || afterBreak >= length ||
+        !PieceOfOurKilledWrite(logPath, indexPath, afterBreak + 1, length, lines))
+        return Unended::Kept;
+    if (::truncate(logPath.c_str(), static_cast<off_t>(afterBreak)) != 0 ||
+        ::truncate(indexPath.c_str(), static_cast<off_t>(lines * 4)) != 0)
+        return Unended::Failed;
+    length = afterBreak;
+    MatchIndexTime(logPath, indexPath);
+    return Unended::Cut;
+}
+
+// Ends the kept unended last line of a log of `length` bytes with CR LF; false (errno set) when
+// it cannot be written.
+bool EndUnendedLastLine(const std::string& logPath, std::int64_t length)
+{
     const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
         const int err = errno;
         if (fd >= 0) ::close(fd);
         errno = err;
-        return Unended::Failed;
+        return false;
     }
     ::close(fd);
-    return Unended::Kept;
+    return true;
 }
 
-bool OpenFiles()
+// Opens the log and its index for appending, to take first a line of lineSize bytes.
+bool OpenFiles(std::size_t lineSize)
 {
     Open.LogPath = Core.EventsLogPath;
     Open.IndexPath = EventsLogIndexFile();
@@ -411,7 +470,14 @@ bool OpenFiles()
     if (!existed) {
         fs::remove(Open.IndexPath, ec);        // an index without its log belongs to nothing
     } else {
-        if (SettleUnendedLastLine(Open.LogPath, Open.IndexPath, true) == Unended::Failed)
+        // Whether the log can take the line is told from its size and its last byte (and after a
+        // killed write of ours, from what is left once its piece is cut), before any byte is
+        // written to the log and before its index is checked or rebuilt.
+        std::int64_t length = 0;
+        const Unended last = SettleUnendedLastLine(Open.LogPath, Open.IndexPath, length);
+        if (last == Unended::Failed) return FailFile("The Events Log could not be written:", Open.LogPath, errno);
+        if (!RoomForLine(last == Unended::Kept ? length + 2 : length, lineSize)) return FailTooLong(Open.LogPath);
+        if (last == Unended::Kept && !EndUnendedLastLine(Open.LogPath, length))
             return FailFile("The Events Log could not be written:", Open.LogPath, errno);
         if (!EventsLogIndexBelongs() && !BuildEventsLogRef()) {
             const std::string why = Game.LastErrorText;
@@ -511,15 +577,12 @@ bool AppendEventsLogLine(const std::string& line)
         if (Logs.EventsLogOn == 0) return false;
         Open.Failed = false;
     }
-    if (Open.Log < 0 && !OpenFiles()) return false;
+    if (Open.Log < 0 && !OpenFiles(line.size())) return false;
     const std::int64_t position = Open.LogLength + static_cast<std::int64_t>(Open.Pending.size()) + 1;
-    if (position + static_cast<std::int64_t>(line.size()) + 2 > INT32_MAX) {
+    if (!RoomForLine(position - 1, line.size())) {
         const bool written = CloseFiles();
         if (!written) return false;   // told already
-        return StopRecording("The Events Log \"" + Open.LogPath + "\" is too long for its index",
-                             "The Events Log\r\r" + Open.LogPath +
-                                 "\r\ris too long for its index (2 GB).\r\rRecording events has been turned off; start "
-                                 "a new log to record again.");
+        return FailTooLong(Open.LogPath);
     }
     const std::size_t start = Open.Pending.size();
     Open.Pending += line;
@@ -566,7 +629,7 @@ bool EventsLogIndexBelongs()
     std::error_code ec;
     if (!fs::exists(logPath, ec) || !fs::exists(indexPath, ec)) return false;
     const auto logSize = static_cast<std::int64_t>(fs::file_size(logPath, ec));
-    if (ec) return false;
+    if (ec || logSize > EventsLogLengthLimit) return false;
     const auto indexSize = static_cast<std::int64_t>(fs::file_size(indexPath, ec));
     if (ec) return false;
     if (indexSize == 0 || logSize == 0) return indexSize == 0 && logSize == 0 && SameModificationSecond(logPath, indexPath);
@@ -621,42 +684,60 @@ bool BuildEventsLogRef()
     if (!HoldsFileLock(LogLock, logPath) &&
         LockFile(forRebuild, logPath, false, lockError) == FileLockResult::InUse)
         return fail("The Events Log is in use by another copy of Kolvarin; not rebuilt:");
+    // A log no index can reach is left unread, and its index as it is.
+    std::error_code ec;
+    const auto size = static_cast<std::int64_t>(fs::file_size(logPath, ec));
+    if (!ec && size > EventsLogLengthLimit) {
+        Game.LastErrorText = TooLongText(logPath) + "\r occurred, at: BuildEventsLogRef";
+        return false;
+    }
     // The piece of a line that a killed write of ours left is no line of the log; any other
     // unended line is indexed as it stands.
-    if (SettleUnendedLastLine(logPath, indexPath, false) == Unended::Failed)
+    std::int64_t length = 0;
+    if (SettleUnendedLastLine(logPath, indexPath, length) == Unended::Failed)
         return fail("The Events Log could not be cut back to its last whole line (" + ErrorText(errno) + ") for");
     std::vector<std::uint8_t> records;
     if (std::FILE* log = std::fopen(logPath.c_str(), "rb")) {
-        std::int64_t position = 1;
+        std::vector<char> buffer(std::size_t{1} << 20);
+        std::int64_t position = 1;           // of the buffer's first byte
         bool lineStart = true;
-        char buffer[1 << 14];
+        bool tooLong = false;                // the log grew past the limit while it was read
         std::size_t got;
-        bool tooLong = false;
-        while (!tooLong && (got = std::fread(buffer, 1, sizeof buffer, log)) > 0) {
-            for (std::size_t i = 0; i < got; ++i, ++position) {
+        while (!tooLong && (got = std::fread(buffer.data(), 1, buffer.size(), log)) > 0) {
+            const char* const first = buffer.data();
+            const char* const end = first + got;
+            for (const char* at = first; at < end;) {
                 if (lineStart) {
-                    if (position > INT32_MAX) {
+                    const std::int64_t start = position + (at - first);
+                    if (start > EventsLogLengthLimit) {
                         tooLong = true;
                         break;
                     }
                     unsigned char record[4];
-                    WriteRecord(record, position);
+                    WriteRecord(record, start);
                     records.insert(records.end(), record, record + 4);
                     lineStart = false;
                 }
-                if (buffer[i] == '\n') lineStart = true;
+                const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+                if (!lineEnd) break;
+                at = lineEnd + 1;
+                lineStart = true;
             }
+            position += static_cast<std::int64_t>(got);
         }
         const bool readFailed = std::ferror(log) != 0;
         std::fclose(log);
-        if (tooLong) return fail("The Events Log is too long for its index:");
+        if (tooLong) {
+            Game.LastErrorText = TooLongText(logPath) + "\r occurred, at: BuildEventsLogRef";
+            return false;
+        }
         if (readFailed) return fail("The Events Log could not be read for");
     }
     // Written whole and flushed, folder and all, before it replaces the old index.
     std::string error;
     if (!WriteFileAtomically(indexPath, records, error)) return fail("The Events Log index could not be written (" + error + "):");
     MatchIndexTime(logPath, indexPath);
-    if (wasOpen) return OpenFiles();
+    if (wasOpen) return OpenFiles(0);
     return true;
 }
 

@@ -48,6 +48,11 @@ extern LogsState Logs;
 
 inline constexpr std::int32_t EventsLogPendingWriteMark = INT32_MIN + 0x4B565057;
 
+// The longest log an index can reach: its records are signed 32-bit positions, so no byte past
+// 2 GB - 1 has one. A longer log is refused from its size, before anything of it is read: no
+// line is appended to it, no index built for it, and the window shows nothing of it.
+inline constexpr std::int64_t EventsLogLengthLimit = INT32_MAX;
+
 // The number of lines an open index knows: its records, less a write in progress (the records
 // of its lines and its mark).
 std::int64_t IndexedLineCount(std::FILE* index);
@@ -71,7 +76,9 @@ void ResetLogsState();
 // for its index): the user is told once, here (the stop reason in Hyper-Drive), EventsLogOn is
 // turned off, and nothing more is written until it is turned on again. A failed
 // write cuts the log back to its last whole line and leaves the index to be rebuilt; a log in
-// use by another copy is not changed at all.
+// use by another copy is not changed at all, nor is one too long to take the line and its
+// CR LF (the one its unended last line would get first included), which is told from the log's
+// size and last byte before anything else of it is read or written.
 bool AppendEventsLogLine(const std::string& line);
 
 // While a batch is open the two files stay open between lines (the roll cycle holds one over a
@@ -95,11 +102,13 @@ void InstallEventsLogFaultHooks(std::function<std::size_t(std::size_t wanted)> l
                                 std::function<void(const char* step)> atStep);
 
 // True when the index belongs to the log: both exist, carry the same modification time to
-// the second, and the index's last record is the start of the log's last line.
+// the second, and the index's last record is the start of the log's last line. Never for a log
+// longer than EventsLogLengthLimit, which is not read.
 bool EventsLogIndexBelongs();
 
 // Rebuilds the index from the log, written atomically, after cutting the piece a killed write
-// of ours left (the rule above); returns false when it cannot be.
+// of ours left (the rule above); returns false, with LastErrorText set, when it cannot be (a
+// log longer than EventsLogLengthLimit is refused unread and left as it is, its index too).
 bool BuildEventsLogRef();
 
 // The log is Core.EventsLogPath; its index is "Events Log.ref" in the data folder, where the

@@ -24,7 +24,7 @@ public:
         CloseEventsLog();   // a batch of the writers may still hold them
         std::error_code ec;
         logSize_ = static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath, ec));
-        if (ec) return false;
+        if (ec || logSize_ > EventsLogLengthLimit) return false;   // no index reaches it
         log_ = std::fopen(Core.EventsLogPath.c_str(), "rb");
         index_ = std::fopen(EventsLogIndexFile().c_str(), "rb");
         if (!log_ || !index_) return false;

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
@@ -568,4 +572,199 @@ TEST_F(EventsLogWrites, ALogTooLongForItsIndexIsToldOnce)
     EXPECT_FALSE(AppendEventsLogLine("not tried"));
     EXPECT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath)), size);
+}
+
+// --- A log longer than its index can reach ---------------------------------------------------
+
+// Sparse files of about 2 GB stand for such logs: only their last bytes take room on the disk.
+class EventsLogTooLong : public EventsLogWrites {
+protected:
+    enum IndexKind { NoIndex, StaleIndex, IndexOfItsTime };
+    struct LogShape {
+        const char* Name;
+        std::int64_t Size;
+        std::string Tail;          // the log's last bytes; zeros before them
+        IndexKind Index;
+    };
+    // What a road may change of a file: whether it is there, its size, its blocks on the disk
+    // (a byte written into the hole takes one), its time and its first and last bytes.
+    struct FileState {
+        bool Exists = false;
+        std::int64_t Size = 0, Blocks = 0, TimeNs = 0;
+        std::string Head, Tail;
+        bool operator==(const FileState&) const = default;
+    };
+
+    void MakeLog(const LogShape& shape) const
+    {
+        ResetLogsState();
+        fs::remove(EventsLogIndexFile());
+        fs::remove(Core.EventsLogPath);
+        std::ofstream(Core.EventsLogPath, std::ios::binary).close();
+        fs::resize_file(Core.EventsLogPath, static_cast<std::uintmax_t>(shape.Size));
+        {
+            std::fstream out(Core.EventsLogPath, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(shape.Size - static_cast<std::int64_t>(shape.Tail.size()));
+            out << shape.Tail;
+        }
+        ASSERT_EQ(static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath)), shape.Size);
+        if (shape.Index == NoIndex) return;
+        // A stale index knows the first line; one of the log's time knows its last line.
+        const auto record = static_cast<std::uint32_t>(shape.Index == StaleIndex ? 1 : shape.Size - 6 + 1);
+        const char bytes[4] = {static_cast<char>(record), static_cast<char>(record >> 8), static_cast<char>(record >> 16),
+                               static_cast<char>(record >> 24)};
+        std::ofstream(EventsLogIndexFile(), std::ios::binary).write(bytes, 4);
+        const auto logTime = fs::last_write_time(Core.EventsLogPath);
+        fs::last_write_time(EventsLogIndexFile(), shape.Index == StaleIndex ? logTime - std::chrono::seconds(10) : logTime);
+    }
+
+    static FileState StateOf(const std::string& path)
+    {
+        FileState state;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return state;
+        state.Exists = true;
+        state.Size = info.st_size;
+        state.Blocks = info.st_blocks;
+        state.TimeNs = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+        std::ifstream in(path, std::ios::binary);
+        const std::int64_t part = std::min<std::int64_t>(state.Size, 4096);
+        state.Head.resize(static_cast<std::size_t>(part));
+        in.read(state.Head.data(), part);
+        state.Tail.resize(static_cast<std::size_t>(part));
+        in.seekg(state.Size - part);
+        in.read(state.Tail.data(), part);
+        return state;
+    }
+
+    // Bytes this process has read from files so far (the system's count, page cache included).
+    static std::int64_t BytesReadSoFar()
+    {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        std::int64_t value = 0;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        ADD_FAILURE() << "no read count in /proc/self/io";
+        return 0;
+    }
+
+    static constexpr std::int64_t JustOver = std::int64_t{INT32_MAX} + 1;
+    static constexpr std::int64_t ReadAtMost = 1 << 20;   // of a log of 2 GB
+    static constexpr const char* RollLine = " Roll #1:  7 (3.4)";   // 18 bytes and its CR LF
+};
+
+// Every road that appends to the log refuses a log that cannot take the line, from its size and
+// its last byte, before any byte of it is written or read beyond that: no CR LF for an unended
+// last line, no rebuilt index, the user told once why recording stopped.
+TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
+{
+    const LogShape logs[] = {
+        {"just over 2 GB, its last line unended, no index", JustOver, "", NoIndex},
+        {"just over 2 GB, its last line unended, a stale index", JustOver, "unended", StaleIndex},
+        {"just over 2 GB, ended, a stale index", JustOver, "\r\nlast\r\n", StaleIndex},
+        {"just over 2 GB, ended, an index of its time", JustOver, "\r\nlast\r\n", IndexOfItsTime},
+        {"over 4 GB, ended, no index", (std::int64_t{1} << 32) + 1, "\r\nlast\r\n", NoIndex},
+        // Room for the line and its CR LF, but not for the CR LF that ends the last line first.
+        {"2 GB less 22 bytes, its last line unended", std::int64_t{INT32_MAX} - 22, "unended", NoIndex},
+        {"2 GB less 10 bytes, ended, a stale index", std::int64_t{INT32_MAX} - 10, "\r\nlast\r\n", StaleIndex},
+    };
+    struct Road {
+        const char* Name;
+        std::function<bool()> Append;
+    };
+    const Road roads[] = {
+        {"the first event", [] { return AppendEventsLogLine(RollLine); }},
+        {"the first event of a roll's batch",
+         [] {
+             BeginEventsLogBatch();
+             const bool written = AppendEventsLogLine(RollLine);
+             return EndEventsLogBatch() && written;
+         }},
+    };
+    for (const LogShape& shape : logs) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(shape.Name) + ", " + road.Name);
+            MakeLog(shape);
+            const FileState logBefore = StateOf(Core.EventsLogPath);
+            const FileState indexBefore = StateOf(EventsLogIndexFile());
+            Box.Shown.clear();
+            Game.LastErrorText.clear();
+            Logs.EventsLogOn = FlagOn;
+
+            const std::int64_t readBefore = BytesReadSoFar();
+            EXPECT_FALSE(road.Append());
+            EXPECT_LT(BytesReadSoFar() - readBefore, ReadAtMost);
+            ASSERT_EQ(Box.Shown.size(), 1u);
+            EXPECT_EQ(Box.Shown[0].Title, "Events Log");
+            EXPECT_EQ(Box.Shown[0].Text, "The Events Log\r\r" + Core.EventsLogPath +
+                                             "\r\ris too long for its index (2 GB).\r\rRecording events has been turned "
+                                             "off; start a new log to record again.");
+            EXPECT_NE(Game.LastErrorText.find("is too long for its index"), std::string::npos);
+            EXPECT_EQ(Logs.EventsLogOn, 0);
+            EXPECT_TRUE(StateOf(Core.EventsLogPath) == logBefore);
+            EXPECT_TRUE(StateOf(EventsLogIndexFile()) == indexBefore);
+        }
+    }
+    fs::remove(Core.EventsLogPath);
+}
+
+// The window's roads (its page, Find, a line read through the index, the rebuild and the
+// freshness test before it) refuse a log longer than an index can reach, by its size, without
+// reading it: nothing to show or find, the reason in LastErrorText where the index would be
+// rebuilt, both files as they were.
+TEST_F(EventsLogTooLong, TheWindowRefusesItUnreadAndUnchanged)
+{
+    const LogShape logs[] = {
+        {"just over 2 GB, its last line unended, no index", JustOver, "", NoIndex},
+        {"just over 2 GB, its last line unended, a stale index", JustOver, "unended", StaleIndex},
+        {"just over 2 GB, ended, a stale index", JustOver, "\r\nlast\r\n", StaleIndex},
+        {"just over 2 GB, ended, an index of its time", JustOver, "\r\nlast\r\n", IndexOfItsTime},
+        {"over 4 GB, ended, no index", (std::int64_t{1} << 32) + 1, "\r\nlast\r\n", NoIndex},
+    };
+    struct Road {
+        const char* Name;
+        std::function<bool()> Reads;   // true when the road read something of the log
+        bool TellsWhy;
+    };
+    const Road roads[] = {
+        {"the window's page",
+         [] {
+             std::int32_t top = 1, count = -1;
+             std::vector<std::string> lines;
+             return ReadEventsLogPage(top, 40, lines, count) || count != 0 || !lines.empty();
+         },
+         true},
+        {"Find", [] { return FindInEventsLog(1, 1, "last") != 0; }, true},
+        {"a line read through the index",
+         [] {
+             std::string text;
+             return ReadEventsLogLine(1, text);
+         },
+         false},
+        {"the rebuild", [] { return BuildEventsLogRef(); }, true},
+        {"the index's freshness test", [] { return EventsLogIndexBelongs(); }, false},
+    };
+    Logs.EventsLogOn = 0;
+    for (const LogShape& shape : logs) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(shape.Name) + ", " + road.Name);
+            MakeLog(shape);
+            const FileState logBefore = StateOf(Core.EventsLogPath);
+            const FileState indexBefore = StateOf(EventsLogIndexFile());
+            Game.LastErrorText.clear();
+
+            const std::int64_t readBefore = BytesReadSoFar();
+            EXPECT_FALSE(road.Reads());
+            EXPECT_LT(BytesReadSoFar() - readBefore, ReadAtMost);
+            if (road.TellsWhy) {
+                EXPECT_EQ(Game.LastErrorText, "The Events Log \"" + Core.EventsLogPath +
+                                                  "\" is too long for its index\r occurred, at: BuildEventsLogRef");
+            }
+            EXPECT_TRUE(Box.Shown.empty());
+            EXPECT_TRUE(StateOf(Core.EventsLogPath) == logBefore);
+            EXPECT_TRUE(StateOf(EventsLogIndexFile()) == indexBefore);
+        }
+    }
+    fs::remove(Core.EventsLogPath);
 }
