@@ -595,9 +595,12 @@ protected:
         bool operator==(const FileState&) const = default;
     };
 
+    // The log afresh, with no file of the program open and recording as it was.
     void MakeLog(const LogShape& shape) const
     {
+        const std::int32_t recording = Logs.EventsLogOn;
         ResetLogsState();
+        Logs.EventsLogOn = recording;
         fs::remove(EventsLogIndexFile());
         fs::remove(Core.EventsLogPath);
         std::ofstream(Core.EventsLogPath, std::ios::binary).close();
@@ -650,8 +653,35 @@ protected:
     }
 
     static constexpr std::int64_t JustOver = std::int64_t{INT32_MAX} + 1;
+    // Logs past the reach of any index.
+    static std::vector<LogShape> PastTheReach()
+    {
+        return {
+            {"just over 2 GB, its last line unended, no index", JustOver, "", NoIndex},
+            {"just over 2 GB, its last line unended, a stale index", JustOver, "unended", StaleIndex},
+            {"just over 2 GB, ended, a stale index", JustOver, "\r\nlast\r\n", StaleIndex},
+            {"just over 2 GB, ended, an index of its time", JustOver, "\r\nlast\r\n", IndexOfItsTime},
+            {"over 4 GB, ended, no index", (std::int64_t{1} << 32) + 1, "\r\nlast\r\n", NoIndex},
+        };
+    }
     static constexpr std::int64_t ReadAtMost = 1 << 20;   // of a log of 2 GB
     static constexpr const char* RollLine = " Roll #1:  7 (3.4)";   // 18 bytes and its CR LF
+
+    // Makes the log afresh and runs the road over it, which must refuse it, read next to nothing
+    // and leave the log and its index as they were; what it told is for the caller to test.
+    void ExpectRefusedUnreadAndUnchanged(const LogShape& shape, const std::function<bool()>& road)
+    {
+        MakeLog(shape);
+        const FileState logBefore = StateOf(Core.EventsLogPath);
+        const FileState indexBefore = StateOf(EventsLogIndexFile());
+        Box.Shown.clear();
+        Game.LastErrorText.clear();
+        const std::int64_t readBefore = BytesReadSoFar();
+        EXPECT_FALSE(road());
+        EXPECT_LT(BytesReadSoFar() - readBefore, ReadAtMost);
+        EXPECT_TRUE(StateOf(Core.EventsLogPath) == logBefore);
+        EXPECT_TRUE(StateOf(EventsLogIndexFile()) == indexBefore);
+    }
 };
 
 // Every road that appends to the log refuses a log that cannot take the line, from its size and
@@ -659,16 +689,13 @@ protected:
 // last line, no rebuilt index, the user told once why recording stopped.
 TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
 {
-    const LogShape logs[] = {
-        {"just over 2 GB, its last line unended, no index", JustOver, "", NoIndex},
-        {"just over 2 GB, its last line unended, a stale index", JustOver, "unended", StaleIndex},
-        {"just over 2 GB, ended, a stale index", JustOver, "\r\nlast\r\n", StaleIndex},
-        {"just over 2 GB, ended, an index of its time", JustOver, "\r\nlast\r\n", IndexOfItsTime},
-        {"over 4 GB, ended, no index", (std::int64_t{1} << 32) + 1, "\r\nlast\r\n", NoIndex},
+    std::vector<LogShape> logs = PastTheReach();
+    logs.insert(logs.end(), {
         // Room for the line and its CR LF, but not for the CR LF that ends the last line first.
         {"2 GB less 22 bytes, its last line unended", std::int64_t{INT32_MAX} - 22, "unended", NoIndex},
+        // No room for the line: its stale index is not rebuilt first.
         {"2 GB less 10 bytes, ended, a stale index", std::int64_t{INT32_MAX} - 10, "\r\nlast\r\n", StaleIndex},
-    };
+    });
     struct Road {
         const char* Name;
         std::function<bool()> Append;
@@ -685,16 +712,8 @@ TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
     for (const LogShape& shape : logs) {
         for (const Road& road : roads) {
             SCOPED_TRACE(std::string(shape.Name) + ", " + road.Name);
-            MakeLog(shape);
-            const FileState logBefore = StateOf(Core.EventsLogPath);
-            const FileState indexBefore = StateOf(EventsLogIndexFile());
-            Box.Shown.clear();
-            Game.LastErrorText.clear();
             Logs.EventsLogOn = FlagOn;
-
-            const std::int64_t readBefore = BytesReadSoFar();
-            EXPECT_FALSE(road.Append());
-            EXPECT_LT(BytesReadSoFar() - readBefore, ReadAtMost);
+            ExpectRefusedUnreadAndUnchanged(shape, road.Append);
             ASSERT_EQ(Box.Shown.size(), 1u);
             EXPECT_EQ(Box.Shown[0].Title, "Events Log");
             EXPECT_EQ(Box.Shown[0].Text, "The Events Log\r\r" + Core.EventsLogPath +
@@ -702,8 +721,6 @@ TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
                                              "off; start a new log to record again.");
             EXPECT_NE(Game.LastErrorText.find("is too long for its index"), std::string::npos);
             EXPECT_EQ(Logs.EventsLogOn, 0);
-            EXPECT_TRUE(StateOf(Core.EventsLogPath) == logBefore);
-            EXPECT_TRUE(StateOf(EventsLogIndexFile()) == indexBefore);
         }
     }
     fs::remove(Core.EventsLogPath);
@@ -715,13 +732,7 @@ TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
 // rebuilt, both files as they were.
 TEST_F(EventsLogTooLong, TheWindowRefusesItUnreadAndUnchanged)
 {
-    const LogShape logs[] = {
-        {"just over 2 GB, its last line unended, no index", JustOver, "", NoIndex},
-        {"just over 2 GB, its last line unended, a stale index", JustOver, "unended", StaleIndex},
-        {"just over 2 GB, ended, a stale index", JustOver, "\r\nlast\r\n", StaleIndex},
-        {"just over 2 GB, ended, an index of its time", JustOver, "\r\nlast\r\n", IndexOfItsTime},
-        {"over 4 GB, ended, no index", (std::int64_t{1} << 32) + 1, "\r\nlast\r\n", NoIndex},
-    };
+    const std::vector<LogShape> logs = PastTheReach();
     struct Road {
         const char* Name;
         std::function<bool()> Reads;   // true when the road read something of the log
@@ -749,21 +760,12 @@ TEST_F(EventsLogTooLong, TheWindowRefusesItUnreadAndUnchanged)
     for (const LogShape& shape : logs) {
         for (const Road& road : roads) {
             SCOPED_TRACE(std::string(shape.Name) + ", " + road.Name);
-            MakeLog(shape);
-            const FileState logBefore = StateOf(Core.EventsLogPath);
-            const FileState indexBefore = StateOf(EventsLogIndexFile());
-            Game.LastErrorText.clear();
-
-            const std::int64_t readBefore = BytesReadSoFar();
-            EXPECT_FALSE(road.Reads());
-            EXPECT_LT(BytesReadSoFar() - readBefore, ReadAtMost);
+            ExpectRefusedUnreadAndUnchanged(shape, road.Reads);
             if (road.TellsWhy) {
                 EXPECT_EQ(Game.LastErrorText, "The Events Log \"" + Core.EventsLogPath +
                                                   "\" is too long for its index\r occurred, at: BuildEventsLogRef");
             }
             EXPECT_TRUE(Box.Shown.empty());
-            EXPECT_TRUE(StateOf(Core.EventsLogPath) == logBefore);
-            EXPECT_TRUE(StateOf(EventsLogIndexFile()) == indexBefore);
         }
     }
     fs::remove(Core.EventsLogPath);
