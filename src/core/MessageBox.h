@@ -118,7 +118,9 @@ std::int32_t AskSystemQuestion(const std::string& text, const std::string& title
 // What must be on the disk before the program waits for the user: a writer that holds such
 // data (the rolls a recorder has not yet written) registers once, and every box, dialog and
 // question that waits for an answer runs the writers first (a box kept off the screen in
-// Hyper-Drive waits for nobody). A writer that itself shows a box is not run again for it.
+// Hyper-Drive waits for nobody): the engine's boxes here, every window's own dialog and menu
+// through the windows' one road for waiting. A writer that itself shows a box is not run again
+// for it.
 void RegisterWriteBeforeWaiting(void (*write)());
 void WriteBeforeWaitingForUser();
 

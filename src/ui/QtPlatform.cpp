@@ -28,6 +28,7 @@
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "ui/ModalWait.h"
 
 QString ToQt(const std::string& text)
 {
@@ -167,9 +168,11 @@ void ShowHelpPage(int contextId)
 {
     const std::string page = HelpPageFor(contextId);
     if (!page.empty() && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)))) return;
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Help"),
-                             page.empty() ? QStringLiteral("No help is installed with this copy of Kolvarin.")
-                                          : QStringLiteral("The help page could not be opened:\n%1").arg(QString::fromStdString(page)));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Help"),
+                    page.empty() ? QStringLiteral("No help is installed with this copy of Kolvarin.")
+                                 : QStringLiteral("The help page could not be opened:\n%1").arg(QString::fromStdString(page)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    ExecAfterWriteBeforeWaiting(box);
 }
 
 bool AddPrivateFontFile(const std::string& path)
@@ -189,9 +192,11 @@ void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY)
 
 int AskStandardYesNo(const std::string& text, const std::string& title)
 {
-    const auto answer = QMessageBox::question(QApplication::activeWindow(), ToQt(title), ToQt(text),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    QMessageBox box(QMessageBox::Question, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    ExecAfterWriteBeforeWaiting(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? AnswerYes : AnswerNo;
 }
 
 void YieldToWindowEvents()

@@ -25,6 +25,7 @@
 #include "support/XDisplay.h"
 #include "table/TableState.h"
 #include "ui/SecondaryWindow.h"
+#include "ui/MainWindowOnScreen.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
@@ -224,32 +225,23 @@ QAction* EntryNamed(QMenu* menu, const QString& caption)
     return nullptr;
 }
 
-class OwnedWindowsOnTheDisplay : public ::testing::Test {
+class OwnedWindowsOnTheDisplay : public MainWindowOnScreen {
+public:
+    OwnedWindowsOnTheDisplay() : MainWindowOnScreen("owned-windows") {}
+
 protected:
     void SetUp() override
     {
-        ResetAllState();
-        Temp = std::make_unique<TempFolder>("owned-windows");
-        Core.ProgramFolder = Core.DataFolder = Temp->Slashed();
-        Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
-        Main = std::make_unique<frmCrapTable>();
-        Main->resize(900, 600);
-        Main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-        QElapsedTimer clock;
-        clock.start();
-        while (Table.TableSize == 0 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        MainWindowOnScreen::SetUp();
         Box = std::make_unique<ScriptedMessageBox>();
     }
     void TearDown() override
     {
         Box.reset();
-        Main.reset();
+        MainWindowOnScreen::TearDown();
     }
     void TestBody() override;
 
-    std::unique_ptr<TempFolder> Temp;
-    std::unique_ptr<frmCrapTable> Main;
     std::unique_ptr<ScriptedMessageBox> Box;
 };
 

@@ -18,6 +18,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "game/RollCycle.h"
+#include "ui/ModalWait.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ void frmAutoBet::picLoggedBets_MouseDown(int button, int shift, int x, int y)
     if (NoPlayer()) return;
     if (button == 2) {
         mnuEdit_Open();
-        mnuEdit->exec(picLoggedBets->mapToGlobal(QPoint(x, y)));
+        ExecAfterWriteBeforeWaiting(*mnuEdit, picLoggedBets->mapToGlobal(QPoint(x, y)));
         return;
     }
     PlaceEditorCaretAt(x, y, cellWidth_, lineHeight_, shift);

@@ -6,6 +6,7 @@
 
 #include "autobet/editing/Permissions.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 
 namespace {
 
@@ -103,5 +104,5 @@ void frmPermissions::paintEvent(QPaintEvent* event)
 void ShowPermissionsWindow(QWidget* autoBetWindow)
 {
     frmPermissions window(autoBetWindow);
-    window.exec();
+    ExecAfterWriteBeforeWaiting(window);
 }

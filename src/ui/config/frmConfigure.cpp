@@ -28,6 +28,7 @@
 #include "table/draw/DrawTable.h"
 #include "ui/Focus.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 #include "ui/config/AdvantagePage.h"
 #include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
@@ -494,7 +495,7 @@ void ShowConfigureDialog(QWidget* parent)
 {
     {
         frmConfigure dialog(parent);
-        dialog.exec();
+        ExecAfterWriteBeforeWaiting(dialog);
     }
     RefreshAllWindows();
 }

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 
+#include "ui/ModalWait.h"
 #include "ui/QtPlatform.h"
 
 namespace {
@@ -14,7 +15,9 @@ std::string AskPlainInputBox(QWidget* parent, const std::string& prompt, const s
                              const std::string& defaultAnswer)
 {
     if (Installed) return Installed(prompt, title, defaultAnswer);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, ToQt(title), ToQt(prompt), QLineEdit::Normal, ToQt(defaultAnswer), &ok);
-    return ok ? FromQt(text) : std::string();
+    QInputDialog box(parent);
+    box.setWindowTitle(ToQt(title));
+    box.setLabelText(ToQt(prompt));
+    box.setTextValue(ToQt(defaultAnswer));
+    return ExecAfterWriteBeforeWaiting(box) == QDialog::Accepted ? FromQt(box.textValue()) : std::string();
 }

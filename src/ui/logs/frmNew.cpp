@@ -15,6 +15,7 @@
 #include "game/Sessions.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 #include "ui/QtPlatform.h"
 #include "ui/logs/LogWindowSupport.h"
 
@@ -141,6 +142,6 @@ std::int32_t ShowNewSessionDialog(QWidget* parent)
 {
     frmNew dialog(parent);
     Messages.MessageAnswer = AnswerCancel;
-    dialog.exec();
+    ExecAfterWriteBeforeWaiting(dialog);
     return Messages.MessageAnswer;
 }

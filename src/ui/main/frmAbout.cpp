@@ -13,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 
 namespace {
 
@@ -235,5 +236,5 @@ void ShowAboutWindow(QWidget* parent)
     double left = 0, top = 0, width = 0, height = 0;
     FormRectInUnits(&about, left, top, width, height);
     PlaceForm(&about, parent ? 2 : 1, parent, 0, 0, width, height);
-    about.exec();
+    ExecAfterWriteBeforeWaiting(about);
 }

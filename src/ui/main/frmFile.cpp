@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 #include "ui/QtPlatform.h"
 #include "ui/TextBoxes.h"
 
@@ -290,6 +291,6 @@ void InstallFileDialogWindow()
 {
     InstallFileDialogPresenter([](const FileDialogRequest& request) {
         frmFile dialog(request, QApplication::activeWindow());
-        dialog.exec();
+        ExecAfterWriteBeforeWaiting(dialog);
     });
 }

@@ -14,6 +14,7 @@
 #include "ui/QtPlatform.h"
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 #include "ui/TextBoxes.h"
 
 namespace {
@@ -353,7 +354,7 @@ void InstallMessageBoxPresenter()
     InstallMessagePresenter([](MessageBoxState& state) {
         frmMessageBox box(state, PlacementParent());
         box.setModal(true);
-        box.exec();
+        ExecAfterWriteBeforeWaiting(box);
         QCoreApplication::processEvents();
     });
     InstallModelessMessageHooks(

@@ -17,6 +17,7 @@
 #include "dicefiles/DiceFilesState.h"
 #include "logs/SessionsState.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 
 namespace {
 
@@ -171,5 +172,5 @@ void ShowPathWindow(QWidget* parent)
     double left = 0, top = 0, width = 0, height = 0;
     FormRectInUnits(&window, left, top, width, height);
     PlaceForm(&window, 2, parent, 0, 0, width, height);
-    window.exec();
+    ExecAfterWriteBeforeWaiting(window);
 }

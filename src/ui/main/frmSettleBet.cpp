@@ -20,6 +20,7 @@
 #include "rules/RulesState.h"
 #include "rules/SettledBets.h"
 #include "ui/FormPlacement.h"
+#include "ui/ModalWait.h"
 #include "ui/TextBoxes.h"
 
 namespace {
@@ -209,7 +210,7 @@ int frmSettleBet::ShowFor(SettleDialogState& d)
     LayoutSettleBetForm(d.RebetEnabled);
 
     chosen_ = 0;
-    exec();
+    ExecAfterWriteBeforeWaiting(*this);
     state_ = nullptr;
     return chosen_;
 }

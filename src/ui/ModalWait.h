@@ -1,0 +1,19 @@
+// The one road by which a window of the program waits for the user in an event loop of its own
+// (a modal dialog's exec, a context menu's exec). What must hold whenever the program waits
+// there, whichever window it is, is done here, so no window can miss it: the writers registered
+// to run before waiting (RegisterWriteBeforeWaiting in core/MessageBox.h) run first, so what they
+// hold in memory (the rolls a recorder has not yet written) is on the disk however long the user
+// takes. The check of make test (cmake/CheckModalWaits.cmake) refuses a nested wait anywhere else.
+#pragma once
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
+
+// Runs the writers, shows the dialog modally and waits for it; returns its result.
+int ExecAfterWriteBeforeWaiting(QDialog& dialog);
+
+// Runs the writers, shows the menu at the point (screen pixels) and waits for a choice; returns
+// the entry chosen, or nullptr.
+QAction* ExecAfterWriteBeforeWaiting(QMenu& menu, const QPoint& at);
