@@ -1,13 +1,58 @@
 #include "ui/ModalWait.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/MessageBox.h"
+
+namespace {
+
+// Watches a dialog while it blocks: minimised, it is brought back.
+class KeepInSight : public QObject {
+public:
+    explicit KeepInSight(QDialog& dialog) : dialog_(&dialog) { dialog.installEventFilter(this); }
+    ~KeepInSight() override
+    {
+        if (dialog_) dialog_->removeEventFilter(this);
+    }
+    KeepInSight(const KeepInSight&) = delete;
+    KeepInSight& operator=(const KeepInSight&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window system reports the minimising as a change of state; the window is brought
+        // back once that report has been handled.
+        if (watched == dialog_ && event->type() == QEvent::WindowStateChange && dialog_->isMinimized())
+            QTimer::singleShot(0, this, [this] { BringBack(); });
+        return false;
+    }
+
+private:
+    void BringBack()
+    {
+        if (!dialog_ || !dialog_->isVisible() || !dialog_->isMinimized()) return;
+        // Its owner first, when the window manager minimised the two together: the dialog
+        // comes back beside the window it belongs to, not alone.
+        if (QWidget* owner = dialog_->parentWidget() ? dialog_->parentWidget()->window() : nullptr; owner && owner->isMinimized())
+            owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+        dialog_->setWindowState(dialog_->windowState() & ~Qt::WindowMinimized);
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+
+    QPointer<QDialog> dialog_;
+};
+
+} // namespace
 
 int ExecAfterWriteBeforeWaiting(QDialog& dialog)
 {
     WriteBeforeWaitingForUser();
+    KeepInSight watch(dialog);
     return dialog.exec();
 }
 

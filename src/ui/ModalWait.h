@@ -1,9 +1,14 @@
 // The one road by which a window of the program waits for the user in an event loop of its own
 // (a modal dialog's exec, a context menu's exec). What must hold whenever the program waits
-// there, whichever window it is, is done here, so no window can miss it: the writers registered
-// to run before waiting (RegisterWriteBeforeWaiting in core/MessageBox.h) run first, so what they
-// hold in memory (the rolls a recorder has not yet written) is on the disk however long the user
-// takes. The check of make test (cmake/CheckModalWaits.cmake) refuses a nested wait anywhere else.
+// there, whichever window it is, is done here, so no window can miss it:
+// - the writers registered to run before waiting (RegisterWriteBeforeWaiting in core/MessageBox.h)
+//   run first, so what they hold in memory (the rolls a recorder has not yet written) is on the
+//   disk however long the user takes;
+// - a dialog that blocks the program stays in sight. A window manager may minimise it whatever
+//   the window asks for (openbox draws a minimise button on every dialog), or minimise it with its
+//   owner, and the program would then seem frozen behind a window nobody can see: while it waits,
+//   a minimised dialog is brought back at once, with its owner, raised and made active.
+// The check of make test (cmake/CheckModalWaits.cmake) refuses a nested wait anywhere else.
 #pragma once
 
 class QAction;

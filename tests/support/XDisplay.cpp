@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 extern char** environ;
 
@@ -76,8 +78,9 @@ void Stop(int pid)
 } // namespace
 
 bool XvfbInstalled() { return !FindOnPath("Xvfb").empty(); }
+bool WindowManagerInstalled() { return !FindOnPath("openbox").empty(); }
 
-PrivateXDisplay::PrivateXDisplay()
+PrivateXDisplay::PrivateXDisplay(Manager manager)
 {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) {
@@ -122,9 +125,76 @@ PrivateXDisplay::PrivateXDisplay()
         return;
     }
     name_ = ":" + number;
+    if (manager == Manager::Openbox) StartWindowManager();
 }
 
-PrivateXDisplay::~PrivateXDisplay() { Stop(pid_); }
+void PrivateXDisplay::StartWindowManager()
+{
+    const std::string openbox = FindOnPath("openbox");
+    std::string folder = (std::filesystem::temp_directory_path() / "kolvarin-wm-XXXXXX").string();
+    if (openbox.empty() || mkdtemp(folder.data()) == nullptr) {
+        error_ = openbox.empty() ? "openbox is not on the PATH" : std::string("no folder for openbox: ") + std::strerror(errno);
+        name_.clear();
+        return;
+    }
+    managerHome_ = folder;
+    const std::string ready = folder + "/ready";
+    // Its own settings and cache folders (so no user's settings count), and a mark it leaves
+    // once it manages the screen.
+    std::vector<std::string> args = {openbox, "--sm-disable", "--startup", "touch '" + ready + "'"};
+    std::vector<std::string> env = {"DISPLAY=" + name_, "XDG_CONFIG_HOME=" + folder + "/config",
+                                    "XDG_CACHE_HOME=" + folder + "/cache", "XDG_DATA_HOME=" + folder + "/data"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "XDG_CONFIG_HOME" && name != "XDG_CACHE_HOME" && name != "XDG_DATA_HOME")
+            env.push_back(entry);
+    }
+    std::vector<char*> argv = Pointers(args);
+    std::vector<char*> envp = Pointers(env);
+    const int pid = fork();
+    if (pid == 0) {
+        const int quiet = open("/dev/null", O_RDWR);
+        if (quiet >= 0) {
+            dup2(quiet, 0);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid < 0) {
+        error_ = std::string("no fork: ") + std::strerror(errno);
+        name_.clear();
+        return;
+    }
+    managerPid_ = pid;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (access(ready.c_str(), F_OK) != 0) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            managerPid_ = -1;
+            error_ = "openbox ended before it managed the screen";
+            name_.clear();
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            error_ = "openbox did not manage the screen within 30 seconds";
+            name_.clear();
+            return;
+        }
+        usleep(20000);
+    }
+}
+
+PrivateXDisplay::~PrivateXDisplay()
+{
+    Stop(managerPid_);
+    Stop(pid_);
+    if (!managerHome_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(managerHome_, ec);
+    }
+}
 
 std::string LeakSuppressionsOnADisplay()
 {
@@ -188,4 +258,10 @@ ChildRun RunThisProgramAgain(const std::vector<std::string>& environment, const 
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
     return run;
+}
+
+ChildRun RunTestsOnTheDisplay(const PrivateXDisplay& display, const std::string& flag, const std::string& filter)
+{
+    return RunThisProgramAgain({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.Name(), flag + "=1", LeakSuppressionsOnADisplay()},
+                               {"--gtest_filter=" + filter});
 }

@@ -1,20 +1,25 @@
 // A display of its own for the window tests that need a real window system: what the window
 // manager is told about a window (its owner, its title bar) exists only on a real display, and
 // the offscreen platform of the other tests has none. Xvfb runs on a free display number
-// (-displayfd) while the object lives; the test executable runs again on it as a child, under
-// the xcb platform, with only the tests it is given.
+// (-displayfd) while the object lives, with a window manager (openbox) when the test needs what
+// one does to windows (frames, minimising, stacking); the test executable runs again on it as a
+// child, under the xcb platform, with only the tests it is given.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Whether an Xvfb program is on the PATH.
+// Whether an Xvfb program is on the PATH; whether openbox is.
 bool XvfbInstalled();
+bool WindowManagerInstalled();
 
 class PrivateXDisplay {
 public:
-    PrivateXDisplay();    // starts Xvfb and waits for its display number
-    ~PrivateXDisplay();   // stops it
+    enum class Manager { None, Openbox };
+    // Starts Xvfb and waits for its display number; with Openbox, starts the window manager on it
+    // and waits until it manages the screen.
+    explicit PrivateXDisplay(Manager manager = Manager::None);
+    ~PrivateXDisplay();   // stops them
     PrivateXDisplay(const PrivateXDisplay&) = delete;
     PrivateXDisplay& operator=(const PrivateXDisplay&) = delete;
 
@@ -23,8 +28,11 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    int pid_ = -1;
+    void StartWindowManager();
+
+    int pid_ = -1, managerPid_ = -1;
     std::string name_, error_;
+    std::string managerHome_;   // the window manager's own folder (settings, cache, ready mark)
 };
 
 struct ChildRun {
@@ -40,3 +48,8 @@ std::string LeakSuppressionsOnADisplay();
 // arguments, and waits for it at most the given seconds.
 ChildRun RunThisProgramAgain(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,
                              int seconds = 120);
+
+// Runs this executable again on the display, under the xcb platform, with the variable `flag`
+// set (the tests that run there register themselves only when it is) and the tests `filter`
+// names (a gtest filter).
+ChildRun RunTestsOnTheDisplay(const PrivateXDisplay& display, const std::string& flag, const std::string& filter);

@@ -1,10 +1,14 @@
 // Every window that waits for the user in a loop of its own, opened as its user opens it: while
-// it waits, the rolls a recorder held are in the file.
+// it waits, the rolls a recorder held are in the file; and on a real display with a window
+// manager, a modal window that the window manager minimises comes back, mapped and in front,
+// while it blocks the program.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,8 +33,10 @@
 #include "rules/RulesState.h"
 #include "rules/SettledBets.h"
 #include "support/TempFolder.h"
+#include "support/XDisplay.h"
 #include "ui/MainWindowOnScreen.h"
 #include "ui/QtPlatform.h"
+#include "ui/WindowSystemView.h"
 #include "ui/autobet/frmAutoBet.h"
 #include "ui/autobet/frmPermissions.h"
 #include "ui/config/frmConfigure.h"
@@ -38,6 +44,7 @@
 #include "ui/logs/frmEventsLog.h"
 #include "ui/logs/frmNew.h"
 #include "ui/logs/frmSessions.h"
+#include "ui/main/frmAbout.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMessageBox.h"
@@ -46,6 +53,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+void WaitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void Pause(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 // The window a road opened and waits in: a modal dialog, or the popup of a menu's exec.
 QWidget* WaitingWindow()
@@ -197,6 +218,106 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         WriteBeforeWaitingForUser();
         QApplication::processEvents();
     }
+}
+
+// --- On a display with a window manager -------------------------------------------------
+
+constexpr const char* OnTheDisplay = "KOLVARIN_TESTS_ON_A_MANAGED_DISPLAY";
+
+// Notes whether a window was ever minimised.
+class MinimisedWatch : public QObject {
+public:
+    explicit MinimisedWatch(QWidget* w) : window_(w) { w->installEventFilter(this); }
+    bool Seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized()) Seen = true;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+class MinimisedWhileItBlocks : public WindowsThatWait {
+public:
+    void TestBody() override;
+};
+
+void MinimisedWhileItBlocks::TestBody()
+{
+    WindowSystemView display;
+    ASSERT_TRUE(display.Connected());
+    struct Road {
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const Road roads[] = {
+        {"the message box", [] { AskUser("Click an open position on the rail to add a player.", "Add a Player", 0, MbOk | MbPicture1); }},
+        {"the About window", [this] { ShowAboutWindow(Main.get()); }},
+        {"the Find box", [this] { AskPlainInputBox(Main.get(), "Enter the text you'd like to find:", "Find", ""); }},
+        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.Name);
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            looked = true;
+            QWidget* w = nullptr;
+            xcb_window_t id = 0;
+            // Shown, managed and settled: mapped in its frame, in the normal state, the active
+            // window, and no request of its showing still on its way to the window manager.
+            WaitFor([&] {
+                w = QApplication::activeModalWidget();
+                id = w != nullptr ? static_cast<xcb_window_t>(w->winId()) : 0;
+                return w != nullptr && w->isVisible() && display.Mapped(id) && display.WmState(id) == 1 &&
+                       display.ActiveWindow() == id && w->isActiveWindow();
+            });
+            ASSERT_NE(w, nullptr) << "no window waits";
+            auto* dialog = qobject_cast<QDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            Pause(300);
+            MinimisedWatch watch(w);
+            display.AskToMinimise(id);
+            WaitFor([&] { return watch.Seen; });
+            EXPECT_TRUE(watch.Seen) << "the window manager did not minimise it";
+            const auto back = [&] {
+                return display.Mapped(id) && display.WmState(id) == 1 && display.TopOfTheStack() == id &&
+                       display.ActiveWindow() == id && !w->isMinimized();
+            };
+            WaitFor(back);
+            EXPECT_TRUE(display.Mapped(id)) << "not mapped";
+            EXPECT_EQ(display.WmState(id), 1u) << "not in the normal state (3: iconic)";
+            EXPECT_EQ(display.TopOfTheStack(), id) << "not in front";
+            EXPECT_EQ(display.ActiveWindow(), id) << "not the active window";
+            EXPECT_TRUE(dialog->isVisible() && QApplication::activeModalWidget() == dialog) << "no longer the one that blocks";
+            dialog->done(0);
+        });
+        road.Open();
+        EXPECT_TRUE(looked);
+        // The next window opens over a main window in its normal state.
+        if (Main->isMinimized()) Main->showNormal();
+        WaitFor([&] { return !Main->isMinimized(); });
+    }
+}
+
+// Registered only in the child, which runs on the display.
+const bool OnTheDisplayRegistered = std::getenv(OnTheDisplay) != nullptr &&
+                                    ::testing::RegisterTest("OnAManagedDisplay", "AModalWindowMinimisedByTheWindowManagerComesBack",
+                                                            nullptr, nullptr, __FILE__, __LINE__,
+                                                            []() -> ::testing::Test* { return new MinimisedWhileItBlocks; }) != nullptr;
+
+TEST(ModalWaitsOnADisplay, AModalWindowIsNeverLeftMinimisedWhileItBlocks)
+{
+    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!WindowManagerInstalled()) GTEST_SKIP() << "openbox is not installed";
+    PrivateXDisplay display(PrivateXDisplay::Manager::Openbox);
+    ASSERT_FALSE(display.Name().empty()) << display.Error();
+    const ChildRun run = RunTestsOnTheDisplay(display, OnTheDisplay, "OnAManagedDisplay.*");
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("[  PASSED  ] 1 test."), std::string::npos) << run.Output;
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -27,6 +25,7 @@
 #include "ui/SecondaryWindow.h"
 #include "ui/MainWindowOnScreen.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/WindowSystemView.h"
 #include "ui/main/TableView.h"
 #include "ui/main/frmCrapTable.h"
 
@@ -202,22 +201,6 @@ TEST_F(EveryWindowsFrame, TheSessionsWindowIsNotMarkedByAResizeAlone)
 
 constexpr const char* OnTheDisplay = "KOLVARIN_TESTS_ON_PRIVATE_DISPLAY";
 
-// The window that the window's WM_TRANSIENT_FOR names, as the window manager reads it; 0 for none.
-std::uint32_t OwnerTold(std::uint32_t window)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    std::uint32_t owner = 0;
-    if (xcb_connection_has_error(c) == 0) {
-        const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
-        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
-            if (xcb_get_property_value_length(reply) >= 4) owner = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            std::free(reply);
-        }
-    }
-    xcb_disconnect(c);
-    return owner;
-}
-
 QAction* EntryNamed(QMenu* menu, const QString& caption)
 {
     for (QAction* a : menu->actions())
@@ -248,6 +231,8 @@ protected:
 void OwnedWindowsOnTheDisplay::TestBody()
 {
     frmCrapTable& m = *Main;
+    WindowSystemView display;
+    ASSERT_TRUE(display.Connected());
     // A key on the table, with its modifiers held, as one press and release.
     const auto key = [&](Qt::Key k, bool ctrl) {
         m.activateWindow();
@@ -301,7 +286,7 @@ void OwnedWindowsOnTheDisplay::TestBody()
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
             EXPECT_EQ(w->parentWidget(), ctrl ? Main.get() : nullptr);
-            EXPECT_EQ(OwnerTold(static_cast<std::uint32_t>(w->winId())), ctrl ? static_cast<std::uint32_t>(m.winId()) : 0u);
+            EXPECT_EQ(display.OwnerOf(static_cast<xcb_window_t>(w->winId())), ctrl ? static_cast<xcb_window_t>(m.winId()) : 0u);
             const QPointer<QWidget> closing(w);
             w->close();
             clock.restart();
@@ -324,9 +309,7 @@ TEST(SecondaryWindowOwner, OnARealDisplayTheWindowManagerIsToldTheOwner)
     if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
     PrivateXDisplay display;
     ASSERT_FALSE(display.Name().empty()) << display.Error();
-    const ChildRun run = RunThisProgramAgain({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.Name(), std::string(OnTheDisplay) + "=1",
-                                              LeakSuppressionsOnADisplay()},
-                                             {"--gtest_filter=OnThePrivateDisplay.*"});
+    const ChildRun run = RunTestsOnTheDisplay(display, OnTheDisplay, "OnThePrivateDisplay.*");
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find("[  PASSED  ] 1 test."), std::string::npos) << run.Output;
 }
