@@ -65,9 +65,10 @@ void SetStartupFolders(const std::string& programFolder)
     Core.ProgramFolder = WithTrailingSlash(programFolder.empty() ? RunningProgramFolder() : programFolder);
     // 2. The help pages lie beside the program.
     Core.HelpFilePath = Core.ProgramFolder + "help/";
-    // 3. The data folder is the program folder when it is writable, else the user's own.
+    // 3. The data folder is the program folder when it is writable and not a build tree
+    //    (which a clean deletes), else the user's own.
     Core.DataFolder = Core.ProgramFolder;
-    if (!FolderIsWritable(Core.ProgramFolder)) {
+    if (!FolderIsWritable(Core.ProgramFolder) || FileExists(Core.ProgramFolder + BuildTreeMark)) {
         Core.DataFolder = UserDataFolder();
         // Told once, here: every save into it would fail with a box of its own.
         if (!CreateFolders(Core.DataFolder) || !FolderIsWritable(Core.DataFolder)) {

@@ -33,10 +33,14 @@ struct StartupHooks {
 // Runs start-up. Returns false when the program is to end (No to the error question).
 bool RunStartupSequence(const StartupHooks& hooks);
 
+// The file the build writes beside the program it builds: a program folder holding it is a build
+// tree, never the data folder.
+inline constexpr const char* BuildTreeMark = "kolvarin-build-tree";
+
 // The folders of start-up, from the program file's folder: ProgramFolder (case kept, one '/'
-// at its end), DataFolder (the program folder when writable, else the user's data folder,
-// created; a data folder that cannot be created is reported here, once), FileDialogFolder,
-// HelpFilePath and EventsLogPath.
+// at its end), DataFolder (the program folder when writable and not a build tree, else the
+// user's data folder, created; a data folder that cannot be created is reported here, once),
+// FileDialogFolder, HelpFilePath and EventsLogPath.
 void SetStartupFolders(const std::string& programFolder);
 
 // Counts loop passes while the millisecond clock advances 100 ms; a tenth of the count,

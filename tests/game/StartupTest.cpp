@@ -46,7 +46,21 @@ protected:
         return OpenStartupGame(commandLine, [this] { ++freshTables; });
     }
 
+    // Points XDG_DATA_HOME at a folder while the test runs and puts the caller's back after.
+    void SetUserDataHome(const fs::path& home) { setenv("XDG_DATA_HOME", home.c_str(), 1); }
+
     TempFolder folder{"startup"};
+    struct SavedUserDataHome {
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        std::string saved = previous ? previous : "";
+        ~SavedUserDataHome()
+        {
+            if (previous)
+                setenv("XDG_DATA_HOME", saved.c_str(), 1);
+            else
+                unsetenv("XDG_DATA_HOME");
+        }
+    } userDataHome;
     std::vector<std::string> opened;
     bool openSucceeds = true;
     int freshTables = 0;
@@ -94,9 +108,7 @@ TEST_F(StartupTest, StartRemovesTheTemporaryFileOfASaveKilledInAnEarlierRun)
 
 TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
 {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous ? previous : "";
-    setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    SetUserDataHome(folder.Path() / "xdg");
     SetStartupFolders((folder.Path() / "no such folder").string());
     EXPECT_EQ(Core.DataFolder, (folder.Path() / "xdg" / "kolvarin").string() + "/");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "xdg" / "kolvarin"));
@@ -109,18 +121,35 @@ TEST_F(StartupTest, UnwritableProgramFolderUsesTheUsersDataFolder)
     EXPECT_TRUE(EventsLogIndexBelongs());
     EXPECT_EQ(EventsLogLineCount(), 1);
     ResetLogsState();
-    if (previous)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+}
+
+// A folder the program was built in is deleted by a clean or a rebuild: the build marks it, and
+// the user's games, settings and logs go to the user's data folder though the folder is writable.
+TEST_F(StartupTest, ABuildTreeIsNeverTheDataFolder)
+{
+    EXPECT_TRUE(fs::is_regular_file(fs::path(KOLVARIN_PROGRAM_DIR) / BuildTreeMark))
+        << "the build writes the mark beside the program it builds";
+    const fs::path built = folder.Path() / "build" / "src";
+    fs::create_directories(built);
+    SetUserDataHome(folder.Path() / "xdg");
+    SetStartupFolders(built.string());
+    EXPECT_EQ(Core.DataFolder, Core.ProgramFolder) << "a writable program folder holds the data";
+    Touch("build/src/" + std::string(BuildTreeMark));
+    SetStartupFolders(built.string());
+    EXPECT_EQ(Core.ProgramFolder, built.string() + "/");
+    EXPECT_EQ(Core.HelpFilePath, Core.ProgramFolder + "help/");
+    EXPECT_EQ(Core.DataFolder, (folder.Path() / "xdg" / "kolvarin").string() + "/");
+    EXPECT_EQ(Core.FileDialogFolder, Core.DataFolder);
+    EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
+    EXPECT_EQ(AtomicWriteJournal(), Core.DataFolder + "Saves in progress.jnl");
+    EXPECT_TRUE(box.Shown.empty());
+    SetAtomicWriteJournal(std::string());
 }
 
 TEST_F(StartupTest, ADataFolderThatCannotBeCreatedIsToldOnceAtStartup)
 {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous ? previous : "";
     Touch("a file");   // no folder can be made under a file
-    setenv("XDG_DATA_HOME", (folder.Path() / "a file" / "xdg").c_str(), 1);
+    SetUserDataHome(folder.Path() / "a file" / "xdg");
     SetStartupFolders((folder.Path() / "no such folder").string());
     ASSERT_EQ(box.Shown.size(), 1u);
     EXPECT_EQ(box.Shown[0].Title, "Data Folder");
@@ -128,13 +157,9 @@ TEST_F(StartupTest, ADataFolderThatCannotBeCreatedIsToldOnceAtStartup)
                                      "\r\rThe game, the hot keys and the logs cannot be saved there while Kolvarin runs.");
     EXPECT_EQ(box.Shown[0].Flags, 513);
     // A folder that can be made is made without a word.
-    setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    SetUserDataHome(folder.Path() / "xdg");
     SetStartupFolders((folder.Path() / "no such folder").string());
     EXPECT_EQ(box.Shown.size(), 1u);
-    if (previous)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(StartupTest, TextFileOnTheCommandLineIsNotRecognized)
