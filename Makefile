@@ -7,7 +7,8 @@ FUZZ_BUILD  ?= build-fuzz
 FUZZ_SECONDS  ?= 600
 FUZZ_PARALLEL ?= 2
 CMAKE_FLAGS ?=
-CMAKE_GEN    = cmake -G Ninja -Wno-dev
+# A warning stops the build: the build prints none.
+CMAKE_GEN    = cmake -G Ninja -Wno-dev -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 export QT_QPA_PLATFORM ?= offscreen
 # The compiler cache serves clones in other folders too (paths inside the tree are kept relative).
@@ -23,10 +24,13 @@ deps:
 configure: deps
 	@$(CMAKE_GEN) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 
+# Everything: the program, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the tests are built by make test.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kolvarin
 	@env -u QT_QPA_PLATFORM ./$(BUILD)/src/kolvarin
 
 test-release: configure

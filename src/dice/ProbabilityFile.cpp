@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int ProbabilityFileRecords = 5;
-constexpr int EntryCount = 224;
 
 // The entries in file order over one codec: the writer and the reader share this list.
 template <class Io>

@@ -86,15 +86,6 @@ constexpr SlotMask SlotsMask(std::initializer_list<BetSlot> slots)
     return mask;
 }
 
-// The slots that may hold bets now (as SlotMayHoldBets, without the test of a written slot's
-// amounts): held at the settlement's start or written since.
-inline SlotMask MayHoldMask()
-{
-    const auto& held = Game.SlotsWithBets.Words;
-    const auto& stale = Game.SlotsToCopy[CopySlotsWithBets].Words;
-    return SlotMask{held[1] | stale[1]} << 64 | SlotMask{held[0] | stale[0]};
-}
-
 // Whether any of the slots may hold bets: a stage, or the bets a total decides, whose slots
 // hold nothing are passed over whole.
 inline bool AnyMayHoldBets(SlotMask slots)

@@ -56,7 +56,9 @@ TEST_F(RollCounting, AGapBelowZeroCountsInBucketZero)
         ResetAllState();
         Stats.RollsSinceEvent[43] = c.Since;
         Roll(3, 4);
-        if (c.Bucket != 0) EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(43, c.Bucket)], 1) << "since " << c.Since;
+        if (c.Bucket != 0) {
+            EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(43, c.Bucket)], 1) << "since " << c.Since;
+        }
         EXPECT_EQ(Stats.RollGapHistogram[RollGapIndex(43, 0)], c.BucketZero) << "since " << c.Since;
         EXPECT_EQ(Stats.RollsSinceEvent[43], 0);
     }

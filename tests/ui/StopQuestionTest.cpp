@@ -244,8 +244,8 @@ protected:
 struct Road {
     const char* Name;
     std::function<void()> Act;
-    std::function<void()> Before;   // run before Hyper-Drive starts: the state the road meets
-    std::function<void()> After;    // undoes Before
+    std::function<void()> Before = {};   // run before Hyper-Drive starts: the state the road meets
+    std::function<void()> After = {};    // undoes Before
     bool DroppedAfterYes = true;    // false: Yes lets the command go on once the rolling stopped
 };
 
