@@ -77,13 +77,16 @@ bool SaveEventsLogAs(const std::string& path)
         return false;
     }
     if (FileExists(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
+    // A link at the name takes the log where it leads and stays.
+    std::string to, why;
+    if (!FileToWrite(path, to, why)) throw RunTimeError(ErrPathFileAccess, why);
     CloseEventsLog();
     std::error_code ec;
     if (FileExists(from)) {
-        fs::rename(from, path, ec);
+        fs::rename(from, to, ec);
         if (ec) {
             ec.clear();
-            fs::copy_file(from, path, fs::copy_options::overwrite_existing, ec);
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::remove(from, ec);
         }
     }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <utility>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,50 @@ std::string FolderOf(const std::string& path)
 }
 
 std::string Reason(int err) { return std::strerror(err); }
+
+// The most symbolic links followed from one path, as the system itself follows.
+constexpr int LinkLimit = 40;
+
+// The file a path names: while the path is a symbolic link, what the link names, a relative
+// target taken from the link's own folder. A link that names nothing yet (dangling) gives the
+// path it names, so that the write creates that file. The folders on the way are left to the
+// system, so ".." in a target steps out of the folder the link really lies in.
+bool FollowLinks(const std::string& path, std::string& file, std::string& error)
+{
+    file = path;
+    for (int followed = 0; followed <= LinkLimit; ++followed) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        // A link's size is the length of what it names (0 for some of the system's own).
+        std::string named(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t n = ::readlink(file.c_str(), named.data(), named.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= named.size()) {
+            error = "cannot read the link " + file + " (" + Reason(n < 0 ? errno : ENAMETOOLONG) + ")";
+            return false;
+        }
+        named.resize(static_cast<std::size_t>(n));
+        if (named.empty()) {
+            error = "cannot read the link " + file + " (" + Reason(ENOENT) + ")";
+            return false;
+        }
+        if (named.front() != '/') {
+            const std::string folder = FolderOf(file);
+            named = (folder == "/" ? folder : folder + "/") + named;
+        }
+        file = std::move(named);
+    }
+    error = "cannot follow the link " + path + " (" + Reason(ELOOP) + ")";
+    return false;
+}
+
+// Gives the new file the owner and group of the one it replaces, or the group alone, as far
+// as this user may; else it stays this user's.
+void KeepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither is this user's to give: the new file stays theirs.
+    }
+}
 
 bool StepFails(const std::string& path, const char* step) { return StepHook && StepHook(path, step); }
 
@@ -216,6 +261,8 @@ void RemoveAbandonedTemporaryFiles()
     if (!JournalPath.empty()) ::unlink((JournalPath + ".new").c_str());
 }
 
+bool FileToWrite(const std::string& path, std::string& file, std::string& error) { return FollowLinks(path, file, error); }
+
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
@@ -235,14 +282,15 @@ bool AtomicFileWriter::Open(std::string& error)
 {
     Discard();
     replaced_ = false;
+    if (!FileToWrite(path_, file_, error)) return false;
     // What a killed write of this file left goes first.
     std::size_t journalBytes = 0;
-    const std::vector<JournalEntry> still = RemoveAbandoned(path_, journalBytes);
+    const std::vector<JournalEntry> still = RemoveAbandoned(file_, journalBytes);
     if (journalBytes > JournalCompactBytes) CompactJournal(still);
 
     const long pid = static_cast<long>(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = TemporaryStem(path_) + RandomTail();
+        const std::string temp = TemporaryStem(file_) + RandomTail();
         AppendJournal('B', pid, temp);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
@@ -252,11 +300,11 @@ bool AtomicFileWriter::Open(std::string& error)
         const int err = errno;
         AppendJournal('E', pid, temp);   // not ours: never to be removed
         if (err != EEXIST) {
-            error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(err) + ")";
+            error = "cannot create a file in " + FolderOf(file_) + " (" + Reason(err) + ")";
             return false;
         }
     }
-    error = "cannot create a file in " + FolderOf(path_) + " (" + Reason(EEXIST) + ")";
+    error = "cannot create a file in " + FolderOf(file_) + " (" + Reason(EEXIST) + ")";
     return false;
 }
 
@@ -290,24 +338,26 @@ bool AtomicFileWriter::Commit(std::string& error)
     if (StepFails(path_, "flushed")) return fail("cannot flush the file to disk", EIO);
     if (::fsync(fd_) != 0) return fail("cannot flush the file to disk", errno);
     // New files get the usual permissions (the temporary file is created private); a file
-    // written again keeps its own.
+    // written again keeps its own, and its owner and group where this user may give them.
     mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat old {};
-    mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
+    const bool existed = ::stat(file_.c_str(), &old) == 0;
+    const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~mask);
+    if (existed) KeepOwner(fd_, old);
     if (StepFails(path_, "mode set")) return fail("cannot set the file's permissions", EPERM);
     if (::fchmod(fd_, mode) != 0) return fail("cannot set the file's permissions", errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail("cannot close the file", errno);
-    if (StepFails(path_, "renamed")) return fail("cannot replace " + path_, EIO);
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) return fail("cannot replace " + path_, errno);
+    if (StepFails(path_, "renamed")) return fail("cannot replace " + file_, EIO);
+    if (::rename(temp_.c_str(), file_.c_str()) != 0) return fail("cannot replace " + file_, errno);
     AppendJournal('E', static_cast<long>(::getpid()), temp_);
     temp_.clear();
     replaced_ = true;
     // Make the rename itself durable.
     const bool folderFails = StepFails(path_, "folder flushed");
-    int dir = ::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(FolderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int err = dir < 0 ? errno : 0;
     if (dir >= 0) {
         if (::fsync(dir) != 0) err = errno;
@@ -315,7 +365,7 @@ bool AtomicFileWriter::Commit(std::string& error)
     }
     if (folderFails) err = EIO;
     if (err != 0) {
-        error = "the file was replaced, but its folder " + FolderOf(path_) + " could not be flushed to disk (" + Reason(err) + ")";
+        error = "the file was replaced, but its folder " + FolderOf(file_) + " could not be flushed to disk (" + Reason(err) + ")";
         return false;
     }
     return true;

@@ -4,6 +4,11 @@
 // flushed to disk, and the temporary file is renamed over the target, so the old file
 // survives any failure.
 //
+// A path that is a symbolic link (or a chain of them) is written where the link leads: the
+// temporary file lies beside that file, in its folder and on its file system, and the link
+// stays as it was. A link that names a file not there yet creates that file. The file written
+// again keeps its permissions, and its owner and group as far as this user may give them.
+//
 // A write that is killed leaves its temporary file behind. So that such files do not pile up,
 // every temporary file is listed in a journal (one line when it is begun, one when it is ended)
 // before it is created. The next write of the same file, and the next start of the program,
@@ -37,10 +42,17 @@ public:
 private:
     void Discard();
     std::string path_;
+    std::string file_;   // the file written: path_, or where the links at path_ lead
     std::string temp_;
     int fd_ = -1;
     bool replaced_ = false;
 };
+
+// The file that a write to path goes to: where the symbolic links at path lead, or path
+// itself when it is no link. False with a reason when the links cannot be followed (a loop of
+// them). Every write here asks it first; a caller that puts a file in place by other means (a
+// rename) asks it too.
+bool FileToWrite(const std::string& path, std::string& file, std::string& error);
 
 // Writes bytes to path atomically. On failure returns false with a plain reason in error;
 // the file at path (if any) is untouched and no temporary file is left behind. A failure to

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
+#include <sys/stat.h>
 
 #include "platform/SafeFile.h"
 #include "support/KilledChild.h"
 #include "support/LongNames.h"
+#include "support/OrdinaryUser.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -329,4 +335,164 @@ TEST_F(AbandonedWritesTest, WhatAKilledWriteOfALongNameLeftIsRemovedLater)
         EXPECT_EQ(fs::exists(Target), !atStart);
         fs::remove(Target);
     }
+}
+
+// --- Links and permissions -------------------------------------------------------------------
+
+namespace {
+
+std::string ReadText(const fs::path& path)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path.string(), 1 << 20, bytes, error)) return "(" + error + ")";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+// The names in a folder, sorted, with a '/' after each folder and "@" after each link.
+std::string Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) name += "@";
+        else if (entry.is_directory()) name += "/";
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+unsigned ModeOf(const fs::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+class WritesThroughLinksTest : public ::testing::Test {
+protected:
+    TempFolder Temp{"safefile-links"};
+    fs::path Root = Temp.Path();
+};
+
+TEST_F(WritesThroughLinksTest, AWriteToALinkGoesToTheFileItNamesAndTheLinkStays)
+{
+    // written: the path written (under Root); links: where each link is made and what it
+    // holds; real: the file that must get the bytes, there before the write or not.
+    struct Case {
+        const char* what;
+        std::string written;
+        std::vector<std::pair<std::string, std::string>> links;
+        std::string real;
+        bool realExists;
+    };
+    const std::string abs = Root.string();
+    const std::vector<Case> cases = {
+        {"a relative link in the same folder", "a/link.crp", {{"a/link.crp", "real.crp"}}, "a/real.crp", true},
+        {"a relative link to another folder", "b/link.crp", {{"b/link.crp", "../a/real.crp"}}, "a/real.crp", true},
+        {"an absolute link", "b/link.crp", {{"b/link.crp", abs + "/a/real.crp"}}, "a/real.crp", true},
+        {"a chain of three links, relative and absolute",
+         "b/link.crp",
+         {{"b/link.crp", "../c/second.crp"}, {"c/second.crp", abs + "/b/third.crp"}, {"b/third.crp", "../a/real.crp"}},
+         "a/real.crp",
+         true},
+        // The link's folder is reached through a folder link: "..", taken from the folder the
+        // link really lies in, leads to deep/, not to Root.
+        {"a link reached through a folder link",
+         "shortcut/link.crp",
+         {{"shortcut", "deep/inner"}, {"shortcut/link.crp", "../real.crp"}},
+         "deep/real.crp",
+         true},
+        {"a link that names a file not there yet", "b/link.crp", {{"b/link.crp", "../a/new.crp"}}, "a/new.crp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* folder : {"a", "b", "c", "deep/inner"}) fs::create_directories(Root / folder);
+        if (c.realExists) Temp.Touch(c.real, "old");
+        for (const auto& [at, target] : c.links) fs::create_symlink(target, Root / at);
+        const fs::path link = Root / c.written;
+        const std::string before = Listing(link.parent_path()) + " | " + Listing((Root / c.real).parent_path());
+
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(link.string(), BytesOf("new"), error)) << error;
+        EXPECT_EQ(ReadText(Root / c.real), "new");
+        for (const auto& [at, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(Root / at)) << at;
+            EXPECT_EQ(fs::read_symlink(Root / at).string(), target) << at;
+        }
+        // Nothing else beside either: no temporary file left, no plain file where the link was.
+        const std::string realName = (Root / c.real).filename().string();
+        std::string after = Listing(link.parent_path()) + " | " + Listing((Root / c.real).parent_path());
+        if (!c.realExists) EXPECT_NE(after.find(realName), std::string::npos) << after;
+        else EXPECT_EQ(after, before);
+
+        // Written again through an AtomicFileWriter in pieces, as the longer writers do.
+        AtomicFileWriter writer(link.string());
+        const std::vector<std::uint8_t> piece = BytesOf("again");
+        ASSERT_TRUE(writer.Open(error) && writer.Write(piece.data(), piece.size(), error) && writer.Commit(error)) << error;
+        EXPECT_EQ(ReadText(Root / c.real), "again");
+        EXPECT_TRUE(fs::is_symlink(link));
+        for (const auto& entry : fs::directory_iterator(Root)) fs::remove_all(entry.path());
+    }
+}
+
+TEST_F(WritesThroughLinksTest, ALinkToAFileOnAnotherFileSystemIsWrittenBesideThatFile)
+{
+    // The temporary file must lie on the target's file system: a rename cannot cross.
+    std::error_code ec;
+    const fs::path shm = "/dev/shm";
+    struct stat here {}, there {};
+    if (::stat(Root.c_str(), &here) != 0 || ::stat(shm.c_str(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm beside " << Root;
+    TempFolder away("safefile-links-away", shm);
+    away.Touch("real.rol", "old");
+    fs::create_symlink(away.Path() / "real.rol", Root / "link.rol");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically((Root / "link.rol").string(), BytesOf("new"), error)) << error;
+    EXPECT_EQ(ReadText(away.Path() / "real.rol"), "new");
+    EXPECT_TRUE(fs::is_symlink(Root / "link.rol"));
+    EXPECT_EQ(Listing(Root), "link.rol@");
+    EXPECT_EQ(Listing(away.Path()), "real.rol");
+}
+
+TEST_F(WritesThroughLinksTest, ALoopOfLinksIsRefusedAndChangesNothing)
+{
+    fs::create_symlink("two.crp", Root / "one.crp");
+    fs::create_symlink("one.crp", Root / "two.crp");
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically((Root / "one.crp").string(), BytesOf("new"), error));
+    EXPECT_NE(error.find(std::strerror(ELOOP)), std::string::npos) << error;
+    EXPECT_EQ(Listing(Root), "one.crp@ two.crp@");
+}
+
+TEST_F(WritesThroughLinksTest, AFileWrittenAgainKeepsItsPermissionsAndOwner)
+{
+    // Written by root: the owner and group of another user's file stay theirs.
+    Temp.Touch("game.crp", "old");
+    fs::permissions(Root / "game.crp", static_cast<fs::perms>(0640));
+    ASSERT_TRUE(GiveToOrdinaryUser(Root / "game.crp"));
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically((Root / "game.crp").string(), BytesOf("new"), error)) << error;
+    struct stat after {};
+    ASSERT_EQ(::stat((Root / "game.crp").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, OrdinaryUser());
+    EXPECT_EQ(after.st_gid, OrdinaryGroup());
+
+    // Written by its user, in a folder of their own: each mode stays as it was.
+    ASSERT_TRUE(GiveToOrdinaryUser(Root));
+    EXPECT_TRUE(RunAsOrdinaryUser([&] {
+        for (const unsigned mode : {0640u, 0604u, 0600u}) {
+            fs::permissions(Root / "game.crp", static_cast<fs::perms>(mode));
+            std::string why;
+            EXPECT_TRUE(WriteFileAtomically((Root / "game.crp").string(), BytesOf("mine"), why)) << why;
+            EXPECT_EQ(ModeOf(Root / "game.crp"), mode);
+        }
+    }));
 }

@@ -11,6 +11,16 @@ uid_t OrdinaryUser() { return ::geteuid() == 0 ? OrdinaryUserId : ::geteuid(); }
 
 gid_t OrdinaryGroup() { return ::geteuid() == 0 ? OrdinaryGroupId : ::getegid(); }
 
+bool GiveToOrdinaryUser(const std::filesystem::path& path)
+{
+    if (::lchown(path.c_str(), OrdinaryUser(), OrdinaryGroup()) != 0) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) return true;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec))
+        if (::lchown(entry.path().c_str(), OrdinaryUser(), OrdinaryGroup()) != 0) return false;
+    return !ec;
+}
+
 bool RunAsOrdinaryUser(const std::function<void()>& body)
 {
     std::fflush(nullptr);   // what is buffered is printed once, by the parent

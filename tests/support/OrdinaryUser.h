@@ -5,6 +5,7 @@
 // the test in the parent too.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include <sys/types.h>
@@ -15,6 +16,10 @@ inline constexpr gid_t OrdinaryGroupId = 65534;
 // The user and group the piece runs as: files it is to own are given to them first.
 uid_t OrdinaryUser();
 gid_t OrdinaryGroup();
+
+// Gives path, and everything below it when it is a folder, to the ordinary user and group (links
+// themselves, not what they name). False when one could not be given.
+bool GiveToOrdinaryUser(const std::filesystem::path& path);
 
 // Forks; the child becomes the ordinary user and runs body. True when it did so and no
 // expectation of the test failed in it.

@@ -6,14 +6,16 @@
 
 #include <gtest/gtest.h>
 
-TempFolder::TempFolder(const std::string& tag)
+TempFolder::TempFolder(const std::string& tag) : TempFolder(tag, std::filesystem::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::string& tag, const std::filesystem::path& under)
 {
     std::string name = "kolvarin-" + tag + "-" + std::to_string(::getpid());
     if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
         name += std::string("-") + test->test_suite_name() + "-" + test->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = under / name;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     std::filesystem::create_directories(path_);

@@ -8,6 +8,9 @@
 class TempFolder {
 public:
     explicit TempFolder(const std::string& tag);
+    // The same folder made under another one (another file system, say) in place of the
+    // system's temporary folder.
+    TempFolder(const std::string& tag, const std::filesystem::path& under);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
