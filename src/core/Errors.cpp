@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 
 #include "core/GameState.h"
+#include "platform/SafeFile.h"
 
 std::string ErrorDescription(std::int32_t number)
 {
@@ -21,11 +22,16 @@ std::string ErrorDescription(std::int32_t number)
     case ErrPastEndOfFile: return "Input past end of file";
     case ErrBadRecordNumber: return "Bad record number";
     case ErrPermissionDenied: return "Permission denied";
-    case ErrPathFileAccess: return "Path/File access error";
+    case ErrPathFileAccess: return PathFileAccessReason;
     case ErrPathNotFound: return "Path not found";
     case ErrBadFileFormat: return "Invalid file format";
     default: return "Application-defined or object-defined error";
     }
+}
+
+std::int32_t WriteErrorNumber(const std::string& reason)
+{
+    return reason == PathFileAccessReason ? ErrPathFileAccess : ErrDeviceIo;
 }
 
 RunTimeError::RunTimeError(std::int32_t number) : RunTimeError(number, ErrorDescription(number)) {}

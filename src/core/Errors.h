@@ -37,6 +37,11 @@ enum : std::int32_t {
 // error" for a number without one).
 std::string ErrorDescription(std::int32_t number);
 
+// The number a failed write of a file is recorded with: the path/file access error when the
+// writer refused a file this user may not write (its reason is then PathFileAccessReason,
+// platform/SafeFile.h), else a device error.
+std::int32_t WriteErrorNumber(const std::string& reason);
+
 // A trapped failure: its number and description.
 class RunTimeError : public std::runtime_error {
 public:

@@ -77,7 +77,8 @@ bool SaveEventsLogAs(const std::string& path)
         return false;
     }
     if (FileExists(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
-    // A link at the name takes the log where it leads and stays.
+    // A link at the name takes the log where it leads and stays; a file there that the user
+    // may not write is refused before anything changes.
     std::string to, why;
     if (!FileToWrite(path, to, why)) throw RunTimeError(ErrPathFileAccess, why);
     CloseEventsLog();

@@ -578,7 +578,7 @@ bool SaveGame(std::string& path)
             image.ProbabilityFilePath = probabilityPath;
             StampFile(image.ProbabilityFilePath, image.ProbabilityFileDate);
         } else {
-            RecordError(reason, ErrDeviceIo, SaveLabel);
+            RecordError(reason, WriteErrorNumber(reason), SaveLabel);
             image.ProbabilityFilePath.clear();
             image.ProbabilityFileDate.clear();
         }
@@ -595,7 +595,7 @@ bool SaveGame(std::string& path)
     std::string error;
     bool replaced = false;
     if (!WriteFileAtomically(path, bytes, error, &replaced)) {
-        RecordError(error, ErrDeviceIo, SaveLabel);
+        RecordError(error, WriteErrorNumber(error), SaveLabel);
         if (!replaced) {
             ShowGameFileMessage(DoubleAmpersands(path) + CR + CR + "The game could not be saved: " + error + "." + CR + CR +
                                     "The previous game file, if there was one, is unchanged.",

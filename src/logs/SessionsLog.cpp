@@ -134,7 +134,7 @@ SessionsLogWrite AppendSessionRecord(const std::string& path, const SessionRecor
         if (!WriteFileAtomically(path, file, error)) {
             // The empty file the lock was taken on goes again when it was not there before.
             if (!existed && std::filesystem::file_size(path, ec) == 0 && !ec) std::filesystem::remove(path, ec);
-            RecordError(error, ErrDeviceIo, label);
+            RecordError(error, WriteErrorNumber(error), label);
             return SessionsLogWrite::Failed;
         }
         return SessionsLogWrite::Written;

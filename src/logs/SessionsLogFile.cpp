@@ -185,7 +185,7 @@ bool WriteEmptySessionsLog(const std::string& path)
     FillSessionsLogHeader(bytes.data(), 0);
     std::string error;
     if (!WriteFileAtomically(path, bytes, error)) {
-        RecordError(error, ErrDeviceIo, "WriteEmptySessionsLog");
+        RecordError(error, WriteErrorNumber(error), "WriteEmptySessionsLog");
         return false;
     }
     return true;
@@ -304,7 +304,7 @@ bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi)
                         copy((n - removed + 1) * RecordBytes, size);
     std::fclose(in);
     if (!copied || !out.Commit(error)) {
-        RecordError(error, ErrDeviceIo, label);
+        RecordError(error, WriteErrorNumber(error), label);
         return false;
     }
     return true;

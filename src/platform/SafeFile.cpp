@@ -78,6 +78,15 @@ bool FollowLinks(const std::string& path, std::string& file, std::string& error)
     return false;
 }
 
+// True when a file is at path and this user may not write it: read-only to them, on a
+// read-only file system, or marked unchangeable. The rename that puts a new file in place
+// would replace such a file all the same, so every write asks first.
+bool MayNotWrite(const std::string& path)
+{
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 // Gives the new file the owner and group of the one it replaces, or the group alone, as far
 // as this user may; else it stays this user's.
 void KeepOwner(int fd, const struct stat& old)
@@ -261,7 +270,15 @@ void RemoveAbandonedTemporaryFiles()
     if (!JournalPath.empty()) ::unlink((JournalPath + ".new").c_str());
 }
 
-bool FileToWrite(const std::string& path, std::string& file, std::string& error) { return FollowLinks(path, file, error); }
+bool FileToWrite(const std::string& path, std::string& file, std::string& error)
+{
+    if (!FollowLinks(path, file, error)) return false;
+    if (MayNotWrite(file)) {
+        error = PathFileAccessReason;
+        return false;
+    }
+    return true;
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 
@@ -350,6 +367,12 @@ bool AtomicFileWriter::Commit(std::string& error)
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail("cannot close the file", errno);
+    // Made read-only while it was written: still not to be replaced.
+    if (MayNotWrite(file_)) {
+        error = PathFileAccessReason;
+        Discard();
+        return false;
+    }
     if (StepFails(path_, "renamed")) return fail("cannot replace " + file_, EIO);
     if (::rename(temp_.c_str(), file_.c_str()) != 0) return fail("cannot replace " + file_, errno);
     AppendJournal('E', static_cast<long>(::getpid()), temp_);

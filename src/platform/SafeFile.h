@@ -6,8 +6,10 @@
 //
 // A path that is a symbolic link (or a chain of them) is written where the link leads: the
 // temporary file lies beside that file, in its folder and on its file system, and the link
-// stays as it was. A link that names a file not there yet creates that file. The file written
-// again keeps its permissions, and its owner and group as far as this user may give them.
+// stays as it was. A link that names a file not there yet creates that file. A file that this
+// user may not write (read-only to them) is never replaced: the write is refused with
+// PathFileAccessReason and changes nothing. The file written again keeps its permissions, and
+// its owner and group as far as this user may give them.
 //
 // A write that is killed leaves its temporary file behind. So that such files do not pile up,
 // every temporary file is listed in a journal (one line when it is begun, one when it is ended)
@@ -20,6 +22,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The reason an atomic write gives, whole, when this user may not write the file at the path:
+// the program's own description of run-time error 75, with which callers record it
+// (WriteErrorNumber in core/Errors.h).
+inline constexpr const char* PathFileAccessReason = "Path/File access error";
 
 // A file written in pieces and put in place whole: the pieces go to a temporary file in the
 // same folder, and Commit flushes it and renames it over the target. A writer dropped
@@ -50,7 +57,8 @@ private:
 
 // The file that a write to path goes to: where the symbolic links at path lead, or path
 // itself when it is no link. False with a reason when the links cannot be followed (a loop of
-// them). Every write here asks it first; a caller that puts a file in place by other means (a
+// them), or with PathFileAccessReason when a file is there that this user may not write.
+// Every write here asks it first; a caller that puts a file in place by other means (a
 // rename) asks it too.
 bool FileToWrite(const std::string& path, std::string& file, std::string& error);
 

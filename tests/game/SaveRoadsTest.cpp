@@ -1,6 +1,8 @@
 // Every road by which the program puts a user's file in place with a rename (a temporary file
 // written whole, or the Events Log moved to a new name): a save to a symbolic link goes to the
-// file the link names and leaves the link. Real files and real links.
+// file the link names and leaves the link, and a file the user made read-only is refused with
+// the path/file access error and left as it was. Real files, real links and real permissions;
+// the read-only cases run as an ordinary user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
@@ -33,6 +36,7 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -66,6 +70,12 @@ std::string Holding(const fs::path& path, const std::string& old, const std::str
     if (held == old) return "the old file";
     if (held == saved) return "the save";
     return std::to_string(held.size()) + " other bytes";
+}
+
+unsigned ModeOf(const fs::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 // A Sessions Log of three sessions, with nets 10, 20 and 30 dollars.
@@ -105,12 +115,14 @@ void ShowScript(const std::string& path)
 
 // One road: the name of the file it saves (the Events Log's index and the default game's
 // probability file have their own), what a good old file of its kind holds, and the save
-// itself, run on a fresh program state.
+// itself, run on a fresh program state. A refusal must reach the user or LastErrorText with
+// the text given.
 struct SaveRoad {
     const char* what;
     const char* name;
     std::string old;
     std::function<void(const std::string& path)> save;
+    const char* refusal = "Path/File access error";
 };
 
 std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
@@ -123,14 +135,16 @@ std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
          [](const std::string& path) {
              std::string p = path;
              SaveGame(p);
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"the default game's probability file", "default.prb", "old table",
          [](const std::string& path) {
              Core.DataFolder = FolderOf(path);
              Dice.ProbabilityModified = FlagOn;
              std::string game = Core.DataFolder + "default.crp";
              SaveGame(game);
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"a probability file (Configure's Save)", "table.prb", "old table",
          [](const std::string& path) {
              std::string error;
@@ -147,7 +161,8 @@ std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
          [](const std::string& path) {
              ShowScript(path);
              SaveShownScript();
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"a script selection (Copy Auto-Bets To File)", "copy.bet", "old copy\r\n",
          [](const std::string& path) {
              ShowScript(FolderOf(path) + "seat.bet");
@@ -185,35 +200,39 @@ std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
              if (OpenTenRolls(FolderOf(path) + "open.rol")) CopyToTextFileAction(path);
          }},
         {"a Sessions Log emptied", "player.slg", ThreeSessionLog(),
-         [](const std::string& path) { WriteEmptySessionsLog(path); }},
+         [](const std::string& path) { WriteEmptySessionsLog(path); }, "Error #75"},
         {"a Sessions Log, sessions deleted", "player.slg", ThreeSessionLog(),
-         [](const std::string& path) { DeleteSessions(path, 1, 2); }},
+         [](const std::string& path) { DeleteSessions(path, 1, 2); }, "Error #75"},
         {"an empty Sessions Log, its first session", "player.slg", "",
          [](const std::string& path) {
              SessionRecord record{};
              record[8] = Dollars(5);
              AppendSessionRecord(path, record);
-         }},
+         },
+         "Error #75"},
         {"a Sessions Log (Save Sessions Log As)", "copy.slg", ThreeSessionLog(),
          [sourceLog](const std::string& path) {
              WriteText(sourceLog, ThreeSessionLog().substr(0, 2 * 256));
              Sessions.SessionsLogPlayer = 1;
              Sessions.SessionsLogPaths[1] = sourceLog;
              FileDialogOk({"Save Sessions Log As", {"Sessions Logs (*.slg)"}, 105}, path, FolderOf(path));
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"a Sessions Log (Rename Sessions Log)", "copy.slg", ThreeSessionLog(),
          [sourceLog](const std::string& path) {
              WriteText(sourceLog, ThreeSessionLog().substr(0, 2 * 256));
              Game.CurrentPlayer = 1;
              Sessions.SessionsLogPaths[1] = sourceLog;
              FileDialogOk({"Rename Sessions Log", {"Sessions Logs (*.slg)"}, 105}, path, FolderOf(path));
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"the Events Log (Save Events Log As)", "moved.txt", "old text\r\n",
          [movedLog](const std::string& path) {
              WriteText(movedLog, "first\r\nsecond\r\n");
              Core.EventsLogPath = movedLog;
              FileDialogOk({"Save Events Log As", {"Text files (*.txt)", "All files (*.*)"}, 600}, path, FolderOf(path));
-         }},
+         },
+         "Path/File access error, Error #75"},
         {"the Events Log's index, rebuilt", "Events Log.ref", "old index",
          [eventsLog](const std::string& path) {
              Core.DataFolder = FolderOf(path);
@@ -282,6 +301,37 @@ TEST_F(SaveRoads, ASaveToALinkGoesToTheFileItNamesAndLeavesTheLink)
         }
         EXPECT_EQ(TemporaryFilesIn(links) + TemporaryFilesIn(real), "");
         for (const fs::path& folder : {plain, real, links}) fs::remove_all(folder);
+    }
+}
+
+TEST_F(SaveRoads, AFileTheUserMadeReadOnlyIsRefusedAndLeftAsItWas)
+{
+    fs::create_directories(Temp.Path() / "scratch");
+    for (const SaveRoad& road : AllSaveRoads(Temp.Path() / "scratch")) {
+        SCOPED_TRACE(road.what);
+        // The user's own folder, which they may write, holds the file they made read-only, also
+        // reached through a link.
+        const fs::path mine = Temp.Path() / "mine";
+        fs::create_directories(mine / "real");
+        fs::create_directories(mine / "links");
+        WriteText(mine / "real" / road.name, road.old);
+        fs::create_symlink(fs::path("../real") / road.name, mine / "links" / road.name);
+        fs::permissions(mine / "real" / road.name, static_cast<fs::perms>(0444));
+        ASSERT_TRUE(GiveToOrdinaryUser(Temp.Path()));
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(throughLink ? "through a link" : "by its own name");
+            Fresh();
+            const std::string path = (mine / (throughLink ? "links" : "real") / road.name).string();
+            EXPECT_TRUE(RunAsOrdinaryUser([&] {
+                road.save(path);
+                EXPECT_NE(Told().find(road.refusal), std::string::npos) << "not told \"" << road.refusal << "\": " << Told();
+            }));
+            EXPECT_EQ(Holding(mine / "real" / road.name, road.old, ""), "the old file");
+            EXPECT_EQ(ModeOf(mine / "real" / road.name), 0444u);
+            EXPECT_TRUE(fs::is_symlink(mine / "links" / road.name));
+            EXPECT_EQ(TemporaryFilesIn(mine / "real") + TemporaryFilesIn(mine / "links"), "");
+        }
+        fs::remove_all(mine);
     }
 }
 

@@ -496,3 +496,38 @@ TEST_F(WritesThroughLinksTest, AFileWrittenAgainKeepsItsPermissionsAndOwner)
         }
     }));
 }
+
+TEST_F(WritesThroughLinksTest, AFileThisUserMayNotWriteIsRefusedAndNothingChanges)
+{
+    fs::create_directories(Root / "a");
+    fs::create_directories(Root / "b");
+    Temp.Touch("a/game.crp", "old");
+    fs::create_symlink("../a/game.crp", Root / "b/link.crp");
+    fs::permissions(Root / "a/game.crp", static_cast<fs::perms>(0444));
+    ASSERT_TRUE(GiveToOrdinaryUser(Root));
+    // The read-only file written by its own name and through a link to it, whole and in pieces.
+    const std::vector<std::string> paths = {(Root / "a/game.crp").string(), (Root / "b/link.crp").string()};
+    EXPECT_TRUE(RunAsOrdinaryUser([&] {
+        for (const std::string& path : paths) {
+            SCOPED_TRACE(path);
+            std::string error;
+            EXPECT_FALSE(WriteFileAtomically(path, BytesOf("new"), error));
+            EXPECT_EQ(error, PathFileAccessReason);
+            AtomicFileWriter writer(path);
+            EXPECT_FALSE(writer.Open(error));
+            EXPECT_EQ(error, PathFileAccessReason);
+        }
+        // A file made read-only while the new one is written is not replaced either.
+        fs::permissions(Root / "a/game.crp", static_cast<fs::perms>(0644));
+        AtomicFileWriter writer(paths[1]);
+        std::string error;
+        const std::vector<std::uint8_t> piece = BytesOf("new");
+        ASSERT_TRUE(writer.Open(error) && writer.Write(piece.data(), piece.size(), error)) << error;
+        fs::permissions(Root / "a/game.crp", static_cast<fs::perms>(0444));
+        EXPECT_FALSE(writer.Commit(error));
+        EXPECT_EQ(error, PathFileAccessReason);
+    }));
+    EXPECT_EQ(ReadText(Root / "a/game.crp"), "old");
+    EXPECT_EQ(ModeOf(Root / "a/game.crp"), 0444u);
+    EXPECT_EQ(Listing(Root / "a") + " | " + Listing(Root / "b"), "game.crp | link.crp@");
+}

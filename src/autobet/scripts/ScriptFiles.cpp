@@ -186,7 +186,7 @@ bool SaveAutoBets(SeatIndex seat, std::string* reason)
         AutoBet.ScriptLines[At(seat)] = AutoBetEditor.EditorLines;
 
     std::string error;
-    if (!WriteFileAtomically(path, ScriptFileBytes(AutoBet.ScriptLines[At(seat)]), error)) return fail(error, ErrDeviceIo);
+    if (!WriteFileAtomically(path, ScriptFileBytes(AutoBet.ScriptLines[At(seat)]), error)) return fail(error, WriteErrorNumber(error));
     return true;
 }
 

@@ -536,7 +536,7 @@ void ProbabilityPage::FileSave()
         return;
     }
     // The table stays marked as changed, and a New or Open that asked for the save stops.
-    RecordError(error, ErrDeviceIo, "Form Configure Menu Save");
+    RecordError(error, WriteErrorNumber(error), "Form Configure Menu Save");
     AskUser("The probability file could not be saved:\r\r" + path + "\r\r" + error, "Save Probability File", 600, 513);
     Messages.MessageAnswer = AnswerCancel;
 }

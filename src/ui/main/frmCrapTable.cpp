@@ -448,7 +448,7 @@ void frmCrapTable::PromptSaveProbabilities()
     if (!path.empty() && tail != "default.prb") {
         std::string error;
         if (!SaveProbabilityFile(path, error)) {
-            RecordError(error, ErrDeviceIo, "PromptSaveProbabilities");
+            RecordError(error, WriteErrorNumber(error), "PromptSaveProbabilities");
             AskUserEvenInHyperDrive("The probability file could not be saved:" + std::string(1, CR) + CR + path + CR + CR +
                                         error,
                                     "Save Probabilities?", 600, 513);

@@ -67,7 +67,7 @@ void RegisterSessionFileActions()
                                  if (FileExists(path) && !AskToOverwrite(path, "Save Probability File As", 600)) return false;
                                  std::string error;
                                  if (SaveProbabilityFile(path, error)) return true;
-                                 RecordError(error, ErrDeviceIo, "Save Probability File As");
+                                 RecordError(error, WriteErrorNumber(error), "Save Probability File As");
                                  AskUser("The probability file could not be saved:\r\r" + path + "\r\r" + error,
                                          "Save Probability File As", 600, 513);
                                  return false;
