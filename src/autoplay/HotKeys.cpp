@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/Amounts.h"
+#include "core/DecimalText.h"
 #include "core/MessageBox.h"
 #include "core/RecordFile.h"
 #include "platform/SafeFile.h"
@@ -79,7 +79,9 @@ bool ReadCount(const std::string& field, std::int64_t& count)
         count = 0;
         return true;
     }
-    const double value = std::nearbyint(std::strtod(number.c_str(), nullptr));   // half to even
+    double read = 0;
+    ReadDecimal(number, read);
+    const double value = std::nearbyint(read);   // half to even
     if (!(value >= 0 && value <= MaxHotKeyRows)) return false;
     count = static_cast<std::int64_t>(value);
     return true;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DecimalText.h"
 #include "core/Errors.h"
 
 namespace {
@@ -201,7 +202,8 @@ double LeadingNumber(const std::string& raw)
             number += exponent;
         }
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    double value = 0;
+    ReadDecimal(number, value);
     return negative ? -value : value;
 }
 

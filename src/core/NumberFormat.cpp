@@ -1,8 +1,9 @@
 #include "core/NumberFormat.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
+
+#include "core/DecimalText.h"
 
 namespace {
 
@@ -159,20 +160,17 @@ Decimal FromDouble(double value)
     // binary value, so only the last of them can differ from the decimal one.
     const double magnitude = std::fabs(value);
     const int scale = magnitude < TwelveDecimalsBelow ? 12 : 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", scale, magnitude);
     Decimal d;
     d.Scale = scale;
-    for (const char* p = buffer; *p != 0; ++p)
-        if (*p >= '0' && *p <= '9') d.Magnitude = d.Magnitude * 10 + static_cast<Wide>(*p - '0');
+    for (const char c : WriteDecimal(magnitude, std::chars_format::fixed, scale))
+        if (c >= '0' && c <= '9') d.Magnitude = d.Magnitude * 10 + static_cast<Wide>(c - '0');
     return d;
 }
 
-std::string TrimmedG(const char* format, double value)
+// printf's "%.<digits>g", with "-0" written as "0".
+std::string TrimmedG(int digits, double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text = buffer;
+    std::string text = WriteDecimal(value, std::chars_format::general, digits);
     if (text == "-0") text = "0";
     return text;
 }
@@ -181,7 +179,7 @@ std::string TrimmedG(const char* format, double value)
 
 std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= LargestPatterned) return TrimmedG("%.15g", value);
+    if (!std::isfinite(value) || std::fabs(value) >= LargestPatterned) return TrimmedG(15, value);
     return Format(value < 0, FromDouble(value), pattern, zero);
 }
 
@@ -195,8 +193,8 @@ std::string FormatMoney(Money amount, std::string_view pattern, ZeroSection zero
 
 std::string FormatStandard(double value) { return FormatNumber(value, "#,0.00;-#,0.00;0.00"); }
 
-std::string GeneralNumber(double value) { return TrimmedG("%.15g", value); }
-std::string GeneralNumber(float value) { return TrimmedG("%.7g", static_cast<double>(value)); }
+std::string GeneralNumber(double value) { return TrimmedG(15, value); }
+std::string GeneralNumber(float value) { return TrimmedG(7, static_cast<double>(value)); }
 std::string GeneralMoney(Money amount)
 {
     std::string text = FormatMoney(amount, "0.####;-0.####;0");

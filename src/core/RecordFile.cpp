@@ -1,6 +1,7 @@
 #include "core/RecordFile.h"
 
 #include "core/CodePage.h"
+#include "core/DecimalText.h"
 
 #include <bit>
 #include <cmath>
@@ -47,6 +48,9 @@ const char* KindName(RecordKind kind)
     }
     return "?";
 }
+
+// A refused value in a message: six decimals ("2.500000").
+std::string SixDecimals(double value) { return WriteDecimal(value, std::chars_format::fixed, 6); }
 
 }  // namespace
 
@@ -269,7 +273,7 @@ void RecordReader::MoneyDouble(int slot, double& value, double lo, double hi, co
 {
     if (!Ok()) return;
     double v = DoubleFromMoney(GetLittle<std::int64_t>(SlotAt(slot, 8)));
-    if (!(v >= lo && v <= hi)) return OutOfRange(what, std::to_string(v));
+    if (!(v >= lo && v <= hi)) return OutOfRange(what, SixDecimals(v));
     value = v;
 }
 
@@ -286,7 +290,7 @@ void RecordReader::SingleInt(int slot, std::int32_t& value, std::int64_t lo, std
     if (!Ok()) return;
     float v = std::bit_cast<float>(GetLittle<std::uint32_t>(SlotAt(slot, 4)));
     if (!std::isfinite(v) || v < -2.1e9f || v > 2.1e9f)
-        return OutOfRange(what, std::isfinite(v) ? std::to_string(v) : "not a number");
+        return OutOfRange(what, std::isfinite(v) ? SixDecimals(v) : "not a number");
     auto whole = static_cast<std::int64_t>(std::nearbyint(v));
     if (whole < lo || whole > hi) return OutOfRange(what, std::to_string(whole));
     value = static_cast<std::int32_t>(whole);

@@ -5,6 +5,7 @@
 
 #include "config/ConfigureState.h"
 #include "core/Amounts.h"
+#include "core/DecimalText.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dicefiles/DiceRollEdit.h"
@@ -108,7 +109,8 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
     const std::string sizeText = TrimBlanks(fontSizeText);
     if (sizeText.empty() || sizeText.find_first_not_of("0123456789") != std::string::npos || sizeText.size() > 3)
         return fail("The print font size is not a number");
-    const double points = std::stod(sizeText);
+    double points = 0;
+    ReadDecimal(sizeText, points);
     const DiceRollPrintEstimate e = EstimateDiceRollPrint(printer, format, points, count);
     if (!e.Fits) return fail("The output format is too wide for the page");
     // 6. The question: only No refuses.

@@ -1,11 +1,10 @@
 #include "autobet/compiler/CompilerCommon.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "autobet/AutoBetState.h"
 #include "core/Amounts.h"
+#include "core/DecimalText.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 
@@ -29,21 +28,17 @@ std::optional<double> ReadNumber(std::string_view word)
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
-    // from_chars takes no plus sign.
-    const std::size_t from = (word[0] == '+') ? 1 : 0;
     double value = 0;
-    const auto result = std::from_chars(word.data() + from, word.data() + n, value);
-    if (result.ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    bool outOfRange = false;
+    if (ReadDecimal(word, value, &outOfRange) != n || outOfRange) return std::nullopt;
     return value;
 }
 
 std::string FormatGeneralNumber(double value)
 {
     if (value == 0) return "0";
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (result.ec != std::errc{}) return "0";
-    return std::string(buffer, result.ptr);
+    const std::string text = WriteDecimal(value, std::chars_format::fixed);
+    return text.empty() ? "0" : text;
 }
 
 void RecordCompilerFault(const char* where, bool evenInHyperDrive)

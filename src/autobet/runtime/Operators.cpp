@@ -1,7 +1,6 @@
 #include "autobet/runtime/Operators.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -9,6 +8,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/runtime/RuntimeState.h"
+#include "core/DecimalText.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 
@@ -132,9 +132,7 @@ void CompareStrings(std::int32_t leftKind, double& left, std::int32_t op, std::i
 std::string NumberText(double value)
 {
     if (value == 0.0 || !std::isfinite(value)) return "0";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    std::string text = WriteDecimal(value, std::chars_format::general, 15);
     // "1.5e+20" in the program's own form "1.5E+20".
     for (char& c : text)
         if (c == 'e') c = 'E';
