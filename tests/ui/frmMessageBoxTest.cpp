@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/Platform.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
+#include "support/ProcessLocale.h"
 #include "support/RecordingPrinter.h"
 #include "ui/main/frmMessageBox.h"
 
@@ -244,6 +246,33 @@ TEST_F(frmMessageBoxTest, EveryModelessNoticeIsGoneWhenItsWorkEnds)
     InstallPrintDevice(nullptr);
     InstallMessagePresenter(nullptr);
     InstallModelessMessageHooks(nullptr, nullptr);
+}
+
+// The buy-in's money box, answered on the screen as the user answers it: 0.75 typed is 75 cents,
+// whatever locale the user's environment gives the C library.
+TEST_F(frmMessageBoxTest, ABuyInOfCentsUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    InstallMessageBoxPresenter();
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) {
+                ++asked;
+                if (box->cmdButton[ButtonYes]->isVisible()) return box->PressButton(ButtonYes);
+                for (QChar c : Messages.MessageTitle == "Bankroll" ? QStringLiteral("0.75") : QStringLiteral("Eve"))
+                    Type(box->txtInput[0], c);
+                box->PressButton(ButtonOk);
+            }
+    });
+    answer.start(20);
+    Game.CurrentPlayer = 6;
+    ASSERT_TRUE(AddPlayerAtSeat(6));
+    InstallMessagePresenter(nullptr);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Messages.MessageInputText1, "0.75");
+    EXPECT_EQ(Game.Bankroll[6], 7500);
 }
 
 } // namespace

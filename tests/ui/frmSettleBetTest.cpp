@@ -15,6 +15,7 @@
 #include "rules/RulesHooks.h"
 #include "rules/RulesState.h"
 #include "rules/SettledBets.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/main/frmSettleBet.h"
 
@@ -138,6 +139,24 @@ TEST_F(frmSettleBetTest, ABetThatMustComeDownOffersOnlyButtonZero)
     EXPECT_TRUE(othersDisabled);
     EXPECT_EQ(height, bottomOfFirst + 7);
     EXPECT_EQ(Game.BetAmounts[SeatSlotIndex(1, SlotField)], 0);
+}
+
+// The two amounts of the dialog keep the cents typed, and the one below a dollar is coloured as
+// an amount, whatever locale the user's environment gives the C library.
+TEST_F(frmSettleBetTest, AmountsKeepTheirCentsUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    QColor cents;
+    WhenShown([&](frmSettleBet& d) {
+        d.txtModifyAmount[5]->setText(QStringLiteral("12.5"));
+        d.txtModifyAmount[6]->setText(QStringLiteral("0.75"));
+        cents = d.txtModifyAmount[6]->palette().color(QPalette::Text);
+        d.cmdHandle[0]->click();
+    });
+    WinField();
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 0)], Dollars(12) + 5000);
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 1)], 7500);
+    EXPECT_EQ(cents.name().toStdString(), "#0000ff");
 }
 
 }  // namespace

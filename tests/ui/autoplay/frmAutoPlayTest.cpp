@@ -20,6 +20,7 @@
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
+#include "support/ProcessLocale.h"
 #include "support/SameBetRules.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/autoplay/frmAutoPlay.h"
@@ -284,6 +285,23 @@ TEST_F(frmAutoPlayTest, ABiasListIsYellowWhileOpen)
     EXPECT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_TRUE(white());
     Game.HyperDriveActive = Game.AutoRollActive = 0;
+}
+
+// The four amount boxes of the settle rows keep the cents typed, and show them again with '.',
+// whatever locale the user's environment gives the C library.
+TEST_F(frmAutoPlayTest, AmountsKeepTheirCentsUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    Seat(4, "Di");
+    frmAutoPlay& w = Open();
+    for (int box = 9; box <= 12; ++box) {
+        w.txtModifyAmount[static_cast<std::size_t>(box)]->setText("0.75");
+        w.AmountChanged(box);
+        EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(4, box - 5)], 7500) << "box " << box;
+    }
+    w.ShowAutoPlayData();
+    for (int box = 9; box <= 12; ++box)
+        EXPECT_EQ(w.txtModifyAmount[static_cast<std::size_t>(box)]->text().toStdString(), "0.75") << "box " << box;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/FileDialog.h"
 #include "game/StateReset.h"
 #include "platform/Printer.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/config/ProbabilityPage.h"
@@ -305,6 +306,19 @@ TEST_F(ProbabilityPageTest, FileMenuNewOpenSave)
     EXPECT_EQ(Dice.ProbabilityModified, FlagOn);
     ASSERT_EQ(Boxes.Shown.size(), shown + 1);
     EXPECT_EQ(Boxes.Shown.back().Title, "Save Probability File");
+}
+
+// A probability of 2.5 % typed into the grid is 2.5 %, and is shown with '.', whatever locale the
+// user's environment gives the C library.
+TEST_F(ProbabilityPageTest, APercentWithAFractionUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    ProbabilityPage& p = Page();
+    Click(2, 12);                                   // face 1 of die 1
+    Type("2.5");
+    QTest::keyClick(p.txtPercent, Qt::Key_Return);
+    EXPECT_EQ(Dice.ProbabilityTable[12][2].Value, 2500);
+    EXPECT_EQ(p.txtPercent->text().toStdString(), "2.500");
 }
 
 }  // namespace

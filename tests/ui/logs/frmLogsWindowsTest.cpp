@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/logs/PlainInputBox.h"
@@ -508,6 +510,33 @@ TEST_F(LogsWindows, NewSessionTellsAFailedEventsLogOnce)
         EXPECT_EQ(Box.Shown[0].Title, "Events Log");
         EXPECT_EQ(Logs.EventsLogOn, 0);
         EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
+    }
+}
+
+// The range boxes: half a standard deviation above the mean of 2 and 4 is 3.5, and 2.5 is half
+// of one below it, whatever locale the user's environment gives the C library.
+TEST_F(LogsWindows, SessionsRangeBoxesUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    WriteLog(Sessions.SessionsLogPaths[1], {2, 4});
+    frmSessions* w = OpenSessions();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        QLineEdit* Typed;
+        const char* Text;
+        QLineEdit* Completed;
+        const char* Expected;
+    } rows[] = {
+        {w->txtSDCount[1], "0.5", w->txtValueCount[1], "3.5"},
+        {w->txtValueCount[0], "2.5", w->txtSDCount[0], "-0.5"},
+    };
+    for (const auto& row : rows) {
+        row.Typed->setFocus();
+        row.Typed->selectAll();
+        QTest::keyClicks(row.Typed, QString::fromLatin1(row.Text));
+        QTest::keyClick(row.Typed, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(row.Completed->text().toStdString(), row.Expected) << row.Text;
     }
 }
 

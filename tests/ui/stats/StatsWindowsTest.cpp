@@ -24,6 +24,7 @@
 #include "stats/RollTotals.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "ui/stats/frmBankroll.h"
 #include "ui/stats/frmRollFreqs.h"
@@ -673,6 +674,20 @@ TEST_F(StatsWindows, TheMenuEntriesOpenBetTrendsAndHands)
     EXPECT_NE(qobject_cast<frmHands*>(ShowStatisticsWindow(StatsWindowKind::Hands)), nullptr);
     EXPECT_EQ(Stats.BetTrendsWindowOpen, FlagOn);
     EXPECT_EQ(Stats.HandsWindowOpen, FlagOn);
+}
+
+// The true probable percent of a 2 is written with '.', beside the amounts, whatever locale the
+// user's environment gives the C library.
+TEST_F(StatsWindows, RollFrequenciesPercentUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    auto* window = new frmRollFreqs();
+    window->show();
+    const int two = window->cmbFreqNum->findData(2);
+    ASSERT_GE(two, 0);
+    window->cmbFreqNum->setCurrentIndex(two);
+    emit window->cmbFreqNum->activated(two);
+    EXPECT_EQ(window->lblIdealPercent->text().toStdString(), "2.78");
 }
 
 }  // namespace
