@@ -74,6 +74,7 @@ void CheckAnalysis(const std::string& path, const std::vector<SessionRecord>& se
     FUZZ_CHECK(result.BetweenCount >= 0 && result.BetweenCount <= included, "the sessions in the range");
     if (included > 0) {
         FUZZ_CHECK(result.Low <= result.High, "low above high");
+        FUZZ_CHECK(result.Low <= result.Mean && result.Mean <= result.High, "the mean outside low..high");
         if (result.MedianFound)
             FUZZ_CHECK(result.Low <= result.Median && result.Median <= result.High, "the median outside low..high");
         FUZZ_CHECK(result.ModeCount >= 1 && result.ModeCount <= included, "the modal bar's count");

@@ -25,6 +25,35 @@ Money ConvertToCurrency(const std::string& text);
 // (1,234 / -1,234 / 0 / 1,234.50 / .50 / -.25 / 1,234.5678).
 std::string FormatNumberWithCommas(Money amount);
 
+// sum / count (count above 0) to the nearest whole number, halves to even, exactly at every
+// size: a mean of Money figures, or the midpoint of two (a sum that may pass Money's range,
+// hence the wide overload). The quotient must fit in Money.
+inline Money DivideHalfEven(std::int64_t sum, std::int64_t count)
+{
+    std::int64_t quotient = sum / count;
+    std::int64_t remainder = sum % count;
+    if (remainder < 0) {
+        remainder += count;
+        --quotient;
+    }
+    const std::int64_t rest = count - remainder;   // compared with the remainder: over a half, or a half to even
+    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
+    return quotient;
+}
+
+inline Money DivideHalfEven(__int128 sum, std::int64_t count)
+{
+    __int128 quotient = sum / count;
+    __int128 remainder = sum % count;
+    if (remainder < 0) {
+        remainder += count;
+        --quotient;
+    }
+    const __int128 rest = count - remainder;   // compared with the remainder: over a half, or a half to even
+    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
+    return static_cast<Money>(quotient);
+}
+
 // Plain number text: no grouping, up to four decimals, no trailing zeros, '.' as the point
 // ("20", "12.5", "-0.25").
 std::string PlainMoneyText(Money amount);

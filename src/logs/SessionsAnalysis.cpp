@@ -90,7 +90,7 @@ bool ScanForMedian(const SessionsBin* bins, Money n, MedianScan& scan, SessionsA
             scan.C -= bin.Count;
             return false;
         }
-        r.Median = TicksToMoney(static_cast<double>(Add(bin.Low, scan.LastHigh)) / 2.0);
+        r.Median = DivideHalfEven(static_cast<__int128>(bin.Low) + scan.LastHigh, 2);
         r.MedianIsMidpoint = true;
         r.MedianFound = true;
         return true;
@@ -156,7 +156,7 @@ void Analyse(const SessionsAnalysisInput& in, SessionsRangeBoxes& boxes, Session
 
     // Pass 2: spread and the histogram.
     if (n > 0) {
-        r.Mean = TicksToMoney(static_cast<double>(r.Sum) / static_cast<double>(n));
+        r.Mean = DivideHalfEven(r.Sum, n);
         double squares = 0;
         log.Rewind();
         while (log.Next(s)) {

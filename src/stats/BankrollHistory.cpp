@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Amounts.h"
 #include "core/GameState.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatsState.h"
@@ -36,33 +37,6 @@ Money& History(SeatIndex seat, int entry) { return Stats.BankrollHistoryStore[se
 Money& Series(SeatIndex seat, int point) { return Stats.MovingAverageStore[seat + SeatCount * SeriesPlace(point)]; }
 
 bool ValidSeat(SeatIndex seat) { return seat >= 0 && seat < SeatCount; }
-
-// Sum / count rounded to the nearest ten-thousandth, halves to even (count above 0).
-Money DivideHalfEven(std::int64_t sum, std::int64_t count)
-{
-    std::int64_t quotient = sum / count;
-    std::int64_t remainder = sum % count;
-    if (remainder < 0) {
-        remainder += count;
-        --quotient;
-    }
-    const std::int64_t twice = 2 * remainder;
-    if (twice > count || (twice == count && (quotient & 1) != 0)) ++quotient;
-    return quotient;
-}
-
-Money DivideHalfEven(__int128 sum, std::int64_t count)
-{
-    __int128 quotient = sum / count;
-    __int128 remainder = sum % count;
-    if (remainder < 0) {
-        remainder += count;
-        --quotient;
-    }
-    const __int128 twice = 2 * remainder;
-    if (twice > count || (twice == count && (quotient & 1) != 0)) ++quotient;
-    return static_cast<Money>(quotient);
-}
 
 // A queue of the page's points in roll order that keeps only the candidates for its maximum
 // (or minimum): the front is the extreme of the points still in the window.

@@ -153,6 +153,33 @@ TEST_F(SessionsAnalysisTest, RefinementSeparatesTwoMiddleValuesOfOneBin)
     EXPECT_FALSE(a.MedianIsMidpoint);
 }
 
+TEST_F(SessionsAnalysisTest, AMidpointOfLargeFiguresIsExact)
+{
+    // Figures past 2^53 ticks: the midpoint of the two middle sessions is still the exact
+    // half of their sum, a half to even, and lies between them.
+    Input.Statistic = 0;
+    const Money x = Money{1} << 61;
+    struct Case {
+        Money A, B, Median;
+    } cases[] = {
+        {x, x + 1, x},                       // x + 0.5 to even
+        {x + 1, x + 2, x + 2},               // x + 1.5 to even
+        {x, x + 3, x + 2},                   // x + 1.5 to even
+        {x - 1, x + 1000, x + 500},          // x + 499.5 to even
+        {-x - 1, -x, -x},                    // -x - 0.5 to even
+        {-x - 2, -x - 1, -x - 2},            // -x - 1.5 to even
+    };
+    for (const Case& c : cases) {
+        const auto a = Run({Session(M(1), 0, c.A), Session(M(1), 0, c.B)});
+        SCOPED_TRACE(testing::Message() << c.A << " and " << c.B);
+        ASSERT_FALSE(a.Failed) << a.FailureText;
+        EXPECT_TRUE(a.MedianIsMidpoint);
+        EXPECT_EQ(a.Median, c.Median);
+        EXPECT_LE(a.Low, a.Median);
+        EXPECT_LE(a.Median, a.High);
+    }
+}
+
 TEST_F(SessionsAnalysisTest, NetAtABreakPointIsBrokeEven)
 {
     Input.BreakPointLow = M(-5);

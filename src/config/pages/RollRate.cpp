@@ -23,15 +23,6 @@ constexpr Unit Units[RollRateUnitCount] = {
 const Unit& UnitAt(int unit) { return Units[unit >= 0 && unit < RollRateUnitCount ? unit : 0]; }
 bool IsTimeUnit(int unit) { return unit >= 3 && unit < RollRateUnitCount; }
 
-// num / den for positive den, to the nearest whole number, halves to even.
-std::int64_t DivideHalfEven(std::int64_t num, std::int64_t den)
-{
-    std::int64_t q = num / den;
-    const std::int64_t r2 = 2 * (num % den);
-    if (r2 > den || (r2 == den && (q & 1))) ++q;
-    return q;
-}
-
 // factor / value with both as amounts: factor x 10^8 / value ten-thousandths.
 Money Reciprocal(std::int32_t factor, Money value)
 {
