@@ -26,30 +26,18 @@ Money ConvertToCurrency(const std::string& text);
 std::string FormatNumberWithCommas(Money amount);
 
 // sum / count (count above 0) to the nearest whole number, halves to even, exactly at every
-// size: a mean of Money figures, or the midpoint of two (a sum that may pass Money's range,
-// hence the wide overload). The quotient must fit in Money.
-inline Money DivideHalfEven(std::int64_t sum, std::int64_t count)
+// size: a mean of Money figures, or the midpoint of two (sum as __int128 where it may pass
+// Money's range). The quotient must fit in Money.
+template <class Sum>
+Money DivideHalfEven(Sum sum, std::int64_t count)
 {
-    std::int64_t quotient = sum / count;
-    std::int64_t remainder = sum % count;
+    Sum quotient = sum / count;
+    Sum remainder = sum % count;
     if (remainder < 0) {
         remainder += count;
         --quotient;
     }
-    const std::int64_t rest = count - remainder;   // compared with the remainder: over a half, or a half to even
-    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
-    return quotient;
-}
-
-inline Money DivideHalfEven(__int128 sum, std::int64_t count)
-{
-    __int128 quotient = sum / count;
-    __int128 remainder = sum % count;
-    if (remainder < 0) {
-        remainder += count;
-        --quotient;
-    }
-    const __int128 rest = count - remainder;   // compared with the remainder: over a half, or a half to even
+    const Sum rest = count - remainder;   // compared with the remainder: over a half, or a half to even
     if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
     return static_cast<Money>(quotient);
 }

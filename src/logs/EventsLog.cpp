@@ -685,12 +685,13 @@ bool BuildEventsLogRef()
         LockFile(forRebuild, logPath, false, lockError) == FileLockResult::InUse)
         return fail("The Events Log is in use by another copy of Kolvarin; not rebuilt:");
     // A log no index can reach is left unread, and its index as it is.
-    std::error_code ec;
-    const auto size = static_cast<std::int64_t>(fs::file_size(logPath, ec));
-    if (!ec && size > EventsLogLengthLimit) {
+    const auto refuseTooLong = [&logPath] {
         Game.LastErrorText = TooLongText(logPath) + "\r occurred, at: BuildEventsLogRef";
         return false;
-    }
+    };
+    std::error_code ec;
+    const auto size = static_cast<std::int64_t>(fs::file_size(logPath, ec));
+    if (!ec && size > EventsLogLengthLimit) return refuseTooLong();
     // The piece of a line that a killed write of ours left is no line of the log; any other
     // unended line is indexed as it stands.
     std::int64_t length = 0;
@@ -727,10 +728,7 @@ bool BuildEventsLogRef()
         }
         const bool readFailed = std::ferror(log) != 0;
         std::fclose(log);
-        if (tooLong) {
-            Game.LastErrorText = TooLongText(logPath) + "\r occurred, at: BuildEventsLogRef";
-            return false;
-        }
+        if (tooLong) return refuseTooLong();
         if (readFailed) return fail("The Events Log could not be read for");
     }
     // Written whole and flushed, folder and all, before it replaces the old index.
