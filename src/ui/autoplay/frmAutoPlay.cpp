@@ -144,7 +144,10 @@ frmAutoPlay::frmAutoPlay(QWidget* parent)
     lstPlayer->setGeometry(Px(240), Px(1275), Px(1935), Px(1776));
     lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPlayer->installEventFilter(this);
-    lstPlayer->viewport()->installEventFilter(this);
+    // Every change of the selection (a click with or without Ctrl or Shift, a drag, a key)
+    // is taken once the list has made it. Not on the mouse release: the list makes a plain
+    // click on one of several selected players select it alone only after the release.
+    connect(lstPlayer, &QListWidget::itemSelectionChanged, this, [this] { lstPlayer_MouseUp(); });
 
     // The check boxes.
     const char* flagCaptions[4] = {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Auto-&Pass the Dice"};
@@ -330,6 +333,7 @@ void frmAutoPlay::lstPlayer_MouseUp()
     const AutoPlayHeading heading = HeadingFor(seated, names, only);
     if (seated == 1 && lstPlayer->count() > 0) {
         AutoPlay.AutoPlayPlayerMask = 1;
+        const QSignalBlocker quiet(lstPlayer);   // this showing goes on with it selected
         lstPlayer->item(0)->setSelected(true);
     }
     lstPlayer->setVisible(heading.ListShown);
@@ -352,13 +356,17 @@ void frmAutoPlay::ConfigAutoPlayForm()
         lstWorkOnComeOut->addItem(item);
     }
     // Steps 2 to 4. The seated players, fitted, selected by the mask.
-    lstPlayer->clear();
-    for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
-        if (Game.PlayerNames[Ix(seat)].empty()) continue;
-        auto* item = new QListWidgetItem(QString::fromStdString(Game.PlayerNames[Ix(seat)]));
-        item->setData(Qt::UserRole, seat);
-        lstPlayer->addItem(item);
-        item->setSelected((AutoPlay.AutoPlayPlayerMask & (1 << seat)) != 0);
+    {
+        // The list is rebuilt from the mask, which its passing states must not overwrite.
+        const QSignalBlocker quiet(lstPlayer);
+        lstPlayer->clear();
+        for (SeatIndex seat = 1; seat <= PlayerSeatCount; ++seat) {
+            if (Game.PlayerNames[Ix(seat)].empty()) continue;
+            auto* item = new QListWidgetItem(QString::fromStdString(Game.PlayerNames[Ix(seat)]));
+            item->setData(Qt::UserRole, seat);
+            lstPlayer->addItem(item);
+            item->setSelected((AutoPlay.AutoPlayPlayerMask & (1 << seat)) != 0);
+        }
     }
     FitPlayerList();
     // Step 5.
@@ -645,13 +653,11 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event)
                            static_cast<QWidget*>(cmbPlaceBias), static_cast<QWidget*>(cmbDoBias), static_cast<QWidget*>(cmbDontBias)})
             if (watched == w && AskStopHyperDriveOrScriptQuestion()) return true;
     }
-    if ((type == QEvent::MouseButtonRelease && watched == lstPlayer->viewport()) ||
-        (type == QEvent::KeyRelease && watched == lstPlayer)) {
-        lstPlayer_MouseUp();
-        return false;
-    }
     if (type == QEvent::MouseButtonDblClick && watched == picPlayer) {
-        lstPlayer->selectAll();
+        {
+            const QSignalBlocker quiet(lstPlayer);
+            lstPlayer->selectAll();
+        }
         lstPlayer_MouseUp();
         return true;
     }

@@ -43,6 +43,7 @@ public:
     // The two showings of the settings and the player list's own operation.
     void ConfigAutoPlayForm();
     void ShowAutoPlayData();
+    // Takes the player list's selection as it stands; runs on every change of it.
     void lstPlayer_MouseUp();
     // The heading's lines as drawn last.
     QString HeadingUpper, HeadingLower;

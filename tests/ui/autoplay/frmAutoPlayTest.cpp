@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,10 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "autoplay/AutoPlayState.h"
 #include "core/Amounts.h"
 #include "core/BetNames.h"
 #include "core/GameState.h"
+#include "game/GameFile.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "rules/RulesState.h"
@@ -302,6 +309,107 @@ TEST_F(frmAutoPlayTest, AmountsKeepTheirCentsUnderTheUsersLocale)
     w.ShowAutoPlayData();
     for (int box = 9; box <= 12; ++box)
         EXPECT_EQ(w.txtModifyAmount[static_cast<std::size_t>(box)]->text().toStdString(), "0.75") << "box " << box;
+}
+
+// Every road by which the user changes the player list's selection: the heading, the values
+// shown, a command and the set the game file saves all follow the selection as it then stands.
+TEST_F(frmAutoPlayTest, EveryRoadThatChangesTheSelectionIsFollowed)
+{
+    const char* names[4] = {"Anna", "Bo", "Claus", "Dora"};
+    const SeatIndex seats[4] = {1, 2, 3, 5};
+    const int rules[4] = {1, 2, 3, 4};           // each player's own winning-bet rule
+    enum Step { Click, CtrlClick, ShiftClick, Drag, Key, CtrlKey, ShiftKey, HeadingDoubleClick };
+    struct Action {
+        Step How;
+        int Row;           // the entry clicked, or where a drag ends
+        Qt::Key Pressed;   // for the keys
+    };
+    struct Road {
+        const char* Name;
+        std::vector<Action> Actions;
+        std::vector<int> Selected;   // rows, as the list then shows them
+    };
+    const Road roads[] = {
+        {"a plain click on one of two selected", {{Click, 0, {}}, {CtrlClick, 2, {}}, {Click, 2, {}}}, {2}},
+        {"a plain click on another player", {{Click, 0, {}}, {Click, 1, {}}}, {1}},
+        {"Ctrl and a click adds a player", {{Click, 0, {}}, {CtrlClick, 2, {}}}, {0, 2}},
+        {"Ctrl and a click takes a player out", {{Click, 0, {}}, {CtrlClick, 2, {}}, {CtrlClick, 0, {}}}, {2}},
+        {"Shift and a click selects a run", {{Click, 1, {}}, {ShiftClick, 3, {}}}, {1, 2, 3}},
+        {"a run shortened by Shift and a click", {{Click, 0, {}}, {ShiftClick, 3, {}}, {ShiftClick, 1, {}}}, {0, 1}},
+        {"a drag over three players", {{Drag, 2, {}}}, {0, 1, 2}},
+        {"the Down key", {{Click, 0, {}}, {Key, 0, Qt::Key_Down}}, {1}},
+        {"the End key", {{Click, 0, {}}, {Key, 0, Qt::Key_End}}, {3}},
+        {"Shift and Down, twice", {{Click, 0, {}}, {ShiftKey, 0, Qt::Key_Down}, {ShiftKey, 0, Qt::Key_Down}}, {0, 1, 2}},
+        {"Ctrl+A", {{Click, 1, {}}, {CtrlKey, 0, Qt::Key_A}}, {0, 1, 2, 3}},
+        {"Ctrl and Down, then Ctrl and Space", {{Click, 0, {}}, {CtrlKey, 0, Qt::Key_Down}, {CtrlKey, 0, Qt::Key_Space}}, {0, 1}},
+        {"Ctrl and Space on the only one selected", {{Click, 2, {}}, {CtrlKey, 0, Qt::Key_Space}}, {}},
+        {"a double click on the heading", {{Click, 2, {}}, {HeadingDoubleClick, 0, {}}}, {0, 1, 2, 3}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.Name);
+        SetUp();
+        for (int i = 0; i < 4; ++i) {
+            Seat(seats[i], names[i]);
+            AutoPlay.WinningBetRule[static_cast<std::size_t>(seats[i])] = rules[i];
+        }
+        frmAutoPlay& w = Open();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QListWidget* list = w.lstPlayer;
+        list->setFocus();
+        const auto at = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        for (const Action& a : road.Actions) {
+            switch (a.How) {
+            case Click: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(a.Row)); break;
+            case CtrlClick: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at(a.Row)); break;
+            case ShiftClick: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(a.Row)); break;
+            case Drag:
+                QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(0));
+                for (int row = 1; row <= a.Row; ++row) QTest::mouseMove(list->viewport(), at(row));
+                QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(a.Row));
+                break;
+            case Key: QTest::keyClick(list, a.Pressed); break;
+            case CtrlKey: QTest::keyClick(list, a.Pressed, Qt::ControlModifier); break;
+            case ShiftKey: QTest::keyClick(list, a.Pressed, Qt::ShiftModifier); break;
+            case HeadingDoubleClick: QTest::mouseDClick(w.picPlayer, Qt::LeftButton); break;
+            }
+            QApplication::processEvents();
+        }
+        std::vector<int> shown;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->isSelected()) shown.push_back(row);
+        ASSERT_EQ(shown, road.Selected) << "the list's own selection";
+
+        // The heading.
+        const std::size_t n = road.Selected.size();
+        const std::string upper = n == 0 ? "No players selected" : n == 1 ? "Settings for" : "Settings for these " + std::to_string(n);
+        const std::string lower = n == 0 ? "" : n == 1 ? names[road.Selected[0]] : "selected players:";
+        EXPECT_EQ(w.HeadingUpper.toStdString(), upper);
+        EXPECT_EQ(w.HeadingLower.toStdString(), lower);
+        // The values: one player's rule chosen, several players' rules in dark red.
+        for (int option = 0; option < 8; ++option) {
+            bool held = false;
+            for (int row : road.Selected) held = held || rules[row] == option;
+            EXPECT_EQ(w.optHandleWinningBets[static_cast<std::size_t>(option)]->isChecked(), n == 1 && held) << option;
+            EXPECT_EQ(DarkRed(w.optHandleWinningBets[static_cast<std::size_t>(option)]), n > 1 && held) << option;
+        }
+        EXPECT_EQ(w.chkAutoTakeFullOdds->isEnabled(), n > 0);
+        // The set the game file saves.
+        std::int32_t mask = 0;
+        for (int row : road.Selected) mask |= 1 << seats[row];
+        EXPECT_EQ(AutoPlay.AutoPlayPlayerMask, mask);
+        GameFileImage image;
+        CaptureGameImage(image);
+        EXPECT_EQ(image.AutoPlayPlayerMask, mask);
+        // A command: " Parlay" pressed changes the selected players and only them.
+        QTest::mouseClick(w.optHandleWinningBets[5], Qt::LeftButton);
+        for (int row = 0; row < 4; ++row) {
+            const bool selected = std::find(road.Selected.begin(), road.Selected.end(), row) != road.Selected.end();
+            EXPECT_EQ(AutoPlay.WinningBetRule[static_cast<std::size_t>(seats[row])], selected ? 5 : rules[row]) << names[row];
+        }
+        CloseAutoPlayWindow();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
