@@ -830,6 +830,9 @@ std::int32_t ReadGameFile(const std::string& path)
     for (int s = 1; s <= PlayerSeatCount; ++s) RecomputeGraphHighLow(s);
     FillMovingAverageSeries();       // the graph's marks and average follow the history
     SetMidwayCheckPositions();
+    // The rail stacks stand where the opened game's rail spots say, as start-up puts them.
+    for (int s = 1; s <= PlayerSeatCount; ++s) SetRailStackPositions(s);
+    if (Hooks.DrawTable) Hooks.DrawTable();
     if (Hooks.AfterOpen) Hooks.AfterOpen();
     RefreshAllWindows();
     Game.GameModified = 0;

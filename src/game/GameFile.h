@@ -44,8 +44,13 @@ struct GameFileHooks {
     std::function<bool(std::int32_t seat, const std::string& path)> OpenAutoBets;
     std::function<void(std::int32_t seat)> ClearSeatScript;
 
-    // After the game is in memory: stick calls, working states, payoff increments, the
-    // table picture and every window.
+    // After the game is in memory and its check and rail-stack positions are set: the table
+    // drawn at the opened game's view, colours and seats (its picture with the racks, the
+    // click map, the live layer with its checks) and the status panels placed, as the main
+    // window's first showing draws it. Called by every opening.
+    std::function<void()> DrawTable;
+    // After the game is in memory and drawn, before every window is refreshed: the windows
+    // that follow the opened game (the statistics windows, the open flags).
     std::function<void()> AfterOpen;
 };
 void InstallGameFileHooks(GameFileHooks hooks);

@@ -167,6 +167,7 @@ frmCrapTable::~frmCrapTable()
     InstalledGameFileHooks().SetMainCaption = nullptr;
     InstalledGameFileHooks().CaptureMainWindow = nullptr;
     InstalledGameFileHooks().ApplyMainWindowOptions = nullptr;
+    InstalledGameFileHooks().DrawTable = nullptr;
 }
 
 void frmCrapTable::InstallWindowHooks()
@@ -241,6 +242,11 @@ void frmCrapTable::InstallWindowHooks()
     files.RestoreWindowLayout = [self, others](const GameFileImage& image) {
         if (self) self->PlaceWindowFrom(image.MainWindow);
         if (others) others(image);
+    };
+    // An opened game is laid out and drawn as the window's first showing draws one (fitted
+    // when its "Auto-size/center" is ticked); before that showing, the showing draws it.
+    files.DrawTable = [this] {
+        if (isVisible()) picLayout->ResizeTable();
     };
     files.ApplyMainWindowOptions = [this, self](const GameFileImage& image) {
         mnuAutoSize->setChecked(image.MainWindow.AutoSizeChecked != 0);
