@@ -134,8 +134,21 @@ bool ParseWholeNumber(const std::string& raw, DecimalNumber& number)
 }
 
 TextWidthMeasurer Measurer;
+char DecimalMark = '.';
 
 } // namespace
+
+void InstallUserDecimalMark(char mark) { DecimalMark = mark == ',' ? ',' : '.'; }
+
+char UserDecimalMark() { return DecimalMark; }
+
+std::string DecimalCommasAsPoints(std::string text)
+{
+    if (DecimalMark == ',') std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+Money ConvertTypedToCurrency(const std::string& text) { return ConvertToCurrency(DecimalCommasAsPoints(text)); }
 
 std::string TrimBlanks(const std::string& text)
 {
@@ -267,6 +280,8 @@ bool FilterNumericKey(const NumericBoxState& box, int& key, int decimals, bool a
 
     // 1. Backspace always passes.
     if (key == KeyBackspace) return true;
+    // The user's decimal comma is the point.
+    if (key == ',' && DecimalMark == ',') key = '.';
     // 2. A full box takes nothing more.
     if (box.MaxLength > 0 && static_cast<int>(rest.size()) >= box.MaxLength) return refuse();
     // 3. A leading minus.
@@ -299,7 +314,8 @@ bool NumericTextPasses(const std::string& text, int decimals, bool allowMinus, i
     box.MaxLength = maxLength;
     for (const char c : text) {
         int key = static_cast<unsigned char>(c);
-        if (key == KeyBackspace || !FilterNumericKey(box, key, decimals, allowMinus)) return false;
+        if (key == KeyBackspace || !FilterNumericKey(box, key, decimals, allowMinus) || key != static_cast<unsigned char>(c))
+            return false;
         box.Text += c;
         box.SelStart = static_cast<int>(box.Text.size());
     }

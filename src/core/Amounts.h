@@ -1,6 +1,8 @@
 // The amount and text routines every window uses: typed text to Money, Money to text with
 // digit grouping, the key filter of numeric boxes, the sign colour, and name tidying.
-// Amounts always use '.' as the decimal point and ',' for grouping, whatever the locale.
+// Amounts are shown and written with '.' as the decimal point and ',' for grouping, whatever
+// the locale. What the user types follows the decimal mark of his locale, which the program
+// installs (InstallUserDecimalMark): under a decimal comma a typed ',' is the decimal point.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,17 @@ double LeadingNumber(const std::string& text);
 // (blanks around it, ',' grouping in the whole part, an exponent): anything else, or a value
 // out of Money's range, records the failure under "Currency conversion function" and gives 0.
 Money ConvertToCurrency(const std::string& text);
+
+// The decimal mark of the user's locale, as the program reads it from the window system: ','
+// (de_DE, fr_FR, es_ES, tr_TR, ...) or '.'; any other character is taken as '.'. '.' until one
+// is installed. The engine itself never asks the C library's locale.
+void InstallUserDecimalMark(char mark);
+char UserDecimalMark();
+
+// A text the user typed in a box without the numeric filter, to Money: under a decimal comma
+// every ',' is a decimal point (so "12,5" is 12.5 and "1.250,5", with two points, is no
+// number); otherwise ConvertToCurrency, where ',' groups digits ("1,250" is 1250).
+Money ConvertTypedToCurrency(const std::string& text);
 
 // Money to text: "#,#;-#,#;0" for whole amounts, "#,#.00##;-#,#.00##;0.00" otherwise
 // (1,234 / -1,234 / 0 / 1,234.50 / .50 / -.25 / 1,234.5678).
@@ -57,12 +70,19 @@ struct NumericBoxState {
 inline constexpr int KeyBackspace = 8;
 
 // The key filter of every numeric text box: sets key to 0 when the key is refused (the box
-// then drops it; nothing is ever typed as a NUL). Returns true when the key is accepted.
+// then drops it; nothing is ever typed as a NUL). Returns true when the key is accepted. Under
+// a decimal comma the ',' key is the decimal point: it is judged as '.', and key becomes '.',
+// the character the box takes (the box shows the program's point).
 bool FilterNumericKey(const NumericBoxState& box, int& key, int decimals, bool allowMinus);
 // Whether a whole text may stand in such a box: it could have been typed into the empty box
-// key by key through FilterNumericKey. Every road into a box that is not a key (paste, drop)
-// passes this test; a text that fails it goes in nowhere. maxLength 0 for no limit.
+// key by key through FilterNumericKey, each key standing there as typed (so a ',' never
+// stands in a number box). Every road into a box that is not a key (paste, drop) passes this
+// test, after the box has made each ',' it brings a point under a decimal comma
+// (DecimalCommasAsPoints); a text that fails it goes in nowhere. maxLength 0 for no limit.
 bool NumericTextPasses(const std::string& text, int decimals, bool allowMinus, int maxLength);
+// The text with each ',' made '.' under a decimal comma, unchanged otherwise: what a road into a
+// number box puts there of what it brings.
+std::string DecimalCommasAsPoints(std::string text);
 
 // The text colour of a box by the sign of its leading number: red below 0, blue above,
 // black at 0. As 0xRRGGBB.

@@ -247,8 +247,13 @@ void CloseMessageBoxWith(const std::string& text1, const std::string& text2, int
 {
     Messages.MessageInputText1 = text1;
     Messages.MessageInputText2 = text2;
-    Game.AmountArg = ConvertToCurrency(text1);
-    Messages.MessageInputAmount2 = ConvertToCurrency(text2);
+    // A number box holds the program's point; a box without the filter holds the user's own
+    // notation, with his decimal comma.
+    int decimals = 0;
+    bool allowMinus = false;
+    const auto convert = InputFilterOf(Messages.MessageFlags, decimals, allowMinus) ? ConvertToCurrency : ConvertTypedToCurrency;
+    Game.AmountArg = convert(text1);
+    Messages.MessageInputAmount2 = convert(text2);
     if (Messages.MessageFlags & MbPlayerList) Game.AmountArg = Dollars(listChoice > 0 ? listChoice : 0);
     Game.AutoBetRunStartTime = SecondsSinceMidnight() - 0.6;
     ResetPresets();

@@ -29,6 +29,7 @@
 #include "platform/Printer.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "ui/ModalWait.h"
+#include "ui/TextBoxes.h"
 
 QString ToQt(const std::string& text)
 {
@@ -245,6 +246,9 @@ void InstallQtPlatform()
     });
 
     InstallSystemQuestion(AskStandardYesNo);
+
+    // What the user types follows his locale: its decimal comma is the point of every amount.
+    InstallUserDecimalMarkOfLocale();
 
     InstallDateTimeForms({[](int year, int month, int day) { return LocaleShortDate(QLocale(), year, month, day); },
                           [](int hour, int minute, int second) { return LocaleLongTime(QLocale(), hour, minute, second); }});

@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QValidator>
+
+#include <algorithm>
 
 #include "core/Amounts.h"
 
@@ -17,23 +20,31 @@ constexpr int NoMaxLength = 32767;
 class RuleFilter : public QValidator {
 public:
     // Takes over the box's maximum length as its limit.
-    RuleFilter(QLineEdit* box, TextRule rule)
-        : QValidator(box), box_(box), rule_(std::move(rule)), limit_(box->maxLength() < NoMaxLength ? box->maxLength() : 0)
+    RuleFilter(QLineEdit* box, TextRule rule, BoxHolds holds)
+        : QValidator(box), box_(box), rule_(std::move(rule)), holds_(holds),
+          limit_(box->maxLength() < NoMaxLength ? box->maxLength() : 0), shown_(box->text())
     {
         setObjectName(Name());
         box->setMaxLength(NoMaxLength);
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
     }
     static QString Name() { return QStringLiteral("kolvarinTextRule"); }
-    void Set(TextRule rule) { rule_ = std::move(rule); }
+    void Set(TextRule rule, BoxHolds holds)
+    {
+        rule_ = std::move(rule);
+        holds_ = holds;
+    }
     int Limit() const { return limit_; }
     void SetLimit(int limit) { limit_ = limit > 0 && limit < NoMaxLength ? limit : 0; }
 
-    // The box asks before every change, with the whole text the change would make. An
-    // unmodified box holds the program's own text (or has been undone back to it), which is
-    // not judged.
+    // The box asks before every change, with the whole text the change would make; a number box
+    // then holds what the change brings with the program's points for the user's decimal
+    // commas. An unmodified box holds the program's own text (or has been undone back to it),
+    // which is not judged.
     State validate(QString& input, int&) const override
     {
         if (!box_->isModified() || !rule_) return Acceptable;
+        if (holds_ == BoxHolds::Number) input = PointsForCommasBrought(input);
         if (limit_ > 0 && input.size() > limit_) return Invalid;
         return rule_(input) ? Acceptable : Invalid;
     }
@@ -51,9 +62,26 @@ protected:
     }
 
 private:
+    // The text with each ',' of what the change brings (between the part of the text shown
+    // before that it keeps in front and the part it keeps behind) made a point under a decimal
+    // comma. A ',' of the program's own text stays, and the rule judges it.
+    QString PointsForCommasBrought(const QString& text) const
+    {
+        if (UserDecimalMark() != ',') return text;
+        const qsizetype shortest = std::min(text.size(), shown_.size());
+        qsizetype front = 0;
+        while (front < shortest && text[front] == shown_[front]) ++front;
+        qsizetype back = 0;
+        while (back < shortest - front && text[text.size() - 1 - back] == shown_[shown_.size() - 1 - back]) ++back;
+        const QString brought = QString::fromStdString(DecimalCommasAsPoints(text.mid(front, text.size() - back - front).toStdString()));
+        return text.left(front) + brought + text.right(back);
+    }
+
     QLineEdit* box_;
     TextRule rule_;
+    BoxHolds holds_;
     int limit_;
+    QString shown_;   // the box's text before the change being judged
 };
 
 RuleFilter* RuleOf(const QLineEdit* box)
@@ -109,10 +137,10 @@ protected:
         }
         // The box's commands and the keys the rule keeps out (Ctrl, Alt held) are not typing.
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        const QString typed = key->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;   // caret movement and the like
-        int code = typed.at(0).unicode();
-        return !FilterNumericKey(StateOf(box_), code, decimals_, allowMinus_);
+        int code = NumericKeyCharacter(key);
+        if (code == 0) return false;   // caret movement and the like
+        if (!FilterNumericKey(StateOf(box_), code, decimals_, allowMinus_)) return true;
+        return TypeFilteredCharacter(box_, key, code);
     }
 
 private:
@@ -123,7 +151,7 @@ private:
 
 } // namespace
 
-void SetTextRule(QLineEdit* box, TextRule rule)
+void SetTextRule(QLineEdit* box, TextRule rule, BoxHolds holds)
 {
     if (!box) return;
     RuleFilter* filter = RuleOf(box);
@@ -138,10 +166,10 @@ void SetTextRule(QLineEdit* box, TextRule rule)
         return;
     }
     if (filter) {
-        filter->Set(std::move(rule));
+        filter->Set(std::move(rule), holds);
         return;
     }
-    filter = new RuleFilter(box, std::move(rule));
+    filter = new RuleFilter(box, std::move(rule), holds);
     box->setValidator(filter);
     box->installEventFilter(filter);
 }
@@ -184,8 +212,28 @@ void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus)
     }
     // The rule first, so that the key filter sees each key before it.
     filter = new NumericKeyFilter(box, decimals, allowMinus);
-    SetTextRule(box, [filter](const QString& text) { return filter->Passes(text); });
+    SetTextRule(box, [filter](const QString& text) { return filter->Passes(text); }, BoxHolds::Number);
     box->installEventFilter(filter);
+}
+
+int NumericKeyCharacter(const QKeyEvent* key)
+{
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint()) return 0;
+    if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) return '.';
+    return typed.at(0).unicode();
+}
+
+bool TypeFilteredCharacter(QLineEdit* box, const QKeyEvent* key, int filtered)
+{
+    if (filtered <= 0 || (!key->text().isEmpty() && key->text().at(0).unicode() == filtered)) return false;
+    box->insert(QString(QChar(filtered)));
+    return true;
+}
+
+void InstallUserDecimalMarkOfLocale()
+{
+    InstallUserDecimalMark(QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.');
 }
 
 void ColorTextBoxBySign(QLineEdit* box)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 // The one filter of a box, on every road into it: typing, Ctrl+V, Shift+Insert, the context
@@ -16,9 +17,12 @@ class QLineEdit;
 // when the text they would make breaks the rule (nothing of a refused paste goes in). A key
 // typed with Alt or Ctrl held is a command of the box or the window, or nothing: never text.
 // The program's own setText is not judged. Calling it again changes the rule; an empty rule
-// removes the filter.
+// removes the filter. A box that holds a number shows the program's decimal point: under the
+// user's decimal comma each ',' that a road brings into it (a paste, a drop) becomes '.'
+// before the rule judges the text, and the box then holds that.
 using TextRule = std::function<bool(const QString& text)>;
-void SetTextRule(QLineEdit* box, TextRule rule);
+enum class BoxHolds { Text, Number };
+void SetTextRule(QLineEdit* box, TextRule rule, BoxHolds holds = BoxHolds::Text);
 
 // The length limit of a box, 0 for none. A box with a rule holds its limit in the rule, and a
 // text longer than it is refused whole on every road, as any text the rule refuses: the box
@@ -31,8 +35,21 @@ int TextLimit(const QLineEdit* box);
 
 // The numeric filter: each key typed passes FilterNumericKey and every whole text
 // NumericTextPasses, with the box's length limit. Calling it again changes the decimals and
-// the minus; decimals < 0 removes the filter.
+// the minus; decimals < 0 removes the filter. The keypad's decimal key and, under the user's
+// decimal comma, the ',' key type the point.
 void SetNumericKeyFilter(QLineEdit* box, int decimals, bool allowMinus);
+
+// The character a key types into a number box, for FilterNumericKey: the keypad's decimal key
+// is the point whatever character the keyboard layout gives it (KP_Decimal '.', KP_Separator
+// ','); 0 when the key types no printable character.
+int NumericKeyCharacter(const QKeyEvent* key);
+// Types the character FilterNumericKey made of the key (a ',' or the keypad's key become '.')
+// when it is not the key's own text, and says so: the caller then drops the key.
+bool TypeFilteredCharacter(QLineEdit* box, const QKeyEvent* key, int filtered);
+
+// The decimal mark of the user's locale (QLocale's, as the desktop session names it: LC_ALL,
+// LC_NUMERIC, LANG), installed for the engine's typed amounts.
+void InstallUserDecimalMarkOfLocale();
 
 // Red below 0, blue above, black at 0, by the box's leading number.
 void ColorTextBoxBySign(QLineEdit* box);

@@ -190,6 +190,50 @@ TEST(TextRoutines, AWholeTextPassesWhenEachOfItsKeysWould)
         EXPECT_EQ(NumericTextPasses(row.Text, row.Decimals, row.AllowMinus, row.MaxLength), row.Passes) << row.Text;
 }
 
+// Under the user's decimal comma, which the program installs, the ',' key is the decimal point
+// of a number box (the box takes '.') and a box without the filter reads ',' as the point; under
+// '.' a ',' is digit grouping. Texts in a number box never hold a ','.
+TEST(TextRoutines, TheUsersDecimalMark)
+{
+    struct Restore {
+        ~Restore() { InstallUserDecimalMark('.'); }
+    } restore;
+    const struct {
+        char Mark;
+        const char* Typed;
+        Money Read;          // ConvertTypedToCurrency
+        bool CommaKey;       // the ',' key after "12" in a 2-decimal box
+    } rows[] = {
+        {',', "12,5", 125000, true},
+        {',', "0,75", 7500, true},
+        {',', "1,250", 12500, true},
+        {',', "-0,5", -5000, true},
+        {',', "12.5", 125000, true},      // the program's point still reads
+        {',', "1.250,5", 0, true},        // two points: no number
+        {'.', "12,5", Dollars(125), false},
+        {'.', "1,250", Dollars(1250), false},
+        {'.', "0,75", 0, false},          // Val reads 0
+        {'.', "1,250.5", 12505000, false},
+        {'x', "1,250", Dollars(1250), false},   // an unknown mark is the point
+    };
+    for (const auto& row : rows) {
+        ResetAllState();
+        InstallUserDecimalMark(row.Mark);
+        EXPECT_EQ(ConvertTypedToCurrency(row.Typed), row.Read) << row.Mark << " " << row.Typed;
+        NumericBoxState box{"12", 2, 0, 0};
+        int key = ',';
+        EXPECT_EQ(FilterNumericKey(box, key, 2, false), row.CommaKey) << row.Mark;
+        EXPECT_EQ(key, row.CommaKey ? '.' : 0) << row.Mark;
+        EXPECT_FALSE(NumericTextPasses("12,5", 2, false, 0)) << row.Mark;
+        EXPECT_TRUE(NumericTextPasses("12.5", 2, false, 0)) << row.Mark;
+    }
+    InstallUserDecimalMark(',');
+    NumericBoxState full{"12.5", 4, 0, 0};
+    int key = ',';
+    EXPECT_FALSE(FilterNumericKey(full, key, 2, false));   // a second point
+    EXPECT_EQ(DecimalCommasAsPoints("1,5,"), "1.5.");
+}
+
 TEST(TextRoutines, ColorBySign)
 {
     EXPECT_EQ(ColorTextBySign("-3"), SignColorNegative);

@@ -38,10 +38,19 @@ std::string CLibraryWritesTwoAndAHalf()
     return buffer;
 }
 
+bool UsersLocaleHasDecimalComma()
+{
+    const char* named = std::getenv("LC_ALL");
+    if (named == nullptr) return false;
+    for (const char* name : DecimalCommaLocaleNames)
+        if (std::string(named) == name) return true;
+    return false;
+}
+
 ::testing::AssertionResult RunsUnderTheUsersLocale()
 {
     const char* named = std::getenv("LC_ALL");
-    if (named == nullptr || std::string(named) != DecimalCommaLocaleName) return ::testing::AssertionSuccess();
+    if (!UsersLocaleHasDecimalComma()) return ::testing::AssertionSuccess();
     const std::string written = CLibraryWritesTwoAndAHalf();
     if (written == "2,5") return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "LC_ALL names " << named << ", but the C library writes 2.5 as " << written

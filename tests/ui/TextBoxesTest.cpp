@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "rules/RulesState.h"
 #include "platform/Platform.h"
 #include "support/LongNames.h"
+#include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/TextBoxes.h"
@@ -295,6 +297,20 @@ std::vector<BoxCase> FilteredBoxes::Boxes()
                         return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
                     },
                     false});
+    rows.push_back({"Payoffs: a Field pays cell",
+                    [this] {
+                        auto* p = OpenConfigure<PayoffsPage>(PagePayoffs);
+                        const PayoffGridGeometry& g = p->Geometry();
+                        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, QPoint(g.L3 + 10, g.T + 3));
+                        EXPECT_EQ(p->Editor().Column(), PayoffColumn::FieldPays);
+                        return p->txtPayoffs;
+                    },
+                    "-1.5",
+                    {{"1.234", "1.23"}, {"123456", "12345"}, {"1-2", "12"}},
+                    [this](const QString& shown) {
+                        return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
+                    },
+                    false});
     rows.push_back({"Bankroll: the ATM amount", [this] { return OpenConfigure<BankrollPage>(PageBankroll)->txtAddSub; },
                     "100", SevenCharacterMoney(), HoldsMoney(Rules.AtmAmount)});
     rows.push_back({"Bankroll: a new session's starting bankroll",
@@ -513,6 +529,140 @@ TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
                 }
             }
         }
+        CloseAll();
+    }
+}
+
+// The file dialog's name box holds a name, not a number.
+bool HoldsNumbers(const BoxCase& row) { return std::string(row.Name).rfind("File dialog", 0) != 0; }
+
+// The keypad's decimal key as the keyboard layout gives it: KP_Decimal, a '.', or KP_Separator,
+// a ',' (the German and French layouts).
+void PressKeypadDecimal(QLineEdit* box, QChar yields)
+{
+    QTest::keyClick(box, yields == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_Period, Qt::KeypadModifier);
+    QApplication::processEvents();
+}
+
+// The ',' typed or put into a number box by any road is the decimal point under a decimal-comma
+// locale, as '.' is, and the box shows the program's '.'; under C it is digit grouping, which a
+// number box does not take: typed, it is left out (1,250 is 1250); pasted, the text goes in
+// nowhere. The keypad's decimal key is the point under every locale, whatever character it
+// yields, and digits typed with Shift (as a French keyboard types them) are digits. Each entry
+// leaves the box as the text the user meant, put in by the same road, does; and the program
+// holds what the box shows.
+TEST_F(FilteredBoxes, TheDecimalKeysUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    const bool comma = UsersLocaleHasDecimalComma();
+    struct Entry {
+        std::string Name;
+        std::function<void(QLineEdit*)> Put, Meant;
+    };
+    auto typed = [](const char* text) { return [text](QLineEdit* box) { Deliver(box, Road::Typing, QString::fromLatin1(text)); }; };
+    // A French keyboard types its digits with Shift, its ',' without.
+    auto shiftedDigits = [](const char* text) {
+        return [text](QLineEdit* box) {
+            for (const char* c = text; *c != 0; ++c) {
+                if (*c >= '0' && *c <= '9') QTest::keyClick(box, static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')), Qt::ShiftModifier);
+                else QTest::keyClick(box, *c);
+            }
+            QApplication::processEvents();
+        };
+    };
+    auto keypad = [](QChar yields) {
+        return [yields](QLineEdit* box) {
+            Deliver(box, Road::Typing, QStringLiteral("12"));
+            PressKeypadDecimal(box, yields);
+            Deliver(box, Road::Typing, QStringLiteral("5"));
+        };
+    };
+    for (const BoxCase& row : Boxes()) {
+        if (!HoldsNumbers(row)) continue;
+        SCOPED_TRACE(row.Name);
+        QLineEdit* box = row.Open();
+        ASSERT_NE(box, nullptr) << row.Name;
+        std::vector<Entry> entries = {
+            {"typed 12,5", typed("12,5"), typed(comma ? "12.5" : "125")},
+            {"typed 0,75", typed("0,75"), typed(comma ? "0.75" : "075")},
+            {"typed 1,250", typed("1,250"), typed(comma ? "1.250" : "1250")},
+            {"typed 12,5 on a keyboard that gives its digits with Shift", shiftedDigits("12,5"), typed(comma ? "12.5" : "125")},
+            {"the keypad's decimal key giving ','", keypad(QLatin1Char(',')), typed("12.5")},
+            {"the keypad's decimal key giving '.'", keypad(QLatin1Char('.')), typed("12.5")},
+        };
+        for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MiddleClick, Road::ContextMenu, Road::Drop}) {
+            if ((road == Road::ContextMenu && !row.ContextMenu) ||
+                (!row.KeysOfItsOwn && (road == Road::CtrlV || road == Road::ShiftInsert)))
+                continue;
+            entries.push_back({std::string(RoadNames[static_cast<int>(road)]) + " 12,5",
+                               [road](QLineEdit* b) { Deliver(b, road, QStringLiteral("12,5")); },
+                               [road, comma](QLineEdit* b) {
+                                   if (comma) Deliver(b, road, QStringLiteral("12.5"));
+                               }});
+        }
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.Name);
+            auto from = [&](const std::function<void(QLineEdit*)>& put) {
+                box->setFocus();
+                QApplication::processEvents();
+                box->setText(QString::fromStdString(row.Start));
+                put(box);
+                return box->text().toStdString();
+            };
+            const std::string meant = from(entry.Meant);
+            EXPECT_EQ(from(entry.Put), meant) << row.Name << ", " << entry.Name;
+            if (row.Holds) {
+                EXPECT_TRUE(row.Holds(box->text())) << "the program holds another value than " << box->text().toStdString();
+            }
+        }
+        CloseAll();
+    }
+}
+
+// The amounts the users met, typed key by key into their windows' boxes (or pasted): what the
+// program then holds is the amount typed, never ten times it (under C, where ',' groups, a
+// typed ',' is left out and a pasted one keeps the text out).
+TEST_F(FilteredBoxes, TheAmountTypedIsTheAmountHeldUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    const bool comma = UsersLocaleHasDecimalComma();
+    auto pressReturn = [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); };
+    auto fieldPays = [this] {
+        const PayoffRecord* r = static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Record();
+        return r->ToFlag == 0 ? r->Pays + r->PaysTo : r->Pays;
+    };
+    auto autoPlayAmount = [] { return Rules.SettleAmounts[SettleRowIndex(2, 4)]; };
+    const struct {
+        const char* Box;   // the row of the table of boxes
+        const char* Typed;
+        Road Way;
+        std::function<void(QLineEdit*)> Enter;   // what the user does after typing
+        std::function<Money()> Held;
+        Money WithComma, UnderC;
+    } rows[] = {
+        {"Bets: maximum bet", "2000,5", Road::Typing, {}, [] { return Rules.MaxBet; }, 20005000, Dollars(20005)},
+        {"Bets: odds allowed on 6 and 8", "2,5", Road::Typing, {}, [] { return Rules.OddsAllowed68; }, 25000, Dollars(25)},
+        {"Payoffs: a Field pays cell", "1,5", Road::Typing, pressReturn, fieldPays, 15000, Dollars(15)},
+        {"Auto-Play: an amount box", "12,5", Road::Typing, {}, autoPlayAmount, 125000, Dollars(125)},
+        // Pasted under C, the text goes in nowhere: the box keeps its 0.
+        {"Auto-Play: an amount box", "12,5", Road::CtrlV, {}, autoPlayAmount, 125000, 0},
+        // With a table unit of 50 cents, which the bet rules keep to.
+        {"Main window: the key-in box", "12,5", Road::Typing, pressReturn, [] { return Game.BetAmounts[SeatSlotIndex(1, 43)]; },
+         125000, Dollars(125)},
+    };
+    const std::vector<BoxCase> boxes = Boxes();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Box << ", typed " << row.Typed);
+        const auto found = std::find_if(boxes.begin(), boxes.end(), [&](const BoxCase& b) { return row.Box == std::string(b.Name); });
+        ASSERT_NE(found, boxes.end());
+        Game.CheckDenominations[1] = 5000;
+        QLineEdit* box = found->Open();
+        box->setFocus();
+        box->selectAll();
+        Deliver(box, row.Way, QString::fromLatin1(row.Typed));
+        if (row.Enter) row.Enter(box);
+        QApplication::processEvents();
+        EXPECT_EQ(row.Held(), comma ? row.WithComma : row.UnderC) << "the box shows " << box->text().toStdString();
         CloseAll();
     }
 }

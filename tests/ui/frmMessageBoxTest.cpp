@@ -1,5 +1,7 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -10,6 +12,8 @@
 
 #include "core/CoreState.h"
 #include "core/GameState.h"
+#include "core/MessageBox.h"
+#include "dice/DiceState.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
 #include "platform/Platform.h"
@@ -18,6 +22,7 @@
 #include "support/ProcessLocale.h"
 #include "support/RecordingPrinter.h"
 #include "ui/main/frmMessageBox.h"
+#include "ui/stats/frmBankroll.h"
 
 namespace {
 
@@ -273,6 +278,79 @@ TEST_F(frmMessageBoxTest, ABuyInOfCentsUnderTheUsersLocale)
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(Messages.MessageInputText1, "0.75");
     EXPECT_EQ(Game.Bankroll[6], 7500);
+}
+
+// Every prompt reads the amount as the user types it, through the keys of its box: with a
+// decimal comma "250,5" is two hundred fifty and a half, in a money box, a number box and a
+// box without the numeric filter alike; under C a ',' groups digits ("1,250" is 1250) and a
+// number box leaves it out. Each row answers its prompts (a question Yes, a name "Eve") and
+// types the amount; what the program then holds is the amount typed.
+TEST_F(frmMessageBoxTest, ThePromptsReadTheAmountTypedUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    const bool comma = UsersLocaleHasDecimalComma();
+    InstallMessageBoxPresenter();
+    frmBankroll* bankroll = nullptr;
+    auto averageRolls = [] { return static_cast<Money>(Stats.MovingAverageRolls); };
+    auto askAmount = [](std::int32_t flags) {
+        return [flags] { AskUser("How much?", "Amount", 0, flags); };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Ask;
+        const char* Typed;
+        std::function<Money()> Held;
+        Money WithComma, UnderC;
+    } rows[] = {
+        {"a buy-in", [] { AddPlayerAtSeat(6); }, "250,5", [] { return Game.Bankroll[6]; }, 2505000, Dollars(2505)},
+        {"a buy-in", [] { AddPlayerAtSeat(6); }, "12,50", [] { return Game.Bankroll[6]; }, 125000, Dollars(1250)},
+        {"the Auto-Roll delay", [&] { bankroll->mnuSetTimeDelay->trigger(); }, "0,5", [] { return Dice.AutoRollDelay; }, 5000,
+         Dollars(5)},
+        {"the moving average, a box without the filter", [&] { bankroll->mnuSetAverage->trigger(); }, "12,5", averageRolls,
+         12, 125},
+        {"the moving average, a box without the filter", [&] { bankroll->mnuSetAverage->trigger(); }, "1,250", averageRolls,
+         1, 525},
+        {"a number box", askAmount(MbOk | MbNumericInput | MbOneInput), "-0,75", [] { return Game.AmountArg; }, -7500,
+         -Dollars(75)},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "1,250", [] { return Game.AmountArg; }, 12500,
+         Dollars(1250)},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "0,75", [] { return Game.AmountArg; }, 7500, 0},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "12.5", [] { return Game.AmountArg; }, 125000, 125000},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "1.250,5", [] { return Game.AmountArg; }, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Name << ", typed " << row.Typed);
+        ResetAllState();
+        Core.SnapMouse = FlagOff;
+        bankroll = new frmBankroll();
+        bankroll->show();
+        const QString typed = QString::fromLatin1(row.Typed);
+        int amounts = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) {
+                    if (box->cmdButton[ButtonYes]->isVisible()) return box->PressButton(ButtonYes);
+                    box->txtInput[0]->setFocus();
+                    box->txtInput[0]->selectAll();
+                    if (Messages.MessageTitle == "Add New Player") {
+                        QTest::keyClicks(box->txtInput[0], QStringLiteral("Eve"));
+                    } else {
+                        QTest::keyClicks(box->txtInput[0], typed);
+                        ++amounts;
+                    }
+                    box->PressButton(ButtonOk);
+                }
+        });
+        answer.start(20);
+        row.Ask();
+        answer.stop();
+        EXPECT_EQ(amounts, 1);
+        EXPECT_EQ(row.Held(), comma ? row.WithComma : row.UnderC);
+        bankroll->close();
+        delete bankroll;
+    }
+    InstallMessagePresenter(nullptr);
 }
 
 } // namespace

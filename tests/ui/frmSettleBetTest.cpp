@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -157,6 +158,25 @@ TEST_F(frmSettleBetTest, AmountsKeepTheirCentsUnderTheUsersLocale)
     EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 0)], Dollars(12) + 5000);
     EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 1)], 7500);
     EXPECT_EQ(cents.name().toStdString(), "#0000ff");
+}
+
+// The two amounts read as the user types them, keys through the boxes: under a decimal-comma
+// locale "2,5" is two and a half (never 25), under C the ',' is left out of a number box.
+TEST_F(frmSettleBetTest, TypedAmountsUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    const bool comma = UsersLocaleHasDecimalComma();
+    WhenShown([](frmSettleBet& d) {
+        for (int box : {5, 6}) {
+            d.txtModifyAmount[box]->setFocus();
+            d.txtModifyAmount[box]->selectAll();
+            QTest::keyClicks(d.txtModifyAmount[box], box == 5 ? QStringLiteral("2,5") : QStringLiteral("0,75"));
+        }
+        d.cmdHandle[0]->click();
+    });
+    WinField();
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 0)], comma ? 25000 : Dollars(25));
+    EXPECT_EQ(Rules.SettleAmounts[SettleRowIndex(1, 1)], comma ? 7500 : Dollars(75));
 }
 
 }  // namespace

@@ -161,7 +161,9 @@ PayoffsPage::PayoffsPage(frmConfigure* dialog) : ConfigPage(dialog, PagePayoffs)
     txtPayoffs->hide();
     txtPayoffs->installEventFilter(this);
     // After the page's own key handling is installed, so that it sees the keys after the rule.
-    SetTextRule(txtPayoffs, [this](const QString& text) { return PayoffEditorTextPasses(editor_, text.toStdString()); });
+    SetTextRule(
+        txtPayoffs, [this](const QString& text) { return PayoffEditorTextPasses(editor_, text.toStdString()); },
+        BoxHolds::Number);
     connect(txtPayoffs, &QLineEdit::textChanged, this, [this](const QString& text) {
         editor_.Text = text.toStdString();
         QPalette p = txtPayoffs->palette();
@@ -332,7 +334,8 @@ bool PayoffsPage::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Backtab: return false;                                // the dialog's keys
         default:
             if (key->text().isEmpty()) return false;
-            code = key->text().at(0).unicode();
+            code = NumericKeyCharacter(key);   // the keypad's decimal key is the point
+            if (code == 0) code = key->text().at(0).unicode();
             break;
         }
         const int selStart = txtPayoffs->hasSelectedText() ? txtPayoffs->selectionStart() : txtPayoffs->cursorPosition();
@@ -344,7 +347,7 @@ bool PayoffsPage::eventFilter(QObject* watched, QEvent* event)
             ShowEditor();
             if (code == 13) txtPayoffs->selectAll();
         }
-        return accepted == 0;
+        return accepted == 0 || TypeFilteredCharacter(txtPayoffs, key, accepted);
     }
     case QEvent::FocusIn:
         QTimer::singleShot(0, txtPayoffs, [box = txtPayoffs] { box->selectAll(); });

@@ -143,9 +143,12 @@ ProbabilityPage::ProbabilityPage(frmConfigure* dialog) : ConfigPage(dialog, Page
     txtPercent->setGeometry(0, 0, cellWidth_ - 36, cellHeight_ - 3);
     SetNumericKeyFilter(txtPercent, 3, true);
     // A locked cell takes no text by any road.
-    SetTextRule(txtPercent, [this](const QString& text) {
-        return !EditorLocked() && NumericTextPasses(text.toStdString(), 3, true, TextLimit(txtPercent));
-    });
+    SetTextRule(
+        txtPercent,
+        [this](const QString& text) {
+            return !EditorLocked() && NumericTextPasses(text.toStdString(), 3, true, TextLimit(txtPercent));
+        },
+        BoxHolds::Number);
     txtPercent->installEventFilter(this);   // after the key filter, so it sees the keys first
     connect(txtPercent, &QLineEdit::textChanged, this, [this] { ColorTextBoxBySign(txtPercent); });
 

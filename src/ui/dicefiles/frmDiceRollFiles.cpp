@@ -222,10 +222,13 @@ void frmDiceRollFiles::CreateControls()
     SetNumericKeyFilter(txtNextRollNum, 0, false);
     // As its keys: nothing goes in by any road while no dice roll file is open or automatic
     // play runs (a key asks to stop it; a paste or a drop only fails).
-    SetTextRule(txtNextRollNum, [this](const QString& text) {
-        return DiceRollFileIsOpen() && Game.AutoRollActive == 0 && Game.AutoBettingRunning == 0 &&
-               NumericTextPasses(text.toStdString(), 0, false, TextLimit(txtNextRollNum));
-    });
+    SetTextRule(
+        txtNextRollNum,
+        [this](const QString& text) {
+            return DiceRollFileIsOpen() && Game.AutoRollActive == 0 && Game.AutoBettingRunning == 0 &&
+                   NumericTextPasses(text.toStdString(), 0, false, TextLimit(txtNextRollNum));
+        },
+        BoxHolds::Number);
 
     // Recorder.
     FrameRecorder = Panel(c, QStringLiteral("Recorder status during game play"), 4320, 1680, 5052, 852);

@@ -57,10 +57,13 @@ KeyInBox::KeyInBox(frmCrapTable* owner) : QLineEdit(owner), owner_(owner)
     });
     // The roads into the box that are not its keys (its menu's Paste, the middle click, a
     // drop) pass the filter of its keys, on the whole text they would make.
-    SetTextRule(this, [](const QString& text) {
-        const bool isRegister = TableInput.EnterBetTag > 99;
-        return NumericTextPasses(text.toStdString(), isRegister ? 4 : 2, isRegister, 0);
-    });
+    SetTextRule(
+        this,
+        [](const QString& text) {
+            const bool isRegister = TableInput.EnterBetTag > 99;
+            return NumericTextPasses(text.toStdString(), isRegister ? 4 : 2, isRegister, 0);
+        },
+        BoxHolds::Number);
     installEventFilter(this);
 }
 
@@ -80,9 +83,14 @@ void KeyInBox::keyPressEvent(QKeyEvent* event)
 {
     const std::int32_t key = VirtualKeyOf(event);
     const std::int32_t mods = ModifierValueOf(event->modifiers());
-    const bool editing = key == VkF1 || (mods == 0 && ((key >= Vk0 && key <= Vk9 && !event->text().isEmpty() &&
-                                                         event->text()[0].isDigit()) ||
-                                                        key == 190 || key == VkBack));
+    // The keys that type an amount stay with the box, with the Shift that some keyboard layouts
+    // need for them (a French keyboard types its digits with Shift): the digits, '.', the
+    // keypad's decimal key, and ',', which under the user's decimal comma is the point and
+    // under any other locale digit grouping, which the box leaves out as every number box does
+    // (so 1,250 is 1250, and no ',' commits a part of the amount).
+    const int typed = NumericKeyCharacter(event);
+    const bool amountKey = (typed >= '0' && typed <= '9') || typed == '.' || typed == ',';
+    const bool editing = key == VkF1 || ((mods & ~ModShift) == 0 && amountKey) || (mods == 0 && key == VkBack);
     if (editing) {
         if (key == VkBack) QLineEdit::keyPressEvent(event);
         else if (key == VkF1) ShowHelpTopic(owner_->HelpContextId);
@@ -108,8 +116,8 @@ void KeyInBox::TypeCharacter(QKeyEvent* event)
     state.Text = text().toStdString();
     state.SelStart = hasSelectedText() ? selectionStart() : cursorPosition();
     state.SelLength = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-    int character = event->text()[0].unicode();
-    if (!FilterNumericKey(state, character, isRegister ? 4 : 2, isRegister)) return;
+    int character = NumericKeyCharacter(event);
+    if (character == 0 || !FilterNumericKey(state, character, isRegister ? 4 : 2, isRegister)) return;
     insert(QString(QChar(character)));
 }
 
