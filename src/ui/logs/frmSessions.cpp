@@ -722,8 +722,10 @@ void frmSessions::Find(std::int32_t direction)
     std::int32_t mask = 0;
     for (int i = 0; i < 3; ++i)
         if (chkInclude[At(i)]->isChecked()) mask |= 1 << i;
-    const std::int32_t s = FindSession(ShownLogPath(), Sessions.SessionsFirstRow, direction, cmbStat->currentIndex(),
-                                       LeadingNumber(FindText), mask, Sessions.BreakPointLow, Sessions.BreakPointHigh);
+    // The value as the user wrote it in the plain input box, with his decimal comma.
+    const double value = LeadingNumber(DecimalCommasAsPoints(FindText));
+    const std::int32_t s = FindSession(ShownLogPath(), Sessions.SessionsFirstRow, direction, cmbStat->currentIndex(), value,
+                                       mask, Sessions.BreakPointLow, Sessions.BreakPointHigh);
     if (s == 0) {
         AskUser("Value not found.", "Search Results", 302, 1);
         return;

@@ -315,6 +315,18 @@ TEST_F(LogsWindows, FindMovesTheFoundSessionToTheTopOfTheDataView)
     EXPECT_EQ(Box.Shown.back().Text, "Value not found.");
 }
 
+// Find's plain input box has no numeric filter: the value is read as the user wrote it, with
+// his decimal comma ("12,5" finds twelve and a half, not 12); under C Val reads "12,5" as 12.
+TEST_F(LogsWindows, FindReadsTheValueTypedUnderTheUsersLocale)
+{
+    ASSERT_TRUE(RunsUnderTheUsersLocale());
+    WriteLog(Sessions.SessionsLogPaths[1], {125, 12.5, 12});
+    frmSessions* w = OpenSessions();
+    InstallPlainInputBox([](const std::string&, const std::string&, const std::string&) { return std::string("12,5"); });
+    w->mnuFind_Click();
+    EXPECT_EQ(Sessions.SessionsFirstRow, UsersLocaleHasDecimalComma() ? 2 : 3);
+}
+
 TEST_F(LogsWindows, NewAsksBeforeAnyLogIsEmptied)
 {
     const std::string defaultLog = Sessions.SessionsLogPaths[1];
