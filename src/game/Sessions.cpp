@@ -265,7 +265,7 @@ std::vector<std::string> StartNewSession(std::int32_t preserveStats, std::int32_
             // Hyper-Drive shows no box: the offered amount is taken, as it is when the box is
             // closed without OK.
             if (Game.HyperDriveActive == 0) {
-                Messages.PresetText1 = FormatNumberWithCommas(Configure.BankrollInitAmount[k]);
+                Messages.PresetText1 = PlainMoneyText(Configure.BankrollInitAmount[k]);
                 if (AskUser("Enter " + Game.PlayerNames[At(seat)] + "'s beginning bankroll:",
                             "Beginning Bankroll", 310, 97) == AnswerOk) Configure.BankrollInitAmount[k] = Game.AmountArg;
             }

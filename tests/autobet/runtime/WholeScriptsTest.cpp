@@ -274,12 +274,16 @@ namespace {
 TEST_F(SessionsLogFile, TheBankrollPromptTakesTheTypedAmountOrKeepsTheOffer)
 {
     Configure.BankrollInitMode[2] = 1;
-    Configure.BankrollInitAmount[2] = Dollars(200);
+    Configure.BankrollInitAmount[2] = Dollars(2500) + 5000;
     Box.Answer(AnswerOk, "", Dollars(350));
     StartNewSession(-1, 0, -1, 2);
     ASSERT_EQ(Box.Shown.size(), 1u);
     EXPECT_EQ(Box.Shown[0].Text, "Enter Cy's beginning bankroll:");
     EXPECT_EQ(Box.Shown[0].Title, "Beginning Bankroll");
+    // The number box offers the amount as it can hold it and as every number box shows it: no
+    // grouping ',' (which the box's own keys could not keep, and a decimal-comma reader would
+    // read as the point).
+    EXPECT_EQ(Box.Shown[0].Preset1, "2500.5");
     EXPECT_EQ(Game.Bankroll[3], Dollars(350));
     // In Hyper-Drive nothing is asked and the amount offered is taken.
     Game.HyperDriveActive = -1;
