@@ -155,7 +155,7 @@ void SetSettleUnits(const std::vector<SeatIndex>& seats, int row, std::int32_t u
 
 void SetSettleAmount(const std::vector<SeatIndex>& seats, int row, Money amount)
 {
-    for (SeatIndex seat : seats) Rules.SettleAmounts[Ix(SettleRowIndex(seat, row))] = amount;
+    for (SeatIndex seat : seats) Rules.SettleAmounts[Ix(SettleRowIndex(seat, row))] = SettleAmountInRange(amount);
 }
 
 void SetComeOutWorking(const std::vector<SeatIndex>& seats, const std::vector<BetSlot>& slots, std::int32_t value)

@@ -588,7 +588,7 @@ struct GameFileTransfer {
                 std::int32_t& op = g.SettleOperators[SeatSlotIndex(s, r)];
                 if (op < 0 || op > 3) op = 0;
                 Money& amount = g.SettleAmounts[SeatSlotIndex(s, r)];
-                if (amount < 0) amount = 0;
+                amount = SettleAmountInRange(amount);
                 Money& unit = g.SettleUnits[SeatSlotIndex(s, r)];
                 unit = SettleUnitsOfFile(unit, r);
             }

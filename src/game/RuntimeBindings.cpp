@@ -52,7 +52,10 @@ Money& ScriptCompRate() { return Rules.CompRate; }
 Money& ScriptLayVigPaid(SeatIndex seat, BetSlot slot) { return Rules.LayVigPaid[At(SeatNumberIndex(seat, slot - 1))]; }
 Money& ScriptBuyVigPaid(SeatIndex seat, BetSlot slot) { return Rules.BuyVigPaid[At(SeatNumberIndex(seat, slot - 37))]; }
 std::int32_t& ScriptSettleOperator(SeatIndex seat, int row) { return Rules.SettleOperators[At(SettleRowIndex(seat, row))]; }
-Money& ScriptSettleAmount(SeatIndex seat, int row) { return Rules.SettleAmounts[At(SettleRowIndex(seat, row))]; }
+void ScriptSetSettleAmount(SeatIndex seat, int row, Money amount)
+{
+    Rules.SettleAmounts[At(SettleRowIndex(seat, row))] = SettleAmountInRange(amount);
+}
 void ScriptSetSettleUnits(SeatIndex seat, int row, std::int32_t code)
 {
     Rules.SettleUnits[At(SettleRowIndex(seat, row))] = SettleUnitsOfCode(code);

@@ -155,6 +155,9 @@ inline constexpr std::int32_t SettleUnitPercent = 1;   // the amount is a percen
 inline constexpr std::int32_t SettleUnitLastCheck = 6; // 2..6: units of check denomination 1..5
 constexpr Money SettleUnitsOfCode(std::int32_t code) { return Dollars(code); }
 constexpr std::int32_t SettleUnitsCode(Money units) { return static_cast<std::int32_t>(units / MoneyScale); }
+// A settle row's amount is 0 or more: whatever road sets a row (a script, the Auto-Play
+// window, the Winner dialog, the game file) stores an amount below 0 as 0.
+constexpr Money SettleAmountInRange(Money amount) { return amount < 0 ? 0 : amount; }
 
 // The table unit, CheckDenominations[1].
 inline Money TableUnit() { return Game.CheckDenominations[1]; }

@@ -302,8 +302,8 @@ void AnswerSettleDialog(int button)
 
     // The choice part goes into the seat's settle rows.
     const int firstRow = lostRows ? 2 : 0;
-    Rules.SettleAmounts[SettleRowIndex(seat, firstRow)] = RoundToMoney(LeadingNumber(d.ModifyAmount5Text));
-    Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)] = RoundToMoney(LeadingNumber(d.ModifyAmount6Text));
+    Rules.SettleAmounts[SettleRowIndex(seat, firstRow)] = SettleAmountInRange(RoundToMoney(LeadingNumber(d.ModifyAmount5Text)));
+    Rules.SettleAmounts[SettleRowIndex(seat, firstRow + 1)] = SettleAmountInRange(RoundToMoney(LeadingNumber(d.ModifyAmount6Text)));
     Rules.SettleOperators[SettleRowIndex(seat, firstRow)] = d.Operator;
     Rules.SettleUnits[SettleRowIndex(seat, firstRow)] = SettleUnitsOfCode(d.Units5);
     Rules.SettleUnits[SettleRowIndex(seat, firstRow + 1)] = SettleUnitsOfCode(d.Units6);

@@ -272,6 +272,39 @@ TEST_F(SameBetRows, EveryRoadGivesTheBetTheRuleSays)
             }
 }
 
+// A settle row holds no amount below 0: a script's negative amount is stored as 0, the amount
+// the game file gives back for it, so the rule acts the same before and after a save.
+TEST_F(SameBetRows, ANegativeAmountFromAScriptActsAsTheGameFileGivesItBack)
+{
+    struct Case {
+        const char* Rule;       // what follows "autohandle winning (losing) bets = "
+        int Row;                // the winning row (the losing one is the next)
+        std::int64_t Bet;       // what becomes of the $10 Field bet, in dollars
+    };
+    const Case cases[] = {
+        {"same bet + -5", 4, 10}, {"same bet - -5", 4, 10}, {"same bet x -2", 4, 0},
+        {"same bet / -2 %", 4, 10}, {"bet -25", 6, 0},
+    };
+    for (const Case& c : cases)
+        for (bool won : {true, false})
+            for (bool saved : {false, true}) {
+                SCOPED_TRACE(std::string(c.Rule) + (won ? ", won" : ", lost") + (saved ? ", saved and opened again" : ""));
+                SetUp();
+                RunSeats({{1, {std::string("autohandle ") + (won ? "winning" : "losing") + " bets = \"" + c.Rule + "\""}}});
+                const int row = won ? c.Row : c.Row + 1;
+                EXPECT_EQ(Rules.SettleAmounts[Ix(SettleRowIndex(1, row))], 0);
+                if (saved) {
+                    std::string path = Temp.Slashed() + "negative.crp";
+                    EXPECT_TRUE(SaveGame(path));
+                    ResetAllState();
+                    Folders();
+                    EXPECT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+                }
+                SettleTenOnTheField(won);
+                EXPECT_EQ(FieldBetOfSeat1(), Dollars(c.Bet));
+            }
+}
+
 TEST_F(AutoPlay_, SwitchingOptionsOnActsAtOnce)
 {
     // Auto-Take Full Odds with a Pass Line bet and point 6: the odds go to the maximum.

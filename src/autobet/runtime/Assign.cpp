@@ -71,13 +71,13 @@ std::int32_t RuleNumber(SeatIndex seat, std::int32_t valueKind, double value, bo
                 ScriptSetSettleUnits(seat, row, 0);
             else if (percent != std::string::npos && percent == rest.size() - 1)
                 ScriptSetSettleUnits(seat, row, 1);
-            ScriptSettleAmount(seat, row) = ToMoney(LeadingNumber(rest));
+            ScriptSetSettleAmount(seat, row, ToMoney(LeadingNumber(rest)));
             return 7;
         }
         return 0;
     }
     if (StartsWith(text, "bet")) {
-        ScriptSettleAmount(seat, winning ? 6 : 7) = ToMoney(LeadingNumber(amountAfter(text.substr(3))));
+        ScriptSetSettleAmount(seat, winning ? 6 : 7, ToMoney(LeadingNumber(amountAfter(text.substr(3)))));
         return 8;
     }
     return ToInt32(LeadingNumber(text));

@@ -35,7 +35,8 @@ Money& ScriptLayVigPaid(SeatIndex seat, BetSlot slot);   // slots 1..6
 Money& ScriptBuyVigPaid(SeatIndex seat, BetSlot slot);   // slots 37..42
 // Settle rows 0..7 of a seat's won / lost bet rules.
 std::int32_t& ScriptSettleOperator(SeatIndex seat, int row);
-Money& ScriptSettleAmount(SeatIndex seat, int row);
+// The row's amount, 0 for an amount below 0 (as every road stores it).
+void ScriptSetSettleAmount(SeatIndex seat, int row, Money amount);
 // The row's unit by its code: 0 dollars, 1 percent.
 void ScriptSetSettleUnits(SeatIndex seat, int row, std::int32_t code);
 // Expected value per decision of a bet, as a fraction.
