@@ -47,11 +47,12 @@ Money PropMaximum(Money v, Money fallback)
     return MoneyDiv(Rules.MaxPropBetPayoff, v);
 }
 
-// x x paysTo / pays of a record (the amount laid to win x); the fallback for a ratio not above 0.
+// x x paysTo / pays of a record (the amount laid to win x), limited (a ratio far below 1 to 1
+// can ask for more than a Money holds); the fallback for a ratio not above 0.
 Money LaidForWin(Money x, const PayoffRecord& r, Money fallback)
 {
     if (r.Pays <= 0 || r.PaysTo <= 0) return fallback;
-    return MoneyMulDiv(x, r.PaysTo, r.Pays);
+    return MoneyMulDivLimited(x, r.PaysTo, r.Pays);
 }
 
 // The largest split-bet ratio of the given one-roll records, less the parts that lose: the
@@ -316,7 +317,9 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
     const Money unit = TableUnit();
     const Money tableMax = FloorToUnit(Rules.MaxBet, unit);
     const Money m = OddsMultiple(o);
-    const Money m0 = MoneyMul(m, flat);
+    // The products are limited: a large flat bet times a large multiple lies beyond a Money, and
+    // the odds' own maximum (at most the largest odds bet) is far below the limit.
+    const Money m0 = MoneyMulLimited(m, flat);
     Money x = m0;
 
     int method = Rules.OddsCalcMethod;
@@ -332,15 +335,15 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
     case OddsNoPush:
         break;
     case OddsMinorPush: {
-        const Money w = MoneyMul(unit, b);
+        const Money w = MoneyMulLimited(unit, b);
         if (w <= 0) { x = tableMax; break; }
         const Money t = FloorToUnit(m0, w);
-        x = (t < m0 && t + w < MoneyMul(m + Dollars(1), flat)) ? t + w : t;
+        x = (t < m0 && t + w < MoneyMulLimited(m + Dollars(1), flat)) ? t + w : t;
         if (x == 0) x = m0;
         break;
     }
     case OddsColorPush: {
-        const Money limit = MoneyMul(m + Dollars(1), flat);
+        const Money limit = MoneyMulLimited(m + Dollars(1), flat);
         std::array<Money, 6> k{};
         for (int i = 5; i >= 1; --i) {
             k[i] = m0;
@@ -365,14 +368,14 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
         for (int i = 1; i <= 5; ++i) {
             if (c[i] <= 0) continue;
             const Money count = Dollars(FloorDiv(m0, c[i]));
-            x = std::max(x, MoneyMul(RoundToUnit(count, b), c[i]));
+            x = std::max(x, MoneyMulLimited(RoundToUnit(count, b), c[i]));
         }
         break;
     case OddsFlatSingleOddsX:
         for (int i = 1; i <= 5; ++i) {
             if (c[i] <= 0) continue;
             const Money count = Dollars(FloorDiv(flat, c[i]));
-            x = std::max(x, MoneyMul(MoneyMul(RoundToUnit(count, b), c[i]), m));
+            x = std::max(x, MoneyMulLimited(MoneyMulLimited(RoundToUnit(count, b), c[i]), m));
         }
         break;
     default:

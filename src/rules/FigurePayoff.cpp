@@ -31,7 +31,7 @@ Money SplitPayoff(Money amount, int parts, const PayoffRecord& r)
     const double a = MoneyToDouble(amount);
     const double paysTo = MoneyToDouble(r.PaysTo);
     if (paysTo == 0.0) return 0;
-    return RoundToMoney((a / parts * MoneyToDouble(r.Pays)) / paysTo - (parts - 1) * a / parts);
+    return RoundToMoneyLimited((a / parts * MoneyToDouble(r.Pays)) / paysTo - (parts - 1) * a / parts);
 }
 
 const PayoffRecord* FieldRecord()

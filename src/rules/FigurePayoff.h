@@ -28,7 +28,8 @@ inline void UseRatio(PayoffRecord& working, const PayoffRecord& from)
     working.PaysTo = from.PaysTo;
 }
 // Step 2 of a win: the payoff at that ratio (none at a ratio "to 0").
-inline Money PayoffAtRatio(Money amount, const PayoffRecord& r) { return r.PaysTo != 0 ? MoneyMulDiv(amount, r.Pays, r.PaysTo) : 0; }
+// Beyond MoneyLimit the payoff is that limit: a roll settles every bet whatever it pays.
+inline Money PayoffAtRatio(Money amount, const PayoffRecord& r) { return r.PaysTo != 0 ? MoneyMulDivLimited(amount, r.Pays, r.PaysTo) : 0; }
 
 // Step 1 of a loss: the working record pays -1 for 1.
 inline void UseLossRatio(PayoffRecord& working, const PayoffRecord& own)

@@ -20,22 +20,36 @@ Money RoundQuotient64(std::int64_t num, std::int64_t den)
     return q;
 }
 
-// num / den rounded to the nearest whole number, ties to even (den != 0).
-Money RoundQuotient(Wide num, Wide den)
+// num / den rounded to the nearest whole number, ties to even (den != 0), in 128 bits
+// (|num| below 2^126).
+Wide RoundWideQuotient(Wide num, Wide den)
 {
     if (den == 0) throw RunTimeError(ErrDivisionByZero);
-    constexpr Wide Small = Wide{1} << 62;
-    if (num > -Small && num < Small && den > -Small && den < Small)
-        return RoundQuotient64(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
     if (den < 0) { num = -num; den = -den; }
     Wide q = num / den;
     Wide r = num % den;
     if (r < 0) { r += den; q -= 1; }                 // floor division
     const Wide twice = 2 * r;
     if (twice > den || (twice == den && (q & 1) != 0)) q += 1;
+    return q;
+}
+
+// The same as a Money; "Overflow" beyond it.
+Money RoundQuotient(Wide num, Wide den)
+{
+    if (den == 0) throw RunTimeError(ErrDivisionByZero);
+    constexpr Wide Small = Wide{1} << 62;
+    if (num > -Small && num < Small && den > -Small && den < Small)
+        return RoundQuotient64(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
+    const Wide q = RoundWideQuotient(num, den);
     if (q > INT64_MAX || q < INT64_MIN) throw RunTimeError(ErrOverflow);
     return static_cast<Money>(q);
 }
+
+Money LimitWide(Wide q) { return q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : static_cast<Money>(q); }
+
+// a x b rounded as MoneyMul rounds it, in 128 bits.
+Wide WideMoneyProduct(Money a, Money b) { return RoundWideQuotient(static_cast<Wide>(a) * b, MoneyScale); }
 
 }  // namespace
 
@@ -85,6 +99,40 @@ Money MoneyMulDivRounded(Money amount, Money pays, Money paysTo)
     // "x to 1" (and every loss): the quotient is the product itself, no division needed.
     if (paysTo == MoneyScale) return product;
     return RoundQuotient(static_cast<Wide>(product) * MoneyScale, paysTo);
+}
+
+Money RoundToMoneyLimited(double value)
+{
+    const double scaled = value * MoneyScale;
+    if (std::isnan(scaled)) return 0;
+    if (scaled >= static_cast<double>(MoneyLimit)) return MoneyLimit;
+    if (scaled <= -static_cast<double>(MoneyLimit)) return -MoneyLimit;
+    return static_cast<Money>(std::nearbyint(scaled));
+}
+
+Money MoneyMulLimited(Money a, Money b) { return LimitWide(WideMoneyProduct(a, b)); }
+
+namespace {
+
+// MoneyMulDivRounded's general steps in 128 bits: the product taken in Money, then divided.
+// Out of line, so that the usual ratio needs no frame.
+[[gnu::noinline]] Money WideMoneyMulDivLimited(Money amount, Money pays, Money paysTo)
+{
+    if (paysTo == MoneyScale) return MoneyMulLimited(amount, pays);
+    return LimitWide(RoundWideQuotient(WideMoneyProduct(amount, pays) * MoneyScale, paysTo));
+}
+
+}  // namespace
+
+Money MoneyMulDivRoundedLimited(Money amount, Money pays, Money paysTo)
+{
+    // A ratio of whole dollars in 64 bits where the product fits, as MoneyMulDivRounded takes it.
+    const Money x = pays / MoneyScale, y = paysTo / MoneyScale;
+    if (x * MoneyScale == pays && y * MoneyScale == paysTo && y > 0) {
+        Money product;
+        if (!__builtin_mul_overflow(amount, x, &product)) return LimitMoney(RoundQuotient64(product, y));
+    }
+    return WideMoneyMulDivLimited(amount, pays, paysTo);
 }
 
 Money FloorToUnit(Money amount, Money unit)

@@ -39,6 +39,26 @@ constexpr bool IsWholeMoney(Money amount) { return amount % MoneyScale == 0; }
 // Floor and ceiling of a / b for integers (b > 0).
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// The limited forms, for the amounts a roll works out (payoffs, vig, rebets): where the
+// plain form's result lies beyond MoneyLimit, either sign, or beyond a Money, they give the
+// nearest of -MoneyLimit and MoneyLimit instead of the run-time error "Overflow"; within it
+// they give what the plain form gives. The limit leaves room for the sums such an amount goes
+// into (a bet and its change, a payoff and its vig), and every bet maximum lies far below it.
+inline constexpr Money MoneyLimit = 999'999'999'999'999'999;     // the largest Money below 10^14 dollars
+constexpr Money LimitMoney(Money amount) { return amount > MoneyLimit ? MoneyLimit : amount < -MoneyLimit ? -MoneyLimit : amount; }
+constexpr bool WithinMoneyLimit(Money amount) { return static_cast<std::uint64_t>(amount + MoneyLimit) <= 2 * static_cast<std::uint64_t>(MoneyLimit); }
+Money RoundToMoneyLimited(double value);     // not a number: 0
+Money MoneyMulLimited(Money a, Money b);
+Money MoneyMulDivRoundedLimited(Money amount, Money pays, Money paysTo);
+inline Money MoneyMulDivLimited(Money amount, Money pays, Money paysTo)
+{
+    // The whole "x to 1" of MoneyMulDiv, and its product within the limit.
+    const Money x = pays / MoneyScale;
+    Money whole;
+    if (paysTo == MoneyScale && x * MoneyScale == pays && !__builtin_mul_overflow(amount, x, &whole) && WithinMoneyLimit(whole)) return whole;
+    return MoneyMulDivRoundedLimited(amount, pays, paysTo);
+}
+
 // Rounds a double to the given number of decimals the way a display pattern does (half
 // away from zero); a result of -0 comes back as 0.
 double RoundForDisplay(double value, int decimals);

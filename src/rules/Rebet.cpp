@@ -21,6 +21,10 @@ Money AtRoll(SeatIndex seat) { return Game.BetAmountsAtRoll[SeatSlotIndex(seat, 
 
 bool HyperDrive() { return Game.HyperDriveActive != 0; }
 
+// Every change worked out here is limited (MoneyLimit, far beyond any bet's maximum), so that a
+// rule asking for more than a Money holds still leaves its bet where ChangeBet's limits put it,
+// and the roll goes on to settle the rest.
+
 // The common end: the checks rebuilt and, when asked, the notice of the net effect (nothing in
 // Hyper-Drive, which passes here on every rebet).
 [[gnu::noinline]] void ReportToTable(SeatIndex seat, std::string_view title, bool notice)
@@ -104,11 +108,11 @@ void RebetAmountOrUnits(SeatIndex seat, int source)
     Money unit = Dollars(1);
     if (k > 0) {
         const Money denomination = k > SettleUnitPercent && k <= SettleUnitLastCheck ? Game.CheckDenominations[k - 1] : 0;
-        const Money product = MoneyMul(Game.Payoffs[slot].PayoffIncrement, denomination);
+        const Money product = MoneyMulLimited(Game.Payoffs[slot].PayoffIncrement, denomination);
         const Money tableUnit = TableUnit();
-        unit = tableUnit != 0 ? RoundToMoney(MoneyToDouble(product) / MoneyToDouble(tableUnit)) : 0;
+        unit = tableUnit != 0 ? RoundToMoneyLimited(MoneyToDouble(product) / MoneyToDouble(tableUnit)) : 0;
     }
-    ChangeBet(seat, slot, MoneyMul(a, unit));
+    ChangeBet(seat, slot, MoneyMulLimited(a, unit));
     const std::string title =
         k != 0 ? "Bet " + PlainMoneyText(a) + " $" + PlainMoneyText(unit) + " units" : "Bet $" + PlainMoneyText(a);
     Report(seat, title, true);
@@ -131,18 +135,19 @@ void RebetModified(SeatIndex seat, int source)
     Money unit = Dollars(1);
     if (k == SettleUnitPercent) unit = RoundToMoney(MoneyToDouble(r) / 100.0);
     else if (k > SettleUnitPercent)
-        unit = MoneyMul(k <= SettleUnitLastCheck ? Game.CheckDenominations[k - 1] : 0, Game.Payoffs[slot].PaysTo);
+        unit = MoneyMulLimited(k <= SettleUnitLastCheck ? Game.CheckDenominations[k - 1] : 0, Game.Payoffs[slot].PaysTo);
     const Money scale = k == SettleUnitPercent ? 100 : unit;   // 0.01 for a percentage
 
-    // Step 3. The change.
+    // Step 3. The change, limited where it would lie beyond any bet (ChangeBet then trims it
+    // to the bet's maximum, with its notice).
     Money change = 0;
     switch (op) {
-    case 0: change = MoneyMul(a, unit); break;
-    case 1: change = -MoneyMul(a, unit); break;
-    case 2: change = MoneyMul(MoneyMul(r, a), scale) - r; break;
+    case 0: change = MoneyMulLimited(a, unit); break;
+    case 1: change = -MoneyMulLimited(a, unit); break;
+    case 2: change = MoneyMulLimited(MoneyMulLimited(r, a), scale) - r; break;
     case 3: {
-        const Money divisor = MoneyMul(a, scale);
-        change = a <= 0 || divisor == 0 ? 0 : RoundToMoney(MoneyToDouble(r) / MoneyToDouble(divisor)) - r;
+        const Money divisor = MoneyMulLimited(a, scale);
+        change = a <= 0 || divisor == 0 ? 0 : RoundToMoneyLimited(MoneyToDouble(r) / MoneyToDouble(divisor)) - r;
         break;
     }
     default: break;
