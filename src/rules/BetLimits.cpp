@@ -98,6 +98,74 @@ bool WholeOtherSide(Money k, Money a, Money b, Money c)
     return (static_cast<Wide>(k) * a) % den == 0;
 }
 
+Wide AbsWide(Wide x) { return x < 0 ? -x : x; }
+
+Wide GcdWide(Wide x, Wide y)
+{
+    while (y != 0) {
+        const Wide r = x % y;
+        x = y;
+        y = r;
+    }
+    return x;
+}
+
+// x y mod n, for x and y in 0..n-1 and n below 2^125, by doubling (the product itself may not
+// fit in 128 bits).
+Wide MulModWide(Wide x, Wide y, Wide n)
+{
+    Wide r = 0;
+    for (; y > 0; y >>= 1) {
+        if ((y & 1) != 0 && (r += x) >= n) r -= n;
+        if ((x += x) >= n) x -= n;
+    }
+    return r;
+}
+
+// The inverse of x modulo n, x and n coprime (n >= 1).
+Wide InverseModWide(Wide x, Wide n)
+{
+    Wide r0 = n, r1 = x % n, t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const Wide q = r0 / r1;
+        const Wide r2 = r0 - q * r1, t2 = t0 - q * t1;
+        r0 = r1;
+        r1 = r2;
+        t0 = t1;
+        t1 = t2;
+    }
+    t0 %= n;
+    return t0 < 0 ? t0 + n : t0;
+}
+
+}  // namespace
+
+Money SearchWholeOtherSide(Money from, Money limit, Money a, Money b, Money c)
+{
+    constexpr Money Step = Dollars(1);
+    // The first steps one by one: the usual search ends among them.
+    Money k = from;
+    for (int i = 0; i < 16; ++i, k += Step)
+        if (WholeOtherSide(k, a, b, c) || k >= limit) return k;
+    // Then from the congruence: j steps on, k + j x Step comes to whole checks where
+    // j x (Step x a) == -(k x a) (mod b x c). The first such j below the steps to the limit
+    // is where the search stops; without one it stops at the first amount at or above the limit.
+    const Money toLimit = (limit - k + Step - 1) / Step;
+    const Wide n = AbsWide(static_cast<Wide>(b) * c);
+    if (n == 0) return k + toLimit * Step;
+    const Wide aa = AbsWide(a);
+    const Wide s = Step * aa % n;
+    Wide t = -(static_cast<Wide>(k) * aa) % n;
+    if (t < 0) t += n;
+    const Wide g = GcdWide(s, n);
+    if (t % g != 0) return k + toLimit * Step;
+    const Wide m = n / g;
+    const Wide j = m == 1 ? 0 : MulModWide(t / g % m, InverseModWide(s / g, m), m);
+    return j < toLimit ? k + static_cast<Money>(j) * Step : k + toLimit * Step;
+}
+
+namespace {
+
 // The maximum of a bet that is not an odds bet: it depends on the table alone (the unit, the
 // limits and the payoff ratios), not on the seat's other bets.
 Money FigureTableMaximum(BetSlot slot, Money unit)
@@ -352,7 +420,7 @@ Money FigureMaxOdds(BetSlot o, Money flat, Money a, Money b)
                 // to whole checks of this value. A candidate that reaches the limit is refused
                 // anyway, so the search stops there, and a search that found nothing below
                 // the limit leaves the candidate unraised.
-                while (!WholeOtherSide(k[i], a, b, c[i]) && k[i] < limit) k[i] += Dollars(1);
+                k[i] = SearchWholeOtherSide(k[i], limit, a, b, c[i]);
                 if (!WholeOtherSide(k[i], a, b, c[i])) k[i] = m0;
             }
         }

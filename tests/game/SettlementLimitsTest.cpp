@@ -143,11 +143,12 @@ TEST_F(SettlementLimits, ARebetBeyondEveryLimitIsLimitedAndTheWholeRollIsSettled
     }
 }
 
-// The largest amounts a game file may bring (what the settings windows and play can reach),
-// on every bet of two seats that may go below 0, under every rule for won and lost bets and
-// payoffs at the ends of what the payoff editor takes: every roll of the dice settles every bet
-// and nothing ends in a run-time error.
-TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestAmountsAGameMayHold)
+// Every bet of two seats that may go below 0 at the largest amount a game file takes for a bet,
+// the table's limits at the largest the settings take, payoff ratios at the ends of what a game
+// file takes (99,999 to 1, 0.0001 to 99,999, -9,999 to 1), under every rule for won and lost bets
+// with the largest and the smallest amounts: every roll of the dice, on the come-out and on a
+// point, settles and ends without a run-time error.
+TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
 {
     struct Ratio {
         Money Pays, PaysTo;
@@ -163,12 +164,13 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestAmountsAGameMayHold)
         for (std::int32_t unit : {0, 1})
             for (Money amount : {Huge, Money{1}}) rules.push_back({6, 6, op, unit, amount});
     rules.push_back({7, 7, 0, 0, Huge});
-    const Money largestBet = Dollars(999'999'999'999);
+    const Money largestBet = Dollars(999'999'999'999);       // a game file's bound of a bet
     // With the flat bets off, their odds are returned (and made again) behind a flat bet that the
     // roll leaves as it stands.
     const auto isFlatBet = [](BetSlot slot) { return slot == SlotPassLine || slot == SlotDontPass || (slot >= 7 && slot <= 12) || (slot >= 19 && slot <= 24); };
     const auto seatTheLargestBets = [&](const Ratio& ratio, const Rule& rule, std::int32_t point, bool hyperDrive, bool flatsOff) {
         SetUp();
+        Boxes.Shown.clear();
         Game.HyperDriveActive = Flag(hyperDrive);
         // The vig of the Lay and Buy bets charged with the bet (in Hyper-Drive) or out of a win.
         Rules.LayVigOnAllBets = Rules.BuyVigOnAllBets = Flag(hyperDrive);
@@ -176,9 +178,9 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestAmountsAGameMayHold)
         Rules.MaxBet = Rules.MaxPropBetPayoff = Rules.MaxOddsBet = Rules.MaxFireBet = Dollars(9'999'999);
         Rules.OddsAllowed410 = Rules.OddsAllowed59 = Rules.OddsAllowed68 = Dollars(9'999);
         Rules.UseSpecialPropBets = Rules.AllowPutBets = FlagOn;
-        // Each odds method but the colour push, whose search walks the odds a dollar at a time.
-        const std::int32_t oddsMethods[] = {OddsNoPush, OddsMinorPush, OddsSingleOdds, OddsFlatSingleOddsX};
-        Rules.OddsCalcMethod = oddsMethods[static_cast<std::size_t>(&rule - rules.data()) % 4];
+        // Each odds method in turn.
+        const std::int32_t oddsMethods[] = {OddsNoPush, OddsMinorPush, OddsColorPush, OddsSingleOdds, OddsFlatSingleOddsX};
+        Rules.OddsCalcMethod = oddsMethods[static_cast<std::size_t>(&rule - rules.data()) % 5];
         const auto setRatio = [&](PayoffRecord& p) {
             p.Pays = ratio.Pays;
             p.PaysTo = ratio.PaysTo;
@@ -207,28 +209,37 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestAmountsAGameMayHold)
             }
         }
     };
+    // Every total, each the hard way and the easy way where it has both.
+    const std::pair<int, int> dice[] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {1, 4}, {3, 3}, {2, 4}, {3, 4},
+                                        {4, 4}, {2, 6}, {4, 5}, {5, 5}, {4, 6}, {5, 6}, {6, 6}};
     for (const Ratio& ratio : ratios)
         for (const Rule& rule : rules)
             for (std::int32_t point : {0, 6})
                 for (bool hyperDrive : {false, true})
-                for (bool flatsOff : {false, true})
-                for (int die1 = 1; die1 <= 6; ++die1)
-                    for (int die2 = die1; die2 <= 6; ++die2) {
-                        SCOPED_TRACE(std::string(hyperDrive ? "Hyper-Drive, " : "") + (flatsOff ? "flat bets off, " : "") + "pays " + PlainMoneyText(ratio.Pays) + " to " + PlainMoneyText(ratio.PaysTo) + ", rules " +
-                                     std::to_string(rule.Winning) + " op " + std::to_string(rule.Operator) + " unit " +
-                                     std::to_string(rule.Unit) + " amount " + PlainMoneyText(rule.Amount) + ", point " +
-                                     std::to_string(point) + ", roll " + std::to_string(die1) + "-" + std::to_string(die2));
-                        seatTheLargestBets(ratio, rule, point, hyperDrive, flatsOff);
-                        Game.LastErrorText.clear();
-                        RollDicePad(die1, die2);
-                        ASSERT_EQ(Game.LastErrorText, "");
-                        ASSERT_EQ(Game.RollEventCounts[18], 1);     // the session's roll count: the roll was made
-                        for (SeatIndex seat : {1, 2}) {
-                            Money onLayout = 0;
-                            for (BetSlot slot = 1; slot <= LastTableBet; ++slot) onLayout += BetOf(seat, slot);
-                            ASSERT_GE(Game.CurrentBetsTotal[Ix(seat)], onLayout) << "seat " << seat;
+                    for (bool flatsOff : {false, true})
+                        for (auto [die1, die2] : dice) {
+                            SCOPED_TRACE(std::string(hyperDrive ? "Hyper-Drive, " : "") + (flatsOff ? "flat bets off, " : "") +
+                                         "pays " + PlainMoneyText(ratio.Pays) + " to " + PlainMoneyText(ratio.PaysTo) +
+                                         ", rules " + std::to_string(rule.Winning) + " op " + std::to_string(rule.Operator) +
+                                         " unit " + std::to_string(rule.Unit) + " amount " + PlainMoneyText(rule.Amount) +
+                                         ", point " + std::to_string(point) + ", roll " + std::to_string(die1) + "-" +
+                                         std::to_string(die2));
+                            seatTheLargestBets(ratio, rule, point, hyperDrive, flatsOff);
+                            Game.LastErrorText.clear();
+                            RollDicePad(die1, die2);
+                            ASSERT_EQ(Game.LastErrorText, "");
+                            ASSERT_EQ(Game.RollEventCounts[18], 1);     // the session's roll count: the roll was made
+                            // Each seat's rail holds what its bets (and the vig paid with them) come to.
+                            for (SeatIndex seat : {1, 2}) {
+                                Money held = 0;
+                                for (BetSlot slot = 1; slot <= LastTableBet; ++slot) held += BetOf(seat, slot);
+                                for (int n = 0; n < 6; ++n) {
+                                    if (Rules.LayVigOnAllBets != 0) held += Rules.LayVigPaid[Ix(SeatNumberIndex(seat, n))];
+                                    if (Rules.BuyVigOnAllBets != 0) held += Rules.BuyVigPaid[Ix(SeatNumberIndex(seat, n))];
+                                }
+                                ASSERT_EQ(Game.CurrentBetsTotal[Ix(seat)], held) << "seat " << seat;
+                            }
                         }
-                    }
 }
 
 }  // namespace

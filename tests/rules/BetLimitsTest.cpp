@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include <random>
+
 #include "core/BetNames.h"
 #include "rules/BetLimits.h"
 #include "rules/PayoffTables.h"
@@ -274,6 +276,48 @@ TEST_F(BetLimits, ColourPushSearchEndsWhereNoCandidateCanBeTaken)
     Game.CheckDenominations[1] = 2500;             // a quarter unit
     Bet(1, SlotCome4 + 2) = Dollars(35) + 2500;
     EXPECT_EQ(FigureMaxBet(1, SlotComeOdds4 + 2), Dollars(70) + 5000);
+}
+
+// The colour push's search against the step-by-step search it stands for, on amounts, ratios
+// and check values of every size and sign, many of whose searches run long or never end whole.
+TEST_F(BetLimits, ColourPushSearchFindsWhatTheStepByStepSearchFinds)
+{
+    const auto stepByStep = [](Money k, Money limit, Money a, Money b, Money c) {
+        const auto whole = [&](Money x) {
+            const __int128 den = static_cast<__int128>(b) * c;
+            return den != 0 && (static_cast<__int128>(x) * a) % den == 0;
+        };
+        while (!whole(k) && k < limit) k += Dollars(1);
+        return k;
+    };
+    std::mt19937_64 random(20261228);
+    const auto pick = [&](std::int64_t low, std::int64_t high) { return std::uniform_int_distribution<std::int64_t>(low, high)(random); };
+    const Money checks[] = {1, 2500, Dollars(1), Dollars(5), Dollars(25), Dollars(100), Dollars(500), Dollars(9'999'999)};
+    const auto term = [&] {
+        // Whole dollars, quarters, cents or ten-thousandths, either sign, sometimes 0.
+        const Money grains[] = {Dollars(1), 2500, 100, 1};
+        const Money grain = grains[pick(0, 3)];
+        return pick(-3, 99'999) * grain * (pick(0, 9) == 0 ? -1 : 1);
+    };
+    int longSearches = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const Money from = pick(0, Dollars(2'000));
+        const Money limit = from + pick(-Dollars(5), Dollars(3'000));
+        const Money a = term(), b = term();
+        const Money c = pick(0, 3) == 0 ? pick(1, Dollars(1'000)) : checks[pick(0, 7)];
+        const Money expected = stepByStep(from, limit, a, b, c);
+        longSearches += expected - from > Dollars(16);
+        ASSERT_EQ(SearchWholeOtherSide(from, limit, a, b, c), expected)
+            << "from " << from << " limit " << limit << " a " << a << " b " << b << " c " << c;
+    }
+    EXPECT_GT(longSearches, 1000);     // the search past its first steps is tried too
+    // Behind the largest flat bets the step-by-step search takes tens of millions of steps, or
+    // runs up to the limit: odds paying 7 to 99,999 in $500 checks come to whole checks
+    // 39,999,501 steps on; paying 0.0001 to 3 in $1 checks from $0.50 above a whole dollar, never.
+    EXPECT_EQ(SearchWholeOtherSide(Dollars(999'999'999'999), Dollars(99'999'999'999'999), Dollars(7), Dollars(99'999), Dollars(500)),
+              Dollars(999'999'999'999) + Dollars(39'999'501));
+    EXPECT_EQ(SearchWholeOtherSide(Dollars(999'999'999'999) + 5000, Dollars(99'999'999'999'999), 1, Dollars(3), Dollars(1)),
+              Dollars(99'999'999'999'999) + 5000);
 }
 
 TEST_F(BetLimits, RoundToUnit)
