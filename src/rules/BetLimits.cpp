@@ -341,7 +341,8 @@ Money SearchPressUnit(PressUnits& units, Money increment, Money bet)
     for (int i = 5; i >= 1; --i) {
         const auto at = static_cast<std::size_t>(i);
         if ((units.known & (1u << i)) == 0) {
-            units.unit[at] = c[1] > 0 ? MoneyDiv(MoneyMul(c[i], increment), c[1]) : increment;
+            // Limited: a large check times a large increment lies beyond a Money.
+            units.unit[at] = c[1] > 0 ? MoneyMulDivLimited(c[i], increment, c[1]) : increment;
             units.known |= 1u << i;
         }
         p = units.unit[at];

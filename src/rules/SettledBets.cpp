@@ -176,7 +176,8 @@ std::string UnitsCaption(std::int32_t tag)
     if (tag >= 2 && tag <= 6) {
         const Money unit = TableUnit();
         const Money increment = Game.Payoffs[Slot()].PayoffIncrement;
-        const Money amount = unit != 0 ? MoneyDiv(MoneyMul(Game.CheckDenominations[tag - 1], increment), unit) : 0;
+        // Limited, as the rebet it names is: a large check times a large increment lies beyond a Money.
+        const Money amount = unit != 0 ? MoneyMulDivLimited(Game.CheckDenominations[tag - 1], increment, unit) : 0;
         return "$" + PlainMoneyText(amount) + " Units";
     }
     return "$";

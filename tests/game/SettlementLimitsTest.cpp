@@ -161,12 +161,13 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
     std::vector<Rule> rules;
     for (std::int32_t r = 1; r <= 5; ++r) rules.push_back({r, r, 0, 0, 0});
     for (std::int32_t op = 0; op <= 3; ++op)
-        for (std::int32_t unit : {0, 1})
-            for (Money amount : {Huge, Money{1}}) rules.push_back({6, 6, op, unit, amount});
+        for (std::int32_t unit : {0, 1}) rules.push_back({6, 6, op, unit, Huge});
+    for (std::int32_t unit : {0, 1}) rules.push_back({6, 6, 3, unit, Money{1}});     // divided by $0.0001 or 0.0001 %
     rules.push_back({7, 7, 0, 0, Huge});
     const Money largestBet = Dollars(999'999'999'999);       // a game file's bound of a bet
     // With the flat bets off, their odds are returned (and made again) behind a flat bet that the
-    // roll leaves as it stands.
+    // roll leaves as it stands; that table also takes checks of up to $99,999,999,999,999, whose
+    // units the press units and the Winner dialog's units count in.
     const auto isFlatBet = [](BetSlot slot) { return slot == SlotPassLine || slot == SlotDontPass || (slot >= 7 && slot <= 12) || (slot >= 19 && slot <= 24); };
     const auto seatTheLargestBets = [&](const Ratio& ratio, const Rule& rule, std::int32_t point, bool hyperDrive, bool flatsOff) {
         SetUp();
@@ -190,6 +191,10 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
         for (PayoffRecord& p : Game.MidwayPayoffTable) setRatio(p);
         for (PayoffRecord& p : Game.SevenPoint7PayoffTable) setRatio(p);
         for (PayoffRecord& p : Game.FirePayoffTable) setRatio(p);
+        if (flatsOff) {
+            Game.CheckDenominations[4] = Dollars(9'999'999'999'999);
+            Game.CheckDenominations[5] = Dollars(99'999'999'999'999);
+        }
         ComputePayoffIncrements();
         Game.Point = point;
         for (SeatIndex seat : {1, 2}) {
@@ -218,7 +223,7 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
                 for (bool hyperDrive : {false, true})
                     for (bool flatsOff : {false, true})
                         for (auto [die1, die2] : dice) {
-                            SCOPED_TRACE(std::string(hyperDrive ? "Hyper-Drive, " : "") + (flatsOff ? "flat bets off, " : "") +
+                            SCOPED_TRACE(std::string(hyperDrive ? "Hyper-Drive, " : "") + (flatsOff ? "flat bets off, the largest checks, " : "") +
                                          "pays " + PlainMoneyText(ratio.Pays) + " to " + PlainMoneyText(ratio.PaysTo) +
                                          ", rules " + std::to_string(rule.Winning) + " op " + std::to_string(rule.Operator) +
                                          " unit " + std::to_string(rule.Unit) + " amount " + PlainMoneyText(rule.Amount) +

@@ -1,12 +1,14 @@
 #include "RulesFixture.h"
 
 #include "autoplay/AutoPlayState.h"
+#include "core/Amounts.h"
 #include "core/BetNames.h"
 #include "core/CoreState.h"
 #include "game/RollNeighbours.h"
 #include "platform/Platform.h"
 #include "rules/ChangeBet.h"
 #include "rules/FigurePayoff.h"
+#include "rules/MoneyMath.h"
 #include "rules/RuleSounds.h"
 #include "rules/RulesState.h"
 #include "rules/SettledBets.h"
@@ -271,6 +273,11 @@ TEST_F(SettledBets, DialogButtonCaptions)
     EXPECT_EQ(UnitsCaption(0), "$");
     EXPECT_EQ(UnitsCaption(1), "%");
     EXPECT_EQ(UnitsCaption(4), "$150 Units");
+    // A check of $99,999,999,999,999 in units of a bet paying whole amounts in steps of $1,000:
+    // the unit is the largest amount a rebet takes, not a run-time error.
+    Game.CheckDenominations[5] = Dollars(99'999'999'999'999);
+    Game.Payoffs[SlotPlace4 + 2].PayoffIncrement = Dollars(1000);
+    EXPECT_EQ(UnitsCaption(6), "$" + PlainMoneyText(MoneyLimit) + " Units");
 }
 
 }  // namespace
