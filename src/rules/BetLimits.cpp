@@ -150,7 +150,7 @@ Money SearchWholeOtherSide(Money from, Money limit, Money a, Money b, Money c)
     // Then from the congruence: j steps on, k + j x Step comes to whole checks where
     // j x (Step x a) == -(k x a) (mod b x c). The first such j below the steps to the limit
     // is where the search stops; without one it stops at the first amount at or above the limit.
-    const Money toLimit = (limit - k + Step - 1) / Step;
+    const Money toLimit = static_cast<Money>((static_cast<Wide>(limit) - k + Step - 1) / Step);
     const Wide n = AbsWide(static_cast<Wide>(b) * c);
     if (n == 0) return k + toLimit * Step;
     const Wide aa = AbsWide(a);

@@ -37,7 +37,7 @@ Money FigureMaxOdds(BetSlot oddsSlot, Money flat, Money a, Money b);
 // the first amount k whose other side, k x a / (b x c), comes to whole checks, or, when none
 // does before it, the first at or above `limit`. Found from the congruence the steps run
 // through where it would take more than a few steps (behind a large flat bet they would be
-// billions).
+// billions). `limit` at most MoneyLimit.
 Money SearchWholeOtherSide(Money from, Money limit, Money a, Money b, Money c);
 
 // amount / unit rounded up to whole units, except that half a unit or less gives 0.

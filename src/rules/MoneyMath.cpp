@@ -110,7 +110,14 @@ Money RoundToMoneyLimited(double value)
     return static_cast<Money>(std::nearbyint(scaled));
 }
 
-Money MoneyMulLimited(Money a, Money b) { return LimitWide(WideMoneyProduct(a, b)); }
+Money MoneyMulLimited(Money a, Money b)
+{
+    // Where the product has room, MoneyMul's own short ways.
+    const Wide product = static_cast<Wide>(a) * b;
+    constexpr Wide Small = Wide{1} << 62;
+    if (product > -Small && product < Small) return MoneyMul(a, b);
+    return LimitWide(RoundWideQuotient(product, MoneyScale));
+}
 
 namespace {
 

@@ -124,4 +124,59 @@ TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
     }
 }
 
+// The limited forms give what the plain ones give within MoneyLimit and the limit of the
+// result's sign beyond it, where the plain ones end in "Overflow": against the 128-bit
+// reference, on amounts from the smallest to the largest a Money holds.
+TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
+{
+    using Wide = __int128;
+    const auto round = [](Wide num, Wide den) {
+        if (den < 0) { num = -num; den = -den; }
+        Wide q = num / den, r = num % den;
+        if (r < 0) { r += den; q -= 1; }
+        if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+        return q;
+    };
+    const auto limited = [](Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); };
+    std::uint64_t state = 1181783497276652981ull;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    // A signed amount of 1 to 63 bits.
+    const auto amount = [&] {
+        const auto magnitude = static_cast<Money>(next() >> (next() % 63 + 1));
+        return next() % 2 == 0 ? magnitude : -magnitude;
+    };
+    int beyond = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const Money a = amount(), b = amount();
+        Money pays = amount(), paysTo = static_cast<Money>(next() % 1000000000) + 1;
+        if (i % 2 == 0) {                        // whole-dollar ratios half the time
+            pays -= pays % MoneyScale;
+            paysTo = paysTo - paysTo % MoneyScale + MoneyScale;
+        }
+        if (i % 8 < 2) paysTo = MoneyScale;
+        const Wide product = round(static_cast<Wide>(a) * b, MoneyScale);
+        ASSERT_EQ(MoneyMulLimited(a, b), limited(product)) << a << " x " << b;
+        const Wide payoff = round(round(static_cast<Wide>(a) * pays, MoneyScale) * MoneyScale, paysTo);
+        ASSERT_EQ(MoneyMulDivLimited(a, pays, paysTo), limited(payoff)) << a << " x " << pays << " / " << paysTo;
+        beyond += payoff > MoneyLimit || payoff < -MoneyLimit;
+    }
+    EXPECT_GT(beyond, 1000);
+    const double money = static_cast<double>(MoneyScale);
+    const struct {
+        double Value;
+        Money Expected;
+    } roundings[] = {
+        {1.23456, 12346}, {-2.5, Dollars(-2) - 5000}, {0.00012, 1},
+        {1e14, MoneyLimit}, {-1e14, -MoneyLimit}, {1e300, MoneyLimit}, {-1e300, -MoneyLimit},
+        {std::numeric_limits<double>::infinity(), MoneyLimit}, {-std::numeric_limits<double>::infinity(), -MoneyLimit},
+        {std::numeric_limits<double>::quiet_NaN(), 0}, {9.9e13, static_cast<Money>(9.9e13 * money)},
+    };
+    for (const auto& r : roundings) EXPECT_EQ(RoundToMoneyLimited(r.Value), r.Expected) << r.Value;
+}
+
 }  // namespace
