@@ -46,7 +46,11 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b -
 // into (a bet and its change, a payoff and its vig), and every bet maximum lies far below it.
 inline constexpr Money MoneyLimit = 999'999'999'999'999'999;     // the largest Money below 10^14 dollars
 constexpr Money LimitMoney(Money amount) { return amount > MoneyLimit ? MoneyLimit : amount < -MoneyLimit ? -MoneyLimit : amount; }
-constexpr bool WithinMoneyLimit(Money amount) { return static_cast<std::uint64_t>(amount + MoneyLimit) <= 2 * static_cast<std::uint64_t>(MoneyLimit); }
+// (One comparison: the sum is taken unsigned, where it wraps.)
+constexpr bool WithinMoneyLimit(Money amount)
+{
+    return static_cast<std::uint64_t>(amount) + static_cast<std::uint64_t>(MoneyLimit) <= 2 * static_cast<std::uint64_t>(MoneyLimit);
+}
 Money RoundToMoneyLimited(double value);     // not a number: 0
 Money MoneyMulLimited(Money a, Money b);
 Money MoneyMulDivRoundedLimited(Money amount, Money pays, Money paysTo);
