@@ -135,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (words && v.SelEndY == first.LastLine && text(v.SelEndY) == typed(v.SelEndY))
                 FUZZ_CHECK(v.SelEndX <= first.LastColumn, "the selection ends past the span: " + where);
             FUZZ_CHECK(!words || !empty, "a span holding words selects nothing: " + where);
+            // Nor does one that stops at the blanks and colons in front of the statement's words
+            // (a run of colons, ": :", is one separator): the words after its start are selected.
+            FUZZ_CHECK(!empty || was == '\0', "nothing is selected, though the statement's words follow: " + where);
         }
     }
     FUZZ_CHECK(Compile() == first, "the same script compiled twice gave two outcomes");

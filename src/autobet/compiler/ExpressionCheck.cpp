@@ -409,8 +409,9 @@ void CompileCheck(SeatIndex /*seat*/, CompileErrorSpan& span)
             }
             for (std::size_t k = static_cast<std::size_t>(s.Length) + 1; k < buffer.size() && buffer[k].Kind != 0; ++k)
                 buffer[k] = TokenRecord{};
+            // The statement ends at its marker, an empty one too, so the next starts there.
+            if (i < t.size()) end = {MarkerLine(t[i].Kind), static_cast<std::int32_t>(t[i].Value)};
             if (s.Length > 0) {
-                if (i < t.size()) end = {MarkerLine(t[i].Kind), static_cast<std::int32_t>(t[i].Value)};
                 const std::int32_t first = s.KindAt(1);
                 if (first == TkIf || first == TkElseIf) {
                     insideCondition = true;

@@ -537,10 +537,16 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
 
             const int k = CodeOf(value);
             if (k == 100) {
-                const std::size_t p = columns.find(':');
+                std::size_t p = columns.find(':');
                 double column = lastMarkerColumn();
                 if (p != std::string::npos) {
-                    columns[p] = ' ';
+                    // The line's tidying keeps one colon of a run of colons and blanks
+                    // (": :"): the marker stands for all of them and lies after the last.
+                    for (std::size_t next = p;; p = next) {
+                        columns[p] = ' ';
+                        next = columns.find_first_not_of(' ', p + 1);
+                        if (next == std::string::npos || columns[next] != ':') break;
+                    }
                     column = rawColumn(p + 1);
                 }
                 out.push_back({MarkerKind(L), column});
