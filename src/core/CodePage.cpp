@@ -56,6 +56,15 @@ char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length)
     return c;
 }
 
+// The bytes of the character at text[i]: its UTF-8 sequence, or the one byte that starts none.
+std::size_t CharacterLengthAt(std::string_view text, std::size_t i)
+{
+    if (static_cast<std::uint8_t>(text[i]) < 0x80) return 1;   // plain ASCII needs no decoding
+    std::size_t length = 0;
+    DecodeAt(text, i, length);
+    return length == 0 ? 1 : length;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text)
@@ -85,13 +94,43 @@ bool Windows1252FromUtf8(std::string_view text, std::string& bytes)
     bytes.clear();
     for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
         const char32_t c = DecodeAt(text, i, length);
-        if (length == 0) return false;
-        bool found = c < 0x80 || (c >= 0xA0 && c <= 0xFF);
-        std::uint8_t byte = static_cast<std::uint8_t>(c);
-        for (std::size_t k = 0; !found && k < High.size(); ++k)
-            if (High[k] == c) found = true, byte = static_cast<std::uint8_t>(0x80 + k);
-        if (!found) return false;
-        bytes += static_cast<char>(byte);
+        const int code = length == 0 ? -1 : Windows1252CodeOf(c);
+        if (code < 0) return false;
+        bytes += static_cast<char>(code);
     }
     return true;
 }
+
+int Windows1252CodeOf(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t k = 0; k < High.size(); ++k)
+        if (High[k] == c) return static_cast<int>(0x80 + k);
+    return -1;
+}
+
+char32_t FirstCharacter(std::string_view text, std::size_t& length)
+{
+    length = 0;
+    if (text.empty()) return 0;
+    const char32_t c = DecodeAt(text, 0, length);
+    if (length != 0) return c;
+    length = 1;
+    return CodePointOf(static_cast<std::uint8_t>(text[0]));
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += CharacterLengthAt(text, i)) ++count;
+    return count;
+}
+
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; n > 0 && i < text.size(); --n) i += CharacterLengthAt(text, i);
+    return i;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t n) { return text.substr(0, ByteOffsetOfCharacter(text, n)); }

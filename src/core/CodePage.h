@@ -4,6 +4,7 @@
 // was written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,18 @@ std::string TextFromFileBytes(std::string_view bytes);
 
 // The Windows-1252 bytes of a UTF-8 text; false when a character has none.
 bool Windows1252FromUtf8(std::string_view text, std::string& bytes);
+
+// A character's byte in Windows-1252, -1 when the code page has none.
+int Windows1252CodeOf(char32_t c);
+
+// Texts in memory are UTF-8 and are counted and cut by characters. A byte that starts no valid
+// UTF-8 sequence (a text that reached memory by some other road) is one character, the one it
+// stands for in Windows-1252.
+std::size_t CharacterCount(std::string_view text);
+// The byte at which character n (counted from 0) starts; the text's size when n is at or past
+// its end.
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t n);
+// The first n characters of the text (all of it when it has no more).
+std::string_view FirstCharacters(std::string_view text, std::size_t n);
+// The code point of the text's first character, and its length in bytes (0 for an empty text).
+char32_t FirstCharacter(std::string_view text, std::size_t& length);

@@ -8,6 +8,7 @@
 #include "autobet/runtime/RuntimeNeighbours.h"
 #include "autobet/runtime/StatementRecords.h"
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 
@@ -35,6 +36,25 @@ std::string ArgText(std::int32_t position)
     return OperandString(r.Kind, r.Value);
 }
 double ArgNumber(std::int32_t position) { return StatementRec(position).Value; }
+
+// Texts count, cut and pick characters: the length in characters, and the byte at which
+// character n (from 0) starts.
+std::size_t Characters(const std::string& s) { return CharacterCount(s); }
+std::size_t ByteOf(const std::string& s, std::size_t n) { return ByteOffsetOfCharacter(s, n); }
+
+// Asc: the character's byte in Windows-1252, else its own number, which is above 255 and so
+// shared by no code page character. The control characters U+0080..U+009F that the code page
+// has no byte for would read as another character's code: they have none (a function error).
+std::int32_t CharacterCode(const std::string& s)
+{
+    std::size_t length = 0;
+    const char32_t c = FirstCharacter(s, length);
+    if (length == 0) throw RunTimeError(ErrInvalidCall);
+    const int code = Windows1252CodeOf(c);
+    if (code >= 0) return code;
+    if (c <= 0xFF) throw RunTimeError(ErrInvalidCall);
+    return static_cast<std::int32_t>(c);
+}
 
 // n rounded and limited to 0 .. length.
 std::size_t Clamp(double n, std::size_t length)
@@ -190,21 +210,16 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
     }
     case FnInt: SetNumber(kind, value, std::floor(ArgNumber(position + 1))); return 1;
     case FnAbs: SetNumber(kind, value, std::fabs(ArgNumber(position + 1))); return 1;
-    case FnAsc: {
-        const std::string s = ArgText(position + 1);
-        if (s.empty()) throw RunTimeError(ErrInvalidCall);
-        SetNumber(kind, value, static_cast<unsigned char>(s[0]));
-        return 1;
-    }
+    case FnAsc: SetNumber(kind, value, CharacterCode(ArgText(position + 1))); return 1;
     case FnVal: SetNumber(kind, value, LeadingNumber(ArgText(position + 1))); return 1;
-    case FnLen: SetNumber(kind, value, static_cast<double>(ArgText(position + 1).size())); return 1;
+    case FnLen: SetNumber(kind, value, static_cast<double>(Characters(ArgText(position + 1)))); return 1;
     case FnInstr: {
         const double start = ArgNumber(position + 1);
         const std::string s = ArgText(position + 3);
         const std::string t = ArgText(position + 5);
-        if (start >= 1 && start <= static_cast<double>(s.size())) {
-            const std::size_t found = s.find(t, static_cast<std::size_t>(ToInt32(start)) - 1);
-            SetNumber(kind, value, found == std::string::npos ? 0.0 : static_cast<double>(found + 1));
+        if (start >= 1 && start <= static_cast<double>(Characters(s))) {
+            const std::size_t found = s.find(t, ByteOf(s, static_cast<std::size_t>(ToInt32(start)) - 1));
+            SetNumber(kind, value, found == std::string::npos ? 0.0 : static_cast<double>(CharacterCount(std::string_view(s).substr(0, found)) + 1));
         } else {
             SetNumber(kind, value, 0);
             AddStepMessage("Instr starting point out of limits.");
@@ -215,7 +230,7 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
     case FnChr: {
         const std::int32_t c = ToInt32(ArgNumber(position + 1));
         if (c < 0 || c > 255) throw RunTimeError(ErrInvalidCall);
-        SetString(kind, value, std::string(1, static_cast<char>(c)));
+        SetString(kind, value, Utf8FromWindows1252(std::string(1, static_cast<char>(c))));
         return 1;
     }
     case FnSpace: {
@@ -227,40 +242,44 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
     }
     case FnLeft: case FnRight: case FnRemoveLeft: case FnRemoveRight: {
         const std::string s = ArgText(position + 1);
-        const std::size_t n = Clamp(ArgNumber(position + 3), s.size());
+        const std::size_t length = Characters(s);
+        const std::size_t n = Clamp(ArgNumber(position + 3), length);
         std::string r;
-        if (code == FnLeft) r = s.substr(0, n);
-        if (code == FnRight) r = s.substr(s.size() - n);
-        if (code == FnRemoveLeft) r = s.substr(n);
-        if (code == FnRemoveRight) r = s.substr(0, s.size() - n);
+        if (code == FnLeft) r = s.substr(0, ByteOf(s, n));
+        if (code == FnRight) r = s.substr(ByteOf(s, length - n));
+        if (code == FnRemoveLeft) r = s.substr(ByteOf(s, n));
+        if (code == FnRemoveRight) r = s.substr(0, ByteOf(s, length - n));
         SetString(kind, value, std::move(r));
         return 3;
     }
     case FnMid: {
         const std::string s = ArgText(position + 1);
+        const std::size_t length = Characters(s);
         std::int32_t start = ToInt32(ArgNumber(position + 3));
-        if (start > static_cast<std::int32_t>(s.size())) start = static_cast<std::int32_t>(s.size());
+        if (start > static_cast<std::int32_t>(length)) start = static_cast<std::int32_t>(length);
         if (start < 0) start = 0;
         if (start < 1) throw RunTimeError(ErrInvalidCall);
-        const std::size_t n = Clamp(ArgNumber(position + 5), s.size());
-        SetString(kind, value, s.substr(static_cast<std::size_t>(start - 1), n));
+        const std::size_t n = Clamp(ArgNumber(position + 5), length);
+        const std::size_t from = ByteOf(s, static_cast<std::size_t>(start - 1));
+        SetString(kind, value, s.substr(from, ByteOf(s, static_cast<std::size_t>(start - 1) + n) - from));
         return 5;
     }
     case FnRemoveMid: {
         const TokenRecord source = StatementRec(position + 1);
         const std::string s = ArgText(position + 1);
+        const std::size_t length = Characters(s);
         std::int32_t start = ToInt32(ArgNumber(position + 3));
-        if (start > static_cast<std::int32_t>(s.size())) {
+        if (start > static_cast<std::int32_t>(length)) {
             kind = source.Kind;
             value = source.Value;
             return 5;
         }
         if (start < 0) start = 0;
         if (start < 1) throw RunTimeError(ErrInvalidCall);
-        const std::size_t n = Clamp(ArgNumber(position + 5), s.size());
+        const std::size_t n = Clamp(ArgNumber(position + 5), length);
         const std::size_t from = static_cast<std::size_t>(start - 1);
-        if (from + n > s.size()) throw RunTimeError(ErrInvalidCall);
-        SetString(kind, value, s.substr(0, from) + s.substr(from + n));
+        if (from + n > length) throw RunTimeError(ErrInvalidCall);
+        SetString(kind, value, s.substr(0, ByteOf(s, from)) + s.substr(ByteOf(s, from + n)));
         return 5;
     }
     case FnInsert: {
@@ -268,14 +287,14 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
         const std::string s = ArgText(position + 1);
         std::int32_t pos = ToInt32(ArgNumber(position + 3));
         const std::string t = ArgText(position + 5);
-        if (pos > static_cast<std::int32_t>(s.size())) {
+        if (pos > static_cast<std::int32_t>(Characters(s))) {
             kind = source.Kind;
             value = source.Value;
             return 5;
         }
         if (pos < 0) pos = 0;
         if (pos < 1) throw RunTimeError(ErrInvalidCall);
-        const std::size_t at = static_cast<std::size_t>(pos - 1);
+        const std::size_t at = ByteOf(s, static_cast<std::size_t>(pos - 1));
         SetString(kind, value, s.substr(0, at) + t + s.substr(at));
         return 5;
     }

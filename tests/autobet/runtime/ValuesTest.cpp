@@ -125,13 +125,14 @@ TEST_F(Values, AverageBankrollBeforeTheFirstRoll)
 
 // A function that fails ("Function error.") leaves nothing to store: the statement takes no
 // action, whatever the failed record would have read as, and the rest of it is not evaluated
-// (104 ^ 999, Asc's code raised, would overflow and end the script).
+// (104 ^ 999, Asc's code raised, would overflow and end the script). A control character the
+// Windows-1252 code page has no byte for (U+0080) has no code for Asc.
 TEST_F(Values, AFailedFunctionStoresNothing)
 {
     GatherStepsOfSeat(3);
     for (const char* statement : {"cs2 = asc(\"\")", "cs2 = 1 + asc(\"\")", "cs2 = asc(\"\") * 2", "cs2 = chr$(300)",
                                   "csn2 = mid$(\"abc\", 0, 1)", "place6 = asc(\"\")", "add asc(\"\") to cs2",
-                                  "cs2 = asc(\"\") ^ 999"}) {
+                                  "cs2 = asc(\"\") ^ 999", "cs2 = asc(\"\xC2\x80\")"}) {
         SCOPED_TRACE(statement);
         Steps.clear();
         Game.BetAmounts[SeatSlotIndex(3, 102)] = Dollars(7);
@@ -163,6 +164,79 @@ TEST_F(Values, TextFunctions)
     EXPECT_EQ(CheckStackName(3, 7), "f");
     EXPECT_EQ(CheckStackName(3, 8), "ef!  1.5");
     EXPECT_EQ(CheckStackName(3, 9), "Bob");
+}
+
+// Texts are UTF-8 in memory: the functions count, cut and pick characters, never bytes, and a
+// character's code is its byte in the Windows-1252 code page. Each text below is a Latin one
+// with a two-byte letter, one whose characters the code page alone holds (three bytes each in
+// UTF-8), and a Japanese one (no code page character at all), at and past each limit.
+TEST_F(Values, TextFunctionsCountCharacters)
+{
+    struct Case {
+        const char* expression;
+        std::string text;      // the text it gives; for a number, empty
+        double number;
+        bool outOfLimits;      // the Instr message as a step
+    };
+    const Case cases[] = {
+        {"len(\"J\xC3\xBCrgen\")", "", 6, false},
+        {"len(\"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC\")", "", 5, false},
+        {"len(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\")", "", 3, false},
+        {"instr(1, \"J\xC3\xBCrgen\", \"r\")", "", 3, false},
+        {"instr(6, \"J\xC3\xBCrgen\", \"n\")", "", 6, false},
+        {"instr(7, \"J\xC3\xBCrgen\", \"n\")", "", 0, true},
+        {"instr(2, \"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC\", \"\xE2\x82\xAC\")", "", 5, false},
+        {"instr(2, \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\", \"\xE6\x97\xA5\xE6\x9C\xAC\")", "", 4, false},
+        {"instr(6, \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\", \"\xE6\x9C\xAC\")", "", 0, true},
+        {"asc(\"\xC3\xBC\")", "", 252, false},
+        {"asc(\"\xE2\x82\xAC\")", "", 128, false},
+        {"asc(\"\xE2\x80\x9CQ\xE2\x80\x9D\")", "", 147, false},
+        {"asc(\"\xC5\xB8\")", "", 159, false},
+        {"asc(\"J\xC3\xBCrgen\")", "", 74, false},
+        // Outside the code page: the character's own number, above 255, so no code page
+        // character shares it.
+        {"asc(\"\xE6\x97\xA5\xE6\x9C\xAC\")", "", 0x65E5, false},
+        {"asc(\"\xC4\xB0lkay\")", "", 0x130, false},
+        {"left$(\"J\xC3\xBCrgen\", 2)", "J\xC3\xBC", 0, false},
+        {"left$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 3)", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 0, false},
+        {"left$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 4)", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 0, false},
+        {"right$(\"J\xC3\xBCrgen\", 5)", "\xC3\xBCrgen", 0, false},
+        {"right$(\"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC\", 1)", "\xE2\x82\xAC", 0, false},
+        {"removeleft$(\"J\xC3\xBCrgen\", 2)", "rgen", 0, false},
+        {"removeright$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 1)", "\xE6\x97\xA5\xE6\x9C\xAC", 0, false},
+        {"removeright$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 4)", "", 0, false},
+        {"mid$(\"J\xC3\xBCrgen\", 2, 1)", "\xC3\xBC", 0, false},
+        {"mid$(\"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC\", 2, 2)", "Q\xE2\x80\x9D", 0, false},
+        {"mid$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 3, 5)", "\xE8\xAA\x9E", 0, false},
+        {"mid$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 9, 2)", "\xE8\xAA\x9E", 0, false},
+        {"removemid$(\"J\xC3\xBCrgen\", 2, 1)", "Jrgen", 0, false},
+        {"removemid$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 3, 1)", "\xE6\x97\xA5\xE6\x9C\xAC", 0, false},
+        {"removemid$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 4, 1)", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 0, false},
+        {"insert$(\"J\xC3\xBCrgen\", 3, \"-\")", "J\xC3\xBC-rgen", 0, false},
+        {"insert$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 3, \"\xE3\x81\xAE\")", "\xE6\x97\xA5\xE6\x9C\xAC\xE3\x81\xAE\xE8\xAA\x9E", 0, false},
+        {"insert$(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\", 4, \"x\")", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 0, false},
+        {"chr$(128) & chr$(252) & chr$(147) & \"Q\" & chr$(148)", "\xE2\x82\xAC\xC3\xBC\xE2\x80\x9CQ\xE2\x80\x9D", 0, false},
+    };
+    GatherStepsOfSeat(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        Steps.clear();
+        if (c.text.empty()) {
+            EXPECT_EQ(Value(c.expression), c.number);
+        } else {
+            Run({std::string("csn1 = ") + c.expression});
+            EXPECT_EQ(CheckStackName(3, 1), c.text);
+        }
+        ASSERT_EQ(Steps.size(), 1u);
+        EXPECT_EQ(Steps[0].find("Instr starting point out of limits.") != std::string::npos, c.outOfLimits) << Steps[0];
+        EXPECT_EQ(Steps[0].find("Function error."), std::string::npos) << Steps[0];
+    }
+
+    // Every code chr$ takes comes back from asc.
+    for (int code = 1; code <= 255; ++code) {
+        Run({"cs1 = asc(chr$(" + std::to_string(code) + "))"});
+        EXPECT_EQ(CheckStack(3, 1), code);
+    }
 }
 
 TEST_F(Values, IndexedReferencesOutOfTheirLimitsReadZero)
