@@ -91,14 +91,8 @@ std::string TextFromFileBytes(std::string_view bytes)
 
 bool Windows1252FromUtf8(std::string_view text, std::string& bytes)
 {
-    bytes.clear();
-    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
-        const char32_t c = DecodeAt(text, i, length);
-        const int code = length == 0 ? -1 : Windows1252CodeOf(c);
-        if (code < 0) return false;
-        bytes += static_cast<char>(code);
-    }
-    return true;
+    bytes = Windows1252PrefixOf(text, text.size());
+    return bytes.size() == CharacterCount(text);
 }
 
 int Windows1252CodeOf(char32_t c)
@@ -107,6 +101,18 @@ int Windows1252CodeOf(char32_t c)
     for (std::size_t k = 0; k < High.size(); ++k)
         if (High[k] == c) return static_cast<int>(0x80 + k);
     return -1;
+}
+
+std::string Windows1252PrefixOf(std::string_view text, std::size_t limit)
+{
+    std::string bytes;
+    for (std::size_t i = 0, length = 0; i < text.size() && bytes.size() < limit; i += length) {
+        const char32_t c = DecodeAt(text, i, length);
+        const int code = length == 0 ? -1 : Windows1252CodeOf(c);
+        if (code < 0) break;
+        bytes += static_cast<char>(code);
+    }
+    return bytes;
 }
 
 char32_t FirstCharacter(std::string_view text, std::size_t& length)

@@ -22,6 +22,9 @@ bool Windows1252FromUtf8(std::string_view text, std::string& bytes);
 
 // A character's byte in Windows-1252, -1 when the code page has none.
 int Windows1252CodeOf(char32_t c);
+// The Windows-1252 bytes of the text's first characters, as many as the code page holds
+// (up to the first it lacks) and at most limit of them.
+std::string Windows1252PrefixOf(std::string_view text, std::size_t limit);
 
 // Texts in memory are UTF-8 and are counted and cut by characters. A byte that starts no valid
 // UTF-8 sequence (a text that reached memory by some other road) is one character, the one it

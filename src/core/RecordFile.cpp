@@ -27,13 +27,20 @@ T GetLittle(const std::uint8_t* at)
     return static_cast<T>(bits);
 }
 
-// The older code page's bytes of a text too long for its field as UTF-8, when they fit and
-// read back as that code page (not as UTF-8); empty otherwise.
-std::string NarrowFormThatFits(const std::string& text, std::size_t n)
+// The bytes a field of n bytes holds for a text (PutTextField), and whether they are all of it.
+// The code page's form of a text too long for its field as UTF-8 is taken when it keeps more
+// characters and reads back as that code page (not as UTF-8).
+std::string FieldBytesOf(const std::string& text, std::size_t n, bool& whole)
 {
-    std::string narrow;
-    if (text.size() > n && Windows1252FromUtf8(text, narrow) && narrow.size() <= n && !IsValidUtf8(narrow)) return narrow;
-    return {};
+    whole = text.size() <= n;
+    if (whole) return text;
+    std::string wide = CutText(text, n);
+    std::string narrow = Windows1252PrefixOf(text, n);
+    if (narrow.size() > CharacterCount(wide) && !IsValidUtf8(narrow)) {
+        whole = narrow.size() == CharacterCount(text);
+        return narrow;
+    }
+    return wide;
 }
 
 const char* KindName(RecordKind kind)
@@ -54,12 +61,13 @@ std::string SixDecimals(double value) { return WriteDecimal(value, std::chars_fo
 
 }  // namespace
 
-void PutTextField(std::uint8_t* at, std::size_t n, const std::string& text)
+bool PutTextField(std::uint8_t* at, std::size_t n, const std::string& text)
 {
-    std::string written = NarrowFormThatFits(text, n);
-    if (written.empty()) written = CutText(text, n);
+    bool whole = false;
+    const std::string written = FieldBytesOf(text, n, whole);
     std::memset(at, ' ', n);
     std::memcpy(at, written.data(), written.size());
+    return whole;
 }
 
 std::string TextOfField(const std::uint8_t* at, std::size_t n)
@@ -67,7 +75,12 @@ std::string TextOfField(const std::uint8_t* at, std::size_t n)
     return TextFromFileBytes(std::string_view(reinterpret_cast<const char*>(at), n));
 }
 
-bool TextFitsField(const std::string& text, std::size_t n) { return text.size() <= n || !NarrowFormThatFits(text, n).empty(); }
+bool TextFitsField(const std::string& text, std::size_t n)
+{
+    bool whole = false;
+    FieldBytesOf(text, n, whole);
+    return whole;
+}
 
 Money MoneyFromInt(std::int64_t whole) { return whole * MoneyScale; }
 
@@ -180,15 +193,21 @@ void RecordWriter::SingleInt(int slot, const std::int32_t& value, std::int64_t, 
     Single(slot, static_cast<float>(value));
 }
 
-void RecordWriter::Path(const std::string& path, const std::string& date)
+void RecordWriter::PutText(std::size_t at, std::size_t n, const std::string& text, const std::string& what)
 {
-    PutTextField(Buffer.data(), PathTextBytes, path);
-    PutTextField(Buffer.data() + PathTextBytes, DateTextBytes, date);
+    if (!PutTextField(Buffer.data() + at, n, text))
+        Cut.push_back({what, text, TrimTrailingSpaces(TextOfField(Buffer.data() + at, n))});
 }
 
-void RecordWriter::PathOnly(const std::string& path) { PutTextField(Buffer.data(), PathTextBytes, path); }
+void RecordWriter::Path(const std::string& path, const std::string& date, const std::string& what)
+{
+    PutText(0, PathTextBytes, path, what);
+    PutText(PathTextBytes, DateTextBytes, date, what);
+}
 
-void RecordWriter::Text(const std::string& text) { PutTextField(Buffer.data(), RecordBytes, text); }
+void RecordWriter::PathOnly(const std::string& path, const std::string& what) { PutText(0, PathTextBytes, path, what); }
+
+void RecordWriter::Text(const std::string& text, const std::string& what) { PutText(0, RecordBytes, text, what); }
 
 int RecordWriter::RecordCount() const { return static_cast<int>(Out.size() / RecordBytes) + (Open ? 1 : 0); }
 
@@ -296,20 +315,20 @@ void RecordReader::SingleInt(int slot, std::int32_t& value, std::int64_t lo, std
     value = static_cast<std::int32_t>(whole);
 }
 
-void RecordReader::Path(std::string& path, std::string& date)
+void RecordReader::Path(std::string& path, std::string& date, const std::string&)
 {
     if (!Ok()) return;
     path = TrimText(TextOfField(SlotAt(0, 1), PathTextBytes));
     date = TrimText(TextOfField(SlotAt(PathTextBytes, 1), DateTextBytes));
 }
 
-void RecordReader::PathOnly(std::string& path)
+void RecordReader::PathOnly(std::string& path, const std::string&)
 {
     if (!Ok()) return;
     path = TrimText(TextOfField(SlotAt(0, 1), PathTextBytes));
 }
 
-void RecordReader::Text(std::string& text)
+void RecordReader::Text(std::string& text, const std::string&)
 {
     if (!Ok()) return;
     text = TextOfField(SlotAt(0, 1), RecordBytes);

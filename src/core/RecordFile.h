@@ -7,10 +7,11 @@
 //   Integer 128 x int16         Single  64 x IEEE float
 //   Path     Text(200) path, name or header + Text(56) file date text
 //   Text     one Text(256)
-// Text(n) is n bytes, left-aligned and padded with spaces; a longer value is cut to n bytes
-// (never inside a UTF-8 sequence), unless it fits as one byte a character in Windows-1252,
-// which is then written. Readers take a field that is not valid UTF-8 as Windows-1252 (the
-// older writers' code page) and trim the texts of a Path record.
+// Text(n) is n bytes, left-aligned and padded with spaces: a text in UTF-8, or in Windows-1252
+// where only that holds it whole (or more of it); a longer value is cut after its last whole
+// character, and the writer lists it (CutTexts) for its caller to tell the user. Readers take
+// a field that is not valid UTF-8 as Windows-1252 (the older writers' code page) and trim the
+// texts of a Path record.
 //
 // A file is described once, as a list of transfers over a codec. The same list runs over a
 // RecordWriter (values go out) and a RecordReader (values come in, each range-checked), so
@@ -62,18 +63,27 @@ bool IntFromMoney(Money raw, std::int32_t& out);     // false when it does not f
 Money MoneyFromDouble(double value);
 double DoubleFromMoney(Money raw);
 
-// Cuts a text to at most n bytes, never splitting a UTF-8 sequence.
+// Cuts a text to at most n bytes of UTF-8, never splitting a character.
 std::string CutText(const std::string& text, std::size_t n);
 
 // A text field of n bytes, as every record file of the program writes and reads it. Written:
-// the text in UTF-8 when it fits; one that does not, but would as one byte a character (a name
-// read from an older file, say), in the Windows-1252 code page as long as those bytes cannot
-// be mistaken for UTF-8; else cut at a character boundary. Padded with blanks. Read: the bytes
-// as UTF-8 when they are valid UTF-8, else as Windows-1252.
-void PutTextField(std::uint8_t* at, std::size_t n, const std::string& text);
+// the text in UTF-8 when it fits; one that does not, in the Windows-1252 code page when that
+// keeps more of its characters (all of them, for a name read from an older file, say) and
+// those bytes cannot be mistaken for UTF-8; else in UTF-8 cut after its last whole character.
+// Padded with blanks. True when the text went in whole. Read: the bytes as UTF-8 when they are
+// valid UTF-8, else as Windows-1252.
+bool PutTextField(std::uint8_t* at, std::size_t n, const std::string& text);
 std::string TextOfField(const std::uint8_t* at, std::size_t n);
 // The text goes into its field whole, in one form or the other.
 bool TextFitsField(const std::string& text, std::size_t n);
+
+// A text that its field could not keep whole: what it is (as the writer's caller named it),
+// the text, and what the field keeps of it.
+struct CutTextField {
+    std::string What;
+    std::string Text;
+    std::string Kept;
+};
 // Removes leading and trailing spaces (and NULs, which some writers leave as padding).
 std::string TrimText(const std::string& text);
 std::string TrimTrailingSpaces(const std::string& text);
@@ -100,11 +110,15 @@ public:
     // A whole number stored as a Single (window places, open flags).
     void SingleInt(int slot, const std::int32_t& value, std::int64_t lo = INT32_MIN,
                    std::int64_t hi = INT32_MAX, const char* what = nullptr);
-    // Path record: Text(200) + Text(56). The date text may be left out (kept as spaces).
-    void Path(const std::string& path, const std::string& date);
-    void PathOnly(const std::string& path);
+    // Path record: Text(200) + Text(56). The date text may be left out (kept as spaces). A
+    // text cut short is listed under what (the reader takes the same words and ignores them).
+    void Path(const std::string& path, const std::string& date, const std::string& what = {});
+    void PathOnly(const std::string& path, const std::string& what = {});
     // Text record: the whole 256 bytes.
-    void Text(const std::string& text);
+    void Text(const std::string& text, const std::string& what = {});
+
+    // The texts written so far that their fields could not keep whole, in file order.
+    const std::vector<CutTextField>& CutTexts() const { return Cut; }
 
     bool Ok() const { return true; }
     int RecordCount() const;
@@ -114,7 +128,9 @@ public:
 private:
     void Flush();
     std::uint8_t* SlotAt(int slot, int width);
+    void PutText(std::size_t at, std::size_t n, const std::string& text, const std::string& what);
     std::vector<std::uint8_t> Out;
+    std::vector<CutTextField> Cut;
     std::array<std::uint8_t, RecordBytes> Buffer{};
     RecordKind Kind = RecordKind::Long;
     bool Open = false;
@@ -144,10 +160,10 @@ public:
     void SingleInt(int slot, std::int32_t& value, std::int64_t lo = INT32_MIN,
                    std::int64_t hi = INT32_MAX, const char* what = nullptr);
     // Both texts trimmed.
-    void Path(std::string& path, std::string& date);
-    void PathOnly(std::string& path);
+    void Path(std::string& path, std::string& date, const std::string& what = {});
+    void PathOnly(std::string& path, const std::string& what = {});
     // The whole 256 bytes, untrimmed.
-    void Text(std::string& text);
+    void Text(std::string& text, const std::string& what = {});
 
     // Raw peek at a slot of the current record, for values that decide the layout.
     std::int64_t PeekMoney(int slot) const;

@@ -512,6 +512,34 @@ void StampFile(std::string& path, std::string& date)
 
 bool IsDefaultGame(const std::string& path) { return FileNameOfPath(path) == "default.crp"; }
 
+// The logs at their usual places need no path in the file: an empty one opens as that place
+// (the Events Log's, and a seat's Sessions Log named after its player), so a path too long
+// for its field goes in empty, and comes back whole, rather than cut.
+void KeepUsualLogPlaces(GameFileImage& image)
+{
+    const auto keep = [](std::string& path, const std::string& usual, std::string* date) {
+        if (path != usual || TextFitsField(path, PathTextBytes)) return;
+        path.clear();
+        if (date) date->clear();
+    };
+    keep(image.EventsLogPath, DefaultEventsLogFile(), &image.EventsLogDate);
+    for (int s = 1; s <= PlayerSeatCount; ++s)
+        if (!image.PlayerNames[s].empty()) keep(image.SessionsLogPaths[s], DefaultSessionsLogPath(image.PlayerNames[s]), nullptr);
+}
+
+// The save's word on the texts its fields could not keep whole, the first four of them named.
+void ReportCutTexts(const std::vector<CutTextField>& cut)
+{
+    if (cut.empty()) return;
+    constexpr std::size_t Named = 4;
+    std::string text = std::string("These texts are longer than the game file can hold, and were saved cut short:") + CR + CR;
+    for (std::size_t i = 0; i < cut.size() && i < Named; ++i)
+        text += cut[i].What + ":" + CR + cut[i].Text + CR + "kept as:" + CR + cut[i].Kept + CR + CR;
+    if (cut.size() > Named) text += "And " + std::to_string(cut.size() - Named) + " more." + CR + CR;
+    ShowGameFileMessage(text + "A path cut short names no file when the game is opened again: a shorter folder or file name keeps it whole.",
+                        "Texts Cut Short", MbOk | MbPictureAlert);
+}
+
 }  // namespace
 
 void ResetGameFileState()
@@ -590,8 +618,10 @@ bool SaveGame(std::string& path)
     }
     StampFile(image.EventsLogPath, image.EventsLogDate);
     for (int s = 1; s <= PlayerSeatCount; ++s) StampFile(image.AutoBetFileNames[s], image.AutoBetFileDates[s]);
+    KeepUsualLogPlaces(image);
 
-    std::vector<std::uint8_t> bytes = EncodeGameFile(image);
+    std::vector<CutTextField> cut;
+    std::vector<std::uint8_t> bytes = EncodeGameFile(image, &cut);
     std::string error;
     bool replaced = false;
     if (!WriteFileAtomically(path, bytes, error, &replaced)) {
@@ -614,6 +644,7 @@ bool SaveGame(std::string& path)
         Game.BetAmountsAtRoll[SeatSlotIndex(s, 0)] = image.BankrollAtThrow[s];
         Game.RoundStartBets[SeatSlotIndex(s, 0)] = image.RoundStartBankroll[s];
     }
+    ReportCutTexts(cut);
     SetCaptionFor(path);
     Game.GameModified = 0;
     return true;

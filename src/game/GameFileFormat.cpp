@@ -165,11 +165,11 @@ struct GameFileTransfer {
     void Files()
     {
         io.Begin(RecordKind::Path);
-        io.Path(g.DiceRollFilePath, g.DiceRollFileDate);
+        io.Path(g.DiceRollFilePath, g.DiceRollFileDate, "The dice roll file");
         io.Begin(RecordKind::Path);
-        io.Path(g.ProbabilityFilePath, g.ProbabilityFileDate);
+        io.Path(g.ProbabilityFilePath, g.ProbabilityFileDate, "The probability file");
         io.Begin(RecordKind::Path);
-        io.Path(g.EventsLogPath, g.EventsLogDate);
+        io.Path(g.EventsLogPath, g.EventsLogDate, "The Events Log");
 
         io.Begin(RecordKind::Long);
         FlagLong(0, g.EventsLogOn, "EventsLogOn");
@@ -356,7 +356,7 @@ struct GameFileTransfer {
         io.Long(15, g.SummaryPeriod, 0, 4, "the Summary period");
 
         io.Begin(RecordKind::Text);
-        io.Text(g.BetResultsSelection);
+        io.Text(g.BetResultsSelection, "The Bet Results selection");
     }
 
     void WindowOptions()
@@ -410,7 +410,7 @@ struct GameFileTransfer {
         io.Long(37, g.DiceRollHighlightColor, 0, 7, "the dice roll highlight colour");   // Multi-color .. Gray
 
         io.Begin(RecordKind::Text);
-        io.Text(g.DiceRollOutputFormat);
+        io.Text(g.DiceRollOutputFormat, "The dice roll output format");
         if constexpr (Io::Reading) g.DiceRollOutputFormat = TrimTrailingSpaces(g.DiceRollOutputFormat);
 
         io.Begin(RecordKind::Long);
@@ -485,15 +485,16 @@ struct GameFileTransfer {
             io.MoneyInt(5 + spot, g.RailSlotMap[SeatSlotIndex(s, spot)], 100, 199, "a rail spot's CheckStack");
 
         io.Begin(RecordKind::Path);
-        io.PathOnly(g.PlayerNames[s]);
+        io.PathOnly(g.PlayerNames[s], "The name of the player at seat " + std::to_string(s));
         if constexpr (Io::Reading)
             if (io.Ok() && g.PlayerNames[s].empty()) return io.Fail("the player of seat " + std::to_string(s) + " has no name");
+        const std::string& player = g.PlayerNames[s];
         io.Begin(RecordKind::Path);
-        io.Path(g.AutoBetFileNames[s], g.AutoBetFileDates[s]);
+        io.Path(g.AutoBetFileNames[s], g.AutoBetFileDates[s], player + "'s auto-bet file");
         io.Begin(RecordKind::Path);
-        io.PathOnly(g.AutoBetOutputFile[s]);
+        io.PathOnly(g.AutoBetOutputFile[s], player + "'s auto-bet output file");
         io.Begin(RecordKind::Path);
-        io.PathOnly(g.SessionsLogPaths[s]);
+        io.PathOnly(g.SessionsLogPaths[s], player + "'s Sessions Log");
 
         io.Begin(RecordKind::Money);
         FlagMoney(0, g.AllowNegativeBankroll[s - 1], "AllowNegativeBankroll");
@@ -555,7 +556,7 @@ struct GameFileTransfer {
         for (int n = 0; n < 100; ++n) {
             io.Begin(RecordKind::Text);
             std::string& name = g.CheckStackNames[SeatSlotIndex(s, n)];
-            io.Text(name);
+            io.Text(name, player + "'s CheckStack #" + std::to_string(n) + " name");
             if constexpr (Io::Reading) name = TrimTrailingSpaces(name);
         }
         {
@@ -704,7 +705,7 @@ void TransferFixedPart(GameFileTransfer<Io>& t)
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image)
+std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image, std::vector<CutTextField>* cut)
 {
     RecordWriter writer;
     GameFileTransfer<RecordWriter> t{writer, image};
@@ -715,6 +716,7 @@ std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image)
     for (int s = 1; s <= PlayerSeatCount; ++s)
         if (!image.PlayerNames[s].empty()) t.PlayerBlock(s, 0);
     t.CheckDrops();
+    if (cut) *cut = writer.CutTexts();
     return writer.Bytes();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordFile.h"
 #include "game/GameFileImage.h"
 
 inline constexpr const char* GameFileHeader = "Kolvarin Pro Game File, Data Format 1.0f";
@@ -28,7 +29,8 @@ inline constexpr int GameFileMaxRecords =
 
 // Encodes the image. The player blocks follow the seats whose names are not empty and the
 // check drops follow image.CheckDropCount; image.PlayerCount is set to the blocks written.
-std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image);
+// The texts that their fields could not keep whole go into cut, in file order.
+std::vector<std::uint8_t> EncodeGameFile(GameFileImage& image, std::vector<CutTextField>* cut = nullptr);
 
 // Why a file is not a game file at all (checked on record 1 before anything else).
 enum class GameFileHeaderCheck { Good, NotKolvarin, OtherVersion };

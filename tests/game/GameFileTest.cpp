@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "GameFileFixture.h"
+#include "autobet/AutoBetState.h"
+#include "autobet/EditorState.h"
 #include "config/ConfigureState.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
@@ -22,6 +24,8 @@
 #include "game/Startup.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"
+#include "logs/EventsLog.h"
+#include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
@@ -856,4 +860,131 @@ TEST_F(GameFileTest, PayoffEditorPlaceTravelsWithTheGame)
     Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
     ASSERT_EQ(OpenGame(path), -1);
     EXPECT_EQ(Configure.PayoffEditorPosition, (std::array<std::int32_t, 2>{136, 40}));
+}
+
+// A field of the file holds a fixed number of bytes, and texts count characters: a text of
+// the Windows-1252 code page's characters goes in one byte a character, any other in UTF-8.
+// A text the field cannot keep whole is cut after the last character it can, never inside
+// one, and the save says which texts were cut and what each now reads; a text that fits
+// goes whole and without a word. Latin, code-page-only and Japanese texts, each the longest
+// that fits and one character more.
+TEST_F(GameFileTest, ATextPastItsFieldIsCutAfterAWholeCharacterAndTheSaveSaysSo)
+{
+    Game.PlayerNames[2] = "Ann";
+    struct Field {
+        const char* what;   // as the save names it
+        std::size_t bytes;  // the field's width
+        bool file;          // a file the game names only while it exists
+        std::function<void(const std::string&)> set;
+        std::function<std::string(const GameFileImage&)> stored;
+    };
+    const Field fields[] = {
+        {"The dice roll file", 200, true, [](const std::string& t) { DiceFiles.DiceRollFilePath = t; },
+         [](const GameFileImage& g) { return g.DiceRollFilePath; }},
+        {"Ann's auto-bet file", 200, true, [](const std::string& t) { AutoBet.AutoBetFileNames[2] = t; },
+         [](const GameFileImage& g) { return g.AutoBetFileNames[2]; }},
+        {"Ann's auto-bet output file", 200, false, [](const std::string& t) { AutoBetEditor.AutoBetOutputFile[2] = t; },
+         [](const GameFileImage& g) { return g.AutoBetOutputFile[2]; }},
+        {"Ann's Sessions Log", 200, false, [](const std::string& t) { Sessions.SessionsLogPaths[2] = t; },
+         [](const GameFileImage& g) { return g.SessionsLogPaths[2]; }},
+        {"Ann's CheckStack #7 name", 256, false, [](const std::string& t) { Game.CheckStackNames[SeatSlotIndex(2, 7)] = t; },
+         [](const GameFileImage& g) { return g.CheckStackNames[SeatSlotIndex(2, 7)]; }},
+    };
+    struct Letter {
+        const char* name;
+        std::string utf8;
+        bool inCodePage;
+    };
+    const Letter letters[] = {{"Latin", "\xC3\xBC", true}, {"code page only", "\xE2\x82\xAC", true}, {"Japanese", "\xE6\x97\xA5", false}};
+    // A path in the test's folder, a character a vector element: n letters, 60 to a folder.
+    const auto charactersOf = [&](const std::string& letter, int n) {
+        std::vector<std::string> chars;
+        for (char c : Folder.string() + "/") chars.emplace_back(1, c);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && k % 60 == 0) chars.emplace_back("/");
+            chars.push_back(letter);
+        }
+        return chars;
+    };
+    const auto join = [](const std::vector<std::string>& chars, std::size_t count) {
+        std::string text;
+        for (std::size_t k = 0; k < count && k < chars.size(); ++k) text += chars[k];
+        return text;
+    };
+    // The characters a field keeps: n of the code page's, or those whose UTF-8 fits n bytes.
+    const auto keptOf = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
+        if (inCodePage) return join(chars, bytes);
+        std::size_t count = 0;
+        while (count < chars.size() && join(chars, count + 1).size() <= bytes) ++count;
+        return join(chars, count);
+    };
+    const auto fits = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
+        return keptOf(chars, inCodePage, bytes) == join(chars, chars.size());
+    };
+    for (const Field& field : fields) {
+        for (const Letter& letter : letters) {
+            int longest = 0;
+            while (fits(charactersOf(letter.utf8, longest + 1), letter.inCodePage, field.bytes)) ++longest;
+            for (int n : {longest, longest + 1}) {
+                SCOPED_TRACE(std::string(field.what) + ", " + letter.name + ", " + std::to_string(n) + " letters");
+                const std::vector<std::string> chars = charactersOf(letter.utf8, n);
+                const std::string text = join(chars, chars.size());
+                const std::string kept = keptOf(chars, letter.inCodePage, field.bytes);
+                if (field.file) {
+                    fs::create_directories(fs::path(text).parent_path());
+                    WriteText(text, "bet 5 on field\n");
+                }
+                field.set(text);
+                Box.Shown.clear();
+                std::string path = PathOf("texts.crp");
+                ASSERT_TRUE(SaveGame(path));
+                auto image = Live();
+                std::string error;
+                ASSERT_TRUE(DecodeGameFile(Read(path), *image, error)) << error;
+                EXPECT_EQ(field.stored(*image), kept);
+                if (n == longest) {
+                    EXPECT_EQ(kept, text);
+                    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Text;
+                } else {
+                    ASSERT_EQ(Box.Shown.size(), 1u);
+                    EXPECT_EQ(Box.Shown[0].Title, "Texts Cut Short");
+                    EXPECT_EQ(Box.Shown[0].Text, std::string("These texts are longer than the game file can hold, and were saved cut short:\r\r") +
+                                                     field.what + ":\r" + text + "\r" + "kept as:\r" + kept + "\r\r" +
+                                                     "A path cut short names no file when the game is opened again: a shorter "
+                                                     "folder or file name keeps it whole.");
+                }
+                field.set("");
+            }
+        }
+    }
+}
+
+// The Events Log and a seat's Sessions Log at their usual places in a data folder deep enough
+// that their paths pass the field: the file keeps them as empty texts, which open as those
+// places, so they come back whole, and neither the save nor the opening has anything to say.
+TEST_F(GameFileTest, LogsAtTheirUsualPlacesInADeepDataFolderComeBackWhole)
+{
+    std::string deep = Folder.string();
+    for (int i = 0; i < 3; ++i) {
+        deep += "/";
+        for (int k = 0; k < 25; ++k) deep += "\xE6\x97\xA5";
+    }
+    fs::create_directories(deep);
+    Core.DataFolder = deep + "/";
+    const std::string name = "\xE6\x97\xA5\xE6\x9C\xAC Zo\xC3\xAB";
+    Edit([&](GameFileImage& g) { g.PlayerNames[2] = name; });
+    const std::string log = DefaultSessionsLogPath(name), events = DefaultEventsLogFile();
+    ASSERT_GT(log.size(), 200u);
+    Sessions.SessionsLogPaths[2] = log;
+    Core.EventsLogPath = events;
+    WriteText(events, "log\n");
+    std::string path = PathOf("deep.crp");
+    ASSERT_TRUE(SaveGame(path));
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Text;
+
+    Sessions.SessionsLogPaths[2] = Core.EventsLogPath = PathOf("elsewhere");
+    ASSERT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Title << ": " << Box.Shown[0].Text;
+    EXPECT_EQ(Sessions.SessionsLogPaths[2], log);
+    EXPECT_EQ(Core.EventsLogPath, events);
 }
