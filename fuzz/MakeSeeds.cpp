@@ -173,6 +173,13 @@ void HotKeySeeds()
     HotKeyTable.HotKeys.resize(1);
     SaveHotKeys(path);   // the file keeps its later records behind the count
     Seed("hot_keys", "one-key-stale-records.dta", ReadFuzzFile(path));
+    // Texts of 100 characters that the rows' fields cannot hold whole stand behind the rows.
+    std::string japanese, euros;
+    for (int i = 0; i < 68; ++i) japanese += "\xE6\x97\xA5";
+    for (int i = 0; i < 99; ++i) euros += "\xE2\x82\xAC";
+    HotKeyTable.HotKeys = {{"J", "/" + japanese, euros + "!", false}, {"K", "/k.bet", "short", false}, {"L", "/l.bet", japanese, false}};
+    SaveHotKeys(path);
+    Seed("hot_keys", "whole-texts.dta", ReadFuzzFile(path));
 }
 
 // Every case of the compiler's message file: its "> " lines are one script.

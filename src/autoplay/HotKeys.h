@@ -7,9 +7,18 @@
 //   record 1 + row      byte 0 key    | 1..100 auto-bet file path       | 101..200 description | 201..255 unused
 // Text fields are left-aligned and padded with blanks, in UTF-8 or, as another writer left them,
 // the Windows-1252 code page, read and written as the game file's texts are (RecordFile.h).
-// The file is never shortened: records
-// of rows removed since the last write stay behind the last record, and the header's count
-// decides what is read.
+// A path or description keeps 100 characters. One that its 100 bytes cannot hold whole (in
+// UTF-8 a character takes up to four) has its beginning there, so that a reader knowing only
+// the rows' fields reads that, and stands whole behind the rows:
+//   record 2 + count    byte 0 0x01   | 1..100 "Kolvarin Hot-Key Texts" | 101..200 " <texts>" | blanks
+//   then, from record 3 + count, the texts one after the other, the last record padded with
+//   blanks: row (2 bytes, little-endian), field (1 byte: 1 path, 2 description), length in
+//   bytes (2), the text in UTF-8.
+// A whole text is taken only where its row's field holds what this writer puts there for it,
+// so one that another writer has written again since keeps what that writer wrote. The file is
+// never shortened: records of rows removed since the last write stay behind the last record,
+// and the header's count decides what is read; a save with no whole texts to keep blanks the
+// record after the rows when it holds texts of an earlier save.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +26,8 @@
 #include <vector>
 
 inline constexpr int HotKeyRecordSize = 256;
-inline constexpr int HotKeyFieldSize = 100;     // the path and the description
+inline constexpr int HotKeyFieldSize = 100;     // the path and the description, in bytes
+inline constexpr int HotKeyTextCharacters = 100; // ... and in characters
 inline constexpr int MaxHotKeyRows = 32767;     // the grid's 16-bit scroll bar
 
 struct HotKeyRow {
@@ -51,9 +61,9 @@ bool HotKeyDefined(char letter);
 // control character in a text field reads as a blank, a key that is no printable character
 // as a blank key.
 bool DecodeHotKeyFile(const std::vector<std::uint8_t>& bytes, std::vector<HotKeyRow>& rows, std::string& error);
-// The bytes to write: the old file's bytes (empty for a new file) with the header and the
-// rows written over them. False when a path does not fit its 100 bytes in either form (a path
-// is never cut); a longer description is cut after its 100th byte (at a character boundary).
+// The bytes to write: the old file's bytes (empty for a new file) with the header, the rows
+// and their whole texts written over them. False when a path is longer than 100 characters (a
+// path is never cut); a longer description is cut after its 100th character.
 bool EncodeHotKeyFile(const std::vector<HotKeyRow>& rows, const std::vector<std::uint8_t>& old,
                       std::vector<std::uint8_t>& bytes, std::string& error);
 
@@ -70,6 +80,5 @@ bool SaveHotKeys(const std::string& path);
 // What the grid shows of a path: the part after its last '/', trimmed of blanks. The
 // stored path is not changed.
 std::string HotKeyFileNameShown(const std::string& path);
-// A path the table can keep: once trimmed of trailing blanks, at most 100 bytes as UTF-8 or
-// in the older code page.
+// A path the table can keep: once trimmed of trailing blanks, at most 100 characters.
 bool HotKeyPathFits(const std::string& path);

@@ -7,6 +7,7 @@
 #include "autoplay/HotKeyGrid.h"
 #include "autoplay/HotKeys.h"
 #include "core/Amounts.h"
+#include "core/RecordFile.h"
 #include "game/StateReset.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
@@ -182,6 +183,93 @@ TEST_F(HotKeys, CodePageTextReadsAndWritesBack)
     EXPECT_FALSE(HotKeyPathFits("/" + std::string(99, 'p') + "\xC3\xA9"));
 }
 
+// A path and a description keep 100 characters, whatever their bytes: Latin, the code page's
+// own characters and Japanese, at 100 characters and past them. A longer description is cut
+// after its 100th character; a longer path is refused, never cut. The rows' own fields hold
+// what 100 bytes can of each text, so a reader that knows only them reads its beginning.
+TEST_F(HotKeys, PathsAndDescriptionsKeepAHundredCharacters)
+{
+    const std::string path = Folder.Slashed() + "HotKeys.dta";
+    const auto times = [](const std::string& letter, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += letter;
+        return text;
+    };
+    struct Letter { const char* name; std::string utf8; };
+    const Letter letters[] = {{"Latin", "\xC3\xBC"}, {"code page only", "\xE2\x80\x9C"}, {"Japanese", "\xE6\x97\xA5"}};
+    for (const Letter& letter : letters) {
+        for (int n : {60, 69, 100, 101}) {
+            SCOPED_TRACE(std::string(letter.name) + ", " + std::to_string(n) + " characters");
+            ResetHotKeyState();
+            const std::string file = "/" + times(letter.utf8, n - 1);
+            const std::string description = times(letter.utf8, n);
+            HotKeyTable.HotKeys = {Row("A", "/a.bet", "plain"), Row("B", n <= 100 ? file : "/b.bet", description),
+                                   Row("C", "/c.bet", "Caf\xC3\xA9")};
+            Boxes.Shown.clear();
+            ASSERT_TRUE(SaveHotKeys(path)) << Boxes.Shown[0].Text;
+            EXPECT_TRUE(Boxes.Shown.empty());
+            Bytes saved;
+            std::string error;
+            ASSERT_TRUE(ReadWholeFile(path, 1 << 20, saved, error)) << error;
+            // What 100 bytes hold of each text: its beginning, cut after a whole character.
+            const std::string inField = TrimBlanks(TextOfField(saved.data() + 2 * 256 + 101, 100));
+            EXPECT_FALSE(inField.empty());
+            EXPECT_EQ(description.compare(0, inField.size(), inField), 0);
+
+            ResetHotKeyState();
+            ASSERT_TRUE(LoadHotKeys(path)) << Boxes.Shown[0].Text;
+            ASSERT_EQ(HotKeyCount(), 3);
+            EXPECT_EQ(TrimBlanks(HotKeyAt(2).Description), n <= 100 ? description : times(letter.utf8, 100));
+            EXPECT_EQ(TrimBlanks(HotKeyAt(2).Path), n <= 100 ? file : "/b.bet");
+            EXPECT_EQ(TrimBlanks(HotKeyAt(1).Description), "plain");
+            EXPECT_EQ(TrimBlanks(HotKeyAt(3).Description), "Caf\xC3\xA9");
+
+            // A path past 100 characters is refused, and the file keeps what it had.
+            HotKeyAt(2).Path = "/" + times(letter.utf8, 100);
+            EXPECT_EQ(HotKeyPathFits(HotKeyAt(2).Path), false);
+            EXPECT_FALSE(SaveHotKeys(path));
+            ASSERT_EQ(Boxes.Shown.size(), 1u);
+            EXPECT_NE(Boxes.Shown[0].Text.find("hot key 2 is longer than 100 characters"), std::string::npos) << Boxes.Shown[0].Text;
+            Bytes after;
+            ASSERT_TRUE(ReadWholeFile(path, 1 << 20, after, error)) << error;
+            EXPECT_EQ(after, saved);
+        }
+    }
+}
+
+// The whole texts that the rows' fields cannot hold stand behind the rows. A later save whose
+// texts all fit leaves none there to be taken for its rows', and a row that another writer
+// (one that knows only the rows' fields) has written again since keeps what it wrote.
+TEST_F(HotKeys, WholeTextsBehindTheRowsAreNeverTakenForOthers)
+{
+    const std::string path = Folder.Slashed() + "HotKeys.dta";
+    std::string japanese;
+    for (int i = 0; i < 60; ++i) japanese += "\xE6\x97\xA5";
+    HotKeyTable.HotKeys = {Row("A", "/a.bet", japanese), Row("B", "/b.bet", japanese + "!")};
+    ASSERT_TRUE(SaveHotKeys(path));
+
+    // Another writer writes row 2 again in its own field.
+    Bytes bytes;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(path, 1 << 20, bytes, error)) << error;
+    const std::string other = Padded("written elsewhere");
+    std::copy(other.begin(), other.end(), bytes.begin() + 2 * 256 + 101);
+    ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
+    ResetHotKeyState();
+    ASSERT_TRUE(LoadHotKeys(path));
+    ASSERT_EQ(HotKeyCount(), 2);
+    EXPECT_EQ(HotKeyAt(1).Description, japanese);
+    EXPECT_EQ(HotKeyAt(2).Description, other);
+
+    // Short texts only: the whole texts saved before are not read back for the same rows.
+    HotKeyAt(1).Description = japanese.substr(0, 99);   // what the row's field held of it
+    ASSERT_TRUE(SaveHotKeys(path));
+    ResetHotKeyState();
+    ASSERT_TRUE(LoadHotKeys(path));
+    EXPECT_EQ(TrimBlanks(HotKeyAt(1).Description), japanese.substr(0, 99));
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
 // A control character inside a text field is a blank; only a file whose structure is damaged
 // is refused.
 TEST_F(HotKeys, AControlCharacterInATextFieldReadsAsABlank)
@@ -242,12 +330,35 @@ TEST_F(HotKeys, ABadFileIsRefusedAndTheTableKept)
     struct Case { const char* name; Bytes bytes; const char* reason; };
     const Bytes whole = FileOf(" 2", two);
     const Bytes cutShort(whole.begin(), whole.end() - 60);
+    // A file with a whole text behind its rows (row 2's description), damaged in its parts:
+    // the texts' record after the rows, then each text's row (2 bytes), field (1), length (2).
+    std::string japanese;
+    for (int i = 0; i < 40; ++i) japanese += "\xE6\x97\xA5";
+    Bytes texts;
+    {
+        std::string error;
+        ASSERT_TRUE(EncodeHotKeyFile({Row("A", "/a"), Row("B", "/b", japanese)}, {}, texts, error)) << error;
+        ASSERT_EQ(texts.size(), 5u * 256);
+        ASSERT_EQ(std::string(texts.begin() + 3 * 256 + 1, texts.begin() + 3 * 256 + 23), "Kolvarin Hot-Key Texts");
+    }
+    const auto damaged = [&](std::size_t at, std::initializer_list<std::uint8_t> with) {
+        Bytes b = texts;
+        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+        return b;
+    };
+    const std::size_t stream = 4 * 256;
     const Case cases[] = {
         {"shorter than a header", Bytes(100, ' '), "too short"},
         {"a negative count", FileOf(" -1", two), "row count"},
         {"a count past the grid", FileOf(" 40000", two), "row count"},
         {"more rows counted than held", FileOf(" 3", two), "holds only 2"},
         {"a record cut short", cutShort, "holds only 1"},
+        {"whole texts counted past the rows' fields", damaged(3 * 256 + 101, {' ', '5', ' '}), "count of whole texts"},
+        {"a whole text of a row the table lacks", damaged(stream, {3, 0}), "names row 3"},
+        {"a whole text of no field", damaged(stream + 2, {7}), "text 1 is damaged"},
+        {"a whole text running past the file", damaged(stream + 3, {0x90, 0x01}), "runs past the end"},
+        {"a whole text that is no UTF-8", damaged(stream + 5, {0xFF}), "text 1 is damaged"},
+        {"a whole text longer than its field keeps", damaged(stream + 3, {0xC8, 0x00}), "text 1 is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
