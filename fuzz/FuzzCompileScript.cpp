@@ -98,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The character at a column (0 past the end) and the first one from a column on that is
         // neither a blank nor a colon.
         const auto charAt = [](const std::string& s, std::int32_t column) -> char {
+            if (column >= ColumnCount(s)) return '\0';   // past the last column the editor counts
             const std::size_t at = ByteOffsetOfColumn(s, column);
             return at < s.size() ? s[at] : '\0';
         };
@@ -135,9 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (words && v.SelEndY == first.LastLine && text(v.SelEndY) == typed(v.SelEndY))
                 FUZZ_CHECK(v.SelEndX <= first.LastColumn, "the selection ends past the span: " + where);
             FUZZ_CHECK(!words || !empty, "a span holding words selects nothing: " + where);
-            // Nor does one that stops at the blanks and colons in front of the statement's words
-            // (a run of colons, ": :", is one separator): the words after its start are selected.
-            FUZZ_CHECK(!empty || was == '\0', "nothing is selected, though the statement's words follow: " + where);
+            // Nor does one of blanks and colons alone in front of the statement's words on its
+            // line (a run of colons, ": :", is one separator): the words after it are selected.
+            const bool separators = first.LastLine == first.FirstLine && first.LastColumn > first.FirstColumn && !words;
+            FUZZ_CHECK(!empty || !separators || was == '\0',
+                       "a span of separators before the statement's words selects nothing: " + where);
         }
     }
     FUZZ_CHECK(Compile() == first, "the same script compiled twice gave two outcomes");

@@ -540,12 +540,15 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
                 std::size_t p = columns.find(':');
                 double column = lastMarkerColumn();
                 if (p != std::string::npos) {
-                    // The line's tidying keeps one colon of a run of colons and blanks
-                    // (": :"): the marker stands for all of them and lies after the last.
+                    // The line's tidying keeps one colon of a run of colons with only blanks
+                    // between them in the line as typed (": :"): the marker stands for all of
+                    // them and lies after the last. (The column copy is the typed line after
+                    // one blank, its quoted texts and the words already taken blanked.)
                     for (std::size_t next = p;; p = next) {
                         columns[p] = ' ';
-                        next = columns.find_first_not_of(' ', p + 1);
-                        if (next == std::string::npos || columns[next] != ':') break;
+                        next = p + 1;
+                        while (next <= raw.size() && raw[next - 1] == ' ') ++next;
+                        if (next > raw.size() || raw[next - 1] != ':' || columns[next] != ':') break;
                     }
                     column = rawColumn(p + 1);
                 }

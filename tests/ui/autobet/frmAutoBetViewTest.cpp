@@ -246,6 +246,7 @@ TEST_F(frmAutoBetView, CheckScriptSelectsTheErrorsOwnText)
          "Auto-bet script error in line 1"},
         {"math error after three colons at the line's start", {"  : :  : cs1 = 5 +"}, false, "cs1 = 5 +",
          "Auto-bet script error in line 1"},
+        {"an operator alone between colons", {": :/: bankroll = 7 -"}, false, "/", "Auto-bet script error in line 1"},
         {"math error after a colon on a re-indented line", {"If bankroll > 0 Then", "cs2 = 1 : cs1 = 5 +", "EndIf"}, true,
          "cs1 = 5 +", "Auto-bet script error in line 2"},
         {"math error on a line whose indentation shrank", {"If bankroll > 0 Then", "         cs2 = 1 : cs1 = 5 +", "EndIf"},
