@@ -352,9 +352,16 @@ std::string ConvertNonPrintingCharacters(const std::string& text)
 {
     std::string result;
     result.reserve(text.size());
-    for (char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 32 && u <= 126) result += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        if (u < 32 || u == 127) continue;
+        // U+0080 .. U+009F are C2 80 .. C2 9F.
+        if (u == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            ++i;
+            continue;
+        }
+        result += text[i];
     }
     return result;
 }

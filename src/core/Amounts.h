@@ -107,8 +107,9 @@ std::string LowerCase(std::string text);
 // Lower-cased ASCII comparison of a file extension (".crp" and ".CRP" alike).
 bool HasExtension(const std::string& path, const std::string& extension);
 
-// A copy for the printer: every character below ' ' or above '~' left out (the bytes of
-// non-ASCII characters included).
+// A copy for the printer: the control characters left out (below ' ', DEL, and U+0080 ..
+// U+009F); every other character of the UTF-8 text, whatever its script, is kept, since the
+// printer shows whatever its fonts have.
 std::string ConvertNonPrintingCharacters(const std::string& text);
 
 // A font size for a label: the first of 12, 11 .. 7 points at which the text measures at most

@@ -267,10 +267,29 @@ TEST(TextRoutines, ExtensionsCompareWithoutCase)
     EXPECT_FALSE(HasExtension("rp", ".crp"));
 }
 
+// A printout shows every character its fonts have: only the control characters (C0, DEL and
+// C1) are left out, never a letter or sign the user typed, whatever its script or length.
 TEST(TextRoutines, NonPrintingCharactersAreLeftOut)
 {
-    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb\rc~\x7F" "d"), "abc~d");
-    EXPECT_EQ(ConvertNonPrintingCharacters("caf\xC3\xA9"), "caf");
+    struct Case {
+        const char* Text;
+        const char* Printed;
+    };
+    const Case cases[] = {
+        {"a\tb\rc~\x7F" "d", "abc~d"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},                                                    // café
+        {"J\xC3\xBCrgen at stick 2-left", "J\xC3\xBCrgen at stick 2-left"},                // Jürgen
+        {"\xC4\xB0lkay", "\xC4\xB0lkay"},                                                  // İlkay
+        {"Zo\xC3\xAB & Co", "Zo\xC3\xAB & Co"},                                            // Zoë & Co
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},                          // 日本
+        {"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC", "\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC"},  // “Q” €
+        {"\xF0\x9F\x8E\xB2 dice", "\xF0\x9F\x8E\xB2 dice"},                                // four bytes
+        // an Arabic date: ٢٨/١٢/٢٠٢٦ @ ١٣:٥٠:٣٦
+        {"\xD9\xA2\xD9\xA8/\xD9\xA1\xD9\xA2 @ \xD9\xA1\xD9\xA3:\xD9\xA5\xD9\xA0", "\xD9\xA2\xD9\xA8/\xD9\xA1\xD9\xA2 @ \xD9\xA1\xD9\xA3:\xD9\xA5\xD9\xA0"},
+        {"a\xC2\x85" "b\xC2\x9F" "c\xC2\xA0" "d", "abc\xC2\xA0" "d"},                       // C1 controls out, no-break space in
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConvertNonPrintingCharacters(c.Text), c.Printed) << c.Text;
     EXPECT_EQ(ConvertNonPrintingCharacters("a\tb").find('\0'), std::string::npos);
 }
 
