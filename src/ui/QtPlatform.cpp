@@ -9,11 +9,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLocale>
-#include <functional>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #ifdef KOLVARIN_HAVE_QTMULTIMEDIA
 #include <QAudioDevice>
@@ -44,35 +46,77 @@ std::string FromQt(const QString& text) { return text.toStdString(); }
 namespace {
 
 // A date or time pattern of the locale with each run of one unquoted letter handed to `field`,
-// which gives the run's replacement, or a null text to drop the run with the blanks before it;
-// quoted text is kept as it stands.
+// which gives the run's replacement, or a null text to drop the run with what stood only for
+// it: the brackets around it ("(t)", "[t]"); for a run that leads the pattern, what joins it to
+// the next field up to the last blank or comma ("dddd, 'den' d." gives "d."); for one that ends
+// it, the blanks and commas before it and whatever follows it ("HH:mm:ss, t", "d, dddd 'gaz'");
+// for one between fields, the blanks and commas before it. Quoted text is kept as it stands.
 QString RewriteFields(const QString& pattern, const std::function<QString(const QString& run)>& field)
 {
-    QString out;
-    bool quoted = false;
+    // The pattern in pieces: a run of one field letter (Qt's are ASCII; other letters stand for
+    // themselves), a quoted text, or one other character.
+    struct Piece {
+        QString Text;
+        bool Field = false;
+        bool Dropped = false;
+    };
+    std::vector<Piece> pieces;
     for (qsizetype i = 0; i < pattern.size();) {
+        qsizetype end = i + 1;
         const QChar c = pattern[i];
+        const bool field = c.isLetter() && c.unicode() < 0x80;
         if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            out += c;
-            ++i;
-            continue;
+            while (end < pattern.size() && pattern[end] != QLatin1Char('\'')) ++end;
+            end = std::min(end + 1, pattern.size());
+        } else if (field) {
+            while (end < pattern.size() && pattern[end] == c) ++end;
         }
-        if (quoted || !c.isLetter()) {
-            out += c;
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < pattern.size() && pattern[end] == c) ++end;
-        const QString replacement = field(pattern.mid(i, end - i));
-        if (replacement.isNull()) {
-            while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
-        } else {
-            out += replacement;
-        }
+        pieces.push_back({pattern.mid(i, end - i), field, false});
         i = end;
     }
+    const auto isJoin = [](const Piece& p) {
+        if (p.Field || p.Text.size() != 1) return false;
+        const QChar c = p.Text[0];
+        // 0x060C and 0x1363: the Arabic and the Ethiopic comma.
+        return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QChar(0x060C) || c == QChar(0x1363);
+    };
+    const auto closing = [](const Piece& p) -> QString {
+        if (p.Field || p.Text.size() != 1) return {};
+        const char16_t c = p.Text[0].unicode();
+        return c == u'(' ? QStringLiteral(")") : c == u'[' ? QStringLiteral("]") : c == u'\xFF08' ? QStringLiteral("\xFF09") : QString();
+    };
+    const auto count = static_cast<std::ptrdiff_t>(pieces.size());
+    const auto at = [&](std::ptrdiff_t j) -> Piece& { return pieces[static_cast<std::size_t>(j)]; };
+    const auto keptFieldIn = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (std::ptrdiff_t j = from; j < to; ++j)
+            if (at(j).Field && !at(j).Dropped) return true;
+        return false;
+    };
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (!at(k).Field) continue;
+        at(k).Text = field(at(k).Text);
+        if (!at(k).Text.isNull()) continue;
+        at(k).Dropped = true;
+        std::ptrdiff_t before = k - 1, after = k + 1;
+        if (before >= 0 && after < count && !closing(at(before)).isEmpty() && at(after).Text == closing(at(before))) {
+            at(before--).Dropped = true;
+            at(after++).Dropped = true;
+        }
+        if (!keptFieldIn(0, k)) {
+            // Up to the last blank or comma before the next field (what touches that field is its own).
+            std::ptrdiff_t next = after, lastJoin = -1;
+            for (; next < count && !at(next).Field; ++next)
+                if (isJoin(at(next))) lastJoin = next;
+            for (const std::ptrdiff_t end = lastJoin >= 0 ? lastJoin + 1 : next; after < end; ++after) at(after).Dropped = true;
+            continue;
+        }
+        for (; before >= 0 && isJoin(at(before)); --before) at(before).Dropped = true;
+        if (!keptFieldIn(after, count))
+            for (; after < count; ++after) at(after).Dropped = true;
+    }
+    QString out;
+    for (const Piece& piece : pieces)
+        if (!piece.Dropped) out += piece.Text;
     return out;
 }
 
@@ -96,7 +140,11 @@ std::string LocaleShortDate(const QLocale& locale, int year, int month, int day)
 std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int second)
 {
     const QString pattern = RewriteFields(locale.timeFormat(QLocale::LongFormat), [](const QString& run) {
-        return run.startsWith(QLatin1Char('t')) ? QString() : run;
+        if (run.startsWith(QLatin1Char('t'))) return QString();
+        // The day period of the locale's data ("B"), which Qt would write as the letter: the
+        // locale's AM and PM in its place.
+        if (run.startsWith(QLatin1Char('B'))) return QStringLiteral("AP");
+        return run;
     });
     return PlainBlanks(locale.toString(QTime(hour, minute, second), pattern));
 }

@@ -36,7 +36,8 @@ std::string FromQt(const QString& text);
 
 // A date in the locale's short date form and a time in its long time form, as the program
 // writes them into its logs: the year always in four digits (the short form of some locales
-// has two: en_US "12/27/2026"), the time without its time zone (en_US "10:11:38 PM"), and
-// every kind of space a plain blank.
+// has two: en_US "12/27/2026"), the time without its time zone and what stood only for it
+// (en_US "10:11:38 PM", es_ES "13:50:36", not "13:50:36 ()"), and every kind of space a plain
+// blank.
 std::string LocaleShortDate(const QLocale& locale, int year, int month, int day);
 std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int second);

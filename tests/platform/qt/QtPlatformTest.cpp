@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFile>
+#include <QDateTime>
 #include <QLocale>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -87,4 +89,58 @@ TEST(QtPlatformServices, DatesAndTimesInTheLocalesForms)
     EXPECT_EQ(ShortDateText(2026, 1, 5) + " @ " + LongTimeText(19, 8, 9), "1/5/2026 @ 7:08:09 PM");
     QLocale::setDefault(before);
     InstallDateTimeForms({});
+}
+
+// The time of the new-session line under every locale Qt knows: the locale's long time form
+// without its time zone, and without what stood only for the zone (the brackets of "(t)" or
+// "[t]", the comma or blank that joined it), so the line never ends in "()".
+TEST(QtPlatformServices, TheLongTimeLeavesNothingOfTheTimeZoneUnderEveryLocale)
+{
+    const QString zone = QDateTime::currentDateTime().toString(QStringLiteral("t"));
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    for (const QLocale& locale : locales) {
+        const QString time = QString::fromStdString(LocaleLongTime(locale, 13, 50, 36));
+        SCOPED_TRACE(locale.name().toStdString() + " \"" + locale.timeFormat(QLocale::LongFormat).toStdString() + "\" gives \"" +
+                     time.toStdString() + "\"");
+        ASSERT_FALSE(time.isEmpty());
+        QString bare = time;
+        bare.remove(QLatin1Char(' '));
+        for (const char* empty : {"()", "[]", "\xEF\xBC\x88\xEF\xBC\x89"}) EXPECT_FALSE(bare.contains(QString::fromUtf8(empty)));
+        EXPECT_EQ(time.count(QLatin1Char('(')), time.count(QLatin1Char(')')));
+        EXPECT_EQ(time.count(QLatin1Char('[')), time.count(QLatin1Char(']')));
+        for (const QChar end : {time.front(), time.back()}) {
+            EXPECT_FALSE(end.isSpace() || end == QLatin1Char(',') || end == QChar(0x060C)) << "begins or ends in a separator";
+        }
+        if (!zone.isEmpty()) {
+            EXPECT_FALSE(time.contains(zone));
+        }
+        // The minutes and seconds in the locale's own digits.
+        EXPECT_TRUE(time.contains(locale.toString(QTime(13, 50, 36), QStringLiteral("mm"))));
+        EXPECT_TRUE(time.contains(locale.toString(QTime(13, 50, 36), QStringLiteral("ss"))));
+    }
+
+    // Locales whose form puts the zone in brackets, after a comma, or in front.
+    struct Row {
+        const char* Locale;
+        const char* Time;   // 13:50:36
+    };
+    const Row rows[] = {
+        {"es_ES", "13:50:36"},
+        {"ca_ES", "13:50:36"},
+        {"hr_HR", "13:50:36"},
+        {"eu_ES", "13:50:36"},
+        {"mn_MN", "13:50:36"},
+        {"uz_Latn_UZ", "13:50:36"},
+        {"nds_DE", "Klock 13.50:36"},
+        {"fa_IR", "\xDB\xB1\xDB\xB3:\xDB\xB5\xDB\xB0:\xDB\xB3\xDB\xB6"},     // ۱۳:۵۰:۳۶
+        {"ps_AF", "\xDB\xB1\xDB\xB3:\xDB\xB5\xDB\xB0:\xDB\xB3\xDB\xB6"},
+        {"zh_TW", "\xE4\xB8\x8B\xE5\x8D\x88" "1:50:36"},                // 下午1:50:36: "B", the day period, as AM/PM
+        {"zh_HK", "\xE4\xB8\x8B\xE5\x8D\x88" "1:50:36"},
+        {"zh_CN", "13:50:36"},                                         // "t HH:mm:ss": the zone in front
+        {"be_BY", "13:50:36"},                                         // "HH:mm:ss, t"
+        {"de_DE", "13:50:36"},
+        {"en_US", "1:50:36 PM"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(LocaleLongTime(QLocale(QString::fromLatin1(row.Locale)), 13, 50, 36), row.Time) << row.Locale;
 }
