@@ -130,6 +130,15 @@ std::string ShortDateText(int year, int month, int day)
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }
 
+std::string MediumDateText(int year, int month, int day)
+{
+    if (DateTimeForm.MediumDate) return DateTimeForm.MediumDate(year, month, day);
+    static const char* const Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%s-%02d", day, Months[month >= 1 && month <= 12 ? month - 1 : 0], year % 100);
+    return text;
+}
+
 std::string LongTimeText(int hour, int minute, int second)
 {
     if (DateTimeForm.LongTime) return DateTimeForm.LongTime(hour, minute, second);

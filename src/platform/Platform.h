@@ -12,15 +12,19 @@
 double SecondsSinceMidnight();
 
 // A date and a time of day as the user's system writes them: its short date form and its long
-// time form. The program installs the locale's forms; without them the US forms are written,
-// "12/27/2026" and "10:11:38 PM" (month, day and hour without a leading zero).
+// time form, and the medium date form of the printed reports (the day, the month's abbreviated
+// name and the year). The program installs the locale's forms; without them the US forms are
+// written, "12/27/2026" and "10:11:38 PM" (month, day and hour without a leading zero), and
+// the English medium date, "27-Dec-26".
 struct DateTimeForms {
     std::function<std::string(int year, int month, int day)> ShortDate;
     std::function<std::string(int hour, int minute, int second)> LongTime;
+    std::function<std::string(int year, int month, int day)> MediumDate;
 };
 void InstallDateTimeForms(DateTimeForms forms);
 std::string ShortDateText(int year, int month, int day);
 std::string LongTimeText(int hour, int minute, int second);
+std::string MediumDateText(int year, int month, int day);
 
 // Milliseconds from an arbitrary start, monotonic (the system millisecond clock). Tests may
 // install a clock of their own; an empty hook restores the steady clock.

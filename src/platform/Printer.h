@@ -98,8 +98,9 @@ void PrinterLine(double x1, double y1, double x2, double y2, PrintColor color = 
 void PrinterBox(double x1, double y1, double x2, double y2, PrintColor color = -1);
 void PrinterFilledBox(double x1, double y1, double x2, double y2, PrintColor color = -1);
 
-// The date line of a report's header: the medium date ("19-Dec-26"), ", " and the time
-// hh:mm:ss, with the English month names whatever the locale.
+// The date line of a report's header: the medium date in the user's locale's form
+// (MediumDateText: "19-Dec-26" in English, "19. Dez. 2026" in German), ", " and the time
+// hh:mm:ss on the 24-hour clock.
 std::string ReportDateLine();
 
 // Forgets the state and drops an open document without sending it (tests, a failed report).

@@ -149,6 +149,19 @@ std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int seco
     return PlainBlanks(locale.toString(QTime(hour, minute, second), pattern));
 }
 
+std::string LocaleMediumDate(const QLocale& locale, int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return PlainBlanks(locale.toString(date, QStringLiteral("dd-MMM-yy")));
+    const QString pattern = RewriteFields(locale.dateFormat(QLocale::LongFormat), [](const QString& run) {
+        if (run.startsWith(QLatin1Char('d')) && run.size() >= 3) return QString();   // the weekday
+        if (run == QStringLiteral("MMMM")) return QStringLiteral("MMM");
+        return run;
+    });
+    return PlainBlanks(locale.toString(date, pattern));
+}
+
 namespace {
 
 #ifdef KOLVARIN_HAVE_QTMULTIMEDIA
@@ -299,5 +312,6 @@ void InstallQtPlatform()
     InstallUserDecimalMarkOfLocale();
 
     InstallDateTimeForms({[](int year, int month, int day) { return LocaleShortDate(QLocale(), year, month, day); },
-                          [](int hour, int minute, int second) { return LocaleLongTime(QLocale(), hour, minute, second); }});
+                          [](int hour, int minute, int second) { return LocaleLongTime(QLocale(), hour, minute, second); },
+                          [](int year, int month, int day) { return LocaleMediumDate(QLocale(), year, month, day); }});
 }

@@ -71,7 +71,8 @@ TEST_F(NewSessionHeader, TheDateAndTimeAreInTheSystemsForms)
                           [&](int hour, int minute, int second) {
                               asked.tm_hour = hour, asked.tm_min = minute, asked.tm_sec = second;
                               return std::to_string(hour) + "h" + std::to_string(minute) + "m" + std::to_string(second);
-                          }});
+                          },
+                          nullptr});
     const std::time_t before = std::time(nullptr);
     StartNewSession(-1, 0, -1, 2);
     const std::time_t after = std::time(nullptr);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
@@ -143,4 +144,44 @@ TEST(QtPlatformServices, TheLongTimeLeavesNothingOfTheTimeZoneUnderEveryLocale)
         {"en_US", "1:50:36 PM"},
     };
     for (const Row& row : rows) EXPECT_EQ(LocaleLongTime(QLocale(QString::fromLatin1(row.Locale)), 13, 50, 36), row.Time) << row.Locale;
+}
+
+// The printed reports' medium date under the locales of their users: the day, the month's
+// abbreviated name and the year in the locale's words and digits, the English form as it has
+// always been, and what the program installs is the locale in force.
+TEST(QtPlatformServices, TheReportsMediumDateIsTheLocales)
+{
+    struct Row {
+        const char* Locale;
+        const char* Date;   // 28 December 2026
+    };
+    const Row rows[] = {
+        {"de_DE", "28. Dez. 2026"},
+        {"fr_FR", "28 d\xC3\xA9" "c. 2026"},                                        // 28 déc. 2026
+        {"es_ES", "28 de dic de 2026"},
+        {"ar_EG", "\xD9\xA2\xD9\xA8 \xD8\xAF\xD9\x8A\xD8\xB3\xD9\x85\xD8\xA8\xD8\xB1 \xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA6"},   // ٢٨ ديسمبر ٢٠٢٦
+        {"ja_JP", "2026\xE5\xB9\xB4" "12\xE6\x9C\x88" "28\xE6\x97\xA5"},           // 2026年12月28日
+        {"en_US", "28-Dec-26"},
+        {"en_GB", "28-Dec-26"},
+        {"C", "28-Dec-26"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(LocaleMediumDate(QLocale(QString::fromLatin1(row.Locale)), 2026, 12, 28), row.Date) << row.Locale;
+    // Every locale Qt knows gives the day and the year of its own digits, and no weekday.
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString date = QString::fromStdString(LocaleMediumDate(locale, 2026, 12, 28));
+        SCOPED_TRACE(locale.name().toStdString() + " gives \"" + date.toStdString() + "\"");
+        EXPECT_TRUE(date.contains(locale.toString(QDate(2026, 12, 28), QStringLiteral("d"))));
+        EXPECT_TRUE(date.contains(locale.toString(QDate(2026, 12, 28), QStringLiteral("yy"))));
+        EXPECT_FALSE(date.contains(locale.dayName(1, QLocale::LongFormat)));   // 28 December 2026 is a Monday
+    }
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    InstallQtPlatform();
+    EXPECT_EQ(MediumDateText(2026, 1, 5), "5. Jan. 2026");
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(MediumDateText(2026, 1, 5), "05-Jan-26");
+    QLocale::setDefault(before);
+    InstallDateTimeForms({});
+    EXPECT_EQ(MediumDateText(2026, 1, 5), "05-Jan-26");
 }
