@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "logs/EventsLog.h"
 
@@ -67,6 +68,7 @@ public:
             text.push_back(static_cast<char>(c));
         }
         if (!text.empty() && text.back() == '\r') text.pop_back();
+        text = TextFromFileBytes(text);
         return any;
     }
 
@@ -194,11 +196,15 @@ bool ForEachEventsLogLine(const std::function<void(const std::string& line)>& vi
             continue;
         }
         if (!text.empty() && text.back() == '\r') text.pop_back();
+        text = TextFromFileBytes(text);
         visit(text);
         text.clear();
         pending = false;
     }
-    if (pending) visit(text);
+    if (pending) {
+        text = TextFromFileBytes(text);
+        visit(text);
+    }
     const bool ok = !std::ferror(log);
     std::fclose(log);
     return ok;

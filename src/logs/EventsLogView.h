@@ -23,6 +23,10 @@ std::int32_t TopLineAfterScrollChange(std::int32_t topLine, std::int32_t lineCou
 // Dragging the thumb to `value`.
 std::int32_t TopLineOfThumb(std::int32_t value, std::int32_t lineCount);
 
+// Every line these read comes as text: a line that is valid UTF-8 as it stands, any other (an
+// older program's log, in Windows-1252) as its characters in UTF-8 (core/CodePage.h). Each line
+// is taken on its own, since one log may hold lines of both kinds.
+
 // Makes sure the index belongs to the log (rebuilding it when it does not); false when the
 // log does not exist or the index cannot be rebuilt.
 bool PrepareEventsLogIndex();
@@ -49,8 +53,8 @@ enum class EventsLogLineKind { Plain, SessionStart, Roll };
 EventsLogLineKind KindOfEventsLogLine(const std::string& line);
 
 // The roll's total in a roll line: from after the first ':' and the blanks that follow it up
-// to the next blank or the end; false when the line has no ':'. begin..end are character
-// positions, end exclusive.
+// to the next blank or the end; false when the line has no ':'. begin..end are byte offsets in
+// the line's text, end exclusive.
 bool RollTotalSpan(const std::string& line, std::size_t& begin, std::size_t& end);
 
 // "Events Log", or "Events Log (" + file name + ")" for a log other than the default one.

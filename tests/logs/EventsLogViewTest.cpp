@@ -11,6 +11,7 @@
 #include "logs/EventsLog.h"
 #include "logs/EventsLogView.h"
 #include "support/TempFolder.h"
+#include "support/UserNames.h"
 
 namespace {
 
@@ -144,6 +145,65 @@ TEST_F(EventsLogViewTest, FindWrapsAndTestsTheTopLineLast)
     EXPECT_EQ(FindInEventsLog(1, 1, "missing"), 0);
     fs::remove(Core.EventsLogPath);
     EXPECT_EQ(FindInEventsLog(1, 1, "roll"), 0);
+}
+
+// Every reader of the log's lines gives them as text: a line this program wrote (UTF-8) as it
+// stands, a line an older program wrote in Windows-1252 as its characters, so the names read
+// as they were typed on the page, through a line read, in Find and in the printout's pass; a
+// log of the older program that this program has gone on writing holds both kinds.
+TEST_F(EventsLogViewTest, EveryReaderGivesTheLinesAsTheirTextWhateverTheirCodePage)
+{
+    struct LogKind {
+        const char* Name;
+        TextBytes Older;      // the lines already in the log
+        bool Appended;        // then this program's own lines after them
+    };
+    const LogKind kinds[] = {
+        {"written by this program", TextBytes::Utf8, false},
+        {"written by an older program in Windows-1252", TextBytes::Windows1252, false},
+        {"an older program's log this program went on writing", TextBytes::Windows1252, true},
+    };
+    for (const LogKind& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove(Core.EventsLogPath);
+        fs::remove(EventsLogIndexFile());
+        std::vector<std::string> expected;
+        {
+            std::ofstream log(Core.EventsLogPath, std::ios::binary);
+            for (const NameInFile& name : NamesAs(kind.Older)) {
+                log << "      " << name.Bytes << " made a $5 Pass Line bet\r\n";
+                expected.push_back("      " + name.Utf8 + " made a $5 Pass Line bet");
+            }
+        }
+        if (kind.Appended) {
+            std::vector<std::string> lines;
+            for (const NameInFile& name : NamesAs(TextBytes::Utf8)) lines.push_back("      " + name.Utf8 + " won $10");
+            Logs.EventsLogOn = FlagOn;
+            Append(lines);
+            expected.insert(expected.end(), lines.begin(), lines.end());
+        }
+        const auto n = static_cast<std::int32_t>(expected.size());
+
+        std::int32_t top = 1, count = 0;
+        std::vector<std::string> page;
+        ASSERT_TRUE(ReadEventsLogPage(top, n, page, count));
+        EXPECT_EQ(page, expected) << "the window's page";
+        std::vector<std::string> visited;
+        ASSERT_TRUE(ForEachEventsLogLine([&](const std::string& l) { visited.push_back(l); }));
+        EXPECT_EQ(visited, expected) << "the printout's pass";
+        for (std::int32_t line = 1; line <= n; ++line) {
+            const std::string& text = expected[static_cast<std::size_t>(line - 1)];
+            SCOPED_TRACE(text);
+            std::string read;
+            EXPECT_TRUE(ReadEventsLogLine(line, read));
+            EXPECT_EQ(read, text) << "a line read through the index";
+            // Find looks for the line as the user types it, lower-cased as Find does.
+            std::string typed = text.substr(6);
+            for (char& c : typed)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            EXPECT_EQ(FindInEventsLog(1, 1, typed), line) << "Find";
+        }
+    }
 }
 
 TEST_F(EventsLogViewTest, EveryLineIsVisitedFromTheStart)

@@ -265,6 +265,7 @@ void frmEventsLog::SetScrollBar()
 void frmEventsLog::DrawPage()
 {
     picEventsLogBuild.fill(Qt::white);
+    ShownLines.clear();
     const QFont font = DisplayFont();
     const QFontMetrics m(font);
     const int d = static_cast<int>(std::nearbyint(hsbEventslog->value() * m.horizontalAdvance(QLatin1Char(' '))));
@@ -284,16 +285,17 @@ void frmEventsLog::DrawPage()
     int y = 0;
     for (const std::string& line : lines) {
         if (y > picEventsLogBuild.height()) break;
-        const QString text = QString::fromLatin1(line.c_str(), static_cast<int>(line.size()));
+        const QString text = QString::fromStdString(line);
         const EventsLogLineKind kind = KindOfEventsLogLine(line);
         std::size_t b = 0, e = 0;
         if (kind == EventsLogLineKind::Roll && RollTotalSpan(line, b, e)) {
-            const int x0 = m.horizontalAdvance(text.left(static_cast<int>(b))) - d;
-            const int x1 = m.horizontalAdvance(text.left(static_cast<int>(e))) - d;
+            const int x0 = m.horizontalAdvance(QString::fromStdString(line.substr(0, b))) - d;
+            const int x1 = m.horizontalAdvance(QString::fromStdString(line.substr(0, e))) - d;
             p.fillRect(QRect(QPoint(x0 - 2, y), QPoint(x1 + 2, y + EventsLogLineHeight - 1)), LightCyan);
         }
         p.setPen(kind == EventsLogLineKind::Plain ? Qt::black : LogBlue);
         p.drawText(-d, y + m.ascent(), text);
+        ShownLines.push_back(text);
         y += EventsLogLineHeight;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,8 @@ public:
     std::int32_t EventsLogLineCount = 0;
     std::int32_t EventsLogLineHeight = 0;
     std::string EventsLogFindText;
+    // The texts of the rows the last paint drew, top row first.
+    QStringList ShownLines;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
+#include "game/Sessions.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
@@ -27,13 +30,17 @@
 #include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "platform/Platform.h"
+#include "support/PdfText.h"
 #include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
+#include "support/UserNames.h"
 #include "ui/logs/PlainInputBox.h"
 #include "ui/logs/frmEventsLog.h"
 #include "ui/logs/frmNew.h"
 #include "ui/logs/frmSessions.h"
+#include "ui/QtPlatform.h"
 
 namespace {
 
@@ -451,6 +458,145 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
     w->mnuNew_Click();
     EXPECT_FALSE(fs::exists(Core.EventsLogPath));
     EXPECT_EQ(w->EventsLogLineCount, 0);
+}
+
+// A text as a reader of the page compares it: every run of blanks one blank, letters in their
+// composed forms (a PDF's text gives Arabic letters in their shaped forms).
+QString Comparable(const QString& text) { return text.normalized(QString::NormalizationForm_KC).simplified(); }
+QString Comparable(const std::string& text) { return Comparable(QString::fromStdString(text)); }
+
+// Whether a printout's text holds the line. A line with right-to-left text (Arabic letters or
+// digits) comes out of the PDF in the order of the page, its runs reordered, so it is held when
+// each of its words and numbers is.
+bool PrintedHolds(const QString& printed, const std::string& line)
+{
+    const QString text = Comparable(line);
+    const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL || c.direction() == QChar::DirAN;
+    });
+    if (!rightToLeft) return printed.contains(text);
+    QString pieces = text;
+    for (QChar& c : pieces)
+        if (!c.isLetterOrNumber()) c = QLatin1Char(' ');
+    for (const QString& piece : pieces.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!printed.contains(piece)) return false;
+    return true;
+}
+
+// The Events Log window as users of five locales see it, with names typed in them: a log this
+// program wrote, an older program's log in Windows-1252, and such a log that this program went
+// on writing. The page shows every name as it was typed (and the new-session line in the
+// locale's date and time, with nothing left of the time zone), Find finds a name typed as it
+// stands, and the printout holds the same lines under a date line in the locale's medium date.
+TEST_F(LogsWindows, TheEventsLogShowsFindsAndPrintsTheNamesInTheUsersLocale)
+{
+    struct LogKind {
+        const char* Name;
+        bool Older;       // lines of an older program first, in Windows-1252
+        bool Ours;        // a new session of this program, in UTF-8
+    };
+    const LogKind kinds[] = {
+        {"written by this program", false, true},
+        {"an older program's, in Windows-1252", true, false},
+        {"an older program's, continued by this program", true, true},
+    };
+    const QLocale before;
+    for (const char* localeName : {"de_DE", "fr_FR", "es_ES", "ar_EG", "ja_JP"}) {
+        const QLocale locale{QString::fromLatin1(localeName)};
+        QLocale::setDefault(locale);
+        InstallQtPlatform();
+        for (const LogKind& kind : kinds) {
+            SCOPED_TRACE(std::string(localeName) + ", " + kind.Name);
+            CloseEventsLogWindow();
+            QApplication::processEvents();
+            CloseEventsLog();
+            fs::remove(Core.EventsLogPath);
+            fs::remove(EventsLogIndexFile());
+            Logs.EventsLogTopLine = 1;
+            std::vector<std::string> named;   // the lines with names, as they must read
+            if (kind.Older) {
+                std::ofstream log(Core.EventsLogPath, std::ios::binary);
+                log << " New session started 12/27/2026 @ 10:11:38 PM\r\n";
+                for (const NameInFile& name : NamesAs(TextBytes::Windows1252)) {
+                    log << "      " << name.Bytes << " made a $5 Pass Line bet\r\n";
+                    named.push_back("      " + name.Utf8 + " made a $5 Pass Line bet");
+                }
+            }
+            std::time_t started = 0, ended = 0;
+            if (kind.Ours) {
+                Logs.EventsLogOn = FlagOn;
+                started = std::time(nullptr);
+                StartNewSession(-1, 0, -1, 2);
+                ended = std::time(nullptr);
+                BeginEventsLogBatch();
+                for (const NameInFile& name : NamesAs(TextBytes::Utf8)) {
+                    ASSERT_TRUE(AppendEventsLogLine("      " + name.Utf8 + " won $10 on the Field"));
+                    named.push_back("      " + name.Utf8 + " won $10 on the Field");
+                }
+                ASSERT_TRUE(EndEventsLogBatch());
+                Logs.EventsLogOn = 0;
+            }
+
+            ShowEventsLogWindow(nullptr);
+            QApplication::processEvents();
+            frmEventsLog* w = EventsLogWindow();
+            ASSERT_NE(w, nullptr);
+            w->resize(900, 600);
+            QApplication::processEvents();
+            const QStringList shown = w->ShownLines;
+            for (const std::string& line : named) EXPECT_TRUE(shown.contains(QString::fromStdString(line))) << line;
+            if (kind.Ours) {
+                // This program's new-session line: the locale's short date and long time of the
+                // moment the session started, without the brackets of the time zone.
+                QString session;
+                for (const QString& line : shown)
+                    if (line.startsWith(QStringLiteral(" New session started ")) && !line.contains(QStringLiteral("PM"))) session = line;
+                ASSERT_FALSE(session.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+                EXPECT_FALSE(session.contains(QStringLiteral("()"))) << session.toStdString();
+                bool atTheStart = false;
+                for (std::time_t t = started; t <= ended && !atTheStart; ++t) {
+                    std::tm local{};
+                    localtime_r(&t, &local);
+                    atTheStart = session.toStdString() ==
+                                 " New session started " + LocaleShortDate(locale, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                                     " @ " + LocaleLongTime(locale, local.tm_hour, local.tm_min, local.tm_sec);
+                }
+                EXPECT_TRUE(atTheStart) << session.toStdString();
+                named.push_back(session.toStdString());
+            }
+
+            // Find: each name as the user types it.
+            for (const NameInFile& name : NamesAs(kind.Ours ? TextBytes::Utf8 : TextBytes::Windows1252)) {
+                const std::string typed = name.Utf8 + (kind.Ours ? " won" : " made");
+                InstallPlainInputBox([&](const std::string&, const std::string&, const std::string&) { return typed; });
+                w->mnuFind_Click();
+                ASSERT_FALSE(w->ShownLines.isEmpty());
+                EXPECT_TRUE(w->ShownLines.first().contains(QString::fromStdString(typed))) << typed;
+            }
+            EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
+
+            // The printout.
+            const std::string pdf = PdfFile(Core.DataFolder, (std::string("events-") + localeName + "-" +
+                                                              (kind.Older ? (kind.Ours ? "continued" : "older") : "ours")).c_str());
+            fs::remove(pdf);
+            PrintToPdfFile(pdf);
+            Box.Answer(AnswerYes);
+            w->mnuPrint_Click();
+            PrintToPdfFile("");
+            Box.Shown.clear();
+            const QString printed = Comparable(PdfText(pdf));
+            for (const std::string& line : named) EXPECT_TRUE(PrintedHolds(printed, line)) << line << "\n" << printed.toStdString();
+            // The date line: the locale's day, abbreviated month and year, not the English form.
+            const QDate today = QDate::currentDate();
+            const QString medium = Comparable(locale.monthName(today.month(), QLocale::ShortFormat));
+            EXPECT_TRUE(printed.contains(medium)) << medium.toStdString() << "\n" << printed.toStdString();
+            EXPECT_TRUE(printed.contains(Comparable(locale.toString(today, QStringLiteral("yyyy")))));
+            const QString english = QLocale(QLocale::English).toString(today, QStringLiteral("dd-MMM-yy"));
+            EXPECT_FALSE(printed.contains(english)) << printed.toStdString();
+        }
+    }
+    QLocale::setDefault(before);
+    InstallDateTimeForms({});
 }
 
 // With a program folder that cannot be written, New keeps the log and its index in the data
