@@ -42,3 +42,19 @@ inline std::vector<NameInFile> NamesAs(TextBytes kind)
     return names;
 }
 
+// The kinds of text file another editor or an older program leaves: UTF-8, UTF-8 after a
+// byte-order mark, and Windows-1252.
+struct TextFileKind {
+    const char* Name;
+    TextBytes Bytes;
+    const char* Start;   // what stands before the text
+};
+inline const std::vector<TextFileKind>& TextFileKinds()
+{
+    static const std::vector<TextFileKind> kinds = {
+        {"UTF-8", TextBytes::Utf8, ""},
+        {"UTF-8 after a byte-order mark", TextBytes::Utf8, "\xEF\xBB\xBF"},
+        {"Windows-1252", TextBytes::Windows1252, ""},
+    };
+    return kinds;
+}

@@ -6,6 +6,7 @@
 #include "autobet/EditorState.h"
 #include "autobet/scripts/LegacyRecords.h"
 #include "autobet/scripts/SeatScripts.h"
+#include "core/CodePage.h"
 #include "core/Errors.h"
 #include "core/MessageBox.h"
 #include "platform/SafeFile.h"
@@ -73,9 +74,16 @@ void InsertAtCaret(SeatIndex seat, const std::vector<std::string>& lines)
 
 std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes)
 {
+    // The file's text: byte-order marks at its start are no part of it; then UTF-8 as it
+    // stands, anything else as its Windows-1252 characters.
+    std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    while (file.substr(0, ByteOrderMark.size()) == ByteOrderMark) file.remove_prefix(ByteOrderMark.size());
+    const std::string decoded = TextFromFileBytes(file);
+
     std::vector<std::string> lines;
-    const char* const text = reinterpret_cast<const char*>(bytes.data());
-    const std::size_t size = bytes.size();
+    const char* const text = decoded.data();
+    const std::size_t size = decoded.size();
     std::size_t start = 0;
     while (start < size) {
         std::size_t end = start;

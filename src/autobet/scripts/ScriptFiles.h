@@ -1,11 +1,13 @@
 // Auto-bet script files: the only reader and writer of them.
 //
 // A script file is plain text, one script line per text line, no header: the writer ends
-// every line, the last included, with CR LF (a script without lines is an empty file); the
-// reader takes each line as it stands but for a TAB, which reads as one blank (the language
-// and the editor know blanks only), and accepts CR LF, LF or CR alone as line ends, so a
-// file written here reads back byte for byte. A file of the older record format
-// (LegacyRecords.h) is converted while it is read and is never written.
+// every line, the last included, with CR LF (a script without lines is an empty file), in
+// UTF-8; the reader takes each line as it stands but for a TAB, which reads as one blank (the
+// language and the editor know blanks only), and accepts CR LF, LF or CR alone as line ends,
+// so a file written here reads back byte for byte. A UTF-8 byte-order mark that another editor
+// put at the start is skipped; a file that is not valid UTF-8 (an older program's, in
+// Windows-1252) reads as its characters. A file of the older record format (LegacyRecords.h)
+// is converted while it is read and is never written.
 //
 // Script files come from outside: a file that cannot be read or converted is refused with a
 // reason, and the scripts, the file names and the editor stay as they were.
@@ -27,7 +29,8 @@ inline constexpr std::size_t MaxScriptFileBytes = std::size_t{64} << 20;
 // False with the reason when an older-format file cannot be converted, or when the file is
 // one of records of a format this version does not know (the reason names it).
 bool ScriptFileLines(const std::vector<std::uint8_t>& bytes, std::vector<std::string>& lines, std::string& reason);
-// Plain text alone, every TAB a blank.
+// Plain text alone, as its characters in UTF-8 (the byte-order marks at its start skipped),
+// every TAB a blank.
 std::vector<std::string> PlainTextLines(const std::vector<std::uint8_t>& bytes);
 // The bytes the writer puts into a file for lines 1..n of a script.
 std::vector<std::uint8_t> ScriptFileBytes(const ScriptText& script);

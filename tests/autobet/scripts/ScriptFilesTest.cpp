@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "platform/SafeFile.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/UserNames.h"
 #include "table/LiveLayerRules.h"
 
 namespace {
@@ -101,6 +102,54 @@ TEST_F(ScriptFiles, ATabInAFileReadsAsOneBlankAndTheScriptChecksClean)
     const std::vector<std::string> withBlanks = SeatTexts(5);
     ASSERT_EQ(OpenAutoBets(5, Write("tabs.dta", header + record("bet 5 on passline\tand\tfield"))), -1);
     EXPECT_EQ(SeatTexts(5), withBlanks);
+}
+
+// A script file's text reads as its characters on every road in: a file this program or
+// another UTF-8 editor wrote, one that starts with a UTF-8 byte-order mark (which is no part
+// of the script), and one an older program wrote in Windows-1252. So the editor counts its
+// columns right and the script checks clean.
+TEST_F(ScriptFiles, AFilesTextReadsAsItsCharactersWhateverItsCodePage)
+{
+    struct Road {
+        const char* Name;
+        SeatIndex Seat;
+        std::function<std::int32_t(const std::string& path)> Open;
+    };
+    const Road roads[] = {
+        {"a player's seat", 3, [](const std::string& path) { return OpenAutoBets(3, path); }},
+        {"the hot-key seat", 0,
+         [](const std::string& path) {
+             LiveLayer.HotKeyRunning = -1;
+             const std::int32_t result = OpenAutoBets(0, path);
+             LiveLayer.HotKeyRunning = 0;
+             return result;
+         }},
+        {"pasted at the caret", 4,
+         [this](const std::string& path) {
+             ShowSeat(4, {""});
+             AutoBetEditor.EditorLines = OneEmptyLine();   // the window shows the seat afresh each time
+             CaretAt(1, 0);
+             return Paste(path);
+         }},
+    };
+    for (const TextFileKind& kind : TextFileKinds()) {
+        for (const NameInFile& name : NamesAs(kind.Bytes)) {
+            const std::string bytes = std::string(kind.Start) + "bankroll = 1 ' " + name.Bytes + "\r\nIf bankroll > 0 Then\r\n" +
+                                      "   show message \"" + name.Bytes + "\"\r\nEndIf\r\n";
+            const std::vector<std::string> lines{"bankroll = 1 ' " + name.Utf8, "If bankroll > 0 Then",
+                                                 "   show message \"" + name.Utf8 + "\"", "EndIf"};
+            const std::string path = Write("names.bet", bytes);
+            for (const Road& road : roads) {
+                SCOPED_TRACE(std::string(kind.Name) + ", " + name.Utf8 + ", " + road.Name);
+                ASSERT_EQ(road.Open(path), -1);
+                EXPECT_EQ(SeatTexts(road.Seat), lines);
+                // The first line has as many columns as characters: 15 and the name's.
+                EXPECT_EQ(ColumnCount(SeatTexts(road.Seat)[0]), 15 + ColumnCount(name.Utf8));
+                CompileErrorSpan span;
+                EXPECT_TRUE(CompileAutobets(road.Seat, span)) << Messages.MessageText;
+            }
+        }
+    }
 }
 
 TEST_F(ScriptFiles, LineEndsOtherThanCrLfAreReadToo)

@@ -25,8 +25,10 @@
 #include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "support/PdfText.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
+#include "support/UserNames.h"
 #include "ui/autobet/frmAutoBet.h"
 
 namespace {
@@ -142,6 +144,69 @@ TEST_F(frmAutoBetMenus, PrintSendsTheScriptToThePrinter)
     std::string head(4, '\0');
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
+}
+
+// A script file opened in the window shows, edits, checks and prints as its characters,
+// whatever its code page: Backspace at the end of a name takes its last character alone, the
+// caret stands after as many columns as the line has characters, and the printout holds the
+// names as they were written.
+TEST_F(frmAutoBetMenus, AScriptFileOfAnyCodePageShowsEditsChecksAndPrintsAsItsCharacters)
+{
+    Open();
+    InstallPrintDevice(MakeQtPrintDevice());
+    for (const TextFileKind& kind : TextFileKinds()) {
+        SCOPED_TRACE(kind.Name);
+        const std::vector<NameInFile> names = NamesAs(kind.Bytes);
+        std::string bytes = std::string(kind.Start) + "If bankroll > 0 Then\r\n";
+        for (const NameInFile& name : names) bytes += "show message \"" + name.Bytes + "\" :\r\n";
+        bytes += "EndIf\r\n";
+        const std::string path = folder.Slashed() + "names.bet";
+        std::ofstream(path, std::ios::binary) << bytes;
+        std::vector<std::string> lines{"If bankroll > 0 Then"};
+        for (const NameInFile& name : names) lines.push_back("show message \"" + name.Utf8 + "\" :");
+        lines.push_back("EndIf");
+        InstallFileDialogPresenter([&](const FileDialogRequest& request) { FileDialogOk(request, "names.bet", folder.Slashed()); });
+        if (AutoBet.ScriptModified[3] != 0) boxes.Answer(AnswerNo);   // the last round's changes are not saved
+        window->mnuOpen->trigger();
+        EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), lines);
+        ASSERT_EQ(LineTextsOf(AutoBetEditor.EditorLines).size(), lines.size());
+
+        const std::string pdf = folder.Slashed() + "names.pdf";
+        PrintToPdfFile(pdf);
+        boxes.Shown.clear();
+        boxes.Answer(AnswerYes);
+        window->mnuFile_Open();
+        window->mnuPrint->trigger();
+        PrintToPdfFile("");
+        const std::string printed = PdfText(pdf);
+        for (const std::string& line : lines) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+
+        // Each name's line: the caret after the name, Backspace takes its last character.
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            SCOPED_TRACE(names[k].Utf8);
+            const auto line = static_cast<std::int32_t>(k + 2);
+            QTest::keyClick(window->picLoggedBets, Qt::Key_Home, Qt::ControlModifier);
+            for (std::int32_t down = 1; down < line; ++down) QTest::keyClick(window->picLoggedBets, Qt::Key_Down);
+            QTest::keyClick(window->picLoggedBets, Qt::Key_End);
+            for (int left = 0; left < 3; ++left) QTest::keyClick(window->picLoggedBets, Qt::Key_Left);
+            const QString name = QString::fromStdString(names[k].Utf8);
+            EXPECT_EQ(AutoBetEditor.EditorView.SelEndX, 14 + name.size());
+            QTest::keyClick(window->picLoggedBets, Qt::Key_Backspace);
+            EXPECT_EQ(QString::fromStdString(LineTextsOf(AutoBetEditor.EditorLines)[k + 1]),
+                      QStringLiteral("show message \"") + name.chopped(1) + QStringLiteral("\" :"));
+        }
+
+        // The file as it was checks clean.
+        ASSERT_NE(AutoBet.ScriptModified[3], 0);
+        boxes.Answer(AnswerNo);
+        window->mnuOpen->trigger();
+        EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), lines);
+        boxes.Shown.clear();
+        window->cmdCheckScript->click();
+        ASSERT_FALSE(boxes.Shown.empty());
+        EXPECT_EQ(boxes.Shown.back().Text, "Your script is properly structured.") << boxes.Shown.back().Title;
+    }
+    InstallPrintDevice(nullptr);
 }
 
 // Each notice entry sets or clears its own bit and leaves every other bit as it was.
