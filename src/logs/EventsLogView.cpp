@@ -181,15 +181,28 @@ std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const st
     return 0;
 }
 
+bool EventsLogPastItsReach()
+{
+    std::error_code ec;
+    const auto size = fs::file_size(Core.EventsLogPath, ec);
+    return !ec && static_cast<std::int64_t>(size) > EventsLogLengthLimit;
+}
+
 bool ForEachEventsLogLine(const std::function<void(const std::string& line)>& visit)
 {
     CloseEventsLog();
+    if (EventsLogPastItsReach()) return false;
     std::FILE* log = std::fopen(Core.EventsLogPath.c_str(), "rb");
     if (!log) return false;
     std::string text;
     int c;
     bool pending = false;
+    std::int64_t read = 0;
     while ((c = std::fgetc(log)) != EOF) {
+        if (++read > EventsLogLengthLimit) {   // it grew past the reach while it was read
+            std::fclose(log);
+            return false;
+        }
         pending = true;
         if (c != '\n') {
             text.push_back(static_cast<char>(c));

@@ -27,6 +27,10 @@ std::int32_t TopLineOfThumb(std::int32_t value, std::int32_t lineCount);
 // older program's log, in Windows-1252) as its characters in UTF-8 (core/CodePage.h). Each line
 // is taken on its own, since one log may hold lines of both kinds.
 
+// True when the log is longer than any index can reach (EventsLogLengthLimit), told from its
+// size alone: the window shows, finds and prints nothing of it.
+bool EventsLogPastItsReach();
+
 // Makes sure the index belongs to the log (rebuilding it when it does not); false when the
 // log does not exist or the index cannot be rebuilt.
 bool PrepareEventsLogIndex();
@@ -46,6 +50,8 @@ bool ReadEventsLogLine(std::int32_t line, std::string& text);
 std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const std::string& lowerText);
 
 // Every line of the log from the start, without its terminator; false when it cannot be read.
+// A log past the index's reach is refused from its size before any line is read, and one that
+// grows past it while it is read stops there (false, the lines up to there visited).
 bool ForEachEventsLogLine(const std::function<void(const std::string& line)>& visit);
 
 enum class EventsLogLineKind { Plain, SessionStart, Roll };

@@ -23,6 +23,7 @@
 #include "platform/FileLock.h"
 #include "platform/Platform.h"
 #include "support/KilledChild.h"
+#include "support/ReadCount.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -640,18 +641,6 @@ protected:
         return state;
     }
 
-    // Bytes this process has read from files so far (the system's count, page cache included).
-    static std::int64_t BytesReadSoFar()
-    {
-        std::ifstream io("/proc/self/io");
-        std::string key;
-        std::int64_t value = 0;
-        while (io >> key >> value)
-            if (key == "rchar:") return value;
-        ADD_FAILURE() << "no read count in /proc/self/io";
-        return 0;
-    }
-
     static constexpr std::int64_t JustOver = std::int64_t{INT32_MAX} + 1;
     // Logs past the reach of any index.
     static std::vector<LogShape> PastTheReach()
@@ -726,10 +715,10 @@ TEST_F(EventsLogTooLong, EveryRoadThatAppendsRefusesItUnchangedFromItsSize)
     fs::remove(Core.EventsLogPath);
 }
 
-// The window's roads (its page, Find, a line read through the index, the rebuild and the
-// freshness test before it) refuse a log longer than an index can reach, by its size, without
-// reading it: nothing to show or find, the reason in LastErrorText where the index would be
-// rebuilt, both files as they were.
+// The window's roads (its page, Find, a line read through the index, the printout's pass over
+// every line, the rebuild and the freshness test before it) refuse a log longer than an index
+// can reach, by its size, without reading it: nothing to show, find or print, the reason in
+// LastErrorText where the index would be rebuilt, both files as they were.
 TEST_F(EventsLogTooLong, TheWindowRefusesItUnreadAndUnchanged)
 {
     const std::vector<LogShape> logs = PastTheReach();
@@ -751,6 +740,12 @@ TEST_F(EventsLogTooLong, TheWindowRefusesItUnreadAndUnchanged)
          [] {
              std::string text;
              return ReadEventsLogLine(1, text);
+         },
+         false},
+        {"the printout's pass over every line",
+         [] {
+             bool visited = false;
+             return ForEachEventsLogLine([&](const std::string&) { visited = true; }) || visited;
          },
          false},
         {"the rebuild", [] { return BuildEventsLogRef(); }, true},

@@ -466,6 +466,15 @@ void frmEventsLog::mnuPrint_Click()
         AskUser("There are no logged events to print.", "Print Events Log", 210, 513);
         return;
     }
+    // A log that grew past the index's reach since the last paint is refused from its size.
+    if (EventsLogPastItsReach()) {
+        RecordError("The Events Log \"" + Core.EventsLogPath + "\" is too long for its index", ErrBadFileFormat,
+                    "frmEventsLog mnuPrint");
+        AskUser("The Events Log\r\r" + DoubleAmpersands(Core.EventsLogPath) +
+                    "\r\ris too long for its index (2 GB) to be printed.\r\rStart a new log to print the events from then on.",
+                "Print Events Log", 210, 513);
+        return;
+    }
     if (!ConfirmReadyToPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = BeginLogPrintout("Events Log");

@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 #include "support/PdfText.h"
 #include "support/ProcessLocale.h"
+#include "support/ReadCount.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "support/UserNames.h"
@@ -597,6 +598,43 @@ TEST_F(LogsWindows, TheEventsLogShowsFindsAndPrintsTheNamesInTheUsersLocale)
     }
     QLocale::setDefault(before);
     InstallDateTimeForms({});
+}
+
+// A log that grew past its index's reach since the window last painted it (so the window still
+// counts its lines) is refused by Print from its size: the user is told why, nothing is asked,
+// nothing printed, and next to nothing of the log read.
+TEST_F(LogsWindows, PrintRefusesALogGrownPastItsIndexsReachFromItsSize)
+{
+    Logs.EventsLogOn = -1;
+    ASSERT_TRUE(AppendEventsLogLine(" Roll #1:  7 (3,4)"));
+    Logs.EventsLogOn = 0;
+    ShowEventsLogWindow(nullptr);
+    QApplication::processEvents();
+    frmEventsLog* w = EventsLogWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->EventsLogLineCount, 1);
+    CloseEventsLog();
+    for (const std::int64_t size : {std::int64_t{INT32_MAX} + 1, (std::int64_t{1} << 32) + 1}) {
+        SCOPED_TRACE(size);
+        fs::resize_file(Core.EventsLogPath, static_cast<std::uintmax_t>(size));   // a sparse file
+        const std::string pdf = PdfFile(Core.DataFolder, "events-too-long");
+        fs::remove(pdf);
+        PrintToPdfFile(pdf);
+        Box.Shown.clear();
+        Box.Answer(AnswerYes);
+        const std::int64_t readBefore = BytesReadSoFar();
+        w->mnuPrint_Click();
+        EXPECT_LT(BytesReadSoFar() - readBefore, std::int64_t{1} << 20);
+        PrintToPdfFile("");
+        EXPECT_FALSE(fs::exists(pdf));
+        ASSERT_EQ(Box.Shown.size(), 1u);
+        EXPECT_EQ(Box.Shown[0].Title, "Print Events Log");
+        EXPECT_EQ(Box.Shown[0].Text, "The Events Log\r\r" + Core.EventsLogPath +
+                                         "\r\ris too long for its index (2 GB) to be printed.\r\rStart a new log to print "
+                                         "the events from then on.");
+        EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath)), size);
+    }
+    fs::remove(Core.EventsLogPath);
 }
 
 // With a program folder that cannot be written, New keeps the log and its index in the data
