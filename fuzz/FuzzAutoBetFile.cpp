@@ -1,7 +1,8 @@
 // OpenAutoBets on any bytes, as a seat's whole script and pasted at the editor's caret. The
 // file is taken as plain text or, as a file of the older format's records, converted from
 // them. A refused file changes nothing of the scripts, their names, views and the editor; an
-// accepted one holds exactly the file's lines, saves as text, and reads back as that text.
+// accepted one holds exactly the file's lines, each valid UTF-8 whatever the file's code page,
+// saves as text, and reads back as that text.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "autobet/EditorState.h"
 #include "autobet/scripts/LegacyRecords.h"
 #include "autobet/scripts/ScriptFiles.h"
+#include "core/CodePage.h"
 #include "core/GameState.h"
 
 namespace {
@@ -93,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(LineTextsOf(AutoBet.ScriptLines[ReplacedSeat]) == lines, "the seat's script is not the file's lines");
         FUZZ_CHECK(AutoBet.AutoBetFileNames[ReplacedSeat] == path, "the seat's file name is not the file read");
+        // Whatever the file's code page, its lines are text.
+        for (const std::string& line : lines) FUZZ_CHECK(IsValidUtf8(line), "a line read is not UTF-8");
         // Saved (always as plain text) and read back: the same lines.
         const std::string copy = FuzzFolder() + "copy.bet";
         AutoBet.AutoBetFileNames[ReplacedSeat] = copy;

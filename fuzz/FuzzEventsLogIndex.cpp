@@ -3,7 +3,8 @@
 // the records follow, the log's bytes take the rest. The index is known to belong to its log by
 // the time (to the second) and its last record alone, so an index that carries the log's time
 // is trusted for its count; one that does not is older than its log by a minute. Reading a page,
-// a line or a search through the index gives lines of the log only; the rebuild gives one record
+// a line or a search through the index gives lines of the log only, as text (valid UTF-8,
+// whatever the log's code page); the rebuild gives one record
 // per line; appending a line after a damaged index leaves the two in step. An unended last line
 // is cut (by the reads, the rebuild or the append, whichever meets it first) only when the index
 // ends in the mark of a write of ours that the line is a shortened line of, and every line before
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "logs/EventsLog.h"
@@ -133,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> page;
     FUZZ_CHECK(ReadEventsLogPage(top, LinesLooked, page, count), "the first page could not be read: " + Game.LastErrorText);
     FUZZ_CHECK(IsRunOf(page, lines), "the first page is not a run of the log's lines");
+    for (const std::string& line : page) FUZZ_CHECK(IsValidUtf8(line), "a line of the page is not UTF-8");
     for (std::int32_t n = 1; n <= std::min(count, LinesLooked); ++n) {
         std::string text;
         if (ReadEventsLogLine(n, text)) FUZZ_CHECK(Contains(lines, text), "line " + std::to_string(n) + " is not a line of the log");
