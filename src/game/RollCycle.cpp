@@ -430,8 +430,10 @@ BottomEnd LoopBottom()
         AskUser("Stopped by Auto-Stop", "Auto-Roll Stopped", 540, 513);
         return BottomEnd::End;
     }
-    // The delay, from the last mouse move or key press.
+    // The delay, from the last mouse move or key press. What the Events Log's batch and the
+    // recorder hold goes to disk first: the delay may last minutes.
     AutoPlay.LastActivityTime = MillisecondClock();
+    if (Dice.AutoRollDelay > 0) WriteBeforeWaitingForUser();
     for (;;) {
         const std::int64_t delay = Dice.AutoRollDelay * 1000 / MoneyScale;
         const std::int64_t remaining = AutoPlay.LastActivityTime + delay - MillisecondClock();

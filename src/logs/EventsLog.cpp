@@ -605,7 +605,13 @@ bool AppendEventsLogLine(const std::string& line)
     return true;
 }
 
-void BeginEventsLogBatch() { ++Open.BatchDepth; }
+void BeginEventsLogBatch()
+{
+    // The lines a batch holds are written before the program waits for the user.
+    static const bool registered = (RegisterWriteBeforeWaiting([] { FlushEventsLog(); }), true);
+    (void)registered;
+    ++Open.BatchDepth;
+}
 
 bool EndEventsLogBatch()
 {

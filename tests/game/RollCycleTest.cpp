@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,10 +20,12 @@
 #include "game/RollCycle.h"
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollFile.h"
+#include "game/FileDialog.h"
 #include "platform/Platform.h"
 #include "table/BetChecks.h"
 #include "table/CheckDrops.h"
 #include "table/ChecksState.h"
+#include "support/KilledChild.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "core/CoreState.h"
@@ -470,6 +473,82 @@ TEST_F(RollCycle, RecordedRollsAreInTheFileBeforeABoxWaitsForTheUser)
         EXPECT_EQ(rollsInTheFile, row.RollsInTheFile);
         EXPECT_EQ(fs::file_size(path), 37u);
         CloseDiceRollFile();
+    }
+}
+
+// Auto-Roll with a delay between rolls, the Events Log and the recorder on: as the 26th roll's
+// delay waits, a box opens (or nothing does), and the program is killed there. Every line of the
+// 26th roll is in the log, as in a run that went on to its end, and its dice in the roll file.
+TEST_F(RollCycle, TheLastRollIsOnDiskWhenTheProgramIsKilledDuringTheAutoRollDelay)
+{
+    struct Row {
+        const char* Road;
+        std::function<void()> Open;   // the box, opened from the delay
+    };
+    const Row rows[] = {
+        {"a message box (Find, About, any question)", [] { AskUser("Find what?", "Find", 0, MbOk | MbOneInput); }},
+        {"the window system's Yes/No question", [] { AskSystemQuestion("Do you want to stop Auto-Rolling?", "Auto-Roll Active"); }},
+        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
+        {"no box: the delay itself", nullptr},
+    };
+    constexpr std::int32_t LastRoll = 26;
+    // Runs Auto-Roll in the folder until the 26th roll's delay; there `atTheDelay` happens.
+    const auto run = [this](const fs::path& folder, const std::function<void()>& atTheDelay) {
+        ResetAllState();
+        Now = 1000;
+        Dice.Ran2.Initialised = 0;
+        Dice.RngChoice = 3;
+        Core.ProgramFolder = folder.string() + "/";
+        Core.EventsLogPath = Core.ProgramFolder + "Events Log.txt";
+        for (std::int32_t* option : {&Logs.EventsLogOn, &Logs.RecordRolls, &Logs.RecordPassesMisses, &Logs.RecordBetsWon,
+                                     &Logs.RecordBetsLost, &Logs.RecordBankrollChanges})
+            *option = FlagOn;
+        SeatShooter(1);
+        ASSERT_TRUE(OpenDiceRollFile(Core.ProgramFolder + "rolls.rol"));
+        DiceFiles.DiceRollFileMode = RecorderRecord;
+        Dice.Throttle = 12;
+        Dice.AutoRollDelay = Dollars(2);
+        bool done = false;
+        OnYield = [&] {
+            if (done || SessionRolls() != LastRoll) return;
+            done = true;
+            atTheDelay();
+        };
+        ToggleAutoRoll();
+        OnYield = nullptr;
+        CloseDiceRollFile();
+    };
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    TempFolder whole("rollcycle-whole");
+    run(whole.Path(), [] { ToggleAutoRoll(); });
+    const std::string wholeLog = read(whole.Path() / "Events Log.txt");
+    ASSERT_NE(wholeLog.find(" Roll #26: "), std::string::npos);
+    ASSERT_EQ(wholeLog.find(" Roll #27: "), std::string::npos);
+    const std::string lastRoll = wholeLog.substr(wholeLog.find(" Roll #26: "));
+    ASSERT_GE(std::count(lastRoll.begin(), lastRoll.end(), '\n'), 2) << "the 26th roll writes more than one line";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Road);
+        TempFolder killed("rollcycle-killed");
+        const auto kill = [] { KillThisProcess(); };   // as the box waits
+        ASSERT_TRUE(RunUntilKilled([&] {
+            InstallMessagePresenter([&](MessageBoxState&) { kill(); });
+            InstallSystemQuestion([](const std::string&, const std::string&) -> std::int32_t { KillThisProcess(); });
+            InstallFileDialogPresenter([&](const FileDialogRequest&) { kill(); });
+            run(killed.Path(), [&] {
+                if (row.Open) row.Open();
+                else kill();
+            });
+        }));
+        const std::string killedLog = read(killed.Path() / "Events Log.txt");
+        const auto fromRoll25 = [](const std::string& log) { return log.substr(std::min(log.size(), log.find(" Roll #25: "))); };
+        EXPECT_EQ(fromRoll25(killedLog), fromRoll25(wholeLog));
+        EXPECT_TRUE(killedLog == wholeLog);
+        EXPECT_EQ(fs::file_size(killed.Path() / "rolls.rol"), static_cast<std::uintmax_t>(LastRoll));
     }
 }
 

@@ -1,7 +1,7 @@
 // Every window that waits for the user in a loop of its own, opened as its user opens it: while
-// it waits, the rolls a recorder held are in the file; and on a real display with a window
-// manager, a modal window that the window manager minimises comes back, mapped and in front,
-// while it blocks the program.
+// it waits, the rolls a recorder held are in the file and the lines of an Events Log batch in
+// the log; and on a real display with a window manager, a modal window that the window manager
+// minimises comes back, mapped and in front, while it blocks the program.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -25,6 +25,8 @@
 #include "game/ScriptServices.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
+#include "core/CoreState.h"
+#include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
 #include "platform/Platform.h"
@@ -189,14 +191,24 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         {"the Winner dialog", winner},
     };
     std::int32_t recorded = 0;
+    // The Events Log's lines of a batch held open, as the roll cycle holds one over its run.
+    Core.EventsLogPath = Temp->Slashed() + "Events Log.txt";
+    BeginEventsLogBatch();
+    std::uintmax_t logged = 0;
     for (const Road& road : roads) {
         SCOPED_TRACE(road.Name);
-        // Rolls the recorder holds as the road opens its window.
-        for (int i = 0; i < 7; ++i) RecordDiceRollStep(i % 6 + 1, (i + recorded) % 6 + 1);
+        // Rolls the recorder holds as the road opens its window, and their lines in the log.
+        for (int i = 0; i < 7; ++i) {
+            RecordDiceRollStep(i % 6 + 1, (i + recorded) % 6 + 1);
+            const std::string line = " Roll #" + std::to_string(recorded + i + 1) + ":";
+            ASSERT_TRUE(AppendEventsLogLine(line));
+            logged += line.size() + 2;
+        }
         recorded += 7;
         ASSERT_LT(fs::file_size(RollPath), static_cast<std::uintmax_t>(recorded)) << "no rolls are held";
+        ASSERT_LT(fs::file_size(Core.EventsLogPath), logged) << "no lines are held";
         bool waited = false;
-        std::uintmax_t inTheFile = 0;
+        std::uintmax_t inTheFile = 0, inTheLog = 0;
         // Once the window waits, the file is looked at and the window answered.
         QTimer look;
         look.setInterval(10);
@@ -206,6 +218,7 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
             look.stop();
             waited = true;
             inTheFile = fs::file_size(RollPath);
+            inTheLog = fs::file_size(Core.EventsLogPath);
             if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
             else w->close();
         });
@@ -214,10 +227,12 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         look.stop();
         EXPECT_TRUE(waited) << "no window waited";
         EXPECT_EQ(inTheFile, static_cast<std::uintmax_t>(recorded));
+        EXPECT_EQ(inTheLog, logged);
         // Whatever was left held is written now, for the next road.
         WriteBeforeWaitingForUser();
         QApplication::processEvents();
     }
+    EndEventsLogBatch();
 }
 
 // --- On a display with a window manager -------------------------------------------------
