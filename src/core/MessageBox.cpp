@@ -1,8 +1,10 @@
 #include "core/MessageBox.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "core/Amounts.h"
@@ -43,6 +45,23 @@ std::int32_t UnattendedAnswer(std::int32_t flags)
     return AnswerOk;
 }
 
+// The answer when nobody can give one (the program is ending): the button that changes least.
+std::int32_t CautiousAnswer(std::int32_t flags)
+{
+    if (flags & MbCancel) return AnswerCancel;
+    if (flags & MbNo) return AnswerNo;
+    return AnswerOk;
+}
+
+// A box nobody will see: its title and text for the session's log (CR as line breaks).
+void ReportUnseenBox(const MessageBoxState& box)
+{
+    std::string text = box.MessageText;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::fprintf(stderr, "Kolvarin: %s: %s\n", box.MessageTitle.c_str(), text.c_str());
+    std::fflush(stderr);
+}
+
 void ResetPresets()
 {
     Messages.PresetText1.clear();
@@ -64,6 +83,7 @@ void InstallSystemQuestion(SystemQuestion question) { Question = std::move(quest
 
 std::int32_t AskSystemQuestion(const std::string& text, const std::string& title)
 {
+    if (Messages.NobodyToAnswer) return AnswerNo;
     WriteBeforeWaitingForUser();
     return Question ? Question(text, title) : AnswerNo;
 }
@@ -87,6 +107,8 @@ void WriteBeforeWaitingForUser()
         if (write != nullptr) TrapErrors("WriteBeforeWaitingForUser", write);
     WritingBeforeWaiting = false;
 }
+
+void StopAskingTheUser() { Messages.NobodyToAnswer = true; }
 
 void InstallAutoRollStopper(std::function<void()> stop) { AutoRollStopper = std::move(stop); }
 
@@ -147,6 +169,12 @@ void ShowPrintProblem(const std::string& text) { AskUser(text, "Print", 130, MbO
 std::int32_t ShowMessageBox(bool modal)
 {
     Messages.MessageAnswer = AnswerOk;
+    if (Messages.NobodyToAnswer) {
+        ReportUnseenBox(Messages);
+        Messages.MessageAnswer = CautiousAnswer(Messages.MessageFlags);
+        if (modal) CloseMessageBoxWith(Messages.PresetText1, Messages.PresetText2, 0);
+        return Messages.MessageAnswer;
+    }
     // During Hyper-Drive nobody sees a box: keep the reason for the end of the run. Auto-bet
     // messages of the Hyper-Drive class were asked for by the user and still show.
     if (Game.HyperDriveActive && !(Messages.MessageFlags & MbNotice8)) {
@@ -166,6 +194,8 @@ std::int32_t ShowMessageBox(bool modal)
     } else {
         CloseMessageBoxWith(Messages.PresetText1, Messages.PresetText2, 0);
     }
+    // A box that waited as the system ended the program was closed unanswered.
+    if (Messages.NobodyToAnswer) Messages.MessageAnswer = CautiousAnswer(Messages.MessageFlags);
     return Messages.MessageAnswer;
 }
 

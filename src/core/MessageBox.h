@@ -59,6 +59,9 @@ struct MessageBoxState {
 
     // A modeless box (flags 0 notices) stands on screen until its caller closes it.
     bool ModelessOpen = false;
+
+    // Set when the system ends the program (StopAskingTheUser): nobody can answer any more.
+    bool NobodyToAnswer = false;
 };
 
 extern MessageBoxState Messages;
@@ -123,6 +126,13 @@ std::int32_t AskSystemQuestion(const std::string& text, const std::string& title
 // for it.
 void RegisterWriteBeforeWaiting(void (*write)());
 void WriteBeforeWaitingForUser();
+
+// The system is ending the program (a logout, a closed terminal, the display gone): from now
+// on no box waits. Each one the program still shows answers at once with its most cautious
+// button (Cancel, else No, else OK) and its text goes to the standard error output; a box that
+// was waiting gets that answer as it closes; the file dialog answers Cancel and the system
+// question No. It lasts for the rest of the run.
+void StopAskingTheUser();
 
 // Stops automatic rolling (ToggleAutoRoll while AutoRollActive is set). The roll cycle
 // installs it; without it the flags are only cleared.

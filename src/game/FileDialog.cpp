@@ -195,8 +195,10 @@ std::int32_t ShowFileDialog(const FileDialogRequest& request)
 {
     RegisterBuiltInActions();
     Messages.MessageAnswer = AnswerCancel;
+    if (Messages.NobodyToAnswer) return AnswerCancel;   // the program is ending
     WriteBeforeWaitingForUser();
     if (Presenter) Presenter(request);
+    if (Messages.NobodyToAnswer) Messages.MessageAnswer = AnswerCancel;
     return Messages.MessageAnswer;
 }
 

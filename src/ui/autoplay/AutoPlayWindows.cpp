@@ -2,7 +2,6 @@
 
 #include "autoplay/AutoPlayState.h"
 #include "autoplay/HotKeys.h"
-#include "core/CoreState.h"
 #include "game/GameFile.h"
 #include "game/Startup.h"
 #include "ui/autoplay/frmAutoPlay.h"
@@ -24,9 +23,4 @@ void InstallAutoPlayWindows()
         AutoPlay.HotKeysWindowOpen = Flag(HotKeysWindow() != nullptr);
         AutoPlay.AutoPlayWindowOpen = Flag(AutoPlayWindow() != nullptr);
     };
-}
-
-void SaveHotKeysAtExit()
-{
-    if (!Core.DataFolder.empty()) SaveHotKeys(Core.DataFolder + "HotKeys.dta");
 }

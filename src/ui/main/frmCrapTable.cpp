@@ -1,14 +1,9 @@
 #include "ui/main/frmCrapTable.h"
 
-#include "platform/Printer.h"
-#include "stats/BankrollHistory.h"
-#include "stats/StatisticsReports.h"
-#include "stats/StatsState.h"
 #include "ui/stats/StatsWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -21,6 +16,7 @@
 #include "core/Amounts.h"
 #include "core/Errors.h"
 #include "game/FileDialog.h"
+#include "game/ExitSaves.h"
 #include "game/GameFile.h"
 #include "core/GameState.h"
 #include "game/Seats.h"
@@ -503,13 +499,8 @@ bool frmCrapTable::RunExitSequence()
     if (Messages.MessageAnswer == AnswerCancel) return false;
     PromptSaveSession();
     if (Messages.MessageAnswer == AnswerCancel) return false;
-    // Steps 6 to 8. The hot keys and the printer belong to their own windows.
-    SaveDefaultGame();
-    SaveHotKeysAtExit();
-    if (!Core.DataFolder.empty()) QFile::remove(QString::fromStdString(Core.DataFolder + "copyfile.rll"));
-    // A page of bankroll graphs that waits for more gets the last graph, and goes out.
-    if (Reports.BankrollGraphsOnPage > 0 && Stats.AutoPrintGraph[0] != 0) PrintBankrollGraph(Stats.BankrollGraphPlayer);
-    EndPrinterDocument();
+    // Steps 6 to 10.
+    SaveAtExit();
     // The game keeps which statistics windows were open; they close with the program.
     CloseStatisticsWindows();
     return true;
@@ -532,6 +523,12 @@ void frmCrapTable::RequestExit()
         exitApproved_ = true;
         close();
     });
+}
+
+void frmCrapTable::CloseAfterSystemEnd()
+{
+    exitApproved_ = true;
+    close();
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* event)

@@ -153,6 +153,9 @@ public:
     // Starts the exit sequence (unless it runs or is about to); the window closes when the
     // sequence lets it.
     void RequestExit();
+    // Closes the window and ends the program after the system's ending wrote what the exit
+    // writes (ui/main/SystemEnd): no question is asked.
+    void CloseAfterSystemEnd();
     void SetCaptionByRules();
     // The deferred resize's work (the 200 ms tick).
     void ResizeTimerTick();
