@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 #include "core/MessageBox.h"
+#include "ui/main/SystemEnd.h"
 
 namespace {
 
@@ -47,17 +50,49 @@ private:
     QPointer<QDialog> dialog_;
 };
 
+// The dialogs and menus that wait now, the innermost last.
+std::vector<QPointer<QWidget>> Waiting;
+
+// Keeps the window on the list of those that wait while it waits.
+class WaitingWindow {
+public:
+    explicit WaitingWindow(QWidget& window) { Waiting.emplace_back(&window); }
+    ~WaitingWindow() { Waiting.pop_back(); }
+    WaitingWindow(const WaitingWindow&) = delete;
+    WaitingWindow& operator=(const WaitingWindow&) = delete;
+};
+
 } // namespace
 
 int ExecAfterWriteBeforeWaiting(QDialog& dialog)
 {
+    if (EndIfTheWindowSystemIsLost() || Messages.NobodyToAnswer) return QDialog::Rejected;
     WriteBeforeWaitingForUser();
     KeepInSight watch(dialog);
+    WaitingWindow waiting(dialog);
     return dialog.exec();
 }
 
 QAction* ExecAfterWriteBeforeWaiting(QMenu& menu, const QPoint& at)
 {
+    if (EndIfTheWindowSystemIsLost() || Messages.NobodyToAnswer) return nullptr;
     WriteBeforeWaitingForUser();
+    WaitingWindow waiting(menu);
     return menu.exec(at);
+}
+
+void EndEveryWait()
+{
+    for (auto it = Waiting.rbegin(); it != Waiting.rend(); ++it) {
+        QWidget* window = *it;
+        if (window == nullptr) continue;
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            menu->close();
+            continue;
+        }
+        auto* dialog = static_cast<QDialog*>(window);
+        // Its own Cancel first (which some dialogs keep for their buttons), then the close.
+        dialog->reject();
+        if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+    }
 }

@@ -8,6 +8,9 @@
 //   the window asks for (openbox draws a minimise button on every dialog), or minimise it with its
 //   owner, and the program would then seem frozen behind a window nobody can see: while it waits,
 //   a minimised dialog is brought back at once, with its owner, raised and made active.
+// - once the system ends the program (StopAskingTheUser in core/MessageBox.h) nobody waits any
+//   more: a dialog or menu is not shown and answers as its Cancel or Escape does, and
+//   EndEveryWait closes those that wait in the same way, the last opened first.
 // The check of make test (cmake/CheckModalWaits.cmake) refuses a nested wait anywhere else.
 #pragma once
 
@@ -22,3 +25,7 @@ int ExecAfterWriteBeforeWaiting(QDialog& dialog);
 // Runs the writers, shows the menu at the point (screen pixels) and waits for a choice; returns
 // the entry chosen, or nullptr.
 QAction* ExecAfterWriteBeforeWaiting(QMenu& menu, const QPoint& at);
+
+// Closes every dialog and menu that waits on this road, as Cancel or Escape would, so that each
+// caller goes on as after that answer.
+void EndEveryWait();

@@ -32,6 +32,7 @@
 #include "platform/qt/QtPrintDevice.h"
 #include "ui/ModalWait.h"
 #include "ui/TextBoxes.h"
+#include "ui/main/SystemEnd.h"
 
 QString ToQt(const std::string& text)
 {
@@ -267,6 +268,7 @@ void YieldToWindowEvents()
     // so a click still takes effect at once and the rolls between pay nothing for it.
     static QElapsedTimer since;
     if (since.isValid() && since.nsecsElapsed() < 2000000) return;
+    if (EndIfTheWindowSystemIsLost()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     since.start();
 }

@@ -186,6 +186,14 @@ void PrivateXDisplay::StartWindowManager()
     }
 }
 
+void PrivateXDisplay::KillServer()
+{
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 PrivateXDisplay::~PrivateXDisplay()
 {
     Stop(managerPid_);

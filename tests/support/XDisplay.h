@@ -23,6 +23,10 @@ public:
     PrivateXDisplay(const PrivateXDisplay&) = delete;
     PrivateXDisplay& operator=(const PrivateXDisplay&) = delete;
 
+    // Ends the X server now, as a crash of it or the end of a remote session does: every
+    // client loses its connection.
+    void KillServer();
+
     // ":N", or empty when Xvfb did not start (Error says why).
     const std::string& Name() const { return name_; }
     const std::string& Error() const { return error_; }

@@ -4,6 +4,7 @@
 // minimises comes back, mapped and in front, while it blocks the program.
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -38,6 +39,7 @@
 #include "support/XDisplay.h"
 #include "ui/MainWindowOnScreen.h"
 #include "ui/QtPlatform.h"
+#include "ui/ModalWait.h"
 #include "ui/WindowSystemView.h"
 #include "ui/autobet/frmAutoBet.h"
 #include "ui/autobet/frmPermissions.h"
@@ -233,6 +235,54 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         QApplication::processEvents();
     }
     EndEventsLogBatch();
+}
+
+// The system ends the program while windows wait, one opened from inside another: each closes
+// as its Cancel or Escape would (the program's own box with its most cautious button, though it
+// keeps Escape for its buttons; the opening screen, which takes no Escape), the caller goes on,
+// and nothing opened afterwards waits.
+TEST_F(WindowsThatWait, WhenTheSystemEndsTheProgramEveryWaitingWindowClosesAsItsCancelWould)
+{
+    frmCrapTable& m = *Main;
+    std::int32_t question = 0, fileDialog = 0;
+    QTimer inner;
+    inner.setSingleShot(true);
+    QObject::connect(&inner, &QTimer::timeout, [&] {
+        // Inside the opening screen: a question, and inside it the file dialog.
+        QTimer::singleShot(50, [&] {
+            QTimer::singleShot(50, [&] {
+                ASSERT_NE(WaitingWindow(), nullptr);
+                StopAskingTheUser();
+                EndEveryWait();
+            });
+            fileDialog = ShowFileDialog({"Save Session File As", {"Session files (*.crp)"}, 105});
+        });
+        question = AskUser("Your current session has not been saved.\r\rDo you want to save it now?", "Save Session", 105,
+                           MbYes | MbNo | MbCancel | MbPictureQuestion | MbDefaultYes);
+    });
+    inner.start(50);
+    // Should the windows stay, they are closed after 5 s, and the test fails.
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(WaitingWindow())) dialog->done(0);
+    });
+    rescue.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    m.mnuAboutCraps->trigger();
+    rescue.stop();
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(fileDialog, AnswerCancel);
+    EXPECT_EQ(question, AnswerCancel);
+    EXPECT_EQ(WaitingWindow(), nullptr);
+    // From now on nothing waits: a dialog, a menu, the program's box.
+    QDialog later;
+    EXPECT_EQ(ExecAfterWriteBeforeWaiting(later), QDialog::Rejected);
+    EXPECT_FALSE(later.isVisible());
+    QMenu menu;
+    menu.addAction(QStringLiteral("Entry"));
+    EXPECT_EQ(ExecAfterWriteBeforeWaiting(menu, QPoint(10, 10)), nullptr);
+    EXPECT_EQ(AskUser("A notice.", "Notice", 0, MbOk), AnswerOk);
 }
 
 // --- On a display with a window manager -------------------------------------------------

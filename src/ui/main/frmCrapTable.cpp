@@ -535,7 +535,9 @@ void frmCrapTable::closeEvent(QCloseEvent* event)
 {
     if (!exitApproved_) {
         event->ignore();
-        RequestExit();
+        // While the system ends the program (a session manager's end closes every window) its
+        // own saves run, without the questions.
+        if (!Messages.NobodyToAnswer) RequestExit();
         return;
     }
     event->accept();

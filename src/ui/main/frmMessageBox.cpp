@@ -15,6 +15,7 @@
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
 #include "ui/ModalWait.h"
+#include "ui/main/SystemEnd.h"
 #include "ui/TextBoxes.h"
 
 namespace {
@@ -355,7 +356,9 @@ void InstallMessageBoxPresenter()
         frmMessageBox box(state, PlacementParent());
         box.setModal(true);
         ExecAfterWriteBeforeWaiting(box);
-        QCoreApplication::processEvents();
+        // Closed unanswered as the program ends: its inputs are written as at any closing.
+        if (state.NobodyToAnswer) box.CloseFromCaller();
+        if (!EndIfTheWindowSystemIsLost()) QCoreApplication::processEvents();
     });
     InstallModelessMessageHooks(
         [](MessageBoxState& state) {
@@ -367,7 +370,7 @@ void InstallMessageBoxPresenter()
             ModelessBox = new frmMessageBox(state, PlacementParent());
             ModelessBox->setAttribute(Qt::WA_DeleteOnClose);
             ModelessBox->show();
-            QCoreApplication::processEvents();
+            if (!EndIfTheWindowSystemIsLost()) QCoreApplication::processEvents();
         },
         [] {
             if (ModelessBox) ModelessBox->CloseFromCaller();
