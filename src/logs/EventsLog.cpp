@@ -600,18 +600,15 @@ bool AppendEventsLogLine(const std::string& line)
     if (Logs.KeepLatestRollOnTop && word != std::string::npos && line.compare(word, 4, "Roll") == 0)
         Logs.EventsLogTopLine = static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
     if (Open.BatchDepth == 0) return CloseFiles();
+    // The lines a batch holds are written before the program waits for the user.
+    static const bool registered = (RegisterWriteBeforeWaiting([] { FlushEventsLog(); }), true);
+    (void)registered;
     if (MillisecondClock() - Open.LastFlush >= FlushIntervalMs) return Flush();
     if (Open.Pending.size() >= FlushBytes) return Flush(false);
     return true;
 }
 
-void BeginEventsLogBatch()
-{
-    // The lines a batch holds are written before the program waits for the user.
-    static const bool registered = (RegisterWriteBeforeWaiting([] { FlushEventsLog(); }), true);
-    (void)registered;
-    ++Open.BatchDepth;
-}
+void BeginEventsLogBatch() { ++Open.BatchDepth; }
 
 bool EndEventsLogBatch()
 {
