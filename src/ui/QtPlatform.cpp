@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -268,8 +269,15 @@ void YieldToWindowEvents()
     // so a click still takes effect at once and the rolls between pay nothing for it.
     static QElapsedTimer since;
     if (since.isValid() && since.nsecsElapsed() < 2000000) return;
-    if (EndIfTheWindowSystemIsLost()) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // What processEvents(AllEvents, 20) does, a pass at a time for at most 20 ms, asking before
+    // each pass whether the X connection is still there: handed its events once it is lost, the
+    // window system's library ends the program there, in the middle of a roll.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer budget;
+    budget.start();
+    while (dispatcher != nullptr && !EndIfTheWindowSystemIsLost() && dispatcher->processEvents(QEventLoop::AllEvents) &&
+           budget.elapsed() <= 20) {
+    }
     since.start();
 }
 

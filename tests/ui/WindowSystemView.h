@@ -57,17 +57,9 @@ public:
     // WM_CHANGE_STATE with IconicState, to the root window.
     void AskToMinimise(xcb_window_t w)
     {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = Atom("WM_CHANGE_STATE");
-        e.data.data32[0] = 3;   // IconicState
-        xcb_send_event(c_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
+        SendClientMessage(w, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                          Atom("WM_CHANGE_STATE"), 3 /* IconicState */, 0);
     }
-
     // The first mapped top-level window whose title (WM_NAME) is the text; 0 for none.
     xcb_window_t FindWindow(const std::string& title)
     {
@@ -123,18 +115,24 @@ public:
     // WM_DELETE_WINDOW, as the window's close box sends it.
     void AskToClose(xcb_window_t w)
     {
+        SendClientMessage(w, w, XCB_EVENT_MASK_NO_EVENT, Atom("WM_PROTOCOLS"), Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
+    }
+
+private:
+    // A client message about window w of the type with two values, sent to the destination.
+    void SendClientMessage(xcb_window_t w, xcb_window_t destination, std::uint32_t mask, xcb_atom_t type, std::uint32_t first,
+                           std::uint32_t second)
+    {
         xcb_client_message_event_t e{};
         e.response_type = XCB_CLIENT_MESSAGE;
         e.format = 32;
         e.window = w;
-        e.type = Atom("WM_PROTOCOLS");
-        e.data.data32[0] = Atom("WM_DELETE_WINDOW");
-        e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        e.type = type;
+        e.data.data32[0] = first;
+        e.data.data32[1] = second;
+        xcb_send_event(c_, 0, destination, mask, reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
     }
-
-private:
     std::string Title(xcb_window_t w)
     {
         xcb_get_property_reply_t* r =

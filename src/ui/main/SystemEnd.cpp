@@ -144,8 +144,10 @@ bool EndIfTheWindowSystemIsLost()
 {
     static bool lost = false;
     if (lost) return true;
-    const auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    static xcb_connection_t* const connection = [] {
+        const auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return x11 != nullptr ? x11->connection() : nullptr;
+    }();
     if (connection == nullptr || xcb_connection_has_error(connection) == 0) return false;
     lost = true;
     RequestEnd(0);

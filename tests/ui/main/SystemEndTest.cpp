@@ -64,6 +64,20 @@ std::uintmax_t SizeOf(const fs::path& path)
     return ec ? 0 : size;
 }
 
+// Waits until the file has not grown for two seconds.
+void WaitForRest(const fs::path& path)
+{
+    std::uintmax_t size = SizeOf(path);
+    auto since = Clock::now();
+    while (Clock::now() - since < std::chrono::seconds(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (SizeOf(path) != size) {
+            size = SizeOf(path);
+            since = Clock::now();
+        }
+    }
+}
+
 std::string Read(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -288,8 +302,12 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
         case Activity::HyperDrive: {
             const xcb_window_t pad = screen.FindWindow("Dice Rolls");
             ASSERT_NE(pad, 0u) << output();
+            // The last roll's dice are in the file before it has ended, and a start asked for
+            // during a roll is ignored: the button is pressed once the rolls have come to rest.
+            WaitForRest(data / "rolls.rol");
+            const std::uintmax_t before = SizeOf(data / "rolls.rol");
             screen.Click(pad, 1, screen.Size(pad).first / 2, 3);
-            ASSERT_TRUE(WaitUntil([&] { return SizeOf(data / "rolls.rol") >= RollsAtTheStart + 3; })) << output();
+            ASSERT_TRUE(WaitUntil([&] { return SizeOf(data / "rolls.rol") >= before + 3; }, 30)) << output();
             break;
         }
         case Activity::QuestionWaits:
