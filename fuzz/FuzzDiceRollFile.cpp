@@ -1,9 +1,12 @@
 // Dice roll files on any bytes: the check, opening, the playback step of the roll cycle, a
-// recorded roll written back, and a file that changed on the disk under the open one. A
+// recorded roll written back, and a file that changed on the disk under the open one (noticed
+// at the next roll and read again). A
 // refused file leaves the recorder's state as it was; every roll played back is the one its
 // byte holds, with both faces 1..6.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,25 +100,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(DiceFiles.DiceRollFileNextRoll == at + 1, "the pointer after recording");
     }
 
-    // The open file replaced on the disk by these bytes, then read again.
+    // The open file rewritten on the disk by another program with these bytes (and a new time):
+    // the next roll played notices it, plays nothing, and reads the file again as on opening,
+    // with the recorder off at roll 1; a file that is no dice roll file now is closed.
     ResetFuzzState();
     FUZZ_CHECK(OpenDiceRollFile(goodPath), "a good dice roll file was refused");
+    DiceFiles.DiceRollFileMode = RecorderPlay;
     DiceFiles.DiceRollFileNextRoll = 3;
     DiceFiles.DiceRollFileLastRoll = 2;
     WriteFuzzFile("good.rol", data, size);
-    before = TakeSnapshot();
-    const bool reloaded = ReloadDiceRollFile();
-    FUZZ_CHECK(reloaded == valid, "ReloadDiceRollFile returned " + std::to_string(reloaded));
-    if (!reloaded) {
-        FUZZ_CHECK(TakeSnapshot() == before, "a refused reload changed the recorder");
+    std::error_code ec;
+    std::filesystem::last_write_time(goodPath, std::filesystem::last_write_time(goodPath, ec) + std::chrono::seconds(5), ec);
+    FUZZ_CHECK(!TakeDiceOfRoll(), "a roll was played from a file changed on the disk");
+    FUZZ_CHECK(FuzzMessages().Shown.size() == 1 && FuzzMessages().Shown[0].Title == "Altered Dice Roll File",
+               "the change was not told once");
+    FUZZ_CHECK(DiceFiles.DiceRollFileMode == RecorderOff, "the recorder was left on after the change");
+    if (!valid) {
+        FUZZ_CHECK(DiceFiles.DiceRollFilePath.empty() && DiceFiles.DiceRollBytes.empty(), "a changed file that is no dice roll file stayed open");
     } else {
-        const std::int32_t count = static_cast<std::int32_t>(bytes.size());
-        FUZZ_CHECK(DiceFiles.DiceRollBytes == bytes, "the rolls reloaded");
-        // An empty file has no next roll (0), as on opening.
-        const std::int32_t lowest = count == 0 ? 0 : 1, highest = count == 0 ? 0 : count + 1;
-        FUZZ_CHECK(DiceFiles.DiceRollFileNextRoll >= lowest && DiceFiles.DiceRollFileNextRoll <= highest &&
-                       DiceFiles.DiceRollFileLastRoll >= 0 && DiceFiles.DiceRollFileLastRoll <= count,
-                   "the pointers left outside the reloaded file");
+        FUZZ_CHECK(DiceFiles.DiceRollFilePath == goodPath && DiceFiles.DiceRollBytes == bytes, "the rolls read again");
+        FUZZ_CHECK(DiceFiles.DiceRollFileNextRoll == 1 && DiceFiles.DiceRollFileLastRoll == 0, "the pointers after the change");
         PlayBack(bytes);
     }
     return 0;

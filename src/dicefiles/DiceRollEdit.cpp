@@ -70,6 +70,8 @@ void ReportWriteFailure(const std::string& path, const std::string& error)
 
 std::int32_t RollCount() { return DiceRollFileRollCount(); }
 
+const char* NothingChanged = "\r\rNothing was changed.";
+
 } // namespace
 
 std::string DiceRollClipboardPath() { return Core.DataFolder + DiceRollClipboardName; }
@@ -128,9 +130,10 @@ bool SpliceDiceRollFile(const std::string& path, std::int64_t position, std::int
 
 bool SpliceOpenDiceRollFile(std::int32_t position, std::int32_t removeCount, const std::vector<std::uint8_t>& insert)
 {
-    if (DiceFiles.DiceRollFilePath.empty()) return false;
-    // Rolls still owed to the file go first, so that the file on the disk is the one in memory.
-    if (!SaveDiceRollFile() || DiceFiles.DiceRollFilePath.empty() || RecordedByAnotherCopy()) return false;
+    if (DiceFiles.DiceRollFilePath.empty() || RecordedByAnotherCopy()) return false;
+    // The file on the disk must be the one in memory: not changed by anyone else meanwhile (it
+    // is read again then, and nothing is changed), and with the rolls still owed to it written.
+    if (!CheckDiceRollFileOnDisk(NothingChanged) || !SaveDiceRollFile() || DiceFiles.DiceRollFilePath.empty()) return false;
     const std::string path = DiceFiles.DiceRollFilePath;
     const std::int64_t count = RollCount();
     if (position < 1 || removeCount < 0 || position - 1 + static_cast<std::int64_t>(removeCount) > count) return false;
@@ -140,17 +143,12 @@ bool SpliceOpenDiceRollFile(std::int32_t position, std::int32_t removeCount, con
                 "Dice Roll File", 210, 513);
         return false;
     }
-    if (!RegularFileExists(path)) {
-        // Gone since it was opened: SaveDiceRollFile reports and closes such a file.
-        DiceFiles.DiceRollFileDirty = -1;
-        SaveDiceRollFile();
-        return false;
-    }
     std::string error;
     if (!SpliceDiceRollFile(path, position, removeCount, insert, DiceRollChunkSize, error)) {
         ReportWriteFailure(path, error);
         return false;
     }
+    RememberDiceRollFileOnDisk();
     auto& bytes = DiceFiles.DiceRollBytes;
     const auto at = bytes.begin() + (position - 1);
     const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(removeCount), insert.size());
@@ -174,6 +172,7 @@ bool DeleteDiceRolls(std::int32_t count, std::int32_t position)
 
 bool SaveDiceRollSelection(const std::string& path)
 {
+    if (!CheckDiceRollFileOnDisk("\r\rNothing was copied.")) return false;
     const DiceRollRange range = SelectedDiceRolls();
     std::vector<std::uint8_t> rolls;
     if (range.Count() > 0)

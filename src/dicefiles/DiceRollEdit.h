@@ -47,13 +47,16 @@ bool SpliceDiceRollFile(const std::string& path, std::int64_t position, std::int
                         const std::vector<std::uint8_t>& insert, std::size_t chunkSize, std::string& error);
 
 // The same on the open dice roll file and its rolls in memory; rolls still owed to the file
-// are written first. False after a reported failure, with the file and memory unchanged.
+// are written first. False after a reported failure, with the file and memory unchanged, and
+// false when someone else changed the file on the disk meanwhile (it is read again and left as
+// they made it: CheckDiceRollFileOnDisk).
 bool SpliceOpenDiceRollFile(std::int32_t position, std::int32_t removeCount, const std::vector<std::uint8_t>& insert);
 // Opens a gap at position and fills it with the rolls (the gap and the paste in one write).
 bool InsertDiceRolls(std::int32_t position, const std::vector<std::uint8_t>& rolls);
 // Removes the count rolls just before position.
 bool DeleteDiceRolls(std::int32_t count, std::int32_t position);
-// Writes the selected rolls into a new file at path (replacing it). The pointers stay.
+// Writes the selected rolls into a new file at path (replacing it). The pointers stay. Nothing
+// is written when the open file was changed on the disk meanwhile (CheckDiceRollFileOnDisk).
 bool SaveDiceRollSelection(const std::string& path);
 
 // --- Commands -------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "dice/RollHooks.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "platform/FileLock.h"
+#include "platform/FileStamp.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -33,6 +34,21 @@ constexpr std::int64_t RecordFlushMs = 100;
 // The lock on the open file while this copy of the program records into it.
 FileLock RecordingLock;
 
+// The open file as this copy last read or wrote it: a file at its path that is not this one (in
+// its place, its size or its modification time) was changed by someone else.
+FileStamp Known;
+
+// The open file as it now stands is this copy's own (it has just read or written it).
+void RememberOpenFile() { ReadFileStamp(DiceFiles.DiceRollFilePath, Known); }
+
+// Reads a dice roll file whole; stamp is the file as it was just before the read, so that a
+// change made while it was read shows at the next look.
+bool ReadRollFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileStamp& stamp, std::string& error)
+{
+    ReadFileStamp(path, stamp);
+    return ReadWholeFile(path, MaximumRolls, bytes, error);
+}
+
 void ForgetRecordedRolls() { Recorded = RecordedRolls{}; Recorded.LastWrite = MillisecondClock(); }
 bool RecordedRollsPending() { return Recorded.From < Recorded.To; }
 
@@ -56,6 +72,7 @@ void RefreshWindow()
 }
 
 const char* NotTrueFileText = "is either from an earlier version, has been corrupted, or is not a true Kolvarin dice roll file.";
+const char* ChangedTitle = "Altered Dice Roll File";
 
 // The open file is gone from the disk (removed or renamed by someone else): say so, stop
 // automatic rolling and close it without writing it again. False then.
@@ -74,7 +91,60 @@ bool OpenFileStillThere()
     return false;
 }
 
+// The open file was changed on the disk by someone else since this copy read or wrote it. What
+// this copy still owed it is not written over what is there now; automatic rolling stops; the
+// file is read again as it now is, with the recorder OFF at roll 1, as a game whose file has
+// changed opens (one that can no longer be read, or is no dice roll file now, is closed). The
+// user is told, with what was not done (notDone).
+void TakeChangedFile(const std::string& notDone)
+{
+    const std::string path = DiceFiles.DiceRollFilePath;
+    std::string unwritten;
+    const std::size_t owed = Recorded.To - Recorded.From;
+    if (owed > 0)
+        unwritten = "\r\r" + std::to_string(owed) + (owed == 1 ? " roll recorded here was" : " rolls recorded here were") +
+                    " not written into it.";
+    else if (DiceFiles.DiceRollFileDirty)
+        unwritten = "\r\rThe changes not yet written into it were not written.";
+    DiceFiles.DiceRollFileDirty = 0;
+    ForgetRecordedRolls();
+    StopAutoRoll();
+    ReleaseRecordingLock();
+    Game.LastErrorText = "The dice roll file \"" + path + "\" was changed since it was read\r occurred, at: Dice Roll File";
+    const std::string head = "The following Dice Roll file has been changed since it was read:\r\r" + path + "\r\r";
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    FileStamp stamp;
+    if (!ReadRollFile(path, bytes, stamp, error) || !IsValidDiceRollFile(bytes)) {
+        const std::string why = error.empty() ? std::string("It ") + NotTrueFileText : "It could not be read again: " + error + ".";
+        LetGoOfDiceRollFile();
+        AskUser(head + why + " It has been closed and the recorder switched off." + unwritten + notDone, ChangedTitle, 210, 513);
+        return;
+    }
+    DiceFiles.DiceRollBytes = std::move(bytes);
+    Known = stamp;
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    DiceFiles.DiceRollFileNextRoll = 1;
+    DiceFiles.DiceRollFileLastRoll = 0;
+    DiceRollWindow.DiceRollFileSelEnd = 1;
+    RefreshWindow();
+    CallHook(RollHooks.DrawTable);
+    AskUser(head + "It has been read again as it is now, with the recorder OFF at roll 1." + unwritten + notDone, ChangedTitle, 210,
+            513);
+}
+
 } // namespace
+
+bool CheckDiceRollFileOnDisk(const std::string& notDone)
+{
+    if (DiceFiles.DiceRollFilePath.empty()) return false;
+    FileStamp now;
+    if (ReadFileStamp(DiceFiles.DiceRollFilePath, now) && now == Known) return true;
+    if (OpenFileStillThere()) TakeChangedFile(notDone);   // one that is gone is told and closed there
+    return false;
+}
+
+void RememberDiceRollFileOnDisk() { RememberOpenFile(); }
 
 
 std::int32_t DiceRollFileRollCount()
@@ -106,6 +176,7 @@ PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
 {
     if (DiceFiles.DiceRollFileNextRoll < 1) DiceFiles.DiceRollFileNextRoll = 1;
     const std::int32_t next = DiceFiles.DiceRollFileNextRoll;
+    if (!CheckDiceRollFileOnDisk("\r\rNo roll was played from it.")) return PlaybackResult::Changed;
     if (next > DiceRollFileRollCount()) return PlaybackResult::EndOfFile;
     DiceFiles.DiceRollByte = DiceFiles.DiceRollBytes[static_cast<std::size_t>(next - 1)];
     if (!CheckDiceRollByte()) return PlaybackResult::BadByte;
@@ -154,7 +225,7 @@ bool RecordedByAnotherCopy()
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
 {
     if (DiceFiles.DiceRollFilePath.empty()) return;
-    if (!LockForRecording()) return;
+    if (!LockForRecording() || !CheckDiceRollFileOnDisk("\r\rThis roll was not recorded.")) return;
     const std::int32_t count = DiceRollFileRollCount();
     std::int32_t next = DiceFiles.DiceRollFileNextRoll;
     if (next < 1) next = 1;
@@ -191,20 +262,27 @@ bool WriteRecordedRolls(bool durable)
         Recorded.LastWrite = MillisecondClock();
         return true;
     }
+    // Never over a file someone else has changed meanwhile.
+    if (!CheckDiceRollFileOnDisk()) return false;
     const std::string path = DiceFiles.DiceRollFilePath;
     std::string error;
     const bool written = WriteFileInPlace(path, static_cast<std::int64_t>(Recorded.From),
                                           DiceFiles.DiceRollBytes.data() + Recorded.From, Recorded.To - Recorded.From,
                                           durable, error);
     ForgetRecordedRolls();
-    if (written) return true;
+    if (written) {
+        RememberOpenFile();
+        return true;
+    }
     // The recorder stops; what the file holds is what it keeps, and the rolls in memory
     // follow it.
     DiceFiles.DiceRollFileMode = RecorderOff;
     std::vector<std::uint8_t> bytes;
     std::string readError;
-    if (ReadWholeFile(path, MaximumRolls, bytes, readError) && IsValidDiceRollFile(bytes)) {
+    FileStamp stamp;
+    if (ReadRollFile(path, bytes, stamp, readError) && IsValidDiceRollFile(bytes)) {
         DiceFiles.DiceRollBytes = std::move(bytes);
+        Known = stamp;
         const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
         if (DiceFiles.DiceRollFileNextRoll > count + 1) DiceFiles.DiceRollFileNextRoll = count + 1;
         if (DiceFiles.DiceRollFileLastRoll > count) DiceFiles.DiceRollFileLastRoll = count;
@@ -226,7 +304,7 @@ bool SaveDiceRollFile()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return true;
     if (!DiceFiles.DiceRollFileDirty && !RecordedRollsPending()) return true;
-    if (!OpenFileStillThere()) return false;
+    if (!CheckDiceRollFileOnDisk()) return false;
     // Edits that moved bytes rewrite the whole file atomically; recorded rolls go in place.
     if (!DiceFiles.DiceRollFileDirty) return WriteRecordedRolls(true);
     std::string error;
@@ -241,6 +319,7 @@ bool SaveDiceRollFile()
     }
     DiceFiles.DiceRollFileDirty = 0;
     ForgetRecordedRolls();
+    RememberOpenFile();
     return true;
 }
 
@@ -249,16 +328,19 @@ bool OpenDiceRollFile(const std::string& path)
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::error_code ec;
+    FileStamp stamp;
     auto refuse = [&](const std::string& why) {
         ShowStop(path + "\r" + why, "Unable to Open Dice Roll File");
         return false;
     };
     if (fs::exists(path, ec)) {
         if (!RegularFileExists(path)) return refuse("is not a file.");
-        if (!ReadWholeFile(path, MaximumRolls, bytes, error)) return refuse("could not be read: " + error);
+        if (!ReadRollFile(path, bytes, stamp, error)) return refuse("could not be read: " + error);
         if (!IsValidDiceRollFile(bytes)) return refuse(NotTrueFileText);
     } else if (!WriteFileAtomically(path, bytes, error)) {
         return refuse("could not be created: " + error);
+    } else {
+        ReadFileStamp(path, stamp);
     }
 
     // The file is good: leave the old one (writing what it still owes) and take the new.
@@ -267,6 +349,7 @@ bool OpenDiceRollFile(const std::string& path)
     DiceFiles.DiceRollFilePath = path;
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
+    Known = stamp;
     ForgetRecordedRolls();
     const std::int32_t first = DiceFiles.DiceRollBytes.empty() ? 0 : 1;
     DiceFiles.DiceRollFileNextRoll = first;
@@ -281,36 +364,7 @@ bool DiceRollFileIsOpen() { return !DiceFiles.DiceRollFilePath.empty(); }
 bool UpdateDiceRollFile()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return false;
-    if (!SaveDiceRollFile() || !OpenFileStillThere()) return false;
-    const std::string path = DiceFiles.DiceRollFilePath;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(path, MaximumRolls, bytes, error)) {
-        ShowStop(path + "\rcould not be read: " + error, "Unable to Open Dice Roll File");
-        return false;
-    }
-    if (!IsValidDiceRollFile(bytes)) {
-        ShowStop(path + "\r" + NotTrueFileText, "Unable to Open Dice Roll File");
-        return false;
-    }
-    DiceFiles.DiceRollBytes = std::move(bytes);
-    DiceFiles.DiceRollFileDirty = 0;
-    ForgetRecordedRolls();
-    return true;
-}
-
-bool ReloadDiceRollFile()
-{
-    if (!UpdateDiceRollFile()) return false;
-    const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
-    std::int32_t& next = DiceFiles.DiceRollFileNextRoll;
-    if (count == 0) next = 0;
-    else if (next < 1) next = 1;
-    else if (next > count + 1) next = count + 1;
-    if (DiceFiles.DiceRollFileLastRoll > count) DiceFiles.DiceRollFileLastRoll = count;
-    if (DiceFiles.DiceRollFileLastRoll < 0) DiceFiles.DiceRollFileLastRoll = 0;
-    RefreshWindow();
-    return true;
+    return CheckDiceRollFileOnDisk() && SaveDiceRollFile() && DiceRollFileIsOpen();
 }
 
 void CloseDiceRollFile()
@@ -326,6 +380,7 @@ void LetGoOfDiceRollFile()
     DiceFiles.DiceRollBytes.clear();
     DiceFiles.DiceRollBytes.shrink_to_fit();
     DiceFiles.DiceRollFileDirty = 0;
+    Known = FileStamp{};
     ForgetRecordedRolls();
     DiceFiles.DiceRollFileNextRoll = 0;
     DiceFiles.DiceRollFileLastRoll = 0;
@@ -350,4 +405,10 @@ void StopDiceRollRecorder()
     }
     CallHook(RollHooks.DrawTable);
     RefreshWindow();
+}
+
+std::string DiceRollFileDateToSave()
+{
+    if (DiceFiles.DiceRollFilePath.empty()) return {};
+    return FileDateText(Known);
 }

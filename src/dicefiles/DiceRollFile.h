@@ -8,6 +8,12 @@
 // rolls into the file in place, at least every 100 ms and at the end of each roll call (any
 // prefix of a dice roll file is one, so a kill loses at most the last moment's rolls). Edits
 // that move bytes (DiceRollFileDirty) rewrite the whole file atomically.
+//
+// The rolls in memory are the file as this copy last read or wrote it. Before they are played,
+// recorded, edited, copied or shown after a roll, one look at the file on the disk (a stat: the
+// file at the path, its size, its modification time) tells whether someone else has changed it
+// meanwhile; this copy's own writes do not count. A changed file is read again, never written
+// over (CheckDiceRollFileOnDisk).
 #pragma once
 
 #include <cstdint>
@@ -36,16 +42,18 @@ bool IsValidDiceRollFile(const std::vector<std::uint8_t>& bytes);
 // tells the user (not during Hyper-Drive), refreshes the window and returns 0.
 std::int32_t CheckDiceRollByte();
 
-enum class PlaybackResult { Rolled, EndOfFile, BadByte };
+enum class PlaybackResult { Rolled, EndOfFile, BadByte, Changed };
 
 // The playback step: reads record DiceRollFileNextRoll (a pointer below 1 is taken as 1);
 // on success sets the faces and moves the pointers on; past the end or on a refused byte
-// the pointers stay.
+// the pointers stay. A file changed on the disk is read again first and nothing is played
+// (Changed; CheckDiceRollFileOnDisk).
 PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2);
 
 // The recording step: types over record DiceRollFileNextRoll or, at count + 1, appends
 // (the pointer is brought into 1..count + 1 first). Recording never inserts. The file is
-// locked against other copies of the program first (LockForRecording).
+// locked against other copies of the program first (LockForRecording); a file changed on the
+// disk is read again and the roll not recorded.
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
 
 // Takes the lock on the open file for recording, held until the recorder stops recording (the
@@ -59,7 +67,8 @@ void ReleaseRecordingLock();
 // edits that move its bytes leave it alone then.
 bool RecordedByAnotherCopy();
 
-// Writes the recorded rolls not yet in the file, in place (durable: flushed to disk too). A
+// Writes the recorded rolls not yet in the file, in place (durable: flushed to disk too), unless
+// the file was changed on the disk meanwhile (then they are dropped, as the user is told). A
 // failed write is reported (LastErrorText, a message, the stop reason in Hyper-Drive), turns
 // the recorder OFF and leaves the file, and the rolls in memory, with what was written.
 bool WriteRecordedRolls(bool durable);
@@ -69,18 +78,28 @@ bool WriteRecordedRolls(bool durable);
 // everything stays as it was. The mode is kept; the pointers start at the first roll.
 bool OpenDiceRollFile(const std::string& path);
 
-// Reads the open file again from the disk (after a routine changed the bytes in it): its
-// length is the file's; the mode stays and the pointers are brought into the new length
-// (next roll 1..count + 1, last roll at most count). A file that now fails the checks is
-// refused as on opening and the rolls in memory stay.
-bool ReloadDiceRollFile();
-
 // The refresh's look at the open file (before the copy and paste dialogs, on a full refresh
-// of the window and when it closes): writes the rolls it still owes, then reads its length
-// and rolls again from the disk; the pointers are not touched. A file that vanished is
-// reported and closed (never created again); one that now fails the checks is refused as on
-// opening and the rolls in memory stay. True while the file is open and current.
+// of the window and when it closes): the file on the disk is looked at (CheckDiceRollFileOnDisk),
+// then the rolls it still owes are written. True while the file is open and was not changed by
+// anyone else: false after a change was taken in (the command that asked goes no further).
 bool UpdateDiceRollFile();
+
+// One look at the open file on the disk: true while it is the file as this copy last read or
+// wrote it. A file someone else has changed since (another file put in its place, cut,
+// lengthened, or rewritten with a new time) is taken in as a game whose file has changed is
+// opened: what this copy still owed it is not written, automatic rolling stops, the file is
+// read again with the recorder OFF at roll 1 (next roll 1, last roll 0, selection end 1), and
+// the user is told ("Altered Dice Roll File", with notDone after the text); a file that can no
+// longer be read, or is no dice roll file now, is closed. A file that is gone is reported and
+// closed. False after any of these (and with no file open).
+bool CheckDiceRollFileOnDisk(const std::string& notDone = {});
+
+// The file as it now stands on the disk is this copy's own: after this copy wrote it.
+void RememberDiceRollFileOnDisk();
+
+// The date a saved game gives the open file: its date as this copy last read or wrote it, so
+// that a file someone else changed since opens as changed.
+std::string DiceRollFileDateToSave();
 
 // True while a dice roll file is open.
 bool DiceRollFileIsOpen();
@@ -97,7 +116,8 @@ void LetGoOfDiceRollFile();
 // LastErrorText and a message outside Hyper-Drive, when it fails; the old file is then
 // unchanged and the rolls stay in memory), recorded rolls in place (WriteRecordedRolls). A
 // file that was removed since it was opened is not made again: that is reported, automatic
-// rolling stops and the file is closed (the recorder OFF).
+// rolling stops and the file is closed (the recorder OFF); one changed since is read again and
+// not written (CheckDiceRollFileOnDisk).
 bool SaveDiceRollFile();
 
 // Stops automatic rolling and asks whether to rewind for playback: Yes PLAY from roll 1,

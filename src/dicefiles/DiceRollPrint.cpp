@@ -72,7 +72,8 @@ bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, c
 {
     // 1. The stop question.
     if (AskToStopAutomaticPlay()) return false;
-    // 2. Checks.
+    // 2. Checks (the rolls are those of the file as it is on the disk).
+    if (DiceRollFileIsOpen() && !CheckDiceRollFileOnDisk("\r\rNothing was printed.")) return false;
     const std::int32_t total = DiceRollFileRollCount();
     if (total == 0 || DiceFiles.DiceRollFilePath.empty()) {
         AskUser("There are no dice rolls to print.", "Print Dice Rolls", 210, 513);

@@ -43,7 +43,8 @@ std::int64_t DiceRollPrintPages(std::int64_t count, std::int64_t rollsPerPage);
 // "Number of rolls to be printed: " ... "Are you ready to begin printing?"
 std::string DiceRollPrintQuestion(std::int64_t count, std::int64_t pages);
 
-// The Print button: the stop question, the checks, the renumbering question, the estimate
-// and the question, then the pages. fontSizeText is the print font box's text; stamp the
+// The Print button: the stop question, the checks (the open file as it is on the disk first:
+// CheckDiceRollFileOnDisk), the renumbering question, the estimate and the question, then the
+// pages. fontSizeText is the print font box's text; stamp the
 // date and time of the header. Returns true when the job was sent to the printer.
 bool PrintDiceRolls(DiceRollPrinter& printer, const std::string& fontSizeText, const std::string& stamp);

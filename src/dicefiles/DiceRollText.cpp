@@ -82,6 +82,7 @@ std::string SetDiceRollOutputFormat(const std::string& typed)
 
 bool CopyDiceRollsToTextFile(const std::string& path, bool renumber)
 {
+    if (!CheckDiceRollFileOnDisk("\r\rNothing was copied.")) return false;
     const std::string tmpl = DiceRollTemplate(DiceRollWindow.DiceRollOutputFormat);
     const DiceRollRange range = SelectedDiceRolls();
     AtomicFileWriter writer(path);

@@ -34,7 +34,8 @@ std::string SetDiceRollOutputFormat(const std::string& typed);
 
 // Writes the selected rolls of the open file to a text file, one line per roll ended by CR
 // LF; with renumber the lines count from 1. Written atomically; false after a reported
-// failure.
+// failure, and false, with nothing written, when the open file was changed on the disk since
+// it was read (CheckDiceRollFileOnDisk).
 bool CopyDiceRollsToTextFile(const std::string& path, bool renumber);
 
 // Picks rolls out of text: "1".."6" make the faces, two at a time (die 1, then die 2); every

@@ -220,9 +220,9 @@ bool TakeDiceOfRoll()
         std::int32_t d1 = 0, d2 = 0;
         const PlaybackResult played = PlayDiceRollStep(d1, d2);
         if (played != PlaybackResult::Rolled) {
-            Game.AutoRollStopReason = played == PlaybackResult::EndOfFile
-                                          ? "Stopped due to end of Dice Roll File reached."
-                                          : "Stopped due to Dice Roll File value out of limits.";
+            // A file changed on the disk has been told of already, automatic rolling stopped.
+            if (played == PlaybackResult::EndOfFile) Game.AutoRollStopReason = "Stopped due to end of Dice Roll File reached.";
+            if (played == PlaybackResult::BadByte) Game.AutoRollStopReason = "Stopped due to Dice Roll File value out of limits.";
             StopAutoRoll();
             return false;
         }

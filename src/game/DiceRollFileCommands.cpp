@@ -127,15 +127,13 @@ void NewOpenDiceRollFileCommand() { Show(OpenDiceRollFileCaption, RollFileTypes)
 
 void CopyToRollFileCommand()
 {
-    UpdateDiceRollFile();
-    if (DiceFiles.DiceRollFilePath.empty()) return;
+    if (!UpdateDiceRollFile()) return;
     Show(CopyToRollFileCaption, RollFileTypes);
 }
 
 void PasteFromRollFileCommand()
 {
-    UpdateDiceRollFile();
-    if (DiceFiles.DiceRollFilePath.empty()) return;
+    if (!UpdateDiceRollFile()) return;
     Show(PasteFromRollFileCaption, RollFileTypes);
 }
 
@@ -147,14 +145,12 @@ void CopyToTextFileCommand()
                 "Copy Dice Rolls To Text File", 45, 513);
         return;
     }
-    UpdateDiceRollFile();
-    if (DiceFiles.DiceRollFilePath.empty()) return;
+    if (!UpdateDiceRollFile()) return;
     Show(CopyToTextFileCaption, TextFileTypes);
 }
 
 void PasteFromTextFileCommand()
 {
-    UpdateDiceRollFile();
-    if (DiceFiles.DiceRollFilePath.empty()) return;
+    if (!UpdateDiceRollFile()) return;
     Show(PasteFromTextFileCaption, TextFileTypes);
 }

@@ -598,7 +598,10 @@ bool SaveGame(std::string& path)
     CaptureGameImage(image);
     if (Hooks.CaptureMainWindow) Hooks.CaptureMainWindow(image.MainWindow);
 
+    // The roll file's date is the file's as this copy knows it: one someone else changed since
+    // opens as changed, with the recorder OFF at roll 1.
     StampFile(image.DiceRollFilePath, image.DiceRollFileDate);
+    if (!image.DiceRollFilePath.empty()) image.DiceRollFileDate = DiceRollFileDateToSave();
     if (Dice.ProbabilityModified && defaultGame) {
         // The default game keeps its changed probability table beside itself.
         std::string probabilityPath = Core.DataFolder + "default.prb", reason;

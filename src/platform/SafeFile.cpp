@@ -1,5 +1,7 @@
 #include "platform/SafeFile.h"
 
+#include "platform/FileStamp.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <utility>
 #include <climits>
 #include <fcntl.h>
@@ -530,13 +531,8 @@ std::string FileDateText(const std::string& path)
 {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
-    std::time_t when = info.st_mtime;
-    std::tm local {};
-    localtime_r(&when, &local);
-    int hour = local.tm_hour % 12;
-    if (hour == 0) hour = 12;
-    char text[64];
-    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, hour, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
-    return text;
+    FileStamp stamp;
+    stamp.Size = static_cast<std::int64_t>(info.st_size);
+    stamp.ModifiedSeconds = static_cast<std::int64_t>(info.st_mtime);
+    return FileDateText(stamp);
 }

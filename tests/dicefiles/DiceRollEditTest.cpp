@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
 #include "game/StateReset.h"
+#include "platform/Platform.h"
 #include "platform/SafeFile.h"
+#include "support/OutsideChanges.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -258,6 +262,148 @@ TEST_F(DiceRollEdit, ARecordedRollIntoAVanishedFileIsReported)
     EXPECT_FALSE(SaveDiceRollFile());
     EXPECT_FALSE(std::filesystem::exists(Path));
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+}
+
+// Every road that reads, plays or writes the open file's rolls: each returns whether it went
+// ahead, and names the file it would write with the rolls it holds, if any.
+struct RollFileRoad {
+    const char* What;
+    std::function<bool()> Take;
+    const char* Written = nullptr;
+};
+
+std::vector<RollFileRoad> RollFileRoads(const std::string& folder)
+{
+    const std::string copied = folder + "copied.rol";
+    return {
+        {"a roll played", [] {
+             DiceFiles.DiceRollFileMode = RecorderPlay;
+             std::int32_t d1 = 0, d2 = 0;
+             return PlayDiceRollStep(d1, d2) == PlaybackResult::Rolled;
+         }},
+        {"a roll recorded", [] {
+             DiceFiles.DiceRollFileMode = RecorderRecord;
+             RecordDiceRollStep(6, 6);
+             return SaveDiceRollFile() && DiceFiles.DiceRollFileMode == RecorderRecord;
+         }},
+        {"a keyed roll inserted", [] {
+             DiceRollWindow.DiceRollInsertOption = 0;
+             return KeyDiceRoll(6, 6, 100);
+         }},
+        {"a keyed roll typed over", [] {
+             DiceRollWindow.DiceRollInsertOption = 1;
+             return KeyDiceRoll(6, 6, 100);
+         }},
+        {"the selection deleted", [] { return DeleteSelectedDiceRolls(); }},
+        {"the copied rolls pasted", [] {
+             Write(DiceRollClipboardPath(), {DiceRollCode(6, 6)});
+             return PasteCopiedDiceRolls();
+         }},
+        {"the whole file written from memory", [] {
+             DiceFiles.DiceRollFileDirty = FlagOn;
+             return SaveDiceRollFile() && DiceFiles.DiceRollFileDirty == 0;
+         }},
+        {"the selection copied", [] { return CopySelectedDiceRolls(); }, DiceRollClipboardName},
+        {"the selection copied to a roll file", [copied] { return SaveDiceRollSelection(copied); }, "copied.rol"},
+    };
+}
+
+// A dice roll file changed on the disk by another program while it is open (the 29,948 rolls
+// of a long run) is noticed before its rolls are next played, recorded, edited or copied,
+// whatever the change: the user is told ("Altered Dice Roll File") and the file is read again as
+// it now is, with the recorder off at roll 1, as when a game whose file has changed is opened.
+// None of the old rolls in memory is played, copied or written over what the other program
+// wrote. Read again, the file is this copy's once more and the same road goes ahead.
+TEST_F(DiceRollEdit, AFileChangedOnTheDiskIsReadAgainBeforeItsRollsAreUsed)
+{
+    for (const OutsideChange& change : OutsideRollFileChanges())
+        for (const RollFileRoad& road : RollFileRoads(Temp->Slashed())) {
+            SCOPED_TRACE(std::string(change.What) + ", then " + road.What);
+            Box.Shown.clear();
+            Open(Rolls(29948), 20, 25);
+            DiceFiles.DiceRollFileLastRoll = 19;
+            for (const char* name : {DiceRollClipboardName, "copied.rol"}) std::filesystem::remove(Temp->Slashed() + name);
+
+            const std::vector<std::uint8_t> theirs = change.Make(Path);
+            EXPECT_FALSE(road.Take());
+            std::vector<std::string> titles;
+            for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+            EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
+            if (!Box.Shown.empty()) {
+                EXPECT_EQ(Box.Shown[0].Text.find("The following Dice Roll file has been changed since it was read:\r\r" + Path), 0u)
+                    << Box.Shown[0].Text;
+            }
+            EXPECT_EQ(Read(Path), theirs);
+            EXPECT_EQ(DiceFiles.DiceRollBytes, theirs);
+            EXPECT_EQ(DiceRollFileRollCount(), static_cast<std::int32_t>(theirs.size()));
+            EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+            EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
+            EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 0);
+            EXPECT_EQ(DiceRollWindow.DiceRollFileSelEnd, 1);
+            if (road.Written) {
+                EXPECT_FALSE(std::filesystem::exists(Temp->Slashed() + road.Written));
+            }
+
+            Box.Shown.clear();
+            DiceFiles.DiceRollFileNextRoll = 5;
+            DiceRollWindow.DiceRollFileSelEnd = 6;
+            EXPECT_TRUE(road.Take());
+            EXPECT_EQ(Box.Shown.size(), 0u);
+            EXPECT_TRUE(SaveDiceRollFile());
+            EXPECT_EQ(Read(Path), DiceFiles.DiceRollBytes);
+            CloseDiceRollFile();
+        }
+}
+
+// What this copy writes into its open file is no change from outside: rolls recorded and
+// written in place run after run, keyed, inserted, typed over, deleted and pasted rolls, and
+// the whole file written again, each followed by a look at the file and a roll played, bring
+// no box and leave the rolls in memory those of the file.
+TEST_F(DiceRollEdit, ThisCopysOwnWritesAreNoChangeFromOutside)
+{
+    std::int64_t now = 1000;
+    InstallClockHook([&now] { return now; });
+    Open(Rolls(50), 51, 51);
+    const auto looked = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(CheckDiceRollFileOnDisk());
+        EXPECT_TRUE(UpdateDiceRollFile());
+        EXPECT_EQ(Read(Path), DiceFiles.DiceRollBytes);
+        const std::int32_t next = DiceFiles.DiceRollFileNextRoll, mode = DiceFiles.DiceRollFileMode;
+        DiceFiles.DiceRollFileMode = RecorderPlay;
+        DiceFiles.DiceRollFileNextRoll = 1;
+        std::int32_t d1 = 0, d2 = 0;
+        EXPECT_EQ(PlayDiceRollStep(d1, d2), PlaybackResult::Rolled);
+        DiceFiles.DiceRollFileNextRoll = next;
+        DiceFiles.DiceRollFileMode = mode;
+    };
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    for (int roll = 1; roll <= 300; ++roll) {
+        RecordDiceRollStep(1 + roll % 6, 1 + roll / 6 % 6);
+        now += 7;   // a write in place every 100 ms or so
+        if (roll % 50 == 0) looked("recorded rolls");
+    }
+    ASSERT_TRUE(SaveDiceRollFile());
+    looked("the last recorded rolls");
+    DiceFiles.DiceRollFileMode = RecorderOff;
+    DiceFiles.DiceRollFileNextRoll = 10;
+    DiceRollWindow.DiceRollInsertOption = 0;
+    ASSERT_TRUE(KeyDiceRoll(3, 4, 100));
+    looked("a keyed roll inserted");
+    DiceRollWindow.DiceRollInsertOption = 1;
+    ASSERT_TRUE(KeyDiceRoll(5, 6, 100));
+    looked("a keyed roll typed over");
+    DiceRollWindow.DiceRollFileSelEnd = 20;
+    ASSERT_TRUE(CopySelectedDiceRolls());
+    ASSERT_TRUE(DeleteSelectedDiceRolls());
+    looked("the selection cut");
+    ASSERT_TRUE(PasteCopiedDiceRolls());
+    looked("the cut rolls pasted");
+    DiceFiles.DiceRollFileDirty = FlagOn;
+    ASSERT_TRUE(SaveDiceRollFile());
+    looked("the whole file written");
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown[0].Title << ": " << Box.Shown[0].Text;
+    InstallClockHook(nullptr);
 }
 
 } // namespace

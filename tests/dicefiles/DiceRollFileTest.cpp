@@ -315,7 +315,10 @@ TEST_F(DiceRollFile, StoppingAsksWhetherToRewind)
 
 namespace {
 
-TEST_F(DiceRollFile, ReloadingTakesTheLengthFromTheFile)
+// The refresh's look at the open file takes in a change someone else made on the disk as a game
+// whose file has changed opens: the file read again, the recorder off at roll 1; a file that is
+// now no dice roll file is closed. An unchanged file is left as it is, without a word.
+TEST_F(DiceRollFile, TheRefreshTakesInAFileChangedOnTheDisk)
 {
     ScriptedMessageBox box;
     const std::string path = Write("reload.rol", {36, 72, 108, 144, 180});
@@ -323,22 +326,40 @@ TEST_F(DiceRollFile, ReloadingTakesTheLengthFromTheFile)
     DiceFiles.DiceRollFileMode = RecorderPlay;
     DiceFiles.DiceRollFileNextRoll = 5;
     DiceFiles.DiceRollFileLastRoll = 4;
-    Write("reload.rol", {36, 72});            // another routine cut the file
-    ASSERT_TRUE(ReloadDiceRollFile());
+    EXPECT_TRUE(UpdateDiceRollFile());
+    EXPECT_TRUE(box.Shown.empty());
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5);
+
+    Write("reload.rol", {36, 72});            // another program cut the file
+    EXPECT_FALSE(UpdateDiceRollFile());
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "The following Dice Roll file has been changed since it was read:\r\r" + path +
+                                     "\r\rIt has been read again as it is now, with the recorder OFF at roll 1.");
+    EXPECT_EQ(box.Shown[0].Title, "Altered Dice Roll File");
+    EXPECT_EQ(box.Shown[0].HelpId, 210);
+    EXPECT_EQ(box.Shown[0].Flags, 513);
     EXPECT_EQ(DiceRollFileRollCount(), 2);
-    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 3);
-    EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 2);
-    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderPlay);
-    // A file damaged meanwhile is refused and the rolls in memory stay.
-    Write("reload.rol", {36, 0x02});
-    EXPECT_FALSE(ReloadDiceRollFile());
-    EXPECT_EQ(DiceRollFileRollCount(), 2);
-    EXPECT_EQ(box.Shown.back().Title, "Unable to Open Dice Roll File");
-    // Emptied: no next roll.
-    Write("reload.rol", {});
-    ASSERT_TRUE(ReloadDiceRollFile());
-    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
     EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 0);
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_TRUE(UpdateDiceRollFile());
+    EXPECT_EQ(box.Shown.size(), 1u);
+
+    // Emptied: read again, no rolls.
+    Write("reload.rol", {});
+    EXPECT_FALSE(UpdateDiceRollFile());
+    EXPECT_EQ(DiceRollFileRollCount(), 0);
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, path);
+
+    // Damaged meanwhile: no dice roll file now, so it is closed and left as it is.
+    Write("reload.rol", {36, 0x02});
+    EXPECT_FALSE(UpdateDiceRollFile());
+    EXPECT_EQ(box.Shown.back().Text, "The following Dice Roll file has been changed since it was read:\r\r" + path +
+                                         "\r\rIt is either from an earlier version, has been corrupted, or is not a true Kolvarin "
+                                         "dice roll file. It has been closed and the recorder switched off.");
+    EXPECT_EQ(box.Shown.back().Title, "Altered Dice Roll File");
+    EXPECT_FALSE(DiceRollFileIsOpen());
+    EXPECT_EQ(Read(path), (std::vector<std::uint8_t>{36, 0x02}));
 }
 
 } // namespace

@@ -666,6 +666,39 @@ TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
     EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
 }
 
+// A game saved names the dice roll file with its date as this copy knows it: when another
+// program changed the file since this copy read it (and nothing here has looked since), the
+// game opens with the file reported as changed and the recorder off at roll 1, not recording
+// where this copy stood in rolls the file no longer holds.
+TEST_F(GameFileTest, ADiceRollFileChangedSinceThisCopyReadItOpensAsChanged)
+{
+    std::string rolls = PathOf("run.rol");
+    Write(rolls, Bytes{140, 36, 200});
+    fs::last_write_time(rolls, fs::last_write_time(rolls) - std::chrono::seconds(10));
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 4;
+    std::ofstream(rolls, std::ios::binary | std::ios::app).put(static_cast<char>(216));   // another program adds a roll
+    std::string path = PathOf("recording.crp");
+    ASSERT_TRUE(SaveGame(path));
+    ASSERT_EQ(OpenGame(path), -1);
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_EQ(Box.Shown[0].Title, "Altered Dice Roll File");
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
+    EXPECT_EQ(DiceRollFileRollCount(), 4);
+
+    // Saved again now that this copy has read it, it opens as it was saved.
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 5;
+    ASSERT_TRUE(SaveGame(path));
+    Box.Shown.clear();
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_TRUE(Box.Shown.empty());
+    EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderRecord);
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 5);
+}
+
 TEST_F(GameFileTest, OnlyTheDefaultGameBringsItsWindowLayout)
 {
     Edit([&](GameFileImage& g) { g.BankrollWindow = {-1, 100, 200, 3000, 4000}; });

@@ -412,6 +412,71 @@ TEST_F(RollCycle, TheEndOfADiceRollFileOffersToRewind)
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
 }
 
+// Another program replaces the dice roll file being played or recorded (29,948 rolls, 19 of
+// them played or recorded over; now 10) while the dice roll, alone or in Hyper-Drive. The roll
+// that meets the change tells it ("Altered Dice Roll File") and stops automatic rolling, with the
+// file read again and the recorder off at roll 1: playback plays nothing more from the rolls
+// it held, recording writes nothing over the new file (that roll is made, but not recorded).
+TEST_F(RollCycle, AFileChangedOnTheDiskStopsPlaybackRecordingAndAutomaticRolling)
+{
+    const struct {
+        const char* What;
+        std::int32_t Mode;
+        bool HyperDrive;
+        std::int32_t RollsMade;
+    } rows[] = {
+        {"playback, one roll", RecorderPlay, false, 0},
+        {"playback, Hyper-Drive", RecorderPlay, true, 0},
+        {"recording, one roll", RecorderRecord, false, 1},
+        {"recording, Hyper-Drive", RecorderRecord, true, 1},
+    };
+    TempFolder temp("rollcycle");
+    const std::string path = (temp.Path() / "long run.rol").string();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (int i = 0; i < 29948; ++i) out.put(static_cast<char>(DiceRollCode(i % 6 + 1, (i / 6) % 6 + 1)));
+        }
+        SeatShooter(1);
+        ASSERT_TRUE(OpenDiceRollFile(path));
+        DiceFiles.DiceRollFileMode = row.Mode;
+        for (int i = 0; i < 19; ++i) RollDice();
+        ASSERT_EQ(DiceFiles.DiceRollFileNextRoll, 20);
+        const std::int32_t rolls = SessionRolls();
+        std::vector<std::uint8_t> theirs;
+        for (int i = 0; i < 10; ++i) theirs.push_back(DiceRollCode(6 - i % 6, 1 + i % 3));
+        {
+            std::ofstream out(path + ".new", std::ios::binary);
+            out.write(reinterpret_cast<const char*>(theirs.data()), static_cast<std::streamsize>(theirs.size()));
+        }
+        fs::rename(path + ".new", path);
+
+        Box.Shown.clear();
+        if (row.HyperDrive) {
+            Dice.Throttle = 0;
+            ToggleAutoRoll();
+        } else {
+            RollDice();
+        }
+        EXPECT_EQ(SessionRolls(), rolls + row.RollsMade);
+        std::vector<std::string> titles;
+        for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+        EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
+        EXPECT_EQ(Game.AutoRollActive, 0);
+        EXPECT_EQ(Game.HyperDriveActive, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
+        EXPECT_EQ(DiceRollFileRollCount(), 10);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), theirs);
+        CloseDiceRollFile();
+        ResetAllState();
+        Dice.Ran2.Initialised = 0;
+        Dice.RngChoice = 3;
+    }
+}
+
 TEST_F(RollCycle, RecordingIsWrittenToTheFileAtTheEndOfTheCall)
 {
     TempFolder temp("rollcycle");

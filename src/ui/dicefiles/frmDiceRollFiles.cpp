@@ -503,6 +503,10 @@ void frmDiceRollFiles::RefreshDiceRollFilesWindow()
 
 void frmDiceRollFiles::UpdateDiceRollFilesWindow()
 {
+    // The file as it is on the disk: one someone else changed is read again first (and the
+    // window refreshed from it), so the numbers and the list never show rolls the file no
+    // longer holds.
+    if (DiceRollFileIsOpen()) CheckDiceRollFileOnDisk();
     // 1-2. The numbers (the total is the file's own length).
     ShowCounts();
     // 3-4. Auto-scroll, then the scroll step.

@@ -29,6 +29,7 @@
 #include "platform/canvas/Canvas.h"
 #include "table/draw/SpriteSheets.h"
 #include "platform/qt/PrintJob.h"
+#include "support/OutsideChanges.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/dicefiles/frmDiceRollFiles.h"
@@ -305,6 +306,49 @@ TEST_F(frmDiceRollFilesTest, HyperDriveAsksBeforeTheWindowActs)
         }
     }
     Game.AutoRollActive = Game.HyperDriveActive = 0;
+}
+
+// The window shows an open file that another program changed on the disk as it now is: after
+// the next roll (its after-roll update) and at a full refresh, the change is told once
+// ("Altered Dice Roll File") and the count, the next roll and the recorder follow the file read
+// again, with the recorder off at roll 1.
+TEST_F(frmDiceRollFilesTest, TheWindowShowsAFileChangedOnTheDiskAsItNowIs)
+{
+    const struct {
+        const char* What;
+        void (frmDiceRollFiles::*Look)();
+    } roads[] = {
+        {"the update after a roll", &frmDiceRollFiles::UpdateDiceRollFilesWindow},
+        {"a full refresh", &frmDiceRollFiles::RefreshDiceRollFilesWindow},
+    };
+    for (const OutsideChange& change : OutsideRollFileChanges())
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(change.What) + ", then " + road.What);
+            OpenFile(29948);
+            DiceFiles.DiceRollFileNextRoll = 20;
+            DiceFiles.DiceRollFileLastRoll = 19;
+            DiceFiles.DiceRollFileMode = RecorderPlay;
+            frmDiceRollFiles& w = Show();
+            EXPECT_EQ(w.lblTotalNumRolls->text(), "29948");
+            Box.Shown.clear();
+
+            const std::size_t theirs = change.Make(DiceFiles.DiceRollFilePath).size();
+            (w.*road.Look)();
+            std::vector<std::string> titles;
+            for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+            EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
+            EXPECT_EQ(w.lblTotalNumRolls->text().toStdString(), std::to_string(theirs));
+            EXPECT_EQ(w.txtNextRollNum->text().toStdString(), "1");
+            EXPECT_EQ(w.lblLastRollNum->text().toStdString(), "0");
+            EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+            Box.Shown.clear();
+            w.RefreshDiceRollFilesWindow();
+            EXPECT_TRUE(Box.Shown.empty());
+            w.close();
+            delete Window;
+            Window = nullptr;
+            CloseDiceRollFile();
+        }
 }
 
 // The recorder buttons' face is the sprite sheet's button cell, stretched inside their edge;
