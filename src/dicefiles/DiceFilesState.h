@@ -19,6 +19,9 @@ struct DiceFilesState {
     std::string DiceRollFilePath;              // empty when no file is open
     std::vector<std::uint8_t> DiceRollBytes;   // the open file's rolls, record n at [n - 1]
     std::int32_t DiceRollFileDirty = 0;        // -1 when DiceRollBytes differ from the file
+    // -1 while another copy of the program, recording into the open file, keeps this one from
+    // recording: the recorder is OFF for the rest of this run, and the game saved keeps RECORD.
+    std::int32_t DiceRollFileRecordRefused = 0;
 };
 
 extern DiceFilesState DiceFiles;

@@ -35,8 +35,11 @@ constexpr std::int64_t RecordFlushMs = 100;
 FileLock RecordingLock;
 
 // The open file as this copy last read or wrote it: a file at its path that is not this one (in
-// its place, its size or its modification time) was changed by someone else.
+// its place, its size or its modification time) was changed by someone else. And the file as
+// this copy knew it when another copy first kept it from recording, which is the date a game
+// saved meanwhile gives it.
 FileStamp Known;
+FileStamp KnownWhenRefused;
 
 // The open file as it now stands is this copy's own (it has just read or written it).
 void RememberOpenFile() { ReadFileStamp(DiceFiles.DiceRollFilePath, Known); }
@@ -194,12 +197,15 @@ bool LockForRecording()
     if (path.empty()) return false;
     std::string error;
     if (LockFile(RecordingLock, path, false, error) != FileLockResult::InUse) return true;
-    // Another copy records into it: this one leaves the file as it is.
+    // Another copy records into it: this one leaves the file as it is, and its recorder is OFF
+    // for the rest of this run; the game keeps RECORD, with the file as this copy knew it then.
     DiceFiles.DiceRollFileMode = RecorderOff;
+    if (!DiceFiles.DiceRollFileRecordRefused) KnownWhenRefused = Known;
+    DiceFiles.DiceRollFileRecordRefused = FlagOn;
     Game.LastErrorText = "The dice roll file \"" + path + "\" is in use by another copy of Kolvarin\r occurred, at: RecordDiceRollStep";
     AskUser("The dice roll file\r" + path +
                 "\ris in use by another copy of Kolvarin, which is recording into it.\r\rThe recorder has been "
-                "turned off here; the file has not been changed.",
+                "turned off here for this run (the game keeps RECORD); the file has not been changed.",
             "Dice Roll File", 210, 513);
     RefreshWindow();
     CallHook(RollHooks.DrawTable);
@@ -349,6 +355,7 @@ bool OpenDiceRollFile(const std::string& path)
     DiceFiles.DiceRollFilePath = path;
     DiceFiles.DiceRollBytes = std::move(bytes);
     DiceFiles.DiceRollFileDirty = 0;
+    DiceFiles.DiceRollFileRecordRefused = 0;
     Known = stamp;
     ForgetRecordedRolls();
     const std::int32_t first = DiceFiles.DiceRollBytes.empty() ? 0 : 1;
@@ -380,7 +387,8 @@ void LetGoOfDiceRollFile()
     DiceFiles.DiceRollBytes.clear();
     DiceFiles.DiceRollBytes.shrink_to_fit();
     DiceFiles.DiceRollFileDirty = 0;
-    Known = FileStamp{};
+    DiceFiles.DiceRollFileRecordRefused = 0;
+    Known = KnownWhenRefused = FileStamp{};
     ForgetRecordedRolls();
     DiceFiles.DiceRollFileNextRoll = 0;
     DiceFiles.DiceRollFileLastRoll = 0;
@@ -396,6 +404,7 @@ void StopDiceRollRecorder()
     SaveDiceRollFile();
     const std::string stopped = DiceFiles.DiceRollFileMode == RecorderPlay ? "Playback stopped." : "Recording stopped.";
     const std::int32_t answer = AskUser(stopped + "\rRewind for playback?", "Dice Roll File", 210, 5134);
+    if (answer == AnswerYes || answer == AnswerNo) DiceFiles.DiceRollFileRecordRefused = 0;
     if (answer == AnswerYes) {
         DiceFiles.DiceRollFileMode = RecorderPlay;
         DiceFiles.DiceRollFileNextRoll = 1;
@@ -407,8 +416,14 @@ void StopDiceRollRecorder()
     RefreshWindow();
 }
 
+std::int32_t DiceRollFileModeToSave()
+{
+    if (DiceFiles.DiceRollFileRecordRefused && DiceFiles.DiceRollFileMode == RecorderOff) return RecorderRecord;
+    return DiceFiles.DiceRollFileMode;
+}
+
 std::string DiceRollFileDateToSave()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return {};
-    return FileDateText(Known);
+    return FileDateText(DiceFiles.DiceRollFileRecordRefused ? KnownWhenRefused : Known);
 }

@@ -58,8 +58,9 @@ void RecordDiceRollStep(std::int32_t die1, std::int32_t die2);
 
 // Takes the lock on the open file for recording, held until the recorder stops recording (the
 // next roll that is not recorded), the file is closed or another is opened. When another copy
-// of the program holds it, the user is told, the recorder turned OFF and the file left as it
-// is: false then (false too with no file open).
+// of the program holds it, the user is told, the recorder turned OFF for the rest of this run
+// (DiceRollFileRecordRefused: the game saved keeps RECORD) and the file left as it is: false
+// then (false too with no file open).
 bool LockForRecording();
 void ReleaseRecordingLock();
 
@@ -97,8 +98,11 @@ bool CheckDiceRollFileOnDisk(const std::string& notDone = {});
 // The file as it now stands on the disk is this copy's own: after this copy wrote it.
 void RememberDiceRollFileOnDisk();
 
-// The date a saved game gives the open file: its date as this copy last read or wrote it, so
-// that a file someone else changed since opens as changed.
+// What a saved game keeps of the recorder: the mode the user set (RECORD while another copy
+// keeps this one from recording), and the date of the file as this copy knew it (when it was
+// kept from recording, or last read or wrote it), so that a file someone else changed since
+// opens as changed.
+std::int32_t DiceRollFileModeToSave();
 std::string DiceRollFileDateToSave();
 
 // True while a dice roll file is open.

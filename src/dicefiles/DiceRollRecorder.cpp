@@ -20,7 +20,10 @@ bool PressRecorderButton(std::int32_t mode)
         DiceFiles.DiceRollFileMode = RecorderOff;
         return false;
     }
-    // RECORD needs the file to itself; leaving RECORD lets it go for another copy.
+    // RECORD needs the file to itself; leaving RECORD lets it go for another copy. The press
+    // is the user's setting: a RECORD kept while another copy held the file goes (and comes
+    // back when this RECORD is refused too).
+    DiceFiles.DiceRollFileRecordRefused = 0;
     if (mode == RecorderRecord && !LockForRecording()) return false;
     if (mode != RecorderRecord) ReleaseRecordingLock();
     // 3. Switching to PLAY is logged.

@@ -304,14 +304,25 @@ void ExchangeImage(bool toLive, GameFileImage& g)
     bind(g.BankrollAtThrow, Dice.BankrollAtThrow);
     bind(g.RoundStartBankroll, Dice.RoundStartBankroll);
 
-    // The dice roll file in use.
+    // The dice roll file in use. A recorder, or an Events Log, that another copy of the program
+    // keeps this one from is off for this run only: the game keeps what the user set.
     capture(g.DiceRollFilePath, DiceFiles.DiceRollFilePath);
-    bind(g.DiceRollFileMode, DiceFiles.DiceRollFileMode);
+    if (toLive) {
+        DiceFiles.DiceRollFileMode = g.DiceRollFileMode;
+        DiceFiles.DiceRollFileRecordRefused = 0;
+    } else {
+        g.DiceRollFileMode = DiceRollFileModeToSave();
+    }
     bind(g.DiceRollFileNextRoll, DiceFiles.DiceRollFileNextRoll);
     bind(g.DiceRollFileLastRoll, DiceFiles.DiceRollFileLastRoll);
 
     // The Events Log.
-    bind(g.EventsLogOn, Logs.EventsLogOn);
+    if (toLive) {
+        Logs.EventsLogOn = g.EventsLogOn;
+        Logs.EventsLogOnRefused = 0;
+    } else {
+        g.EventsLogOn = EventsLogOnToSave();
+    }
     bind(g.ClearEventsLogOnNewSession, Logs.ClearEventsLogOnNewSession);
     bind(g.KeepLatestRollOnTop, Logs.KeepLatestRollOnTop);
     bind(g.RecordBetsWon, Logs.RecordBetsWon);

@@ -266,14 +266,16 @@ bool FailWrite(const std::string& what, const std::string& path, int err)
     return FailFile(what, path, err);
 }
 
-// Another copy of the program writes this log: this one leaves it as it is and stops.
+// Another copy of the program writes this log: this one leaves it as it is and stops for the
+// rest of its run; the game keeps the user's setting.
 bool FailInUse(const std::string& path)
 {
     CloseHandles();
+    Logs.EventsLogOnRefused = FlagOn;
     return StopRecording("The Events Log \"" + path + "\" is in use by another copy of Kolvarin",
                          "The Events Log\r\r" + path +
-                             "\r\ris in use by another copy of Kolvarin.\r\rRecording events has been turned off here; the "
-                             "log has not been changed.");
+                             "\r\ris in use by another copy of Kolvarin.\r\rRecording events has been turned off here for "
+                             "this run (the game keeps it on); the log has not been changed.");
 }
 
 std::string TooLongText(const std::string& path) { return "The Events Log \"" + path + "\" is too long for its index"; }
@@ -607,6 +609,15 @@ bool AppendEventsLogLine(const std::string& line)
     if (Open.Pending.size() >= FlushBytes) return Flush(false);
     return true;
 }
+
+void SetEventsLogRecording(bool on)
+{
+    Logs.EventsLogOnRefused = 0;
+    Logs.EventsLogOn = on ? FlagOn : 0;
+    if (on && Open.Log < 0 && FileLockedElsewhere(LogLock, Core.EventsLogPath)) FailInUse(Core.EventsLogPath);
+}
+
+std::int32_t EventsLogOnToSave() { return Logs.EventsLogOnRefused && !Logs.EventsLogOn ? FlagOn : Logs.EventsLogOn; }
 
 void BeginEventsLogBatch() { ++Open.BatchDepth; }
 

@@ -33,6 +33,9 @@ struct LogsState {
     std::int32_t RecordShooterChanges = 0;
     std::int32_t KeepLatestRollOnTop = 0;       // each new roll line becomes the window's top line
     std::int32_t ClearEventsLogOnNewSession = 0;
+    // -1 while another copy of the program, writing the log, keeps this one from recording:
+    // EventsLogOn is 0 for the rest of this run, and the game saved keeps it on.
+    std::int32_t EventsLogOnRefused = 0;
 
     std::int32_t EventsLogTopLine = 0;
     std::int32_t EventsLogOffset = 0;
@@ -74,12 +77,22 @@ void ResetLogsState();
 // is the log). Returns false, with LastErrorText set, whenever the line is not written (no log
 // is set, a file cannot be opened or written, another copy holds the log, the log is too long
 // for its index): the user is told once, here (the stop reason in Hyper-Drive), EventsLogOn is
-// turned off, and nothing more is written until it is turned on again. A failed
-// write cuts the log back to its last whole line and leaves the index to be rebuilt; a log in
-// use by another copy is not changed at all, nor is one too long to take the line and its
-// CR LF (the one its unended last line would get first included), which is told from the log's
-// size and last byte before anything else of it is read or written.
+// turned off, and nothing more is written until it is turned on again. Turned off because
+// another copy holds the log, it is off for this run only (EventsLogOnRefused): the game saved
+// keeps it on. A failed write cuts the log back to its last whole line and leaves the index to
+// be rebuilt; a log in use by another copy is not changed at all, nor is one too long to take
+// the line and its CR LF (the one its unended last line would get first included), which is
+// told from the log's size and last byte before anything else of it is read or written.
 bool AppendEventsLogLine(const std::string& line);
+
+// The user's "Record events". Turned on, the log is asked for at once: while another copy of the
+// program holds it, the user is told now (not at the next event) and recording stays off for
+// this run, as at a refused line.
+void SetEventsLogRecording(bool on);
+
+// What a saved game keeps of EventsLogOn: the user's setting, on while another copy keeps this
+// one from recording.
+std::int32_t EventsLogOnToSave();
 
 // While a batch is open the two files stay open between lines (the roll cycle holds one over a
 // whole RollDice call) and lines reach the disk at least every 100 ms; ending the batch writes

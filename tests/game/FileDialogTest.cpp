@@ -27,7 +27,7 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
-#include "platform/FileLock.h"
+#include "support/AnotherCopy.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -291,50 +291,6 @@ TEST_F(FileDialogTest, SessionsLogs)
     EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
 }
 
-// Another copy of the program, in a process of its own, holding a log: it takes the log's lock
-// and keeps it until the copy is let go.
-class CopyHoldingALog {
-public:
-    explicit CopyHoldingALog(const std::string& path)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(release_) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release_[1]);
-            FileLock lock;
-            std::string error;
-            const char locked = LockFile(lock, path, false, error) == FileLockResult::Locked ? 'y' : 'n';
-            (void)!::write(ready[1], &locked, 1);
-            char none;
-            (void)!::read(release_[0], &none, 1);   // until the pipe closes
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release_[0]);
-        char locked = 'n';
-        (void)!::read(ready[0], &locked, 1);
-        ::close(ready[0]);
-        holds_ = locked == 'y';
-    }
-    ~CopyHoldingALog() { LetGo(); }
-    bool Holds() const { return holds_; }
-    void LetGo()
-    {
-        if (pid_ <= 0) return;
-        ::close(release_[1]);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_[2] = {-1, -1};
-    bool holds_ = false;
-};
-
 std::vector<std::uint8_t> BytesOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -393,7 +349,7 @@ TEST_F(FileDialogTest, ALogAnotherCopyHoldsIsLeftAsItIs)
         Game.CurrentPlayer = 1;
         Sessions.SessionsLogPaths[1] = ann;
         const auto annBefore = BytesOf(ann), bobBefore = BytesOf(bob);
-        CopyHoldingALog otherCopy(row.Held);
+        AnotherCopy otherCopy = AnotherCopy::HoldingTheLockOf(row.Held);
         ASSERT_TRUE(otherCopy.Holds());
         box.Shown.clear();
         if (row.Asks) box.Answer(AnswerYes);

@@ -21,14 +21,17 @@
 #include "dice/ProbabilityFile.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
+#include "dicefiles/DiceRollRecorder.h"
 #include "game/Startup.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsState.h"
+#include "platform/FileLock.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
+#include "support/AnotherCopy.h"
 #include "support/LongNames.h"
 #include "support/ScriptedMessageBox.h"
 #include "table/ChecksState.h"
@@ -664,6 +667,129 @@ TEST_F(GameFileTest, ChangedDiceRollFileIsReportedAndSwitchedOff)
     EXPECT_EQ(Live()->DiceRollFilePath, rolls);
     EXPECT_EQ(Live()->DiceRollFileMode, 0);
     EXPECT_EQ(Live()->DiceRollFileNextRoll, 1);
+}
+
+// Two copies on one data folder: the first records into the Events Log and the dice roll file,
+// the second is kept out of both. It says so, records nothing for the rest of its run and
+// shows its recording off, but the games it saves (the default game and Save As) keep what
+// the user set, so that the next run records again. Turned on again while the first still
+// holds the files, it is kept out again; once the first lets go, it records. A game saved while
+// it was kept out names the roll file as this copy knew it then: when the first copy has
+// recorded into it since, the game opens with the recorder off at roll 1, as for any changed
+// file; when the first only held it, the game opens recording where this copy stood.
+TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKeepTheSettings)
+{
+    const struct {
+        const char* What;
+        bool Records;               // the first copy writes into both files while it holds them
+        std::int32_t ModeReopened;  // the recorder of the saved game when it is opened again
+        std::int32_t NextReopened;
+        const char* ToldReopened;   // the box at that opening
+    } rows[] = {
+        {"the first copy records into both files", true, RecorderOff, 1, "Altered Dice Roll File"},
+        {"the first copy only holds their locks", false, RecorderRecord, 3, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        ResetAllState();
+        Core.DataFolder = Core.ProgramFolder = Folder.string() + "/";
+        const std::string rolls = PathOf("run.rol"), events = PathOf("Events Log.txt");
+        Write(rolls, Bytes{140, 36});
+        fs::last_write_time(rolls, fs::last_write_time(rolls) - std::chrono::seconds(10));
+        fs::remove(events);
+        fs::remove(EventsLogIndexFile());
+        Core.EventsLogPath = events;
+        Logs.EventsLogOn = FlagOn;
+        ASSERT_TRUE(OpenDiceRollFile(rolls));
+        DiceFiles.DiceRollFileMode = RecorderRecord;
+        DiceFiles.DiceRollFileNextRoll = 3;
+        Box.Shown.clear();
+
+        AnotherCopy first = row.Records ? AnotherCopy([] {
+            RecordDiceRollStep(6, 6);
+            return AppendEventsLogLine("the first copy's line") && SaveDiceRollFile() &&
+                   DiceFiles.DiceRollFileMode == RecorderRecord;
+        })
+                                        : AnotherCopy([&] {
+                                              static FileLock log, roll;
+                                              std::string error;
+                                              return LockFile(log, events, true, error) == FileLockResult::Locked &&
+                                                     LockFile(roll, rolls, false, error) == FileLockResult::Locked;
+                                          });
+        ASSERT_TRUE(first.Holds());
+        const Bytes rollsHeld = Read(rolls);
+        const auto logText = [&] {
+            std::ifstream in(events, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        const std::string logHeld = logText();
+
+        // This copy's next roll: both files refuse it, each once.
+        EXPECT_FALSE(AppendEventsLogLine("    Roll 1"));
+        RecordDiceRollStep(3, 4);
+        EXPECT_TRUE(SaveDiceRollFile());
+        EXPECT_FALSE(AppendEventsLogLine("    Roll 2"));
+        ASSERT_EQ(Box.Shown.size(), 2u);
+        for (const auto& shown : Box.Shown) EXPECT_NE(shown.Text.find("in use by another copy of Kolvarin"), std::string::npos);
+        EXPECT_EQ(Logs.EventsLogOn, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        EXPECT_EQ(Read(rolls), rollsHeld);
+        EXPECT_EQ(logText(), logHeld);
+
+        // Both saves keep the user's settings; the run goes on without recording.
+        ASSERT_TRUE(SaveDefaultGame());
+        std::string saveAs = PathOf("named.crp");
+        ASSERT_TRUE(SaveGame(saveAs));
+        for (const std::string& saved : {PathOf("default.crp"), saveAs}) {
+            SCOPED_TRACE(saved);
+            GameFileImage image;
+            std::string error;
+            ASSERT_TRUE(DecodeGameFile(Read(saved), image, error)) << error;
+            EXPECT_NE(image.EventsLogOn, 0);
+            EXPECT_EQ(image.DiceRollFileMode, RecorderRecord);
+            EXPECT_EQ(image.DiceRollFileNextRoll, 3);
+        }
+        EXPECT_EQ(Logs.EventsLogOn, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+
+        // Turned on again while the first copy holds them: kept out again, and told.
+        Box.Shown.clear();
+        EXPECT_FALSE(PressRecorderButton(RecorderRecord));
+        Logs.EventsLogOn = FlagOn;
+        EXPECT_FALSE(AppendEventsLogLine("    Roll 3"));
+        EXPECT_EQ(Box.Shown.size(), 2u);
+        EXPECT_EQ(Logs.EventsLogOn, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        ASSERT_TRUE(SaveGame(saveAs));
+        {
+            GameFileImage image;
+            std::string error;
+            ASSERT_TRUE(DecodeGameFile(Read(saveAs), image, error)) << error;
+            EXPECT_NE(image.EventsLogOn, 0);
+            EXPECT_EQ(image.DiceRollFileMode, RecorderRecord);
+        }
+
+        // The first copy ends: the saved game opens recording again.
+        first.LetGo();
+        Box.Shown.clear();
+        ASSERT_EQ(OpenGame(saveAs), -1);
+        EXPECT_NE(Logs.EventsLogOn, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, row.ModeReopened);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, row.NextReopened);
+        std::vector<std::string> titles;
+        for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+        EXPECT_EQ(titles, row.ToldReopened ? std::vector<std::string>{row.ToldReopened} : std::vector<std::string>{});
+        EXPECT_TRUE(AppendEventsLogLine("    Roll 4"));
+        EXPECT_NE(Logs.EventsLogOn, 0);
+        if (row.ModeReopened == RecorderRecord) {
+            RecordDiceRollStep(3, 4);
+            EXPECT_TRUE(SaveDiceRollFile());
+            EXPECT_EQ(Read(rolls), (Bytes{140, 36, DiceRollCode(3, 4)}));
+        }
+        CloseDiceRollFile();
+        CloseEventsLog();
+        ResetAllState();
+    }
 }
 
 // A game saved names the dice roll file with its date as this copy knows it: when another

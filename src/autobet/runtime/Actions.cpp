@@ -233,6 +233,7 @@ void TakeAction(std::int32_t code)
             AddStepMessage("Dice roll file is not open.");
             return;
         }
+        DiceFiles.DiceRollFileRecordRefused = 0;   // OFF is the setting now, also for the game
         if (DiceFiles.DiceRollFileMode == RecorderOff) return;
         DiceFiles.DiceRollFileMode = RecorderOff;
         AfterRecorderChange();

@@ -112,7 +112,16 @@ frmEventsLog::frmEventsLog(QWidget* parent)
         });
         return a;
     };
-    mnuRecordEventsActive = option(options, "&Record events", Logs.EventsLogOn);
+    // Record events: turned on, it asks for the log at once; a log another copy of the program
+    // holds keeps it off for this run (the game keeps it on), and so it is shown.
+    mnuRecordEventsActive = options->addAction(QStringLiteral("&Record events"));
+    mnuRecordEventsActive->setCheckable(true);
+    mnuRecordEventsActive->setChecked(Logs.EventsLogOn != 0);
+    connect(mnuRecordEventsActive, &QAction::triggered, this, [this](bool on) {
+        SetEventsLogRecording(on);
+        mnuRecordEventsActive->setChecked(Logs.EventsLogOn != 0);
+        Game.GameModified = FlagOn;
+    });
     QMenu* record = options->addMenu(QStringLiteral("Record these &events"));
     mnuRecordAll = record->addAction(QStringLiteral("Select &all events"));
     mnuDeselectAllEvents = record->addAction(QStringLiteral("&Deselect all events"));
@@ -129,6 +138,14 @@ frmEventsLog::frmEventsLog(QWidget* parent)
     connect(mnuDeselectAllEvents, &QAction::triggered, this, [setAll] { setAll(false); });
     mnuClearLog = option(options, "&Clear log when new sessions start", Logs.ClearEventsLogOnNewSession);
     mnuKeepLatestRollOnTop = option(options, "&Scroll new rolls to the top", Logs.KeepLatestRollOnTop);
+    // The checks show the settings as they are when the menu opens (recording may have been
+    // turned off since, a game opened).
+    connect(options, &QMenu::aboutToShow, this, [this] {
+        mnuRecordEventsActive->setChecked(Logs.EventsLogOn != 0);
+        for (int k = 0; k < 8; ++k) mnuRecordGroups[static_cast<std::size_t>(k)]->setChecked(GroupOption(k) != 0);
+        mnuClearLog->setChecked(Logs.ClearEventsLogOnNewSession != 0);
+        mnuKeepLatestRollOnTop->setChecked(Logs.KeepLatestRollOnTop != 0);
+    });
     QMenu* font = options->addMenu(QStringLiteral("F&ont"));
     mnuFontItalic = font->addAction(QStringLiteral("&Italic"));
     mnuFontBold = font->addAction(QStringLiteral("&Bold"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "platform/Platform.h"
+#include "support/AnotherCopy.h"
 #include "support/PdfText.h"
 #include "support/ProcessLocale.h"
 #include "support/ReadCount.h"
@@ -418,6 +420,47 @@ TEST_F(LogsWindows, AnEventsLogFontFlagHoldingOneIsSetAndStaysSet)
     EXPECT_TRUE(w->mnuFontItalic->isChecked());
     EXPECT_EQ(Logs.EventsLogFontBold, FlagOn);
     EXPECT_EQ(Logs.EventsLogFontItalic, FlagOn);
+}
+
+// A log another copy of the program writes keeps this copy out: "Record events" shows it off
+// once this copy has been refused, and turning it on again asks for the log at once, telling the
+// user again while the other copy holds it; once that copy has let go, recording is on again.
+TEST_F(LogsWindows, RecordEventsShowsALogAnotherCopyHoldsAsOffAndTurnedOnTriesAgain)
+{
+    std::ofstream(Core.EventsLogPath, std::ios::binary) << "the other copy's line\r\n";
+    Logs.EventsLogOn = FlagOn;
+    ShowEventsLogWindow(nullptr);
+    QApplication::processEvents();
+    frmEventsLog* w = EventsLogWindow();
+    ASSERT_NE(w, nullptr);
+    auto* options = qobject_cast<QMenu*>(w->mnuRecordEventsActive->associatedObjects().value(0));
+    ASSERT_NE(options, nullptr);
+    const auto shownChecked = [&] {
+        options->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        options->hide();
+        return w->mnuRecordEventsActive->isChecked();
+    };
+    EXPECT_TRUE(shownChecked());
+
+    AnotherCopy other = AnotherCopy::HoldingTheLockOf(Core.EventsLogPath);
+    ASSERT_TRUE(other.Holds());
+    EXPECT_FALSE(AppendEventsLogLine("    Roll 1"));
+    ASSERT_EQ(Box.Shown.size(), 1u);
+    EXPECT_NE(Box.Shown[0].Text.find("in use by another copy of Kolvarin"), std::string::npos);
+    EXPECT_FALSE(shownChecked());
+
+    w->mnuRecordEventsActive->trigger();
+    EXPECT_EQ(Box.Shown.size(), 2u);
+    EXPECT_FALSE(w->mnuRecordEventsActive->isChecked());
+    EXPECT_EQ(Logs.EventsLogOn, 0);
+
+    other.LetGo();
+    w->mnuRecordEventsActive->trigger();
+    EXPECT_EQ(Box.Shown.size(), 2u);
+    EXPECT_TRUE(w->mnuRecordEventsActive->isChecked());
+    EXPECT_NE(Logs.EventsLogOn, 0);
+    EXPECT_TRUE(AppendEventsLogLine("    Roll 2"));
 }
 
 TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)

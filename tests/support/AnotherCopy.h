@@ -1,0 +1,30 @@
+// Another copy of the program, in a process of its own: a child forked from the test takes
+// what a running copy holds, through the program's own routines (the first line it writes to
+// an Events Log, the roll it records into a dice roll file) or a file's lock alone, and keeps it
+// until the test lets it go. The child starts with the test's state, as a second copy started
+// on the same data folder does.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+class AnotherCopy {
+public:
+    // The child runs takeHold, tells whether it holds what it should, and keeps it.
+    explicit AnotherCopy(const std::function<bool()>& takeHold);
+    // A copy holding the lock of the file at path, as one writing the file does.
+    static AnotherCopy HoldingTheLockOf(const std::string& path);
+    ~AnotherCopy();
+    AnotherCopy(const AnotherCopy&) = delete;
+    AnotherCopy& operator=(const AnotherCopy&) = delete;
+
+    bool Holds() const { return holds_; }
+    // The copy ends (everything it held let go) and is waited for.
+    void LetGo();
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool holds_ = false;
+};
