@@ -1,5 +1,6 @@
 #include "dicefiles/DiceRollFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -136,6 +137,27 @@ void TakeChangedFile(const std::string& notDone)
             513);
 }
 
+// The open file was changed by another copy of the program that records into it (and so holds
+// its lock): its rolls are taken in as they come, without a word (the user was told when this
+// copy was kept from recording), and the pointers stay, brought into the file's length. False
+// when the file cannot be taken so (it is then taken as any changed file).
+bool TakeRollsRecordedElsewhere()
+{
+    const std::string& path = DiceFiles.DiceRollFilePath;
+    if (!FileLockedElsewhere(RecordingLock, path)) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    FileStamp stamp;
+    if (!ReadRollFile(path, bytes, stamp, error) || !IsValidDiceRollFile(bytes)) return false;
+    DiceFiles.DiceRollBytes = std::move(bytes);
+    Known = stamp;
+    const auto count = static_cast<std::int32_t>(DiceFiles.DiceRollBytes.size());
+    DiceFiles.DiceRollFileNextRoll = std::clamp(DiceFiles.DiceRollFileNextRoll, 1, count + 1);
+    DiceFiles.DiceRollFileLastRoll = std::clamp(DiceFiles.DiceRollFileLastRoll, 0, count);
+    DiceRollWindow.DiceRollFileSelEnd = std::clamp(DiceRollWindow.DiceRollFileSelEnd, 1, count + 1);
+    return true;
+}
+
 } // namespace
 
 bool CheckDiceRollFileOnDisk(const std::string& notDone)
@@ -143,7 +165,9 @@ bool CheckDiceRollFileOnDisk(const std::string& notDone)
     if (DiceFiles.DiceRollFilePath.empty()) return false;
     FileStamp now;
     if (ReadFileStamp(DiceFiles.DiceRollFilePath, now) && now == Known) return true;
-    if (OpenFileStillThere()) TakeChangedFile(notDone);   // one that is gone is told and closed there
+    if (!OpenFileStillThere()) return false;   // one that is gone is told and closed there
+    if (TakeRollsRecordedElsewhere()) return true;
+    TakeChangedFile(notDone);
     return false;
 }
 

@@ -92,7 +92,9 @@ bool UpdateDiceRollFile();
 // read again with the recorder OFF at roll 1 (next roll 1, last roll 0, selection end 1), and
 // the user is told ("Altered Dice Roll File", with notDone after the text); a file that can no
 // longer be read, or is no dice roll file now, is closed. A file that is gone is reported and
-// closed. False after any of these (and with no file open).
+// closed. False after any of these (and with no file open). The rolls of another copy of the
+// program that records into the file (holding its lock) are taken in without a word, the
+// pointers kept within the file: true then.
 bool CheckDiceRollFileOnDisk(const std::string& notDone = {});
 
 // The file as it now stands on the disk is this copy's own: after this copy wrote it.

@@ -20,11 +20,11 @@ bool PressRecorderButton(std::int32_t mode)
         DiceFiles.DiceRollFileMode = RecorderOff;
         return false;
     }
-    // RECORD needs the file to itself; leaving RECORD lets it go for another copy. The press
-    // is the user's setting: a RECORD kept while another copy held the file goes (and comes
-    // back when this RECORD is refused too).
-    DiceFiles.DiceRollFileRecordRefused = 0;
+    // RECORD needs the file to itself; leaving RECORD lets it go for another copy. A RECORD
+    // refused again keeps what the game keeps since the first refusal; any other press is the
+    // user's setting from now on.
     if (mode == RecorderRecord && !LockForRecording()) return false;
+    DiceFiles.DiceRollFileRecordRefused = 0;
     if (mode != RecorderRecord) ReleaseRecordingLock();
     // 3. Switching to PLAY is logged.
     if (Logs.EventsLogOn && mode == RecorderPlay && DiceFiles.DiceRollFileMode != RecorderPlay) {

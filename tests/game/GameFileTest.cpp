@@ -735,6 +735,11 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
         EXPECT_EQ(Read(rolls), rollsHeld);
         EXPECT_EQ(logText(), logHeld);
+        // What the first copy records is shown here as it comes, without another word.
+        EXPECT_TRUE(UpdateDiceRollFile());
+        EXPECT_EQ(DiceFiles.DiceRollBytes, rollsHeld);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 3);
+        EXPECT_EQ(Box.Shown.size(), 2u);
 
         // Both saves keep the user's settings; the run goes on without recording.
         ASSERT_TRUE(SaveDefaultGame());
