@@ -32,8 +32,10 @@ struct RecordedRolls {
 RecordedRolls Recorded;
 constexpr std::int64_t RecordFlushMs = 100;
 
-// The lock on the open file while this copy of the program records into it.
+// The lock on the open file while this copy of the program records into it, and the file it
+// was taken on.
 FileLock RecordingLock;
+FileStamp LockedFile;
 
 // The open file as this copy last read or wrote it: a file at its path that is not this one (in
 // its place, its size or its modification time) was changed by someone else. And the file as
@@ -100,7 +102,7 @@ bool OpenFileStillThere()
 // file is read again as it now is, with the recorder OFF at roll 1, as a game whose file has
 // changed opens (one that can no longer be read, or is no dice roll file now, is closed). The
 // user is told, with what was not done (notDone).
-void TakeChangedFile(const std::string& notDone)
+void TakeChangedFile(const char* notDone)
 {
     const std::string path = DiceFiles.DiceRollFilePath;
     std::string unwritten;
@@ -160,7 +162,7 @@ bool TakeRollsRecordedElsewhere()
 
 } // namespace
 
-bool CheckDiceRollFileOnDisk(const std::string& notDone)
+bool CheckDiceRollFileOnDisk(const char* notDone)
 {
     if (DiceFiles.DiceRollFilePath.empty()) return false;
     FileStamp now;
@@ -220,7 +222,10 @@ bool LockForRecording()
     const std::string& path = DiceFiles.DiceRollFilePath;
     if (path.empty()) return false;
     std::string error;
-    if (LockFile(RecordingLock, path, false, error) != FileLockResult::InUse) return true;
+    const bool held = HoldsFileLock(RecordingLock, path);
+    const FileLockResult result = LockFile(RecordingLock, path, false, error);
+    if (result == FileLockResult::Locked && !held) ReadFileStamp(path, LockedFile);
+    if (result != FileLockResult::InUse) return true;
     // Another copy records into it: this one leaves the file as it is, and its recorder is OFF
     // for the rest of this run; the game keeps RECORD, with the file as this copy knew it then.
     DiceFiles.DiceRollFileMode = RecorderOff;
@@ -240,6 +245,7 @@ void ReleaseRecordingLock()
 {
     // Nothing to let go (every roll not recorded asks): no call to the platform.
     if (RecordingLock.Fd >= 0 || !RecordingLock.Path.empty()) UnlockFile(RecordingLock);
+    LockedFile = FileStamp{};
 }
 
 bool RecordedByAnotherCopy()
@@ -255,7 +261,12 @@ bool RecordedByAnotherCopy()
 void RecordDiceRollStep(std::int32_t die1, std::int32_t die2)
 {
     if (DiceFiles.DiceRollFilePath.empty()) return;
-    if (!LockForRecording() || !CheckDiceRollFileOnDisk("\r\rThis roll was not recorded.")) return;
+    // The lock first (a copy kept out is told so, whatever that copy has recorded meanwhile),
+    // unless it is held on the very file this copy knows; then one stat for the file on the disk.
+    const bool lockedOnKnownFile =
+        RecordingLock.Fd >= 0 && LockedFile.Device == Known.Device && LockedFile.Inode == Known.Inode && Known.Size >= 0;
+    if (!lockedOnKnownFile && !LockForRecording()) return;
+    if (!CheckDiceRollFileOnDisk("\r\rThis roll was not recorded.")) return;
     const std::int32_t count = DiceRollFileRollCount();
     std::int32_t next = DiceFiles.DiceRollFileNextRoll;
     if (next < 1) next = 1;

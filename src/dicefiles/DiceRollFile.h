@@ -95,7 +95,7 @@ bool UpdateDiceRollFile();
 // closed. False after any of these (and with no file open). The rolls of another copy of the
 // program that records into the file (holding its lock) are taken in without a word, the
 // pointers kept within the file: true then.
-bool CheckDiceRollFileOnDisk(const std::string& notDone = {});
+bool CheckDiceRollFileOnDisk(const char* notDone = "");
 
 // The file as it now stands on the disk is this copy's own: after this copy wrote it.
 void RememberDiceRollFileOnDisk();
