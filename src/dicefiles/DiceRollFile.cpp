@@ -222,9 +222,8 @@ bool LockForRecording()
     const std::string& path = DiceFiles.DiceRollFilePath;
     if (path.empty()) return false;
     std::string error;
-    const bool held = HoldsFileLock(RecordingLock, path);
     const FileLockResult result = LockFile(RecordingLock, path, false, error);
-    if (result == FileLockResult::Locked && !held) ReadFileStamp(path, LockedFile);
+    if (result == FileLockResult::Locked) ReadFileStamp(path, LockedFile);
     if (result != FileLockResult::InUse) return true;
     // Another copy records into it: this one leaves the file as it is, and its recorder is OFF
     // for the rest of this run; the game keeps RECORD, with the file as this copy knew it then.
@@ -244,8 +243,10 @@ bool LockForRecording()
 void ReleaseRecordingLock()
 {
     // Nothing to let go (every roll not recorded asks): no call to the platform.
-    if (RecordingLock.Fd >= 0 || !RecordingLock.Path.empty()) UnlockFile(RecordingLock);
-    LockedFile = FileStamp{};
+    if (RecordingLock.Fd >= 0 || !RecordingLock.Path.empty()) {
+        UnlockFile(RecordingLock);
+        LockedFile = FileStamp{};
+    }
 }
 
 bool RecordedByAnotherCopy()
