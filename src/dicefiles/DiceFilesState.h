@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileStamp.h"
+
 // RecorderMode values.
 inline constexpr std::int32_t RecorderOff = 0;
 inline constexpr std::int32_t RecorderRecord = 1;
@@ -22,6 +24,12 @@ struct DiceFilesState {
     // -1 while another copy of the program, recording into the open file, keeps this one from
     // recording: the recorder is OFF for the rest of this run, and the game saved keeps RECORD.
     std::int32_t DiceRollFileRecordRefused = 0;
+    // The open file as this copy last read or wrote it: a file at the path that is not this one
+    // (in its place, its size or its modification time) was changed by someone else. And the
+    // file as this copy knew it when another copy first kept it from recording: the date a game
+    // saved meanwhile gives it.
+    FileStamp DiceRollFileStamp;
+    FileStamp DiceRollFileStampWhenRefused;
 };
 
 extern DiceFilesState DiceFiles;

@@ -37,12 +37,10 @@ constexpr std::int64_t RecordFlushMs = 100;
 FileLock RecordingLock;
 FileStamp LockedFile;
 
-// The open file as this copy last read or wrote it: a file at its path that is not this one (in
-// its place, its size or its modification time) was changed by someone else. And the file as
-// this copy knew it when another copy first kept it from recording, which is the date a game
-// saved meanwhile gives it.
-FileStamp Known;
-FileStamp KnownWhenRefused;
+// The open file as this copy last read or wrote it (DiceFiles.DiceRollFileStamp), and as this
+// copy knew it when another copy first kept it from recording.
+FileStamp& Known = DiceFiles.DiceRollFileStamp;
+FileStamp& KnownWhenRefused = DiceFiles.DiceRollFileStampWhenRefused;
 
 // The open file as it now stands is this copy's own (it has just read or written it).
 void RememberOpenFile() { ReadFileStamp(DiceFiles.DiceRollFilePath, Known); }
@@ -461,5 +459,7 @@ std::int32_t DiceRollFileModeToSave()
 std::string DiceRollFileDateToSave()
 {
     if (DiceFiles.DiceRollFilePath.empty()) return {};
-    return FileDateText(DiceFiles.DiceRollFileRecordRefused ? KnownWhenRefused : Known);
+    const FileStamp& known = DiceFiles.DiceRollFileRecordRefused ? KnownWhenRefused : Known;
+    // A path this copy never read (set as it stands) is dated as the file is now.
+    return known.Size >= 0 ? FileDateText(known) : FileDateText(DiceFiles.DiceRollFilePath);
 }
