@@ -13,6 +13,8 @@
 
 namespace {
 
+QPointer<QWidget> Owner;
+
 // Watches a dialog while it blocks: minimised, it is brought back.
 class KeepInSight : public QObject {
 public:
@@ -64,10 +66,15 @@ public:
 
 } // namespace
 
+void SetDialogOwner(QWidget* mainWindow) { Owner = mainWindow; }
+
+QWidget* DialogOwner() { return Owner.data(); }
+
 int ExecAfterWriteBeforeWaiting(QDialog& dialog)
 {
     if (EndIfTheWindowSystemIsLost() || Messages.NobodyToAnswer) return QDialog::Rejected;
     WriteBeforeWaitingForUser();
+    if (dialog.parentWidget() == nullptr && Owner && Owner != &dialog) dialog.setParent(Owner, dialog.windowFlags());
     KeepInSight watch(dialog);
     WaitingWindow waiting(dialog);
     return dialog.exec();

@@ -4,6 +4,9 @@
 // - the writers registered to run before waiting (RegisterWriteBeforeWaiting in core/MessageBox.h)
 //   run first, so what they hold in memory (the rolls a recorder has not yet written) is on the
 //   disk however long the user takes;
+// - a dialog belongs to a window of the program: one that its caller gave no owner belongs to the
+//   main window (DialogOwner), so the window manager keeps it with the program's window, also
+//   when it opens while no window of the program is active;
 // - a dialog that blocks the program stays in sight. A window manager may minimise it whatever
 //   the window asks for (openbox draws a minimise button on every dialog), or minimise it with its
 //   owner, and the program would then seem frozen behind a window nobody can see: while it waits,
@@ -18,6 +21,12 @@ class QAction;
 class QDialog;
 class QMenu;
 class QPoint;
+class QWidget;
+
+// The program's window, which owns every dialog: the main window once it exists (it names itself
+// as it is made), else none.
+void SetDialogOwner(QWidget* mainWindow);
+QWidget* DialogOwner();
 
 // Runs the writers, shows the dialog modally and waits for it; returns its result.
 int ExecAfterWriteBeforeWaiting(QDialog& dialog);

@@ -235,7 +235,7 @@ void ShowHelpPage(int contextId)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Help"),
                     page.empty() ? QStringLiteral("No help is installed with this copy of Kolvarin.")
                                  : QStringLiteral("The help page could not be opened:\n%1").arg(QString::fromStdString(page)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, DialogOwner());
     ExecAfterWriteBeforeWaiting(box);
 }
 
@@ -256,8 +256,7 @@ void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY)
 
 int AskStandardYesNo(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Question, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No, DialogOwner());
     box.setDefaultButton(QMessageBox::No);
     ExecAfterWriteBeforeWaiting(box);
     return box.clickedButton() == box.button(QMessageBox::Yes) ? AnswerYes : AnswerNo;

@@ -251,4 +251,5 @@ void MakeComboBoxEditable(QComboBox* box)
     box->setEditable(true);
     // Without a completer the box also compares the typed text with its items case by case.
     box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
 }

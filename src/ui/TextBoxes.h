@@ -57,5 +57,6 @@ void ColorTextBoxBySign(QLineEdit* box);
 // Makes the combo box editable, its edit field holding exactly what the user types: the box
 // completes nothing from its list (Qt's own completer would fill in an item that begins with
 // the typed text, ignoring case, and put the item in place of a text that equals it but for
-// case when the field loses the focus). The list stays the drop-down.
+// case when the field loses the focus), and Enter adds nothing to the list (Qt's default would
+// append what was typed). The list stays the drop-down the caller filled.
 void MakeComboBoxEditable(QComboBox* box);

@@ -92,7 +92,6 @@ protected:
         if (HasFatalFailure()) return;
         InstallScriptServices();
         InstallMessageBoxPresenter();
-        SetMessageBoxMainWindow(Main.get());
         InstallFileDialogWindow();
         InstallSettleDialogWindow(Main.get());
         InstallSystemQuestion(AskStandardYesNo);
@@ -283,6 +282,53 @@ TEST_F(WindowsThatWait, WhenTheSystemEndsTheProgramEveryWaitingWindowClosesAsIts
     menu.addAction(QStringLiteral("Entry"));
     EXPECT_EQ(ExecAfterWriteBeforeWaiting(menu, QPoint(10, 10)), nullptr);
     EXPECT_EQ(AskUser("A notice.", "Notice", 0, MbOk), AnswerOk);
+}
+
+// Every window that waits belongs to the main window, also when it opens while no window of the
+// program is active (the main window minimised, or another program's window in front): the
+// window manager then keeps it with the main window, never alone in front of nothing.
+TEST_F(WindowsThatWait, EveryWindowThatWaitsBelongsToTheMainWindowWhenNoWindowIsActive)
+{
+    frmCrapTable& m = *Main;
+    Core.HelpFilePath = Temp->Slashed() + "no help here";
+    struct Road {
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const Road roads[] = {
+        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
+        {"the help's information box", [] { ShowHelpPage(100); }},
+        {"the system's Yes/No question", [] { AskSystemQuestion("Do you want to stop Hyper-Drive?", "Hyper-Drive Active"); }},
+        {"the message box", [] { AskUser("A notice.", "Notice", 0, MbOk); }},
+        {"an input box a caller gave no owner", [] { AskPlainInputBox(nullptr, "Enter the text you'd like to find:", "Find", ""); }},
+        {"Help > About", [&] { m.mnuAboutCraps->trigger(); }},
+        {"Help > Show Path", [&] { m.mnuShowPath->trigger(); }},
+        {"the New Session dialog", [&] { ShowNewSessionDialog(&m); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.Name);
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        QWidget* owner = &m;   // anything but what is found
+        bool waited = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr || !w->isVisible()) return;
+            look.stop();
+            waited = true;
+            owner = w->parentWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
+            else w->close();
+        });
+        look.start();
+        road.Open();
+        look.stop();
+        ASSERT_TRUE(waited) << "no window waited";
+        EXPECT_EQ(owner, &m) << (owner ? owner->objectName().toStdString() : std::string("no owner"));
+        QApplication::processEvents();
+    }
 }
 
 // --- On a display with a window manager -------------------------------------------------

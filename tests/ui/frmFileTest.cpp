@@ -96,6 +96,35 @@ TEST(frmFileWindow, TheTypeBoxKeepsWhatIsTyped)
     dialog.cmdCancel->click();
 }
 
+TEST(frmFileWindow, EnterInTheTypeBoxKeepsItsListAsTheCallerGaveIt)
+{
+    ResetAllState();
+    const TempFolder folder("frmfiletypeenter");
+    for (const char* name : {"a.rol", "notes.txt"}) folder.Touch(name);
+    Core.FileDialogFolder = folder.Slashed();
+    ScriptedMessageBox box;
+    frmFile dialog({"Some Caption", {"Roll files (*.rol)", "All files (*.*)"}, 210});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* edit = dialog.cmbFileTypes->lineEdit();
+    for (const QString& typed : {QStringLiteral("*.txt"), QStringLiteral("*.t*")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        QStringList items;
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) items << dialog.cmbFileTypes->itemText(i);
+        EXPECT_EQ(items.join(QStringLiteral(" | ")).toStdString(), "Roll files (*.rol) | All files (*.*)");
+        EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
+        ASSERT_EQ(dialog.filFiles->count(), 1);
+        EXPECT_EQ(dialog.filFiles->item(0)->text().toStdString(), "notes.txt");
+    }
+    if (dialog.isVisible()) dialog.cmdCancel->click();
+}
+
 TEST(frmFileWindow, TheFolderTreeOpensAtTheFolderItShows)
 {
     ResetAllState();

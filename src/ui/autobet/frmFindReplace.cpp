@@ -41,10 +41,7 @@ frmFindReplace::frmFindReplace(QWidget* owner) : QDialog(owner)
     };
     auto combo = [this](bool editable, int left, int top, int width, int height) {
         auto* c = new QComboBox(this);
-        if (editable) {
-            MakeComboBoxEditable(c);
-            c->setInsertPolicy(QComboBox::NoInsert);
-        }
+        if (editable) MakeComboBoxEditable(c);
         c->setGeometry(Px(left), Px(top), Px(width), Px(height));
         return c;
     };

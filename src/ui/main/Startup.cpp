@@ -61,7 +61,6 @@ bool RunStartup(int argc, char** argv, const std::function<void(QWidget*)>& show
     hooks.ReadUnitsPerPixel = ReadScreenUnitsPerPixel;
     hooks.CreateMainWindow = [] {
         frmCrapTable* main = MainTableWindow();
-        SetMessageBoxMainWindow(main);
         InstallSettleDialogWindow(main);
         main->CheckStatusView(Core.StatusBoxAlignment);
         main->mnuAutoSize->setChecked(true);

@@ -1,5 +1,6 @@
 #include "ui/main/frmCrapTable.h"
 
+#include "ui/ModalWait.h"
 #include "ui/stats/StatsWindows.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmCrapTable"));
     setWindowTitle(QStringLiteral("Kolvarin"));
+    SetDialogOwner(this);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     resize(1024, 700);
 

@@ -290,7 +290,7 @@ void frmFile::reject()
 void InstallFileDialogWindow()
 {
     InstallFileDialogPresenter([](const FileDialogRequest& request) {
-        frmFile dialog(request, QApplication::activeWindow());
+        frmFile dialog(request, DialogOwner());
         ExecAfterWriteBeforeWaiting(dialog);
     });
 }

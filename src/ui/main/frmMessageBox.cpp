@@ -20,7 +20,6 @@
 
 namespace {
 
-QPointer<QWidget> MainWindow;
 QPointer<frmMessageBox> ModelessBox;
 
 QFont BoldArial(double points)
@@ -104,7 +103,7 @@ QWidget* PlacementParent()
 {
     QWidget* active = QApplication::activeWindow();
     if (!active || active->objectName() == QLatin1String("frmRYON") || active->objectName() == QLatin1String("frmMove"))
-        return MainWindow.data();
+        return DialogOwner();
     return active;
 }
 
@@ -347,8 +346,6 @@ void frmMessageBox::reject()
 {
     if (closing_) QDialog::reject();
 }
-
-void SetMessageBoxMainWindow(QWidget* mainWindow) { MainWindow = mainWindow; }
 
 void InstallMessageBoxPresenter()
 {

@@ -52,6 +52,3 @@ private:
 
 // Installs the window as the engine's message presenter (modal and modeless).
 void InstallMessageBoxPresenter();
-// The window messages centre over when no other window is active, or the dice pad or the
-// table palette is.
-void SetMessageBoxMainWindow(QWidget* mainWindow);
