@@ -166,6 +166,30 @@ void RegisterBuiltInActions()
                                       }};
 }
 
+// What follows the last '/' of a name.
+std::string LastPartOf(const std::string& name)
+{
+    const std::size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// A last part that names the folder it stands in, or the one above.
+bool NamesAFolder(const std::string& lastPart) { return lastPart.empty() || lastPart == "." || lastPart == ".."; }
+
+// A file name that is an extension alone: blank before its last '.'.
+bool IsAnExtensionAlone(const std::string& fileName)
+{
+    const std::size_t dot = fileName.find_last_of('.');
+    return dot != std::string::npos && TrimBlanks(fileName.substr(0, dot)).empty();
+}
+
+// A name that is not a whole path (one from '/') lies in the file list's folder, not in
+// whatever folder the program was started from.
+std::string InFolder(const std::string& name, const std::string& folder)
+{
+    return name.front() == '/' ? name : WithTrailingSlash(folder) + name;
+}
+
 // What the program holds of a file the Delete key takes away.
 enum class HeldFile { None, DiceRollFile, ShownScript, ProbabilityFile, ShownSessionsLog };
 
@@ -187,6 +211,16 @@ void RequireFileDialogPath(const std::string& path)
     if (FolderExists(path)) throw RunTimeError(ErrPathFileAccess);
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos && !FolderExists(path.substr(0, slash + 1))) throw RunTimeError(ErrPathNotFound);
+}
+
+std::string FolderNamedByFileDialogName(const std::string& typedName, const std::string& folder)
+{
+    const std::string name = TrimBlanks(typedName);
+    if (name.empty()) return {};
+    const std::string path = InFolder(name, folder);
+    if (!NamesAFolder(LastPartOf(path))) return {};
+    const std::string named = std::filesystem::path(path).lexically_normal().generic_string();
+    return FolderExists(named) ? WithTrailingSlash(named) : std::string();
 }
 
 void InstallFileDialogPresenter(FileDialogPresenter presenter) { Presenter = std::move(presenter); }
@@ -244,17 +278,21 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         // 1. The typed name, trimmed (paths keep their case).
         std::string result = TrimBlanks(typedName);
         Core.FileDialogResult = result;
-        // 2. A name is needed.
-        if (result.empty()) {
+        // 2. A name is needed: a folder alone is none, nor (for a file not there yet) an
+        // extension alone.
+        const auto noName = [] {
             AskUser("Please enter a file name.", "Missing Filename", Messages.MessageHelpId, 513);
             return false;
-        }
-        // 3. A bare name goes into the file list's folder.
-        if (result.find('/') == std::string::npos) result = WithTrailingSlash(folder) + result;
+        };
+        if (result.empty()) return noName();
+        // 3. A name that is not a whole path goes into the file list's folder.
+        result = InFolder(result, folder);
+        if (NamesAFolder(LastPartOf(result))) return noName();
         // 4. A name without an extension gets the main file type's.
         if (FileNameOfPath(result).find('.') == std::string::npos && !request.FileTypes.empty())
             result += DefaultExtensionOf(request.FileTypes.front());
         Core.FileDialogResult = result;
+        if (IsAnExtensionAlone(LastPartOf(result)) && !FileExists(result)) return noName();
         // A name or path longer than the file system takes (the extension may make it so) is
         // refused before any action looks for, creates or writes the file.
         if (!PathFitsFileSystem(result)) throw RunTimeError(ErrBadFileName);

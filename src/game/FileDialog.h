@@ -42,7 +42,12 @@ std::string PatternOfFileType(const std::string& fileType);
 
 // OK with the name box's text and the file list's folder: completes the name into
 // Core.FileDialogResult, runs the caption's action, and returns true when the dialog closes
-// with MessageAnswer 1. Failures are reported and keep the dialog open.
+// with MessageAnswer 1. Failures are reported and keep the dialog open. A name that names only
+// a folder (a path that ends in '/', "." or "..") or only an extension (".rol", the file name
+// blank before its last '.') is no name: "Please enter a file name." as for an empty one, so
+// that nothing is ever created under such a name (a file already there under one may still be
+// opened or written over).
+
 bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName, const std::string& folder);
 
 // The Delete key on a chosen file: asks, deletes it, and lets go of it where the program held
@@ -59,6 +64,11 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
 // True when the file was deleted; a file that could not be deleted is reported and the
 // program keeps its hold on it.
 bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName);
+
+// The folder a typed name names (a path that ends in '/', "." or "..", one that is not a whole
+// path taken in the file list's folder), with a trailing '/', when that folder exists; empty otherwise. The
+// window opens it in place of OK.
+std::string FolderNamedByFileDialogName(const std::string& typedName, const std::string& folder);
 
 // Every closing: the dialog's place, the name box's text and its folder are kept.
 void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,

@@ -22,6 +22,7 @@
 #include "dice/DiceState.h"
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollEdit.h"
+#include "dicefiles/DiceRollFile.h"
 #include "game/DiceRollFileCommands.h"
 #include "game/StateReset.h"
 #include "logs/SessionsLog.h"
@@ -48,6 +49,13 @@ protected:
         ClearFileDialogRegistrations();
     }
     void Touch(const std::string& name) { folder.Touch(name); }
+    // The names in the test's folder.
+    std::set<std::string> FolderEntries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename().string());
+        return names;
+    }
     FileDialogRequest Request(const std::string& caption)
     {
         return {caption, {"Session files (*.crp)", "All files (*.*)"}, 105};
@@ -75,6 +83,91 @@ TEST_F(FileDialogTest, EmptyNameKeepsTheDialogOpen)
     EXPECT_EQ(box.Shown[0].Flags, 513);
 }
 
+// A name that names a folder only (a path ending in '/', "." or ".."), or only an extension,
+// is no name: on every caption's road the dialog stays open with the empty name's message, and
+// nothing is created, opened or chosen. A file already there under such a name may still be
+// opened.
+TEST_F(FileDialogTest, AFolderOrAnExtensionAloneIsNoName)
+{
+    RegisterDiceRollFileActions();
+    fs::create_directories(folder.Path() / "sub");
+    folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
+    folder.Touch("events.txt", "line\r\n");
+    const std::set<std::string> before = FolderEntries();
+    const auto fresh = [&] {
+        if (DiceRollFileIsOpen()) CloseDiceRollFile();
+        ResetAllState();
+        Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
+        Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+        Core.EventsLogPath = dir + "/events.txt";
+        for (const std::string& name : FolderEntries())
+            if (!before.count(name)) fs::remove_all(folder.Path() / name);
+        fs::remove_all(folder.Path() / "sub");
+        fs::create_directories(folder.Path() / "sub");
+    };
+    const char* captions[] = {OpenDiceRollFileCaption, CopyToRollFileCaption,  CopyToTextFileCaption,
+                              "Save Session File As",  "Save Auto-Bet File As", "Copy Auto-Bets To File",
+                              "Save Events Log As",    "Save Sessions Log As",  "Rename Sessions Log",
+                              "Open Session File",     "Open Events Log",       "Some Other Caption"};
+    const std::string names[] = {dir + "/sub/", dir + "/sub//", "sub/", dir + "/gone/", "/", dir + "/sub/.", "..",
+                                 ".rol", " .rol ", dir + "/sub/.crp", ".", "sub/ .bet"};
+    for (const char* caption : captions)
+        for (const std::string& typed : names) {
+            SCOPED_TRACE(std::string(caption) + ": \"" + typed + "\"");
+            fresh();
+            box.Shown.clear();
+            box.Answer(AnswerYes);   // were a question asked, it would be answered Yes
+            EXPECT_FALSE(FileDialogOk({caption, {"Roll files (*.rol)", "All files (*.*)"}, 210}, typed, dir)) << Core.FileDialogResult;
+            EXPECT_EQ(box.Shown.size(), 1u);
+            if (!box.Shown.empty()) {
+                EXPECT_EQ(box.Shown[0].Text, "Please enter a file name.");
+                EXPECT_EQ(box.Shown[0].Title, "Missing Filename");
+                EXPECT_EQ(box.Shown[0].Flags, 513);
+            }
+            EXPECT_EQ(FolderEntries(), before);
+            EXPECT_TRUE(fs::is_empty(folder.Path() / "sub"));
+            EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
+            EXPECT_EQ(GameFiles.GameFilePath, "");
+            EXPECT_EQ(Core.EventsLogPath, dir + "/events.txt");
+            EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
+        }
+    // A dice roll file an older run left under the name ".rol" opens.
+    fresh();
+    folder.Touch(".rol", std::string(1, static_cast<char>(36)));
+    box.Shown.clear();
+    EXPECT_TRUE(FileDialogOk({OpenDiceRollFileCaption, {"Roll files (*.rol)"}, 210}, ".rol", dir));
+    EXPECT_TRUE(box.Shown.empty());
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, dir + "/.rol");
+    CloseDiceRollFile();
+}
+
+// Where the window can, a name that names a folder opens that folder: the folder a typed name
+// names, or "" when it names none.
+TEST_F(FileDialogTest, TheFolderANameNames)
+{
+    fs::create_directories(folder.Path() / "sub");
+    const struct {
+        std::string Typed;
+        std::string Folder;
+    } rows[] = {
+        {dir + "/sub/", dir + "/sub/"},
+        {"sub/", dir + "/sub/"},
+        {" sub// ", dir + "/sub/"},
+        {dir + "/sub/.", dir + "/sub/"},
+        {"..", fs::path(dir).parent_path().string() + "/"},
+        {"sub/..", dir + "/"},
+        {"/", "/"},
+        {dir + "/gone/", ""},    // no such folder
+        {"sub", ""},             // a name: "sub.rol"
+        {".rol", ""},            // an extension alone: no folder
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("\"" + row.Typed + "\"");
+        EXPECT_EQ(FolderNamedByFileDialogName(row.Typed, dir), row.Folder);
+    }
+}
+
 TEST_F(FileDialogTest, NamesAreCompleted)
 {
     const struct {
@@ -86,6 +179,7 @@ TEST_F(FileDialogTest, NamesAreCompleted)
         {"ends.", dir + "/ends."},
         {"/tmp/Other/Best", "/tmp/Other/Best.crp"},
         {"/tmp/a.b/plain", "/tmp/a.b/plain.crp"},
+        {"saves/night", dir + "/saves/night.crp"},   // in the folder shown, not the program's working folder
     };
     for (const auto& row : rows) {
         EXPECT_TRUE(FileDialogOk(Request("Some Other Caption"), row.Typed, dir));

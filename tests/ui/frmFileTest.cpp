@@ -125,6 +125,54 @@ TEST(frmFileWindow, EnterInTheTypeBoxKeepsItsListAsTheCallerGaveIt)
     if (dialog.isVisible()) dialog.cmdCancel->click();
 }
 
+// In the Dice Roll Files dialog, a folder typed as the name and Enter opens that folder; an
+// extension alone is no name. Neither creates, opens or records into anything.
+TEST(frmFileWindow, AFolderTypedAsTheNameIsOpened)
+{
+    ResetAllState();
+    const TempFolder folder("frmfilefolder");
+    std::filesystem::create_directories(folder.Path() / "sub");
+    folder.Touch("sub/inner.rol", std::string(1, '$'));
+    folder.Touch("top.rol", std::string(1, '$'));
+    Core.FileDialogFolder = folder.Slashed();
+    ScriptedMessageBox box;
+    std::vector<std::string> shownFolders, listed;
+    bool stayedOpen = false;
+    InstallFileDialogPresenter([&](const FileDialogRequest& request) {
+        frmFile dialog(request);
+        dialog.show();
+        QApplication::processEvents();
+        for (const std::string& typed : {folder.Slashed() + "sub/", std::string(".."), std::string("sub//"), std::string("sub/.rol")}) {
+            dialog.txtFileName->clear();
+            QTest::keyClicks(dialog.txtFileName, QString::fromStdString(typed));
+            QTest::keyClick(dialog.txtFileName, Qt::Key_Return);
+            QApplication::processEvents();
+            shownFolders.push_back(dialog.CurrentFolder());
+            std::string names;
+            for (int i = 0; i < dialog.filFiles->count(); ++i) names += dialog.filFiles->item(i)->text().toStdString() + " ";
+            listed.push_back(names);
+        }
+        stayedOpen = dialog.isVisible();
+        dialog.cmdCancel->click();
+    });
+    NewOpenDiceRollFileCommand();
+    InstallFileDialogPresenter(nullptr);
+    ClearFileDialogRegistrations();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shownFolders, (std::vector<std::string>{folder.Slashed() + "sub/", folder.Slashed(), folder.Slashed() + "sub/",
+                                                      folder.Slashed() + "sub/"}));
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0], "inner.rol ");
+    EXPECT_EQ(listed[1], "top.rol ");
+    // The extension alone: the empty name's message, once, and nothing else was said.
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "Please enter a file name.");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "sub" / ".rol"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".rol"));
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
+    EXPECT_FALSE(DiceRollFileIsOpen());
+}
+
 TEST(frmFileWindow, TheFolderTreeOpensAtTheFolderItShows)
 {
     ResetAllState();

@@ -223,6 +223,13 @@ void frmFile::ScrollToTypedName()
 void frmFile::PressOk()
 {
     txtFileName->setFocus();
+    // A folder typed as the name is opened.
+    const std::string folder = FolderNamedByFileDialogName(txtFileName->text().toStdString(), CurrentFolder());
+    if (!folder.empty()) {
+        SetFolder(folder == "/" ? QStringLiteral("/") : ToQt(folder.substr(0, folder.size() - 1)));
+        txtFileName->clear();
+        return;
+    }
     if (FileDialogOk(request_, txtFileName->text().toStdString(), CurrentFolder())) {
         StoreOnClosing();
         done(1);
