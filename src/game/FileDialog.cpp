@@ -8,7 +8,9 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/scripts/SeatScripts.h"
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 #include "core/CoreState.h"
+#include "core/FileNames.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -29,9 +31,13 @@ namespace {
 FileDialogPresenter Presenter;
 std::map<std::string, FileDialogAction> Actions;
 
+// A path or name in a message: as it reads (a name on disk that is not UTF-8 read as
+// Windows-1252), every "&" doubled.
+std::string Shown(const std::string& path) { return DoubleAmpersands(TextFromFileBytes(path)); }
+
 bool AskBeforeWriting(const std::string& path, const std::string& question, const std::string& title, std::int32_t helpId)
 {
-    AskUser(DoubleAmpersands(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
+    AskUser(Shown(path) + "\ris already on file.\r\r" + question, title, helpId, 9222);
     return Messages.MessageAnswer != AnswerNo;
 }
 
@@ -51,7 +57,7 @@ bool CopySeatLog(SeatIndex seat, const std::string& path, bool rename)
     case SessionsLogChange::Made: log = path; return true;
     case SessionsLogChange::InUse:
         RecordError(failure, ErrPermissionDenied, "Form File Command OK");
-        AskUser(DoubleAmpersands(failure), "Save Sessions Log As", 105, 513);
+        AskUser(Shown(failure), "Save Sessions Log As", 105, 513);
         return false;
     case SessionsLogChange::Failed: break;
     }
@@ -72,7 +78,7 @@ bool SaveEventsLogAs(const std::string& path)
     namespace fs = std::filesystem;
     const std::string from = Core.EventsLogPath;
     if (IsTheSameFile(from, path)) {
-        AskUser(DoubleAmpersands(path) + "\ris the Events Log itself.\r\rChoose another name to save it under.",
+        AskUser(Shown(path) + "\ris the Events Log itself.\r\rChoose another name to save it under.",
                 "Save Events Log As", 600, 513);
         return false;
     }
@@ -139,7 +145,7 @@ void RegisterBuiltInActions()
                                             throw RunTimeError(ErrPathFileAccess, error);
                                         const std::string header(bytes.begin(), bytes.begin() + std::min<std::size_t>(200, bytes.size()));
                                         if (header.find("Data Format 5.0") == std::string::npos) {
-                                            AskUser(DoubleAmpersands(path) +
+                                            AskUser(Shown(path) +
                                                         "\ris either from an older version, has been corrupted, or is not a "
                                                         "true Kolvarin Sessions Log.",
                                                     "Unable to Open Kolvarin Sessions Log", 105, 513);
@@ -151,7 +157,7 @@ void RegisterBuiltInActions()
     Actions["Save Sessions Log As"] = {false, [](const std::string& path) {
                                            const SeatIndex seat = SessionsSeat();
                                            if (IsTheSameFile(Sessions.SessionsLogPaths[seat], path)) {
-                                               AskUser(DoubleAmpersands(path) + "\ris the Sessions Log itself.\r\rChoose another "
+                                               AskUser(Shown(path) + "\ris the Sessions Log itself.\r\rChoose another "
                                                            "name to save it under.",
                                                        "Save Sessions Log As", 105, 513);
                                                return false;
@@ -291,6 +297,8 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         // 4. A name without an extension gets the main file type's.
         if (FileNameOfPath(result).find('.') == std::string::npos && !request.FileTypes.empty())
             result += DefaultExtensionOf(request.FileTypes.front());
+        // A name typed as a file's name reads (one not in UTF-8 on disk) is that file.
+        result = PathOnDisk(result);
         Core.FileDialogResult = result;
         if (IsAnExtensionAlone(LastPartOf(result)) && !FileExists(result)) return noName();
         // A name or path longer than the file system takes (the extension may make it so) is
@@ -317,7 +325,7 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
 bool FileDialogDelete(const FileDialogRequest& request, const std::string& folder, const std::string& fileName)
 {
     if (fileName.empty()) return false;
-    AskUser("Are you sure you want to delete:\r" + DoubleAmpersands(fileName), "Delete File", 105, 9222);
+    AskUser("Are you sure you want to delete:\r" + Shown(fileName), "Delete File", 105, 9222);
     if (Messages.MessageAnswer != AnswerYes) return false;
     const std::string path = WithTrailingSlash(folder) + fileName;
     const HeldFile held = HeldAs(request.Caption, path);
@@ -333,7 +341,7 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     }
     if (removed == SessionsLogChange::InUse) {
         RecordError(failure, ErrPermissionDenied, "Form File Delete");
-        AskUser(DoubleAmpersands(failure), "Delete File", 105, 513);
+        AskUser(Shown(failure), "Delete File", 105, 513);
         return false;
     }
     if (removed == SessionsLogChange::Failed) {

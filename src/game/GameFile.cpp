@@ -12,6 +12,7 @@
 #include "core/Amounts.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
+#include "core/FileNames.h"
 #include "game/GameFileFormat.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -752,7 +753,13 @@ std::int32_t ReadGameFile(const std::string& path)
     }
 
     // The files the game names: the stored paths and dates are checked below; the live
-    // paths change only as those checks say.
+    // paths change only as those checks say. A path comes back as it reads (a name on disk
+    // that is not UTF-8 read as Windows-1252), and finds the file of that name again.
+    for (std::string* stored : {&image.DiceRollFilePath, &image.ProbabilityFilePath, &image.EventsLogPath}) *stored = PathOnDisk(*stored);
+    for (int s = 1; s <= PlayerSeatCount; ++s) {
+        image.AutoBetFileNames[s] = PathOnDisk(image.AutoBetFileNames[s]);
+        image.SessionsLogPaths[s] = PathOnDisk(image.SessionsLogPaths[s]);
+    }
     const std::string storedDiceRollPath = image.DiceRollFilePath, storedDiceRollDate = image.DiceRollFileDate;
     const std::string storedProbabilityPath = image.ProbabilityFilePath, storedProbabilityDate = image.ProbabilityFileDate;
     const std::string storedEventsLogPath = image.EventsLogPath;

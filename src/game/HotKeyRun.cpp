@@ -8,6 +8,7 @@
 #include "autoplay/HotKeys.h"
 #include "core/Amounts.h"
 #include "core/Errors.h"
+#include "core/FileNames.h"
 #include "core/MessageBox.h"
 #include "platform/Files.h"
 #include "table/LiveLayerRules.h"
@@ -17,8 +18,9 @@ namespace {
 // Steps 4 to 9 of a run; throws when the row's file is missing.
 void RunHotKeyFile(const std::string& storedPath)
 {
-    // Step 4. The blanks that pad a path are not part of the file's name.
-    const std::string path = TrimBlanks(storedPath);
+    // Step 4. The blanks that pad a path are not part of the file's name; a name kept as it
+    // reads finds its file (one not in UTF-8 on disk).
+    const std::string path = PathOnDisk(TrimBlanks(storedPath));
     if (path.empty() || !FileExists(path)) throw RunTimeError(ErrFileNotFound);
     // Step 5.
     const bool editorOpen = AutoBet.AutoBetWindowOpen != 0;

@@ -25,6 +25,7 @@
 #endif
 
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
 #include "platform/Files.h"
@@ -37,7 +38,7 @@
 
 QString ToQt(const std::string& text)
 {
-    QString q = QString::fromStdString(text);
+    QString q = QString::fromStdString(TextFromFileBytes(text));
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return q;

@@ -30,7 +30,8 @@ void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY);
 // The standard system Yes/No question (6 Yes, 7 No).
 int AskStandardYesNo(const std::string& text, const std::string& title);
 
-// Text of the engine (CR line breaks) for a Qt label, and back.
+// Text of the engine (CR line breaks) for a Qt label, and back. A text that is not valid UTF-8
+// (a file's name on disk written by an older program) shows as it reads in Windows-1252.
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 

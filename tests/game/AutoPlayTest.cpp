@@ -473,6 +473,18 @@ TEST_F(HotKeyRun, AnAtmAmountThatIsNotPositiveMovesNothingForTheCurrentPlayer)
     EXPECT_EQ(Game.Bankroll[1], Dollars(1000));
 }
 
+// A hot key's file whose name on disk is not UTF-8 (an older program's Windows-1252), named in
+// the row as it reads, runs.
+TEST_F(HotKeyRun, AFileNamedInWindows1252OnDiskRunsByTheNameAsItReads)
+{
+    Script("J\xFCrgen.bet", "bet 10 on place6 :\r\n");
+    Bind("J", Folder.Slashed() + "J\xC3\xBCrgen.bet");
+    Game.CurrentPlayer = 2;
+    EXPECT_TRUE(RunHotKey('J'));
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.Shown[0].Text;
+    EXPECT_EQ(Bet(2, SlotPlace4 + 2), Dollars(12));
+}
+
 // A hot key's file written in another editor with TAB indents runs as the same script with
 // blanks would.
 TEST_F(HotKeyRun, AFileIndentedWithTabsRuns)

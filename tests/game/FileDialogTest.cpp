@@ -36,6 +36,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<std::uint8_t> BytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A log of the given sessions, each told by its figure 1.
+void WriteLog(const fs::path& path, const std::vector<Money>& sessions)
+{
+    std::vector<std::uint8_t> bytes(256 * (sessions.size() + 1), 0);
+    FillSessionsLogHeader(bytes.data(), static_cast<std::int32_t>(sessions.size()));
+    for (std::size_t s = 0; s < sessions.size(); ++s) WriteInt64(bytes.data() + 256 * (s + 1) + 8, sessions[s]);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -186,6 +201,65 @@ TEST_F(FileDialogTest, NamesAreCompleted)
         EXPECT_EQ(Core.FileDialogResult, row.Expected);
         EXPECT_EQ(Messages.MessageAnswer, AnswerOk);
     }
+}
+
+// A file whose name on disk is not UTF-8 (an older program's Windows-1252 "J\xFCrgen alt.crp")
+// is named in the program's texts as it reads ("Jürgen alt.crp"), and a name typed as it reads
+// finds that file: opening, writing over, renaming onto and deleting it all act on the file
+// there, and none makes a second file under the UTF-8 name.
+TEST_F(FileDialogTest, ANameNotInUtf8IsTheFileItReadsAs)
+{
+    const std::string onDisk = "J\xFCrgen alt";         // Windows-1252
+    const std::string shown = "J\xC3\xBCrgen alt";      // UTF-8
+    const struct {
+        const char* Caption;
+        const char* Extension;
+        std::string Typed;
+        bool AlsoUtf8File;      // a file under the UTF-8 name stands beside it
+        bool Asks;              // the overwrite question, answered Yes
+        std::string Chosen;     // the file the dialog hands on
+    } rows[] = {
+        {"Open Session File", ".crp", shown, false, false, onDisk},
+        {"Open Session File", ".crp", shown + ".crp", false, false, onDisk},
+        {"Open Session File", ".crp", onDisk + ".crp", false, false, onDisk},
+        {"Open Session File", ".crp", shown, true, false, shown},
+        {"Open Session File", ".crp", onDisk, true, false, onDisk},
+        {"Save Session File As", ".crp", shown, false, true, onDisk},
+        {"Rename Sessions Log", ".slg", shown, false, true, onDisk},
+        {"Save Sessions Log As", ".slg", shown, false, true, onDisk},
+        {"Save Auto-Bet File As", ".bet", shown, false, true, onDisk},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Caption) + ": " + row.Typed + (row.AlsoUtf8File ? ", both files there" : ""));
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+        ResetAllState();
+        const std::string ext = row.Extension;
+        WriteLog(dir + "/ann.slg", {1, 2});
+        WriteLog(dir + "/" + onDisk + ext, {9});
+        if (row.AlsoUtf8File) WriteLog(dir + "/" + shown + ext, {8});
+        std::set<std::string> before = FolderEntries();
+        Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
+        Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+        box.Shown.clear();
+        if (row.Asks) box.Answer(AnswerYes);
+        EXPECT_TRUE(FileDialogOk({row.Caption, {std::string("Files (*") + ext + ")"}, 105}, row.Typed, dir)) << Game.LastErrorText;
+        EXPECT_EQ(Core.FileDialogResult, dir + "/" + row.Chosen + ext);
+        EXPECT_EQ(box.Shown.size(), row.Asks ? 1u : 0u);
+        if (row.Asks && !box.Shown.empty()) {
+            EXPECT_EQ(box.Shown[0].Text, dir + "/" + shown + ext + "\ris already on file.\r\rDo you want to overwrite it?");
+        }
+        if (std::string(row.Caption) == "Rename Sessions Log") before.erase("ann.slg");
+        EXPECT_EQ(FolderEntries(), before) << "no file under another name";
+    }
+
+    // Delete names the file as it reads, and deletes it.
+    folder.Touch(onDisk + ".crp");
+    box.Shown.clear();
+    box.Answer(AnswerYes);
+    EXPECT_TRUE(FileDialogDelete(Request("Open Session File"), dir, onDisk + ".crp"));
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].Text, "Are you sure you want to delete:\r" + shown + ".crp");
+    EXPECT_FALSE(fs::exists(folder.Path() / (onDisk + ".crp")));
 }
 
 TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
@@ -385,20 +459,6 @@ TEST_F(FileDialogTest, SessionsLogs)
     EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
 }
 
-std::vector<std::uint8_t> BytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A log of the given sessions, each told by its figure 1.
-void WriteLog(const fs::path& path, const std::vector<Money>& sessions)
-{
-    std::vector<std::uint8_t> bytes(256 * (sessions.size() + 1), 0);
-    FillSessionsLogHeader(bytes.data(), static_cast<std::int32_t>(sessions.size()));
-    for (std::size_t s = 0; s < sessions.size(); ++s) WriteInt64(bytes.data() + 256 * (s + 1) + 8, sessions[s]);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // While another copy holds a log, the dialog's changes of it (Delete, Rename of it or over it,
 // Save As of it or over it) wait a short while, then leave every file and path as they were and

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "GameFileFixture.h"
@@ -25,8 +26,10 @@
 #include "game/Startup.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"
+#include "autobet/AutoBetState.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
+#include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
 #include "platform/FileLock.h"
 #include "platform/SafeFile.h"
@@ -613,6 +616,52 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     EXPECT_EQ(Live()->ProbabilityFilePath, probability);   // the table in memory is kept
     EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
     EXPECT_GE(cleared, 1);
+}
+
+// Files whose names on disk an older program wrote in Windows-1252 ("J\xFCrgen"), opened and
+// named by the game: the game opens them again, the very files, without a word.
+TEST_F(GameFileTest, FilesNamedInWindows1252OnDiskOpenAgainWithTheGame)
+{
+    SeatBusyGame();
+    for (int s = 2; s <= 8; ++s) Game.PlayerNames[s].clear();
+    Game.PlayerNames[1] = "Ann";
+    const std::string name = "J\xFC" "rgen alt";
+    std::string rolls = PathOf(name + ".rol"), probability = PathOf(name + ".prb"), script = PathOf(name + ".bet");
+    std::string events = PathOf(name + ".txt"), log = PathOf(name + ".slg");
+    Write(rolls, Bytes{140, 36, 200});
+    std::string error;
+    ASSERT_TRUE(SaveProbabilityFile(probability, error)) << error;
+    WriteText(script, "Bet $5 on the Pass Line\n");
+    WriteText(events, "log\n");
+    ASSERT_TRUE(WriteEmptySessionsLog(log));
+    ASSERT_TRUE(OpenDiceRollFile(rolls));
+    Dice.ProbabilityFilePath = probability;
+    Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
+    Sessions.SessionsLogPaths[1] = log;
+    Core.EventsLogPath = events;
+    std::string scriptOpened;
+    GameFileHooks hooks;
+    hooks.OpenAutoBets = [&](std::int32_t, const std::string& path) {
+        scriptOpened = path;
+        return true;
+    };
+    InstallGameFileHooks(hooks);
+    std::string path = PathOf("files.crp");
+    ASSERT_TRUE(SaveGame(path));
+    CloseDiceRollFile();
+
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Title << ": " << Box.Shown.front().Text;
+    EXPECT_EQ(DiceFiles.DiceRollFilePath, rolls);
+    EXPECT_EQ(DiceRollFileRollCount(), 3);
+    EXPECT_EQ(Dice.ProbabilityFilePath, probability);
+    EXPECT_EQ(scriptOpened, script);
+    EXPECT_EQ(AutoBet.AutoBetFileNames[1], script);
+    EXPECT_EQ(Core.EventsLogPath, events);
+    EXPECT_EQ(Sessions.SessionsLogPaths[1], log);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(Folder)) files.insert(entry.path().filename().string());
+    EXPECT_EQ(files.count("J\xC3\xBCrgen alt.slg"), 0u) << "no log made under the name as it reads";
 }
 
 TEST_F(GameFileTest, EverySeatWithoutAnOpenedScriptHasItsScriptCleared)

@@ -359,7 +359,7 @@ const std::vector<std::uint8_t> ThreeRolls = {36, 40, 44};
 const std::vector<std::uint8_t> FiveRolls = {36, 40, 44, 48, 52};
 
 // How the name comes into the dialog's name box.
-enum class Way { Click, DoubleClick, Preset };
+enum class Way { Click, DoubleClick, Preset, Typed };
 
 // One road of the program through the dialog to a file the user names: the file already there
 // under the long name, the command that shows the dialog, and what the program then holds.
@@ -395,15 +395,26 @@ protected:
         ResetAllState();
     }
     // The dialog as its user works it: the file clicked in the list, then OK; double clicked;
-    // or OK on the name the box opened with. A dialog still open after that is closed.
-    static void Present(Way way, const std::string& name)
+    // OK on the name the box opened with; or its name typed as it reads, without its extension,
+    // then OK. The file list shows the file as `shown` (its name, unless given). A dialog still
+    // open after that is closed.
+    static void Present(Way way, const std::string& name, const std::string& shown = {})
     {
-        InstallFileDialogPresenter([way, name](const FileDialogRequest& request) {
+        const std::string listed = shown.empty() ? name : shown;
+        InstallFileDialogPresenter([way, listed](const FileDialogRequest& request) {
             frmFile dialog(request);
             dialog.show();
             QApplication::processEvents();
-            if (way != Way::Preset) {
-                const QList<QListWidgetItem*> items = dialog.filFiles->findItems(QString::fromStdString(name), Qt::MatchExactly);
+            if (way == Way::Typed) {
+                QTest::keyClick(dialog.txtFileName, Qt::Key_A, Qt::ControlModifier);
+                // Letters beyond ASCII come as the keyboard sends them: a key with its text.
+                for (QChar c : QString::fromStdString(listed.substr(0, listed.find_last_of('.')))) {
+                    if (c.unicode() < 0x80) QTest::keyClick(dialog.txtFileName, c.toLatin1());
+                    else QTest::sendKeyEvent(QTest::Click, dialog.txtFileName, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+                QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+            } else if (way != Way::Preset) {
+                const QList<QListWidgetItem*> items = dialog.filFiles->findItems(QString::fromStdString(listed), Qt::MatchExactly);
                 EXPECT_EQ(items.size(), 1) << "the file list shows the file";
                 if (!items.empty()) {
                     dialog.filFiles->scrollToItem(items[0]);
@@ -521,6 +532,77 @@ std::vector<FileRoad> NamesTheDialogPutsIn::Roads()
          },
          true, {"open.rol"}},
     };
+}
+
+// A file whose name on disk is not UTF-8, as an older program wrote it in Windows-1252: the
+// dialog lists it as it reads, "Jürgen alt", and clicked, double clicked, typed as it reads or
+// preset, it is the file the program opens or writes, on each road, with no second file made
+// under the UTF-8 name; a save asks about it by the name as it reads.
+TEST_F(NamesTheDialogPutsIn, ANameNotInUtf8IsListedAsItReadsAndIsTheFileOpened)
+{
+    const struct {
+        Way How;
+        const char* What;
+    } ways[] = {{Way::Click, "click, then OK"}, {Way::DoubleClick, "double click"}, {Way::Typed, "typed, then OK"},
+                {Way::Preset, "preset, then OK"}};
+    for (const FileRoad& road : Roads())
+        for (const auto& way : ways) {
+            const std::string name = "J\xFCrgen alt" + road.Extension;
+            const std::string shown = "J\xC3\xBCrgen alt" + road.Extension;
+            SCOPED_TRACE(testing::Message() << road.Name << ", " << way.What);
+            ResetAllState();
+            const TempFolder folder("namebox1252");
+            Core.FileDialogFolder = folder.Slashed();
+            const std::string path = folder.Slashed() + name;
+            road.Prepare(path, way.How == Way::Preset);
+            Box.Shown.clear();
+            Present(way.How, name, shown);
+            road.Run();
+            QApplication::processEvents();
+
+            road.Check(path);
+            std::set<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
+            std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());
+            expected.insert(name);
+            EXPECT_EQ(files, expected);
+            if (road.Writes) {
+                EXPECT_EQ(Box.Shown.size(), 1u);
+                if (!Box.Shown.empty()) {
+                    EXPECT_EQ(Box.Shown[0].Text.rfind(folder.Slashed() + shown + "\ris already on file.", 0), 0u) << Box.Shown[0].Text;
+                }
+            } else {
+                EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
+            }
+            if (DiceRollFileIsOpen()) CloseDiceRollFile();
+        }
+}
+
+// Delete in the list takes away the file it lists, whatever bytes its name holds.
+TEST_F(NamesTheDialogPutsIn, DeleteTakesTheFileListedUnderANameNotInUtf8)
+{
+    const TempFolder folder("namebox1252delete");
+    Core.FileDialogFolder = folder.Slashed();
+    folder.Touch("J\xFCrgen alt.crp");
+    folder.Touch("J\xC3\xBCrgen alt.crp");
+    std::vector<std::string> listed;
+    InstallFileDialogPresenter([&](const FileDialogRequest& request) {
+        frmFile dialog(request);
+        dialog.show();
+        for (int i = 0; i < dialog.filFiles->count(); ++i) listed.push_back(dialog.filFiles->item(i)->text().toStdString());
+        ASSERT_EQ(dialog.filFiles->count(), 2);
+        // The second of the two that read alike: bytes sort the Windows-1252 name after the other.
+        dialog.filFiles->setCurrentRow(1);
+        Box.Answer(AnswerYes);
+        QTest::keyClick(dialog.filFiles, Qt::Key_Delete);
+        dialog.cmdCancel->click();
+    });
+    ShowFileDialog({"Open Session File", {"Session files (*.crp)"}, 105});
+    EXPECT_EQ(listed, (std::vector<std::string>{"J\xC3\xBCrgen alt.crp", "J\xC3\xBCrgen alt.crp"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "J\xFCrgen alt.crp"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "J\xC3\xBCrgen alt.crp"));
+    ASSERT_FALSE(Box.Shown.empty());
+    EXPECT_EQ(Box.Shown[0].Text, "Are you sure you want to delete:\rJ\xC3\xBCrgen alt.crp");
 }
 
 TEST_F(NamesTheDialogPutsIn, StandWholeOnEveryRoad)

@@ -126,9 +126,9 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* parent) : QDialog(pa
         if (++*ticks >= 30) follow->stop();
     });
     dirDirectory->viewport()->installEventFilter(this);
-    connect(filFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { txtFileName->setText(item->text()); });
+    connect(filFiles, &QListWidget::itemClicked, this, &frmFile::PickFile);
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        txtFileName->setText(item->text());
+        PickFile(item);
         PressOk();
     });
     connect(txtFileName, &QLineEdit::textChanged, this, &frmFile::ScrollToTypedName);
@@ -202,8 +202,22 @@ void frmFile::ChooseFileType(int index)
 void frmFile::RefreshFiles()
 {
     filFiles->clear();
-    for (const std::string& name : ListFolderFiles(folder_.toStdString(), pattern_.isEmpty() ? "*.*" : pattern_.toStdString()))
-        filFiles->addItem(ToQt(name));
+    // Each file shows its name as it reads and keeps its name on disk, byte for byte.
+    for (const std::string& name : ListFolderFiles(folder_.toStdString(), pattern_.isEmpty() ? "*.*" : pattern_.toStdString())) {
+        auto* item = new QListWidgetItem(ToQt(name), filFiles);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
+}
+
+std::string frmFile::NameOnDisk(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+void frmFile::PickFile(QListWidgetItem* item)
+{
+    txtFileName->setText(item->text());
+    picked_ = {item->text(), NameOnDisk(item)};
 }
 
 void frmFile::ScrollToTypedName()
@@ -230,7 +244,10 @@ void frmFile::PressOk()
         txtFileName->clear();
         return;
     }
-    if (FileDialogOk(request_, txtFileName->text().toStdString(), CurrentFolder())) {
+    // The file picked in the list, while the name box still shows it, is that very file.
+    const QString typed = txtFileName->text();
+    const std::string name = !picked_.Shown.isEmpty() && typed == picked_.Shown ? picked_.OnDisk : FromQt(typed);
+    if (FileDialogOk(request_, name, CurrentFolder())) {
         StoreOnClosing();
         done(1);
         return;
@@ -244,7 +261,7 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event)
     if (watched == filFiles && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && filFiles->currentItem()) {
-            if (FileDialogDelete(request_, CurrentFolder(), filFiles->currentItem()->text().toStdString())) {
+            if (FileDialogDelete(request_, CurrentFolder(), NameOnDisk(filFiles->currentItem()))) {
                 txtFileName->clear();
                 RefreshFiles();
             }

@@ -42,6 +42,8 @@ protected:
 
 private:
     void RefreshFiles();
+    void PickFile(QListWidgetItem* item);
+    static std::string NameOnDisk(const QListWidgetItem* item);
     void ShowFolderInTree();
     void ScrollToTypedName();
     void StoreOnClosing();
@@ -51,6 +53,11 @@ private:
     QString folder_;
     QString pattern_;
     bool stored_ = false;
+    // The file last picked in the list: its name as the list shows it and on disk.
+    struct {
+        QString Shown;
+        std::string OnDisk;
+    } picked_;
 };
 
 // Installs the window as the engine's file dialog.
