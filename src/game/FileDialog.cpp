@@ -24,6 +24,7 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/SafeFile.h"
 
@@ -59,7 +60,8 @@ bool CopySeatLog(SeatIndex seat, const std::string& path, bool rename)
         RecordError(failure, ErrPermissionDenied, "Form File Command OK");
         AskUser(Shown(failure), "Save Sessions Log As", 105, 513);
         return false;
-    case SessionsLogChange::Failed: break;
+    case SessionsLogChange::Failed:
+    case SessionsLogChange::Grew: break;
     }
     throw RunTimeError(ErrPathFileAccess, failure);
 }
@@ -330,10 +332,12 @@ bool FileDialogDelete(const FileDialogRequest& request, const std::string& folde
     const std::string path = WithTrailingSlash(folder) + fileName;
     const HeldFile held = HeldAs(request.Caption, path);
     // The program lets go of the file only once it has gone: one that stays is still its own.
-    // A Sessions Log goes under its lock, as every change of one does.
+    // Whatever the dialog is for, the file goes under the lock copies of the program take on
+    // the files they share, so that one another copy uses is left to it; one this copy holds
+    // the lock of (its Events Log, the dice roll file it records) is its own to delete.
     std::string failure;
     SessionsLogChange removed = SessionsLogChange::Made;
-    if (request.Caption.find("Sessions") != std::string::npos) {
+    if (!LockedByThisProgram(path)) {
         removed = RemoveSessionsLog(path, failure);
     } else if (std::error_code ec; !std::filesystem::remove(path, ec)) {
         failure = ec ? ec.message() : ErrorDescription(ErrPathFileAccess);

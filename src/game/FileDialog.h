@@ -51,10 +51,11 @@ std::string PatternOfFileType(const std::string& fileType);
 bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName, const std::string& folder);
 
 // The Delete key on a chosen file: asks, deletes it, and lets go of it where the program held
-// it. In a dialog whose caption holds "Sessions" the file goes under a Sessions Log's lock: one
-// that another copy of the program holds stays, and the user is told it is in use. Once the
-// file has gone, the first of these whose caption word the dialog's caption holds and whose
-// file it is:
+// it. In every dialog the file goes under the lock copies of the program take on the files they
+// share (a Sessions Log while a copy changes it, the Events Log a copy records into, a dice roll
+// file a copy records): one that another copy holds stays, and the user is told it is in use.
+// Once the file has gone, the first of these whose caption word the dialog's caption holds and
+// whose file it is:
 //   "Roll"         the open dice roll file: closed, with nothing more written to it;
 //   "Auto-Bet"     the script file of the seat the Auto-Bet window shows: the seat's script
 //                  has no file and counts as changed, the window's caption is "Auto-Bet";

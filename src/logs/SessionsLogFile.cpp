@@ -193,11 +193,25 @@ bool WriteEmptySessionsLog(const std::string& path)
 
 SessionsLogChange RemoveSessionsLog(const std::string& path, std::string& failure)
 {
+    std::int32_t found = 0;
+    return RemoveSessionsLogHoldingAtMost(path, INT32_MAX, found, failure);
+}
+
+SessionsLogChange RemoveSessionsLogHoldingAtMost(const std::string& path, std::int32_t agreed, std::int32_t& found,
+                                                 std::string& failure)
+{
     failure.clear();
+    found = 0;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return SessionsLogChange::Made;
     FileLock lock;
     if (!LockForWholeChange(lock, path, "deleted.", failure)) return SessionsLogChange::InUse;
+    if (agreed < INT32_MAX) {
+        SessionsLogReader log;
+        log.Open(path);
+        found = log.Count();
+        if (found > agreed) return SessionsLogChange::Grew;
+    }
     std::filesystem::remove(path, ec);
     if (!ec) return SessionsLogChange::Made;
     failure = path + " could not be deleted: " + ec.message();

@@ -82,12 +82,20 @@ enum class SessionsLogChange {
     Made,     // done, also when there was nothing to do
     InUse,    // another copy of the program holds a log the change would write or remove
     Failed,   // a file could not be read, written or deleted
+    Grew,     // the log holds more sessions than the change was agreed for: nothing was changed
 };
 
-// Deletes the log at path under its lock (a missing file is nothing to delete). InUse or
-// Failed, with the path and the reason in failure, when another copy of the program holds it or
-// it cannot be deleted; it then stays as it is.
+// Deletes the log at path under its lock (a missing file is nothing to delete), or any other file
+// that copies of the program lock as they use it (the Events Log, a dice roll file being
+// recorded): the lock is the same, and another holder of it, in this program or another, keeps
+// the file. InUse or Failed, with the path and the reason in failure,
+// when another copy of the program holds it or it cannot be deleted; it then stays as it is.
 SessionsLogChange RemoveSessionsLog(const std::string& path, std::string& failure);
+// The same for a log the user agreed to empty as it held `agreed` sessions: its count is read
+// under the lock, and a log that holds more by then (sessions another copy of the program ended
+// into it since) is left as it is: Grew, with the count in found.
+SessionsLogChange RemoveSessionsLogHoldingAtMost(const std::string& path, std::int32_t agreed, std::int32_t& found,
+                                                 std::string& failure);
 
 // Copies the log at from to the name to, written whole and atomically, and with removeFrom
 // deletes it under its old name then (the log is renamed). Both are locked for the change, so

@@ -1,14 +1,19 @@
 #include "platform/FileLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The holders of this program that hold a lock now.
+std::vector<const FileLock*> Holders;
 
 bool SameFile(int fd, const std::string& path)
 {
@@ -53,6 +58,7 @@ FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, st
     }
     lock.Fd = fd;
     lock.Path = path;
+    Holders.push_back(&lock);
     return FileLockResult::Locked;
 }
 
@@ -86,9 +92,19 @@ bool FileLockedElsewhere(const FileLock& mine, const std::string& path)
 
 FileLock::~FileLock() { UnlockFile(*this); }
 
+bool LockedByThisProgram(const std::string& path)
+{
+    for (const FileLock* holder : Holders)
+        if (SameFile(holder->Fd, path)) return true;
+    return false;
+}
+
 void UnlockFile(FileLock& lock)
 {
-    if (lock.Fd >= 0) ::close(lock.Fd);   // closing the description lets its lock go
+    if (lock.Fd >= 0) {
+        ::close(lock.Fd);   // closing the description lets its lock go
+        Holders.erase(std::remove(Holders.begin(), Holders.end(), &lock), Holders.end());
+    }
     lock.Fd = -1;
     lock.Path.clear();
 }

@@ -40,4 +40,8 @@ bool HoldsFileLock(const FileLock& lock, const std::string& path);
 // Whether another holder has a lock on the file at path (false for a missing file).
 bool FileLockedElsewhere(const FileLock& mine, const std::string& path);
 
+// Whether a holder of this program has the lock on the file that stands at path now: the file
+// is this copy's own (its Events Log, the dice roll file it records), not another copy's.
+bool LockedByThisProgram(const std::string& path);
+
 void UnlockFile(FileLock& lock);

@@ -25,6 +25,7 @@
 #include "dicefiles/DiceRollFile.h"
 #include "game/DiceRollFileCommands.h"
 #include "game/StateReset.h"
+#include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
@@ -459,7 +460,6 @@ TEST_F(FileDialogTest, SessionsLogs)
     EXPECT_EQ(Sessions.SessionsLogPaths[2], dir + "/renamed.slg");
 }
 
-
 // While another copy holds a log, the dialog's changes of it (Delete, Rename of it or over it,
 // Save As of it or over it) wait a short while, then leave every file and path as they were and
 // say the log is in use; once the other copy lets go, each is made.
@@ -523,6 +523,84 @@ TEST_F(FileDialogTest, ALogAnotherCopyHoldsIsLeftAsItIs)
         for (const std::string& gone : row.Gone) EXPECT_FALSE(fs::exists(gone)) << gone;
         for (const std::string& made : row.Made) EXPECT_EQ(BytesOf(made), annBefore) << made;
     }
+}
+
+// Delete in every dialog, whatever its caption and its file types, takes the lock copies of the
+// program take on the files they share: a file another copy holds (a Sessions Log it is
+// changing, the Events Log it records into, a dice roll file it records) stays as it is and the
+// user is told it is in use; once that copy lets go, Delete deletes it. A file this copy holds
+// itself is its own to delete.
+TEST_F(FileDialogTest, DeleteInAnyDialogLeavesAFileAnotherCopyHolds)
+{
+    SetSessionsLogLockWait(50);
+    const std::vector<std::string> allFiles = {"Session files (*.crp)", "All files (*.*)"};
+    const char* captions[] = {"Open Session File", "Save Session File As", OpenDiceRollFileCaption, "Open Auto-Bet File",
+                              "Open Events Log", "Open Sessions Log", "Open Probability File"};
+    const struct {
+        const char* What;
+        const char* Name;
+        std::string Content;
+        std::function<bool(const std::string& path)> Take;   // in the other copy
+    } files[] = {
+        {"a Sessions Log another copy is changing", "ann.slg", {}, [](const std::string& path) { return TakeFileLock(path); }},
+        {"the Events Log another copy records into", "events.txt", " a line\r\n",
+         [](const std::string& path) {
+             Core.EventsLogPath = path;
+             Logs.EventsLogOn = FlagOn;
+             return AppendEventsLogLine(" a line of the other copy");
+         }},
+        {"a dice roll file another copy records", "night.rol", "$(,",
+         [](const std::string& path) {
+             if (!OpenDiceRollFile(path)) return false;
+             DiceFiles.DiceRollFileMode = RecorderRecord;
+             RecordDiceRollStep(3, 4);
+             return LockForRecording();
+         }},
+    };
+    for (const auto& file : files)
+        for (const char* caption : captions) {
+            SCOPED_TRACE(std::string(file.What) + ", from \"" + caption + "\"");
+            ResetAllState();
+            const std::string path = dir + "/" + file.Name;
+            if (file.Content.empty()) WriteLog(path, {1, 2});
+            else folder.Touch(file.Name, file.Content);
+            AnotherCopy otherCopy([&] { return file.Take(path); });
+            ASSERT_TRUE(otherCopy.Holds());
+            const auto held = BytesOf(path);
+            box.Shown.clear();
+            box.Answer(AnswerYes);
+            EXPECT_FALSE(FileDialogDelete({caption, allFiles, 105}, dir, file.Name));
+            EXPECT_EQ(box.Shown.size(), 2u);
+            if (box.Shown.size() == 2u) {
+                EXPECT_EQ(box.Shown[1].Text, path + "\ris in use by another copy of Kolvarin, so it has not been deleted.");
+                EXPECT_EQ(box.Shown[1].Title, "Delete File");
+                EXPECT_EQ(box.Shown[1].Flags, 513);
+            }
+            EXPECT_EQ(BytesOf(path), held);
+            if (!fs::exists(path)) continue;
+
+            otherCopy.LetGo();
+            box.Answer(AnswerYes);
+            EXPECT_TRUE(FileDialogDelete({caption, allFiles, 105}, dir, file.Name)) << Game.LastErrorText;
+            EXPECT_FALSE(fs::exists(path));
+        }
+
+    // The Events Log and the dice roll file this copy records: deleted, not "in use".
+    ResetAllState();
+    Core.EventsLogPath = dir + "/own.txt";
+    Logs.EventsLogOn = FlagOn;
+    ASSERT_TRUE(AppendEventsLogLine(" a line of this copy"));
+    ASSERT_TRUE(OpenDiceRollFile(dir + "/own.rol"));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    RecordDiceRollStep(3, 4);
+    ASSERT_TRUE(LockForRecording());
+    for (const char* name : {"own.txt", "own.rol"}) {
+        SCOPED_TRACE(name);
+        box.Answer(AnswerYes);
+        EXPECT_TRUE(FileDialogDelete({"Open Session File", allFiles, 105}, dir, name)) << box.Shown.back().Text;
+        EXPECT_FALSE(fs::exists(folder.Path() / name));
+    }
+    CloseDiceRollFile();
 }
 
 // Another copy of the program ends sessions into a log while this one renames the log again and

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "logs/SessionsLog.h"
 #include "platform/FileLock.h"
 
 AnotherCopy::AnotherCopy(const std::function<bool()>& takeHold)
@@ -34,13 +35,35 @@ AnotherCopy::AnotherCopy(const std::function<bool()>& takeHold)
     holds_ = held == 'y';
 }
 
+bool TakeFileLock(const std::string& path)
+{
+    static FileLock lock;   // the child's, kept until it ends
+    std::string error;
+    return LockFile(lock, path, false, error) == FileLockResult::Locked;
+}
+
 AnotherCopy AnotherCopy::HoldingTheLockOf(const std::string& path)
 {
-    return AnotherCopy([path] {
-        static FileLock lock;   // the child's, kept until it ends
-        std::string error;
-        return LockFile(lock, path, false, error) == FileLockResult::Locked;
-    });
+    return AnotherCopy([path] { return TakeFileLock(path); });
+}
+
+bool AnotherCopyEndsSessions(const std::string& path, int sessions)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        bool written = true;
+        for (int k = 1; k <= sessions; ++k) {
+            SessionRecord r{};
+            r[1] = k;
+            written = AppendSessionRecord(path, r) == SessionsLogWrite::Written && written;
+        }
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 AnotherCopy::~AnotherCopy() { LetGo(); }

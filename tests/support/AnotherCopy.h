@@ -28,3 +28,10 @@ private:
     int release_ = -1;
     bool holds_ = false;
 };
+
+// What a copy holding the lock of the file at path does, in the child (for a takeHold of more).
+bool TakeFileLock(const std::string& path);
+
+// Another copy ends `sessions` sessions into the log at path, one after the other, and is
+// done; false when one of them was not written.
+bool AnotherCopyEndsSessions(const std::string& path, int sessions);

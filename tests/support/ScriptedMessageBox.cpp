@@ -18,6 +18,7 @@ ScriptedMessageBox::ScriptedMessageBox()
 {
     InstallMessagePresenter([this](MessageBoxState& m) {
         Shown.push_back({m.MessageText, m.MessageTitle, m.MessageFlags, m.MessageHelpId, m.PresetText1});
+        if (WhileShown) WhileShown(Shown.back());
         Reply r{(m.MessageFlags & MbOk) || !(m.MessageFlags & MbYes) ? AnswerOk : AnswerYes, m.PresetText1, 0, false, false, {}};
         if (!Replies.empty()) {
             r = Replies.front();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ public:
     void AnswerInputs(std::int32_t answer, std::string text1, std::string text2);
     // The same with the "Hide" box ticked.
     void AnswerHiding(std::int32_t answer);
+    // Drops the answers still queued (no box took them).
+    void ForgetAnswers() { Replies.clear(); }
 
     std::vector<ShownMessage> Shown;
+    // Runs while each box is up, before it is answered: what happens meanwhile (another copy
+    // of the program writing a file the question is about).
+    std::function<void(const ShownMessage&)> WhileShown;
 
 private:
     struct Reply {

@@ -129,6 +129,8 @@ private:
     void ShowRangeCount();
     std::string ShownLogPath() const;
     bool AskYesNo(const std::string& text, const std::string& title, std::int32_t helpId, std::int32_t flags);
+    enum class FreshLog { Made, Skipped, Cancelled };
+    FreshLog MakeFreshLog(SeatIndex seat, const std::string& renameQuestion);
     int RowPitch() const;
     int RawRowCount() const;
 

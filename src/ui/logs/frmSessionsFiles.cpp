@@ -31,6 +31,45 @@ bool frmSessions::AskYesNo(const std::string& text, const std::string& title, st
     return Messages.MessageAnswer == AnswerYes;
 }
 
+// The seat's log becomes its default log, emptied, for New and for each seat of New for all
+// players. What the default log holds is read as the decision is made and again, under its
+// lock, as it is deleted: sessions another copy of the program ended into it since the user
+// was asked (or since the window last looked) are asked about first, never deleted unseen.
+frmSessions::FreshLog frmSessions::MakeFreshLog(SeatIndex seat, const std::string& renameQuestion)
+{
+    const std::string& name = Game.PlayerNames[At(seat)];
+    const std::string defaultPath = DefaultSessionsLogPath(name);
+    std::string& path = Sessions.SessionsLogPaths[At(seat)];
+    std::int32_t agreed = 0;   // the sessions the user agreed to let go
+    for (;;) {
+        SessionsLogReader log;
+        log.Open(defaultPath);
+        const std::int32_t count = log.Count();
+        log.Close();
+        if (path == defaultPath && count > agreed) {
+            AskUser(name + renameQuestion, "Save Sessions Log", 105, 5134);
+            if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
+            if (Messages.MessageAnswer == AnswerCancel) return FreshLog::Cancelled;
+            agreed = count;   // No, or saved under another name
+        } else if (path != defaultPath && agreed < INT32_MAX && FileExists(defaultPath)) {
+            if (!AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name + "'s log.\r\rDo you want to continue?",
+                          "New Sessions Log", 302, 9222))
+                return FreshLog::Skipped;
+            agreed = INT32_MAX;   // whatever it holds
+        }
+        std::int32_t found = 0;
+        std::string failure;
+        switch (RemoveSessionsLogHoldingAtMost(defaultPath, agreed, found, failure)) {
+        case SessionsLogChange::Made: path = defaultPath; return FreshLog::Made;
+        case SessionsLogChange::Grew: continue;
+        case SessionsLogChange::InUse:
+        case SessionsLogChange::Failed: break;
+        }
+        AskUser(failure, "New Sessions Log", 302, 513);
+        return FreshLog::Skipped;
+    }
+}
+
 void frmSessions::mnuNew_Click()
 {
     const SeatIndex seat = Sessions.SessionsLogPlayer;
@@ -41,27 +80,8 @@ void frmSessions::mnuNew_Click()
                   "game table.\r\rWould you like to continue with this action anyway?",
                   "Session in progress will be added to new Sessions Log", 302, 6))
         return;
-    const std::string& name = Game.PlayerNames[At(seat)];
-    const std::string defaultPath = DefaultSessionsLogPath(name);
-    std::string& path = Sessions.SessionsLogPaths[At(seat)];
-    bool asked = false;
-    if (Sessions.Analysis.SessionCount > 0 && path == defaultPath) {
-        AskUser(name + "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?",
-                "Save Sessions Log", 105, 5134);
-        if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
-        if (Messages.MessageAnswer == AnswerCancel) return;
-        asked = true;
-    }
-    if (!asked && FileExists(defaultPath) && path != defaultPath &&
-        !AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name + "'s log.\r\rDo you want to continue?",
-                  "New Sessions Log", 302, 9222))
+    if (MakeFreshLog(seat, "'s log needs to be re-named \rif you want to save it.\r\rDo you want to re-name it now?") != FreshLog::Made)
         return;
-    std::string failure;
-    if (RemoveSessionsLog(defaultPath, failure) != SessionsLogChange::Made) {
-        AskUser(failure, "New Sessions Log", 302, 513);
-        return;
-    }
-    path = defaultPath;
     Sessions.SessionsFirstRow = 1;
     SetCaption();
     UpdateSessionsLog(true);
@@ -75,33 +95,10 @@ void frmSessions::mnuNewAll_Click()
                   "game table.\r\rWould you like to continue with this action anyway?",
                   "Session in progress will be added to new Sessions Logs", 302, 6))
         return;
-    for (int i = 0; i < cmbPlayer->count(); ++i) {
-        const SeatIndex seat = cmbPlayer->itemData(i).toInt();
-        const std::string& name = Game.PlayerNames[At(seat)];
-        const std::string defaultPath = DefaultSessionsLogPath(name);
-        std::string& path = Sessions.SessionsLogPaths[At(seat)];
-        SessionsLogReader log;
-        log.Open(path);
-        const std::int32_t count = log.Count();
-        log.Close();
-        if (path == defaultPath && count > 0) {
-            AskUser(name + "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
-                    "Save Sessions Log", 105, 5134);
-            if (Messages.MessageAnswer == AnswerYes) mnuSaveAs_Click(seat);
-            if (Messages.MessageAnswer == AnswerCancel) return;
-        } else if (path != defaultPath && FileExists(defaultPath) &&
-                   !AskYesNo("The log\r" + defaultPath + "\rwill be emptied and become " + name +
-                                 "'s log.\r\rDo you want to continue?",
-                             "New Sessions Log", 302, 9222)) {
-            continue;
-        }
-        std::string failure;
-        if (RemoveSessionsLog(defaultPath, failure) != SessionsLogChange::Made) {
-            AskUser(failure, "New Sessions Log", 302, 513);
-            continue;
-        }
-        path = defaultPath;
-    }
+    for (int i = 0; i < cmbPlayer->count(); ++i)
+        if (MakeFreshLog(cmbPlayer->itemData(i).toInt(),
+                         "'s log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?") == FreshLog::Cancelled)
+            return;
     Sessions.SessionsFirstRow = 1;
     const std::string shown = ShownLogPath();
     if (!shown.empty() && !WriteEmptySessionsLog(shown)) AskUser(Game.LastErrorText, "Sessions Log", 302, 513);

@@ -27,6 +27,7 @@
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
+#include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
 #include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
@@ -34,6 +35,7 @@
 #include "platform/Platform.h"
 #include "support/AnotherCopy.h"
 #include "support/PdfText.h"
+#include "support/AnotherCopy.h"
 #include "support/ProcessLocale.h"
 #include "support/ReadCount.h"
 #include "support/ScriptedMessageBox.h"
@@ -365,6 +367,83 @@ TEST_F(LogsWindows, NewAsksBeforeAnyLogIsEmptied)
     EXPECT_EQ(Sessions.SessionsLogPaths[1], defaultLog);
     EXPECT_TRUE(fs::exists(other));
     EXPECT_FALSE(fs::exists(defaultLog));
+}
+
+// New, and New for all players, decide from what the log holds as it is emptied, under its
+// lock: sessions another copy of the program ended into it since the window last looked, or
+// while the question was up, are asked about before they go, and a log another copy holds
+// stays as it is.
+TEST_F(LogsWindows, NewAsksAboutEverySessionTheLogHoldsAsItIsEmptied)
+{
+    const std::string log = Sessions.SessionsLogPaths[1];
+    const auto sessionsIn = [&] {
+        SessionsLogReader reader;
+        return reader.Open(log) == SessionsLogOpen::Ok ? reader.Count() : -1;
+    };
+    const struct {
+        const char* What;
+        bool All;                       // New for all players
+        int Shown;                      // sessions the log holds as the window opens
+        int EndedSince;                 // ended by another copy before New
+        int EndedWhileAsked;            // ended by another copy while the first question is up
+        bool HeldByAnotherCopy;         // another copy holds the log as New empties it
+        std::vector<std::int32_t> Answers;
+        std::vector<std::string> Asked; // the titles of the boxes shown
+        int Left;                       // sessions the log holds after
+    } rows[] = {
+        {"sessions ended since the window looked, Cancel", false, 0, 2, 0, false, {AnswerCancel}, {"Save Sessions Log"}, 2},
+        {"sessions ended since the window looked, No", false, 0, 2, 0, false, {AnswerNo}, {"Save Sessions Log"}, -2},
+        {"a session ended while asked, then Cancel", false, 1, 0, 1, false, {AnswerNo, AnswerCancel},
+         {"Save Sessions Log", "Save Sessions Log"}, 2},
+        {"a session ended while asked, then No", false, 1, 0, 1, false, {AnswerNo, AnswerNo},
+         {"Save Sessions Log", "Save Sessions Log"}, -2},
+        {"all players: a session ended while asked, then Cancel", true, 1, 0, 1, false, {AnswerNo, AnswerCancel},
+         {"Save Sessions Log", "Save Sessions Log"}, 2},
+        {"all players: sessions ended since, No", true, 0, 2, 0, false, {AnswerNo}, {"Save Sessions Log"}, 0},
+        {"another copy holds the log", false, 1, 0, 0, true, {AnswerNo}, {"Save Sessions Log", "New Sessions Log"}, 1},
+    };
+    SetSessionsLogLockWait(50);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        CloseSessionsWindow();
+        QApplication::processEvents();
+        fs::remove(log);
+        if (row.Shown > 0) {
+            ASSERT_TRUE(AnotherCopyEndsSessions(log, row.Shown));
+        }
+        frmSessions* w = OpenSessions();
+        ASSERT_EQ(Caption(w->lblSessions[3]), std::to_string(row.Shown));
+        if (row.EndedSince > 0) {
+            ASSERT_TRUE(AnotherCopyEndsSessions(log, row.EndedSince));
+        }
+        std::unique_ptr<AnotherCopy> holder;
+        if (row.HeldByAnotherCopy) {
+            holder = std::make_unique<AnotherCopy>([&] { return TakeFileLock(log); });
+            ASSERT_TRUE(holder->Holds());
+        }
+        bool endedWhileAsked = false;
+        Box.WhileShown = [&](const ShownMessage&) {
+            if (endedWhileAsked || row.EndedWhileAsked == 0) return;
+            endedWhileAsked = true;
+            EXPECT_TRUE(AnotherCopyEndsSessions(log, row.EndedWhileAsked));
+        };
+        Box.Shown.clear();
+        Box.ForgetAnswers();
+        for (std::int32_t answer : row.Answers) Box.Answer(answer);
+        if (row.All) w->mnuNewAll_Click();
+        else w->mnuNew_Click();
+        Box.WhileShown = nullptr;
+        holder.reset();
+        std::vector<std::string> asked;
+        for (const ShownMessage& shown : Box.Shown) asked.push_back(shown.Title);
+        EXPECT_EQ(asked, row.Asked);
+        if (row.Left >= 0) {
+            EXPECT_EQ(sessionsIn(), row.Left);
+        } else {
+            EXPECT_FALSE(fs::exists(log));
+        }
+    }
+    SetSessionsLogLockWait(SessionsLogLockWaitMs);
 }
 
 TEST_F(LogsWindows, ARefusedLogIsReportedAndNeverWrittenInto)
