@@ -14,14 +14,16 @@
 #include "dice/Generators.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/Files.h"
 #include "platform/SafeFile.h"
 
 namespace {
 
-// A read descriptor that closes itself.
+// A read descriptor that closes itself; -1 (Error says why) for a file that cannot be read.
 struct ReadHandle {
     int Fd = -1;
-    explicit ReadHandle(const std::string& path) : Fd(::open(path.c_str(), O_RDONLY)) {}
+    std::string Error;
+    explicit ReadHandle(const std::string& path) : Fd(OpenFileToRead(path, Error)) {}
     ~ReadHandle()
     {
         if (Fd >= 0) ::close(Fd);
@@ -108,7 +110,7 @@ bool SpliceDiceRollFile(const std::string& path, std::int64_t position, std::int
 {
     ReadHandle source(path);
     if (source.Fd < 0) {
-        error = errno == ENOENT ? "file not found" : std::string("cannot open the file (") + std::strerror(errno) + ")";
+        error = source.Error == "file not found" ? source.Error : "cannot open the file (" + source.Error + ")";
         return false;
     }
     const off_t length = ::lseek(source.Fd, 0, SEEK_END);

@@ -11,6 +11,7 @@
 #include "dicefiles/DiceRollEdit.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/Files.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -133,9 +134,10 @@ bool ReadDiceRollsFromTextFile(const std::string& path, std::size_t maxRolls, st
                                std::string& error)
 {
     rolls.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::string why;
+    const int fd = OpenFileToRead(path, why);
     if (fd < 0) {
-        error = errno == ENOENT ? "file not found" : std::string("cannot open the file (") + std::strerror(errno) + ")";
+        error = why == "file not found" || why.rfind("not a regular file", 0) == 0 ? why : "cannot open the file (" + why + ")";
         return false;
     }
     DiceRollTextReader reader;

@@ -61,7 +61,7 @@ bool OpenDiceRollFileAction(const std::string& path)
 bool CopyToRollFileAction(const std::string& path)
 {
     RequireFileDialogPath(path);
-    if (FileExists(path)) {
+    if (NameIsTaken(path)) {
         if (IsOpenDiceRollFile(path)) return RefuseOpenFile("Copy To Dice Roll File", "Copy to Dice Roll File");
         if (!AskToCopyOver(path, "Copy to Dice Roll File", 210)) return false;
     }
@@ -90,7 +90,7 @@ bool CopyToTextFileAction(const std::string& path)
 {
     const char* title = "Copy Dice Rolls To Text File";
     RequireFileDialogPath(path);
-    if (FileExists(path)) {
+    if (NameIsTaken(path)) {
         if (IsOpenDiceRollFile(path)) return RefuseOpenFile("Copy To Text File", title);
         if (!AskToOverwrite(path, title, 600)) return false;
     }

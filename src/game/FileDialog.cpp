@@ -84,7 +84,7 @@ bool SaveEventsLogAs(const std::string& path)
                 "Save Events Log As", 600, 513);
         return false;
     }
-    if (FileExists(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
+    if (NameIsTaken(path) && !AskToOverwrite(path, "Save Events Log As", 600)) return false;
     // A link at the name takes the log where it leads and stays; a file there that the user
     // may not write is refused before anything changes.
     std::string to, why;
@@ -120,7 +120,7 @@ void RegisterBuiltInActions()
     auto none = [](const std::string&) { return true; };
     auto overwriteThen = [](std::string title, std::int32_t helpId, std::function<void(const std::string&)> then) {
         return [=](const std::string& path) {
-            if (FileExists(path) && !AskToOverwrite(path, title, helpId)) return false;
+            if (NameIsTaken(path) && !AskToOverwrite(path, title, helpId)) return false;
             if (then) then(path);
             return true;
         };
@@ -164,11 +164,11 @@ void RegisterBuiltInActions()
                                                        "Save Sessions Log As", 105, 513);
                                                return false;
                                            }
-                                           if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                           if (NameIsTaken(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
                                            return CopySeatLog(seat, path, false);
                                        }};
     Actions["Rename Sessions Log"] = {false, [](const std::string& path) {
-                                          if (FileExists(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
+                                          if (NameIsTaken(path) && !AskToOverwrite(path, "Save Sessions Log As", 105)) return false;
                                           const SeatIndex seat = Game.CurrentPlayer >= 0 && Game.CurrentPlayer < SeatCount ? Game.CurrentPlayer : 0;
                                           return CopySeatLog(seat, path, true);
                                       }};
@@ -216,7 +216,7 @@ HeldFile HeldAs(const std::string& caption, const std::string& path)
 
 void RequireFileDialogPath(const std::string& path)
 {
-    if (FolderExists(path)) throw RunTimeError(ErrPathFileAccess);
+    if (NotARegularFile(path)) throw RunTimeError(ErrPathFileAccess);
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos && !FolderExists(path.substr(0, slash + 1))) throw RunTimeError(ErrPathNotFound);
 }
@@ -306,6 +306,9 @@ bool FileDialogOk(const FileDialogRequest& request, const std::string& typedName
         // A name or path longer than the file system takes (the extension may make it so) is
         // refused before any action looks for, creates or writes the file.
         if (!PathFitsFileSystem(result)) throw RunTimeError(ErrBadFileName);
+        // A name that holds no regular file (a folder, a named pipe, a device, a socket) is the
+        // path error on every caption's road, before any action opens, replaces or waits on it.
+        if (NotARegularFile(result)) throw RunTimeError(ErrPathFileAccess);
         // 5. The caption's action.
         const auto action = Actions.find(request.Caption);
         if (action != Actions.end()) {

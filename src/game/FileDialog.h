@@ -77,10 +77,12 @@ void FileDialogClosed(std::int32_t left, std::int32_t top, std::int32_t width, s
 
 // For a caption's action before it creates, reads or writes the file: throws the dialog's path
 // error (which OK reports as "Path, file, or device error.") when the file's folder does not
-// exist or the path names a folder.
+// exist or the path names anything but a regular file (a folder, a named pipe, a device, a
+// socket).
 void RequireFileDialogPath(const std::string& path);
 
-// The two questions the actions ask before writing over a file; false for No.
+// The two questions the actions ask before writing over a file (anything that stands at the
+// name: NameIsTaken); false for No.
 bool AskToOverwrite(const std::string& path, const std::string& title, std::int32_t helpId);
 bool AskToCopyOver(const std::string& path, const std::string& title, std::int32_t helpId);
 

@@ -16,6 +16,7 @@
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "platform/FileLock.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -139,7 +140,7 @@ bool ReadPendingWrite(std::FILE* index, PendingWrite& write)
 // records, no more and no fewer.
 bool LinesStartAsIndexed(const std::string& logPath, std::FILE* index, std::int64_t upTo, std::int64_t lines)
 {
-    std::FILE* log = std::fopen(logPath.c_str(), "rb");
+    std::FILE* log = OpenFileStreamToRead(logPath);
     if (!log) return false;
     if (std::fseek(index, 0, SEEK_SET) != 0) {
         std::fclose(log);
@@ -174,7 +175,7 @@ bool LinesStartAsIndexed(const std::string& logPath, std::FILE* index, std::int6
 bool PieceOfOurKilledWrite(const std::string& logPath, const std::string& indexPath, std::int64_t piece,
                            std::int64_t length, std::int64_t& lines)
 {
-    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    std::FILE* index = OpenFileStreamToRead(indexPath);
     if (!index) return false;
     PendingWrite write;
     bool ours = ReadPendingWrite(index, write);
@@ -344,7 +345,7 @@ bool LastLineBreak(const std::string& path, std::int64_t& length, std::int64_t& 
     length = static_cast<std::int64_t>(fs::file_size(path, ec));
     if (ec) return false;
     afterBreak = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFileStreamToRead(path);
     if (!f) return false;
     char buffer[4096];
     std::int64_t end = length;
@@ -390,7 +391,8 @@ bool LogEndsInLineBreak(const std::string& path, std::int64_t& length, bool& end
     length = static_cast<std::int64_t>(fs::file_size(path, ec));
     if (ec) return false;
     if (length == 0) return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string why;
+    const int fd = OpenFileToRead(path, why);
     if (fd < 0) return false;
     char last = 0;
     const bool read = ::pread(fd, &last, 1, static_cast<off_t>(length - 1)) == 1;
@@ -404,7 +406,7 @@ bool LogEndsInLineBreak(const std::string& path, std::int64_t& length, bool& end
 // is shorter than the line it was to be).
 bool MarkedWriteRunsPast(const std::string& indexPath, std::int64_t length)
 {
-    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    std::FILE* index = OpenFileStreamToRead(indexPath);
     if (!index) return false;
     PendingWrite write;
     const bool runsPast = ReadPendingWrite(index, write) && write.End > length + 1;
@@ -439,7 +441,8 @@ Unended SettleUnendedLastLine(const std::string& logPath, const std::string& ind
 // it cannot be written.
 bool EndUnendedLastLine(const std::string& logPath, std::int64_t length)
 {
-    const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    std::string why;
+    const int fd = OpenFileToWrite(logPath, O_WRONLY | O_APPEND, why);
     if (fd < 0 || !WriteAt(fd, "\r\n", 2, length, false)) {
         const int err = errno;
         if (fd >= 0) ::close(fd);
@@ -487,9 +490,9 @@ bool OpenFiles(std::size_t lineSize)
                                           "\r\rRecording events has been turned off.");
         }
     }
-    Open.Log = ::open(Open.LogPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    Open.Log = OpenFileToWrite(Open.LogPath, O_RDWR | O_CREAT, error);
     if (Open.Log < 0) return FailFile("The Events Log could not be opened:", Open.LogPath, errno);
-    Open.Index = ::open(Open.IndexPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    Open.Index = OpenFileToWrite(Open.IndexPath, O_RDWR | O_CREAT, error);
     if (Open.Index < 0) {
         const int err = errno;
         CloseHandles();
@@ -511,7 +514,7 @@ std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::strin
     std::error_code ec;
     const auto indexSize = static_cast<std::int64_t>(fs::file_size(indexPath, ec));
     if (ec || indexSize % 4 != 0 || indexSize == 0) return 0;
-    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    std::FILE* index = OpenFileStreamToRead(indexPath);
     if (!index) return 0;
     unsigned char record[4];
     const bool read = std::fseek(index, static_cast<long>(indexSize - 4), SEEK_SET) == 0 && std::fread(record, 1, 4, index) == 4;
@@ -519,7 +522,7 @@ std::int64_t LastRecordOfFreshIndex(const std::string& logPath, const std::strin
     const std::int64_t last = read ? ReadRecord(record) : 0;
     if (last < 1 || last > logSize) return 0;
     if (last == 1) return 1;
-    std::FILE* log = std::fopen(logPath.c_str(), "rb");
+    std::FILE* log = OpenFileStreamToRead(logPath);
     if (!log) return 0;
     const bool lineStart = std::fseek(log, static_cast<long>(last - 2), SEEK_SET) == 0 && std::fgetc(log) == '\n';
     std::fclose(log);
@@ -664,7 +667,7 @@ bool EventsLogIndexBelongs()
     if (checked.Log == logPath && checked.Index == indexPath && checked.LogSize == logSize &&
         checked.IndexSize == indexSize && checked.LogTime == logTime && checked.IndexTime == indexTime)
         return true;
-    std::FILE* log = std::fopen(logPath.c_str(), "rb");
+    std::FILE* log = OpenFileStreamToRead(logPath);
     if (!log) return false;
     bool oneLine = std::fseek(log, static_cast<long>(last - 1), SEEK_SET) == 0;
     char buffer[1 << 14];
@@ -712,7 +715,7 @@ bool BuildEventsLogRef()
     if (SettleUnendedLastLine(logPath, indexPath, length) == Unended::Failed)
         return fail("The Events Log could not be cut back to its last whole line (" + ErrorText(errno) + ") for");
     std::vector<std::uint8_t> records;
-    if (std::FILE* log = std::fopen(logPath.c_str(), "rb")) {
+    if (std::FILE* log = OpenFileStreamToRead(logPath)) {
         std::vector<char> buffer(std::size_t{1} << 20);
         std::int64_t position = 1;           // of the buffer's first byte
         bool lineStart = true;
@@ -764,7 +767,7 @@ std::int64_t IndexedLineCount(std::FILE* index)
 std::int32_t EventsLogLineCount()
 {
     if (Open.Index >= 0) return static_cast<std::int32_t>(Open.RecordCount + Open.PendingLines);
-    std::FILE* index = std::fopen(EventsLogIndexFile().c_str(), "rb");
+    std::FILE* index = OpenFileStreamToRead(EventsLogIndexFile());
     if (!index) return 0;
     const std::int64_t lines = IndexedLineCount(index);
     std::fclose(index);

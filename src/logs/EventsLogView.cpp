@@ -10,6 +10,7 @@
 #include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "logs/EventsLog.h"
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +27,8 @@ public:
         std::error_code ec;
         logSize_ = static_cast<std::int64_t>(fs::file_size(Core.EventsLogPath, ec));
         if (ec || logSize_ > EventsLogLengthLimit) return false;   // no index reaches it
-        log_ = std::fopen(Core.EventsLogPath.c_str(), "rb");
-        index_ = std::fopen(EventsLogIndexFile().c_str(), "rb");
+        log_ = OpenFileStreamToRead(Core.EventsLogPath);
+        index_ = OpenFileStreamToRead(EventsLogIndexFile());
         if (!log_ || !index_) return false;
         lineCount_ = static_cast<std::int32_t>(std::min<std::int64_t>(IndexedLineCount(index_), INT32_MAX));
         return true;
@@ -192,7 +193,7 @@ bool ForEachEventsLogLine(const std::function<void(const std::string& line)>& vi
 {
     CloseEventsLog();
     if (EventsLogPastItsReach()) return false;
-    std::FILE* log = std::fopen(Core.EventsLogPath.c_str(), "rb");
+    std::FILE* log = OpenFileStreamToRead(Core.EventsLogPath);
     if (!log) return false;
     std::string text;
     int c;

@@ -102,7 +102,7 @@ SessionsLogOpen SessionsLogReader::Open(const std::string& path)
     if (ec) return SessionsLogOpen::Unreadable;
     if (size == 0) return SessionsLogOpen::Ok;
     if (size < 96) return SessionsLogOpen::NotALog;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = OpenFileStreamToRead(path);
     if (!file_) return SessionsLogOpen::Unreadable;
     std::uint8_t header[96];
     if (std::fread(header, 1, sizeof header, file_) != sizeof header) {
@@ -285,7 +285,7 @@ bool DeleteSessions(const std::string& path, std::int32_t lo, std::int32_t hi)
     // is record s + 1, at byte s x 256; the later sessions move down over the removed ones and
     // the records behind the new count stay as they were, so the file keeps its length.
     const std::int64_t removed = hi - lo + 1;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::FILE* in = OpenFileStreamToRead(path);
     if (!in) {
         RecordRefusal(path, SessionsLogOpen::Unreadable, label);
         return false;

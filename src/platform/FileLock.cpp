@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Files.h"
+
 namespace {
 
 // The holders of this program that hold a lock now.
@@ -43,11 +45,8 @@ FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, st
 {
     if (HoldsFileLock(lock, path)) return FileLockResult::Locked;
     UnlockFile(lock);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return FileLockResult::Failed;
-    }
+    const int fd = OpenFileToWrite(path, O_RDWR | (create ? O_CREAT : 0), error);
+    if (fd < 0) return FileLockResult::Failed;
     struct flock l = WholeFile(F_WRLCK);
     if (::fcntl(fd, F_OFD_SETLK, &l) != 0) {
         const int err = errno;
@@ -82,7 +81,8 @@ FileLockResult LockFileWaiting(FileLock& lock, const std::string& path, bool cre
 bool FileLockedElsewhere(const FileLock& mine, const std::string& path)
 {
     if (HoldsFileLock(mine, path)) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string error;
+    const int fd = OpenFileToRead(path, error);
     if (fd < 0) return false;
     struct flock l = WholeFile(F_WRLCK);
     const bool locked = ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;

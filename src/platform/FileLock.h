@@ -20,7 +20,7 @@ struct FileLock {
 enum class FileLockResult {
     Locked,   // held now (also when it was held already on that very file)
     InUse,    // another holder has it: nothing was changed
-    Failed,   // the file cannot be opened (missing, or not writable); error says why
+    Failed,   // the file cannot be opened (missing, not writable, or no regular file); error says why
 };
 
 // Takes the lock on the file at path, created empty when create is set and it is missing. A

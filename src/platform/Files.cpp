@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,6 +45,126 @@ bool FileExists(const std::string& path)
 {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool NameIsTaken(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
+namespace {
+
+// What a file of this mode is, when it is not a regular file; empty for a regular one.
+std::string KindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+int Refuse(const std::string& what, std::string& error);
+
+// Checks an open descriptor: a regular file keeps it, in waiting mode again; anything else is
+// closed and refused.
+int KeepRegular(int fd, std::string& error)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    const std::string what = KindOfMode(info.st_mode);
+    if (!what.empty()) {
+        ::close(fd);
+        return Refuse(what, error);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// The reason a failed open gives; a name that holds no regular file says what it holds.
+std::string OpenFailure(const std::string& path, int err)
+{
+    std::string what;
+    if (NotARegularFile(path, &what)) return NotARegularFileReason(what);
+    return err == ENOENT ? "file not found" : std::strerror(err);
+}
+
+}  // namespace
+
+bool NotARegularFile(const std::string& path, std::string* what)
+{
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return false;
+    const std::string kind = KindOfMode(info.st_mode);
+    if (what != nullptr) *what = kind;
+    return !kind.empty();
+}
+
+namespace {
+
+// A refused name: the reason, and errno as the system would give for it.
+int Refuse(const std::string& what, std::string& error)
+{
+    error = NotARegularFileReason(what);
+    errno = what == "a folder" ? EISDIR : ENXIO;
+    return -1;
+}
+
+}  // namespace
+
+std::string NotARegularFileReason(const std::string& what) { return "not a regular file (" + what + ")"; }
+
+int OpenFileToRead(const std::string& path, std::string& error)
+{
+    // A name that holds no regular file is not even opened (a device may act on an open).
+    std::string what;
+    if (NotARegularFile(path, &what)) return Refuse(what, error);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = OpenFailure(path, errno);
+        return -1;
+    }
+    return KeepRegular(fd, error);
+}
+
+std::FILE* OpenFileStreamToRead(const std::string& path, std::string* error)
+{
+    std::string why;
+    const int fd = OpenFileToRead(path, why);
+    std::FILE* stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (fd >= 0 && stream == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    if (stream == nullptr && error != nullptr) *error = why;
+    return stream;
+}
+
+int OpenFileToWrite(const std::string& path, int flags, std::string& error, unsigned mode)
+{
+    std::string what;
+    if (NotARegularFile(path, &what)) return Refuse(what, error);
+    // Truncated only once it is known to be a regular file.
+    const bool truncate = (flags & O_TRUNC) != 0;
+    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        error = OpenFailure(path, errno);
+        return -1;
+    }
+    const int kept = KeepRegular(fd, error);
+    if (kept >= 0 && truncate && ::ftruncate(kept, 0) != 0) {
+        error = std::strerror(errno);
+        ::close(kept);
+        return -1;
+    }
+    return kept;
 }
 
 bool FolderExists(const std::string& path)

@@ -3,11 +3,41 @@
 // extensions compare without regard to case.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+// True when a regular file stands at path (links followed).
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// True when anything stands at the name: a file, a folder, a named pipe, a device, a socket, or a
+// symbolic link (also one that names nothing). A save asks before it writes over any of them.
+bool NameIsTaken(const std::string& path);
+
+// --- Files by name, never waited on -------------------------------------------------------
+// Every reader and writer of the program opens its files through these, so that a name that
+// holds no regular file (a named pipe, which would wait for another program at the open or the
+// first read; a device; a socket; a folder) is refused with the reader's or writer's own
+// message before anything is read from it, written to it or waited on, and is left as it is.
+// The descriptors are opened without waiting (O_NONBLOCK, O_NOCTTY) and looked at once open
+// (fstat), so a pipe put at the name between a look by name and the open is refused as well.
+
+// True when something that is not a regular file stands at path (links followed); what it
+// is then goes to what ("a folder", "a named pipe", "a device", "a socket").
+bool NotARegularFile(const std::string& path, std::string* what = nullptr);
+// The reason a refused name gives: "not a regular file (a named pipe)" and so on.
+std::string NotARegularFileReason(const std::string& what);
+
+// Opens the file at path to read; the descriptor (close-on-exec, waiting reads) or -1 with a
+// plain reason in error: "file not found", the system's reason, or NotARegularFileReason.
+int OpenFileToRead(const std::string& path, std::string& error);
+// The same as a binary stream; nullptr when it cannot be opened (error, when given, says why).
+std::FILE* OpenFileStreamToRead(const std::string& path, std::string* error = nullptr);
+// Opens the file at path to write: flags are O_WRONLY or O_RDWR with any of O_APPEND, O_CREAT
+// and O_TRUNC (mode for a file created). -1 with a plain reason in error when it cannot be
+// opened or holds no regular file (then nothing of it was truncated or written).
+int OpenFileToWrite(const std::string& path, int flags, std::string& error, unsigned mode = 0644);
+
 // True when both paths name one file: the same text, or two names (links, ".." steps) of a
 // file that exists. An empty path names nothing.
 bool IsSameFile(const std::string& a, const std::string& b);

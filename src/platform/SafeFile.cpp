@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Files.h"
+
 namespace {
 
 std::function<bool(const std::string&)> WriteFault;
@@ -129,7 +131,8 @@ void AppendJournal(char kind, long pid, const std::string& temp)
     if (JournalPath.empty()) return;
     const std::string line = std::string(1, kind) + ' ' + std::to_string(pid) + ' ' + std::to_string(temp.size()) + ' ' +
                              temp + '\n';
-    int fd = ::open(JournalPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    std::string error;
+    int fd = OpenFileToWrite(JournalPath, O_WRONLY | O_APPEND | O_CREAT, error);
     if (fd < 0) return;   // without a journal the write still goes ahead; only the clean-up is lost
     WriteAll(fd, line.data(), line.size());
     ::close(fd);
@@ -230,12 +233,14 @@ std::vector<JournalEntry> RemoveAbandoned(const std::string& target, std::size_t
 // Writes the journal again with only the entries still open (usually none).
 void CompactJournal(const std::vector<JournalEntry>& still)
 {
-    if (JournalPath.empty()) return;
+    // A name that holds no regular file is not the journal's to replace.
+    if (JournalPath.empty() || NotARegularFile(JournalPath)) return;
     std::string text;
     for (const JournalEntry& e : still)
         text += "B " + std::to_string(e.Pid) + ' ' + std::to_string(e.Temp.size()) + ' ' + e.Temp + '\n';
     const std::string next = JournalPath + ".new";
-    int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string error;
+    int fd = OpenFileToWrite(next, O_WRONLY | O_CREAT | O_TRUNC, error);
     if (fd < 0) return;
     const bool ok = WriteAll(fd, text.data(), text.size());
     if (::close(fd) != 0 || !ok || ::rename(next.c_str(), JournalPath.c_str()) != 0) ::unlink(next.c_str());
@@ -274,7 +279,7 @@ void RemoveAbandonedTemporaryFiles()
 bool FileToWrite(const std::string& path, std::string& file, std::string& error)
 {
     if (!FollowLinks(path, file, error)) return false;
-    if (MayNotWrite(file)) {
+    if (MayNotWrite(file) || NotARegularFile(file)) {
         error = PathFileAccessReason;
         return false;
     }
@@ -368,8 +373,9 @@ bool AtomicFileWriter::Commit(std::string& error)
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return fail("cannot close the file", errno);
-    // Made read-only while it was written: still not to be replaced.
-    if (MayNotWrite(file_)) {
+    // Made read-only, or something else than a file put there, while it was written: still not
+    // to be replaced.
+    if (MayNotWrite(file_) || NotARegularFile(file_)) {
         error = PathFileAccessReason;
         Discard();
         return false;
@@ -407,9 +413,10 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 bool WriteFileInPlace(const std::string& path, std::int64_t offset, const std::uint8_t* data, std::size_t size,
                       bool durable, std::string& error)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    std::string why;
+    int fd = OpenFileToWrite(path, O_WRONLY, why);
     if (fd < 0) {
-        error = "cannot open the file (" + Reason(errno) + ")";
+        error = "cannot open the file (" + why + ")";
         return false;
     }
     // A write fault stands for a disk that fills up half-way through.
@@ -440,15 +447,16 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
                    std::string& error)
 {
     bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY);
+    std::string why;
+    int fd = OpenFileToRead(path, why);
     if (fd < 0) {
-        error = errno == ENOENT ? "file not found" : "cannot open the file (" + Reason(errno) + ")";
+        error = why == "file not found" || why.rfind("not a regular file", 0) == 0 ? why : "cannot open the file (" + why + ")";
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
-        error = "not a regular file";
+        error = "cannot open the file (" + Reason(errno) + ")";
         return false;
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {

@@ -23,9 +23,10 @@
 #include <string>
 #include <vector>
 
-// The reason an atomic write gives, whole, when this user may not write the file at the path:
-// the program's own description of run-time error 75, with which callers record it
-// (WriteErrorNumber in core/Errors.h).
+// The reason an atomic write gives, whole, when this user may not write the file at the path, or
+// when something that is not a regular file stands there (a folder, a named pipe, a device, a
+// socket, which a rename would replace): the program's own description of run-time error 75,
+// with which callers record it (WriteErrorNumber in core/Errors.h).
 inline constexpr const char* PathFileAccessReason = "Path/File access error";
 
 // A file written in pieces and put in place whole: the pieces go to a temporary file in the
@@ -57,7 +58,8 @@ private:
 
 // The file that a write to path goes to: where the symbolic links at path lead, or path
 // itself when it is no link. False with a reason when the links cannot be followed (a loop of
-// them), or with PathFileAccessReason when a file is there that this user may not write.
+// them), or with PathFileAccessReason when a file is there that this user may not write or
+// something that is not a regular file.
 // Every write here asks it first; a caller that puts a file in place by other means (a
 // rename) asks it too.
 bool FileToWrite(const std::string& path, std::string& file, std::string& error);

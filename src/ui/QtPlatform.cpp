@@ -31,6 +31,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "ui/ModalWait.h"
 #include "ui/TextBoxes.h"
@@ -240,11 +241,7 @@ void ShowHelpPage(int contextId)
     ExecAfterWriteBeforeWaiting(box);
 }
 
-bool AddPrivateFontFile(const std::string& path)
-{
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
-    return id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty();
-}
+bool AddPrivateFontFile(const std::string& path) { return !LoadPrivateFont(path).empty(); }
 
 void ReadScreenUnitsPerPixel(double& unitsX, double& unitsY)
 {

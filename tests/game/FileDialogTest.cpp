@@ -30,6 +30,7 @@
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
 #include "support/AnotherCopy.h"
+#include "support/NotAFile.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -261,6 +262,70 @@ TEST_F(FileDialogTest, ANameNotInUtf8IsTheFileItReadsAs)
     ASSERT_EQ(box.Shown.size(), 1u);
     EXPECT_EQ(box.Shown[0].Text, "Are you sure you want to delete:\r" + shown + ".crp");
     EXPECT_FALSE(fs::exists(folder.Path() / (onDisk + ".crp")));
+}
+
+// A name that holds no regular file (a named pipe, a device, a socket, a folder) is refused by
+// every caption's OK with the path error, before any action opens, replaces or waits on it; a
+// name that holds anything else (a file, a link, also one to nothing) is asked about before a
+// save writes over it.
+TEST_F(FileDialogTest, ANameThatHoldsNoRegularFileIsRefusedAndAnythingAtTheNameIsAsked)
+{
+    RegisterDiceRollFileActions();
+    const char* captions[] = {"Open Session File",     "Save Session File As",  OpenDiceRollFileCaption,
+                              CopyToRollFileCaption,   CopyToTextFileCaption,   PasteFromRollFileCaption,
+                              PasteFromTextFileCaption, "Open Auto-Bet File",   "Save Auto-Bet File As",
+                              "Copy Auto-Bets To File", "Open Sessions Log",    "Save Sessions Log As",
+                              "Rename Sessions Log",   "Open Events Log",       "Save Events Log As",
+                              "Some Other Caption"};
+    const std::string path = dir + "/named.crp";
+    for (NotAFile kind : EveryKindOfNotAFile())
+        for (const char* caption : captions) {
+            SCOPED_TRACE(std::string(caption) + ", the name holding " + NameOf(kind));
+            ResetAllState();
+            if (DiceRollFileIsOpen()) CloseDiceRollFile();
+            folder.Touch("open.rol", "$(,");
+            ASSERT_TRUE(OpenDiceRollFile(dir + "/open.rol"));
+            folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
+            Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
+            Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+            folder.Touch("events.txt", "line\r\n");
+            Core.EventsLogPath = dir + "/events.txt";
+            std::error_code ec;
+            fs::remove_all(path, ec);
+            std::string error;
+            ASSERT_TRUE(MakeNotAFile(kind, path, error)) << error;
+            box.Shown.clear();
+            box.Answer(AnswerYes);   // were it asked about, the answer would be Yes
+            {
+                const HangGuard guard(std::string(caption) + " at " + NameOf(kind));
+                EXPECT_FALSE(FileDialogOk(Request(caption), "named.crp", dir));
+            }
+            EXPECT_EQ(box.Shown.size(), 1u);
+            if (!box.Shown.empty()) {
+                EXPECT_EQ(box.Shown.back().Text, "Path, file, or device error.\r\rCheck path and file name");
+                EXPECT_EQ(box.Shown.back().Title, "Error");
+            }
+            EXPECT_EQ(Game.LastErrorText, "Path/File access error, Error #75\r occurred, at: Form File Command OK");
+            EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
+            EXPECT_EQ(GameFiles.GameFilePath, "");
+            EXPECT_EQ(DiceFiles.DiceRollFilePath, dir + "/open.rol");
+            EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
+            EXPECT_EQ(Core.EventsLogPath, dir + "/events.txt");
+        }
+    if (DiceRollFileIsOpen()) CloseDiceRollFile();
+
+    // A link that names nothing yet stands at the name: asked about, and No keeps it.
+    fs::remove_all(path);
+    fs::create_symlink(dir + "/nothing yet.crp", path);
+    for (const char* caption : {"Save Session File As", "Save Auto-Bet File As", "Copy Auto-Bets To File", "Save Events Log As"}) {
+        SCOPED_TRACE(std::string(caption) + ", a link to nothing");
+        box.Shown.clear();
+        box.Answer(AnswerNo);
+        EXPECT_FALSE(FileDialogOk(Request(caption), "named.crp", dir));
+        ASSERT_EQ(box.Shown.size(), 1u);
+        EXPECT_EQ(box.Shown[0].Text, path + "\ris already on file.\r\rDo you want to overwrite it?");
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
 }
 
 TEST_F(FileDialogTest, SavingOverAFileAsksFirst)

@@ -1,8 +1,10 @@
 // Every road by which the program puts a user's file in place with a rename (a temporary file
 // written whole, or the Events Log moved to a new name): a save to a symbolic link goes to the
 // file the link names and leaves the link, and a file the user made read-only is refused with
-// the path/file access error and left as it was. Real files, real links and real permissions;
-// the read-only cases run as an ordinary user.
+// the path/file access error and left as it was. Every road that writes, also into a file in
+// place, refuses a name that holds no regular file (a named pipe, a device, a socket, a
+// folder) with its usual message, and neither waits on it nor replaces it. Real files, real
+// links, real pipes and real permissions; the read-only cases run as an ordinary user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +38,8 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
+#include "platform/SafeFile.h"
+#include "support/NotAFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
@@ -43,6 +47,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A text of several lines, for a failure message.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = '|';
+    return text;
+}
 
 std::string ReadText(const fs::path& path)
 {
@@ -123,6 +135,9 @@ struct SaveRoad {
     std::string old;
     std::function<void(const std::string& path)> save;
     const char* refusal = "Path/File access error";
+    // The refusal when the name holds no regular file, where it is not the same: a road that
+    // opens the file first is refused by the opening.
+    const char* notAFile = nullptr;
 };
 
 std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
@@ -177,18 +192,21 @@ std::vector<SaveRoad> AllSaveRoads(const fs::path& scratch)
              if (!OpenTenRolls(path)) return;
              DiceRollWindow.DiceRollInsertOption = 0;
              KeyDiceRoll(6, 6, 20);
-         }},
+         },
+         "Path/File access error", "is not a file."},
         {"the open roll file, the selected rolls deleted", "rolls.rol", RollsText(10),
          [](const std::string& path) {
              if (OpenTenRolls(path)) DeleteSelectedDiceRolls();
-         }},
+         },
+         "Path/File access error", "is not a file."},
         {"the open roll file, written whole", "rolls.rol", RollsText(10),
          [](const std::string& path) {
              if (!OpenTenRolls(path)) return;
              DiceFiles.DiceRollBytes.push_back(DiceRollCode(1, 1));
              DiceFiles.DiceRollFileDirty = FlagOn;
              SaveDiceRollFile();
-         }},
+         },
+         "Path/File access error", "is not a file."},
         {"a roll file (Copy To Dice Roll File)", "copy.rol", RollsText(4),
          [](const std::string& path) {
              WriteText(FolderOf(path) + "open.rol", RollsText(10));
@@ -324,7 +342,7 @@ TEST_F(SaveRoads, AFileTheUserMadeReadOnlyIsRefusedAndLeftAsItWas)
             const std::string path = (mine / (throughLink ? "links" : "real") / road.name).string();
             EXPECT_TRUE(RunAsOrdinaryUser([&] {
                 road.save(path);
-                EXPECT_NE(Told().find(road.refusal), std::string::npos) << "not told \"" << road.refusal << "\": " << Told();
+                EXPECT_NE(Told().find(road.refusal), std::string::npos) << "not told \"" << road.refusal << "\": " << OneLine(Told());
             }));
             EXPECT_EQ(Holding(mine / "real" / road.name, road.old, ""), "the old file");
             EXPECT_EQ(ModeOf(mine / "real" / road.name), 0444u);
@@ -333,6 +351,96 @@ TEST_F(SaveRoads, AFileTheUserMadeReadOnlyIsRefusedAndLeftAsItWas)
         }
         fs::remove_all(mine);
     }
+}
+
+// The roads that write into a file in place, or append to it: what they need set up, and the
+// write, which must be refused (the refusal reaching the user or LastErrorText).
+std::vector<SaveRoad> InPlaceWriteRoads()
+{
+    return {
+        {"the recorder, a roll recorded", "rolls.rol", RollsText(10),
+         [](const std::string& path) {
+             // The name held a roll file when it was opened; it holds the other thing now.
+             const std::string aside = path + ".aside";
+             fs::rename(path, aside);
+             WriteText(path, RollsText(10));
+             const bool opened = OpenDiceRollFile(path);
+             fs::remove(path);
+             fs::rename(aside, path);
+             if (!opened) return;
+             DiceFiles.DiceRollFileMode = RecorderRecord;
+             RecordDiceRollStep(2, 5);
+             WriteBeforeWaitingForUser();
+             CloseDiceRollFile();
+         },
+         "Dice Roll File"},
+        {"the Events Log, a line", "Events Log.txt", "first\r\n",
+         [](const std::string& path) {
+             Core.EventsLogPath = path;
+             Logs.EventsLogOn = FlagOn;
+             AppendEventsLogLine(" a line");
+             CloseEventsLog();
+         },
+         "The Events Log could not be opened"},
+        {"the Events Log's index, a line", "Events Log.ref", "old index",
+         [](const std::string& path) {
+             Core.DataFolder = FolderOf(path);
+             Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
+             WriteText(Core.EventsLogPath, "first\r\nsecond\r\n");
+             Logs.EventsLogOn = FlagOn;
+             AppendEventsLogLine(" a line");
+             CloseEventsLog();
+         },
+         "Events Log index"},
+        {"a Sessions Log, a session ended", "player.slg", ThreeSessionLog(),
+         [](const std::string& path) {
+             SessionRecord record{};
+             AppendSessionRecord(path, record);
+         },
+         "player.slg"},
+        // The journal is the program's own: without it a write goes ahead all the same, silently.
+        {"the journal of temporary files", "Saves in progress.jnl", "",
+         [](const std::string& path) {
+             SetAtomicWriteJournal(path);
+             std::string error;
+             const bool written = WriteFileAtomically(FolderOf(path) + "some.dat", {1, 2, 3}, error);
+             RemoveAbandonedTemporaryFiles();
+             SetAtomicWriteJournal("");
+             Game.LastErrorText = written ? "written without its journal" : error;
+         },
+         "written without its journal"},
+    };
+}
+
+TEST_F(SaveRoads, ANameThatHoldsNoRegularFileIsRefusedNeverWaitedOnAndLeftAsItIs)
+{
+    fs::create_directories(Temp.Path() / "scratch");
+    std::vector<SaveRoad> roads = AllSaveRoads(Temp.Path() / "scratch");
+    for (SaveRoad& road : InPlaceWriteRoads()) roads.push_back(std::move(road));
+    for (const SaveRoad& road : roads)
+        for (NotAFile kind : EveryKindOfNotAFile()) {
+            SCOPED_TRACE(std::string(road.what) + ", the name holding " + NameOf(kind));
+            Fresh();
+            const fs::path folder = Temp.Path() / "named";
+            fs::create_directories(folder);
+            const std::string path = (folder / road.name).string();
+            std::string error;
+            ASSERT_TRUE(MakeNotAFile(kind, path, error)) << error;
+            {
+                const HangGuard guard(std::string(road.what) + " at " + NameOf(kind));
+                // A dialog's action refuses by throwing the path error, which the dialog reports.
+                try {
+                    road.save(path);
+                } catch (const std::exception& refused) {
+                    Game.LastErrorText += refused.what();
+                }
+            }
+            const char* refusal = road.notAFile != nullptr ? road.notAFile : road.refusal;
+            EXPECT_NE(Told().find(refusal), std::string::npos) << "not told \"" << refusal << "\": " << OneLine(Told());
+            EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
+            EXPECT_EQ(TemporaryFilesIn(folder), "");
+            fs::remove_all(folder);
+        }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // stopping the rolls, steps, messages, sounds, probability and dice roll files, the output
 // file, the ATM and swapping two variables.
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
@@ -22,6 +25,7 @@
 #include "dicefiles/DiceFilesState.h"
 #include "dicefiles/DiceRollFile.h"
 #include "dicefiles/DiceRollWindowState.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/SafeFile.h"
 
@@ -140,15 +144,30 @@ std::string KnownSoundPath(const std::string& name)
     return {};
 }
 
+// A script's output file, opened to append (or emptied first); a name that cannot be opened, or
+// holds no regular file, is the path/file access error.
+int OpenOutput(const std::string& path, bool clear)
+{
+    std::string error;
+    const int fd = OpenFileToWrite(path, O_WRONLY | O_CREAT | (clear ? O_TRUNC : O_APPEND), error);
+    if (fd < 0) throw RunTimeError(ErrPathFileAccess);
+    return fd;
+}
+
 void AppendOutputLine(const std::string& path, std::string line)
 {
     if (line == "\t") line = " \t";
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) throw RunTimeError(ErrPathFileAccess);
+    const int fd = OpenOutput(path, false);
     line += "\r\n";
-    const bool ok = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!ok || !closed) throw RunTimeError(ErrDeviceIo);
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done != line.size() || !closed) throw RunTimeError(ErrDeviceIo);
 }
 
 void OpenOutputFile(bool clear)
@@ -156,9 +175,7 @@ void OpenOutputFile(bool clear)
     const SeatIndex seat = Game.AutoBettor;
     AutoBetEditor.AutoBetOutputFile[At(seat)].clear();
     const std::string path = OutputPathFor(TrimBlanks(ArgText(2)));
-    std::FILE* file = std::fopen(path.c_str(), clear ? "wb" : "ab");
-    if (file == nullptr) throw RunTimeError(ErrPathFileAccess);
-    if (std::fclose(file) != 0) throw RunTimeError(ErrDeviceIo);
+    if (::close(OpenOutput(path, clear)) != 0) throw RunTimeError(ErrDeviceIo);
     AutoBetEditor.AutoBetOutputFile[At(seat)] = path;
 }
 

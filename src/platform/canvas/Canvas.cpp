@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/SafeFile.h"
+
 QRgb ToQRgb(CanvasColor color)
 {
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -597,7 +599,13 @@ void DrawRotatedText(Canvas& canvas, const QString& text, double x, double y, co
 
 std::string LoadPrivateFont(const std::string& path)
 {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    // Read as every file of the program is read (a name that holds no regular file is refused
+    // unread), then handed over whole.
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, 64u << 20, bytes, error)) return {};
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     if (id < 0) return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? std::string() : families.first().toStdString();

@@ -169,5 +169,6 @@ struct RotatedFont {
 // the top-left corner of its first character cell, which lies on (x, y).
 void DrawRotatedText(Canvas& canvas, const QString& text, double x, double y, const RotatedFont& font);
 
-// Loads a font file for this process only; returns its family name, or "" when it failed.
+// Loads a font file for this process only; returns its family name, or "" when it failed (also
+// for a name that holds no regular file, which is never waited on).
 std::string LoadPrivateFont(const std::string& path);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/Files.h"
+
 namespace {
 std::string PdfPath;
 }
@@ -20,6 +22,12 @@ std::string PdfOutputPath()
     return {};
 }
 
+bool PdfOutputRefused()
+{
+    const std::string pdf = PdfOutputPath();
+    return !pdf.empty() && NotARegularFile(pdf);
+}
+
 PrintJob::PrintJob(const std::string& windowName) : windowName_(windowName) {}
 
 PrintJob::~PrintJob()
@@ -29,11 +37,10 @@ PrintJob::~PrintJob()
 
 bool PrintJob::Begin()
 {
+    if (PdfOutputRefused()) return false;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(QString::fromStdString("Kolvarin " + windowName_));
-    std::string pdf = PdfPath;
-    if (pdf.empty() && qEnvironmentVariableIsSet("KOLVARIN_PRINT_TO_PDF"))
-        pdf = qEnvironmentVariable("KOLVARIN_PRINT_TO_PDF").toStdString();
+    const std::string pdf = PdfOutputPath();
     if (!pdf.empty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(QString::fromStdString(pdf));

@@ -14,6 +14,10 @@ class QPrinter;
 void PrintToPdfFile(const std::string& path);
 // The PDF file jobs go to (the call above, else KOLVARIN_PRINT_TO_PDF); empty for the printer.
 std::string PdfOutputPath();
+// True when the PDF file's name holds no regular file (a named pipe, which would hold the
+// window until another program read it; a device; a socket; a folder): no job starts, and the
+// name is left as it is.
+bool PdfOutputRefused();
 
 class PrintJob {
 public:

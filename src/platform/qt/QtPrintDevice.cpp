@@ -17,6 +17,7 @@ public:
 
     bool StartDocument(const std::string& name) override
     {
+        if (PdfOutputRefused()) return false;
         Prepare();
         printer_->setDocName(QString::fromStdString(name));
         painter_ = std::make_unique<QPainter>();

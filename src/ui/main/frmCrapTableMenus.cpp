@@ -60,11 +60,11 @@ void RegisterSessionFileActions()
     // The chosen name becomes the game's only once the game was written to it, so a failed
     // save keeps the old name.
     RegisterFileDialogAction("Save Session File As", {false, [](const std::string& path) {
-                                 return !FileExists(path) || AskToOverwrite(path, "Save Session File As", 105);
+                                 return !NameIsTaken(path) || AskToOverwrite(path, "Save Session File As", 105);
                              }});
     RegisterFileDialogAction("Save Probability File As", {false, [](const std::string& path) {
                                  RequireFileDialogPath(path);
-                                 if (FileExists(path) && !AskToOverwrite(path, "Save Probability File As", 600)) return false;
+                                 if (NameIsTaken(path) && !AskToOverwrite(path, "Save Probability File As", 600)) return false;
                                  std::string error;
                                  if (SaveProbabilityFile(path, error)) return true;
                                  RecordError(error, WriteErrorNumber(error), "Save Probability File As");

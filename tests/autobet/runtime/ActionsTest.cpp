@@ -12,6 +12,7 @@
 #include "game/Sessions.h"
 #include "logs/SessionsState.h"
 #include "stats/RollOver.h"
+#include "support/NotAFile.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +72,47 @@ TEST_F(Actions, OutputFileNamesWithAFolderAreRefused)
     }
     EXPECT_FALSE(fs::exists(Temp->Path().parent_path() / "escape.txt"));
     EXPECT_FALSE(fs::exists("/tmp/abs.txt"));
+}
+
+// An output file whose name holds no regular file (a named pipe, which would wait for a reader;
+// a device; a socket; a folder) is refused as a file that cannot be written, waited on by
+// neither the opening nor the writing, and left as it is; the script goes on.
+TEST_F(Actions, AnOutputFileThatIsNoRegularFileIsRefusedAndNeverWaitedOn)
+{
+    const std::string path = Temp->Slashed() + "out.txt";
+    for (NotAFile kind : EveryKindOfNotAFile())
+        for (const char* open : {"open/append file for output \"out.txt\"", "open/clear file for output \"out.txt\""}) {
+            SCOPED_TRACE(std::string(open) + ", the name holding " + NameOf(kind));
+            fs::remove_all(path);
+            std::string error;
+            ASSERT_TRUE(MakeNotAFile(kind, path, error)) << error;
+            Game.LastErrorText.clear();
+            Game.BetAmounts[static_cast<std::size_t>(SeatSlotIndex(3, 101))] = 0;
+            {
+                const HangGuard guard(std::string(open) + " at " + NameOf(kind));
+                Run({open, "output to file \"x\"", "cs1 = 1"});
+            }
+            EXPECT_TRUE(AutoBetEditor.AutoBetOutputFile[3].empty());
+            EXPECT_NE(Game.LastErrorText.find("Path/File access error, Error #75\r occurred, at: Auto-bet TakeAction"),
+                      std::string::npos)
+                << Game.LastErrorText;
+            EXPECT_EQ(CheckStack(3, 1), 1);   // the script goes on
+            EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
+        }
+    // A file that was one as it was opened, and is a pipe as a line goes to it.
+    fs::remove_all(path);
+    Run({"open/append file for output \"out.txt\""});
+    ASSERT_EQ(AutoBetEditor.AutoBetOutputFile[3], path);
+    fs::remove(path);
+    std::string error;
+    ASSERT_TRUE(MakeNotAFile(NotAFile::Pipe, path, error)) << error;
+    Game.LastErrorText.clear();
+    {
+        const HangGuard guard("output to file at a named pipe");
+        Run({"output to file \"x\""});
+    }
+    EXPECT_NE(Game.LastErrorText.find("Path/File access error"), std::string::npos) << Game.LastErrorText;
+    EXPECT_EQ(WhatStandsAt(path), WhatWasMade(NotAFile::Pipe));
 }
 
 TEST_F(Actions, OutputWithoutAnOpenFileIsAStepMessage)

@@ -12,7 +12,13 @@
 #include "platform/Platform.h"
 #include "platform/qt/PrintJob.h"
 #include "ui/QtPlatform.h"
+#include "support/NotAFile.h"
 #include "support/TempFolder.h"
+#include "platform/Printer.h"
+#include "platform/qt/QtPrintDevice.h"
+
+#include <filesystem>
+#include <memory>
 
 TEST(HelpViewer, PageForAContextIdElseTheIndexElseNone)
 {
@@ -43,6 +49,74 @@ TEST(PrintJobService, PrintsThePagesToAPdfFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
     file.close();
+}
+
+// A printout sent to a PDF file whose name holds no regular file (a named pipe, which would hold
+// the window until another program read it; a device; a socket; a folder), named by the program
+// or by KOLVARIN_PRINT_TO_PDF, does not start: the printer could not be started, nothing waits,
+// and the name is left as it is. Both print services: the reports' device and the print job.
+TEST(PrintJobService, APdfFileThatIsNoRegularFileIsRefusedAndNeverWaitedOn)
+{
+    const TempFolder folder("printnotafile");
+    const std::string pdf = folder.Slashed() + "report.pdf";
+    for (NotAFile kind : EveryKindOfNotAFile())
+        for (const bool byEnvironment : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + (byEnvironment ? ", named by KOLVARIN_PRINT_TO_PDF" : ", named by the program"));
+            std::error_code ec;
+            std::filesystem::remove_all(pdf, ec);
+            std::string error;
+            ASSERT_TRUE(MakeNotAFile(kind, pdf, error)) << error;
+            if (byEnvironment) qputenv("KOLVARIN_PRINT_TO_PDF", QByteArray::fromStdString(pdf));
+            else PrintToPdfFile(pdf);
+            {
+                const HangGuard guard(std::string("a printout at ") + NameOf(kind));
+                PrintJob job("Summary");
+                EXPECT_FALSE(job.Begin());
+                std::unique_ptr<PrintDevice> device = MakeQtPrintDevice();
+                EXPECT_FALSE(device->StartDocument("Kolvarin Summary"));
+            }
+            PrintToPdfFile("");
+            qunsetenv("KOLVARIN_PRINT_TO_PDF");
+            EXPECT_EQ(WhatStandsAt(pdf), WhatWasMade(kind));
+        }
+}
+
+// A help page whose name holds no regular file is no page: the index is opened in its place.
+TEST(HelpViewer, APageThatIsNoRegularFileIsPassedOver)
+{
+    ResetAllState();
+    const TempFolder help("helpnotafile");
+    Core.HelpFilePath = help.Slashed();
+    help.Touch("index.html", "<html></html>");
+    for (NotAFile kind : EveryKindOfNotAFile()) {
+        SCOPED_TRACE(NameOf(kind));
+        std::error_code ec;
+        std::filesystem::remove_all(help.Path() / "105.html", ec);
+        std::string error;
+        ASSERT_TRUE(MakeNotAFile(kind, help.Slashed() + "105.html", error)) << error;
+        EXPECT_EQ(HelpPageFor(105), help.Slashed() + "index.html");
+    }
+}
+
+// The table lettering's font file: a font file is taken; a name holding no regular file is not,
+// and is not waited on.
+TEST(QtPlatformServices, AFontFileThatIsNoRegularFileIsNotTaken)
+{
+    const TempFolder folder("fontnotafile");
+    const std::filesystem::path system = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+    if (std::filesystem::exists(system)) {
+        std::filesystem::copy_file(system, folder.Path() / "lettering.ttf");
+        EXPECT_TRUE(AddPrivateFontFile(folder.Slashed() + "lettering.ttf"));
+    }
+    for (NotAFile kind : EveryKindOfNotAFile()) {
+        SCOPED_TRACE(NameOf(kind));
+        const std::string font = folder.Slashed() + NameOf(kind) + ".otf";
+        std::string error;
+        ASSERT_TRUE(MakeNotAFile(kind, font, error)) << error;
+        const HangGuard guard(std::string("the font file at ") + NameOf(kind));
+        EXPECT_FALSE(AddPrivateFontFile(font));
+        EXPECT_EQ(WhatStandsAt(font), WhatWasMade(kind));
+    }
 }
 
 TEST(QtPlatformServices, ClipboardAndTextConversion)
