@@ -561,6 +561,10 @@ TEST_F(NamesTheDialogPutsIn, ANameNotInUtf8IsListedAsItReadsAndIsTheFileOpened)
             QApplication::processEvents();
 
             road.Check(path);
+            // The main window names the game as its name reads.
+            if (road.Extension == ".crp") {
+                EXPECT_EQ(Window->windowTitle().toStdString(), "Kolvarin (j\xC3\xBCrgen alt.crp)");
+            }
             std::set<std::string> files;
             for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
             std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());

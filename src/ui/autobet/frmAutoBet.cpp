@@ -24,6 +24,7 @@
 #include "game/RollCycle.h"
 #include "platform/Platform.h"
 #include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
 #include "ui/SecondaryWindow.h"
 #include "ui/autobet/frmPermissions.h"
 #include "ui/autobet/frmSteps.h"
@@ -480,7 +481,7 @@ void frmAutoBet::RefreshAutoBetWindow()
     mnuHighlight->setChecked(Core.HighlightBlocks != 0);
     SyncOptionMarks();
     Configure.FillingControls = 0;
-    setWindowTitle(Q(AutoBetEditor.EditorCaption));
+    setWindowTitle(ToQt(AutoBetEditor.EditorCaption));
     SetchkActiveColor();
     // Both bars take the shown seat's view (its saved place, or the start after Open).
     const ScriptViewState view = AutoBetEditor.EditorView;

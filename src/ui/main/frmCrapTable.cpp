@@ -45,6 +45,7 @@
 #include "ui/main/WindowLayout.h"
 #include "core/WindowPlacement.h"
 #include "ui/FormPlacement.h"
+#include "ui/QtPlatform.h"
 #include "ui/main/frmMove.h"
 
 namespace {
@@ -180,7 +181,7 @@ void frmCrapTable::InstallWindowHooks()
     RollHooks.EnteredBetPending = [this] { return KeyInBoxShown(); };
     RollHooks.ApplyEnteredBet = [this] { CommitEnteredBet(); };
     RollHooks.MainWindowMinimized = [this] { return isMinimized(); };
-    RollHooks.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
+    RollHooks.SetMainCaption = [this](const std::string& caption) { setWindowTitle(ToQt(caption)); };
     // The roll switches the hover box's timer with the ring's.
     auto ringSwitch = RollHooks.SetTableTimersEnabled;
     RollHooks.SetTableTimersEnabled = [this, ringSwitch](bool on) {
@@ -225,7 +226,7 @@ void frmCrapTable::InstallWindowHooks()
         picLayout->setFocus();
     };
     GameFileHooks& files = InstalledGameFileHooks();
-    files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); };
+    files.SetMainCaption = [this](const std::string& caption) { setWindowTitle(ToQt(caption)); };
     files.CaptureMainWindow = [this](MainWindowLayout& layout) {
         layout.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         CaptureWindowPlace(layout);
@@ -326,7 +327,7 @@ void frmCrapTable::SetCaptionByRules()
     }
     const std::string name = FileNameOfPath(GameFiles.GameFilePath);
     if (!GameFiles.GameFilePath.empty() && name != "default.crp")
-        setWindowTitle(QString::fromStdString("Kolvarin (" + name + ")"));
+        setWindowTitle(ToQt("Kolvarin (" + name + ")"));
     else
         setWindowTitle(QStringLiteral("Kolvarin"));
 }
