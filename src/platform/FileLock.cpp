@@ -14,8 +14,14 @@
 
 namespace {
 
-// The holders of this program that hold a lock now.
-std::vector<const FileLock*> Holders;
+// The holders of this program that hold a lock now. Never destroyed: a holder that lives as
+// long as the program (the Events Log's, the recorder's) lets go of its lock at exit, after the
+// objects of this file are gone.
+std::vector<const FileLock*>& Holders()
+{
+    static auto* holders = new std::vector<const FileLock*>;
+    return *holders;
+}
 
 bool SameFile(int fd, const std::string& path)
 {
@@ -57,7 +63,7 @@ FileLockResult LockFile(FileLock& lock, const std::string& path, bool create, st
     }
     lock.Fd = fd;
     lock.Path = path;
-    Holders.push_back(&lock);
+    Holders().push_back(&lock);
     return FileLockResult::Locked;
 }
 
@@ -94,7 +100,7 @@ FileLock::~FileLock() { UnlockFile(*this); }
 
 bool LockedByThisProgram(const std::string& path)
 {
-    for (const FileLock* holder : Holders)
+    for (const FileLock* holder : Holders())
         if (SameFile(holder->Fd, path)) return true;
     return false;
 }
@@ -103,7 +109,7 @@ void UnlockFile(FileLock& lock)
 {
     if (lock.Fd >= 0) {
         ::close(lock.Fd);   // closing the description lets its lock go
-        Holders.erase(std::remove(Holders.begin(), Holders.end(), &lock), Holders.end());
+        Holders().erase(std::remove(Holders().begin(), Holders().end(), &lock), Holders().end());
     }
     lock.Fd = -1;
     lock.Path.clear();

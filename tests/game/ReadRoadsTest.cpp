@@ -39,14 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A text of several lines, for a failure message.
-std::string OneLine(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = '|';
-    return text;
-}
-
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string() + "/"; }
@@ -67,6 +59,17 @@ bool OpenRollsBeside(const std::string& path)
     DiceFiles.DiceRollFileNextRoll = 3;
     DiceRollWindow.DiceRollFileSelEnd = 3;
     return true;
+}
+
+// The Events Log window's first page, its index made ready first; " page not read" goes to
+// LastErrorText when it cannot be.
+bool ReadTheWindowsPage()
+{
+    std::int32_t top = 1, count = 0;
+    std::vector<std::string> lines;
+    const bool read = PrepareEventsLogIndex() && ReadEventsLogPage(top, 20, lines, count);
+    if (!read) Game.LastErrorText += " page not read";
+    return read;
 }
 
 // One road: the name it reads, and the read, on a fresh program state; true when it took the
@@ -149,11 +152,7 @@ std::vector<ReadRoad> AllReadRoads()
         {"the Events Log, the window's page", "Events Log.txt",
          [](const std::string& path) {
              Core.EventsLogPath = path;
-             std::int32_t top = 1, count = 0;
-             std::vector<std::string> lines;
-             const bool read = PrepareEventsLogIndex() && ReadEventsLogPage(top, 20, lines, count);
-             if (!read) Game.LastErrorText += " page not read";
-             return read;
+             return ReadTheWindowsPage();
          },
          "page not read"},
         {"the Events Log, every line (the printout)", "Events Log.txt",
@@ -169,11 +168,7 @@ std::vector<ReadRoad> AllReadRoads()
              Core.DataFolder = FolderOf(path);
              Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
              WriteText(Core.EventsLogPath, "first\r\nsecond\r\n");
-             std::int32_t top = 1, count = 0;
-             std::vector<std::string> lines;
-             const bool read = PrepareEventsLogIndex() && ReadEventsLogPage(top, 20, lines, count);
-             if (!read) Game.LastErrorText += " page not read";
-             return read;
+             return ReadTheWindowsPage();
          },
          "page not read"},
         {"a file another copy may hold (the lock's look)", "held.slg",

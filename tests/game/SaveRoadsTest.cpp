@@ -48,14 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A text of several lines, for a failure message.
-std::string OneLine(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = '|';
-    return text;
-}
-
 std::string ReadText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

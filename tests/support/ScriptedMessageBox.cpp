@@ -14,6 +14,13 @@ int ButtonOfAnswer(std::int32_t answer)
 }
 } // namespace
 
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = '|';
+    return text;
+}
+
 ScriptedMessageBox::ScriptedMessageBox()
 {
     InstallMessagePresenter([this](MessageBoxState& m) {

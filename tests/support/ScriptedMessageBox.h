@@ -18,6 +18,9 @@ struct ShownMessage {
     std::string Preset1;      // the text the first input box was opened with
 };
 
+// What boxes and LastErrorText told, several lines on one, for a failure message.
+std::string OneLine(std::string text);
+
 class ScriptedMessageBox {
 public:
     ScriptedMessageBox();     // installs itself as the presenter

@@ -70,7 +70,8 @@ TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
 TEST(frmFileWindow, TheTypeBoxKeepsWhatIsTyped)
 {
     // A pattern typed into the type box is the pattern, even where it begins an entry of the
-    // list ("Roll" begins "Roll files (*.rol)") or matches one but for case.
+    // list ("Roll" begins "Roll files (*.rol)") or matches one but for case; Enter there (which
+    // presses OK) adds nothing to the list the caller gave.
     ResetAllState();
     const TempFolder folder("frmfiletype");
     for (const char* name : {"Roll", "b.rol", "ALL FILES (*.*)"}) folder.Touch(name);
@@ -88,41 +89,17 @@ TEST(frmFileWindow, TheTypeBoxKeepsWhatIsTyped)
         QTest::keyClicks(edit, typed);
         QApplication::processEvents();
         EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QStringList items;
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) items << dialog.cmbFileTypes->itemText(i);
+        EXPECT_EQ(items.join(QStringLiteral(" | ")).toStdString(), "Roll files (*.rol) | All files (*.*)");
+        EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
         QTest::mouseClick(dialog.txtFileName, Qt::LeftButton);
         EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
         ASSERT_EQ(dialog.filFiles->count(), 1);
         EXPECT_EQ(dialog.filFiles->item(0)->text().toStdString(), typed.toStdString());
     }
     dialog.cmdCancel->click();
-}
-
-TEST(frmFileWindow, EnterInTheTypeBoxKeepsItsListAsTheCallerGaveIt)
-{
-    ResetAllState();
-    const TempFolder folder("frmfiletypeenter");
-    for (const char* name : {"a.rol", "notes.txt"}) folder.Touch(name);
-    Core.FileDialogFolder = folder.Slashed();
-    ScriptedMessageBox box;
-    frmFile dialog({"Some Caption", {"Roll files (*.rol)", "All files (*.*)"}, 210});
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QLineEdit* edit = dialog.cmbFileTypes->lineEdit();
-    for (const QString& typed : {QStringLiteral("*.txt"), QStringLiteral("*.t*")}) {
-        SCOPED_TRACE(typed.toStdString());
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
-        QStringList items;
-        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) items << dialog.cmbFileTypes->itemText(i);
-        EXPECT_EQ(items.join(QStringLiteral(" | ")).toStdString(), "Roll files (*.rol) | All files (*.*)");
-        EXPECT_EQ(dialog.cmbFileTypes->currentText().toStdString(), typed.toStdString());
-        ASSERT_EQ(dialog.filFiles->count(), 1);
-        EXPECT_EQ(dialog.filFiles->item(0)->text().toStdString(), "notes.txt");
-    }
-    if (dialog.isVisible()) dialog.cmdCancel->click();
 }
 
 // In the Dice Roll Files dialog, a folder typed as the name and Enter opens that folder; an
@@ -165,8 +142,10 @@ TEST(frmFileWindow, AFolderTypedAsTheNameIsOpened)
     EXPECT_EQ(listed[0], "inner.rol ");
     EXPECT_EQ(listed[1], "top.rol ");
     // The extension alone: the empty name's message, once, and nothing else was said.
-    ASSERT_EQ(box.Shown.size(), 1u);
-    EXPECT_EQ(box.Shown[0].Text, "Please enter a file name.");
+    EXPECT_EQ(box.Shown.size(), 1u);
+    if (!box.Shown.empty()) {
+        EXPECT_EQ(box.Shown[0].Text, "Please enter a file name.");
+    }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "sub" / ".rol"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".rol"));
     EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
@@ -436,6 +415,10 @@ protected:
         });
     }
     std::vector<FileRoad> Roads();
+    // One road walked with one name, the file already there under it, listed as `shown`: what
+    // the program holds after, and that nothing was written under another name. A save asks
+    // about the file that is there, by its whole name as it reads; an open asks nothing.
+    void Walk(const FileRoad& road, Way how, const TempFolder& folder, const std::string& name, const std::string& shown);
 
     ScriptedMessageBox Box;
     std::unique_ptr<frmCrapTable> Window;
@@ -534,6 +517,34 @@ std::vector<FileRoad> NamesTheDialogPutsIn::Roads()
     };
 }
 
+void NamesTheDialogPutsIn::Walk(const FileRoad& road, Way how, const TempFolder& folder, const std::string& name,
+                               const std::string& shown)
+{
+    Core.FileDialogFolder = folder.Slashed();
+    const std::string path = folder.Slashed() + name;
+    road.Prepare(path, how == Way::Preset);
+    Box.Shown.clear();
+    Present(how, name, shown);
+    road.Run();
+    QApplication::processEvents();
+
+    road.Check(path);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
+    std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());
+    expected.insert(name);
+    EXPECT_EQ(files, expected);
+    if (road.Writes) {
+        EXPECT_EQ(Box.Shown.size(), 1u);
+        if (!Box.Shown.empty()) {
+            EXPECT_EQ(Box.Shown[0].Text.rfind(folder.Slashed() + shown + "\ris already on file.", 0), 0u) << Box.Shown[0].Text;
+        }
+    } else {
+        EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
+    }
+    if (DiceRollFileIsOpen()) CloseDiceRollFile();
+}
+
 // A file whose name on disk is not UTF-8, as an older program wrote it in Windows-1252: the
 // dialog lists it as it reads, "Jürgen alt", and clicked, double clicked, typed as it reads or
 // preset, it is the file the program opens or writes, on each road, with no second file made
@@ -548,37 +559,14 @@ TEST_F(NamesTheDialogPutsIn, ANameNotInUtf8IsListedAsItReadsAndIsTheFileOpened)
     for (const FileRoad& road : Roads())
         for (const auto& way : ways) {
             const std::string name = "J\xFCrgen alt" + road.Extension;
-            const std::string shown = "J\xC3\xBCrgen alt" + road.Extension;
             SCOPED_TRACE(testing::Message() << road.Name << ", " << way.What);
             ResetAllState();
             const TempFolder folder("namebox1252");
-            Core.FileDialogFolder = folder.Slashed();
-            const std::string path = folder.Slashed() + name;
-            road.Prepare(path, way.How == Way::Preset);
-            Box.Shown.clear();
-            Present(way.How, name, shown);
-            road.Run();
-            QApplication::processEvents();
-
-            road.Check(path);
+            Walk(road, way.How, folder, name, "J\xC3\xBCrgen alt" + road.Extension);
             // The main window names the game as its name reads.
             if (road.Extension == ".crp") {
                 EXPECT_EQ(Window->windowTitle().toStdString(), "Kolvarin (j\xC3\xBCrgen alt.crp)");
             }
-            std::set<std::string> files;
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
-            std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());
-            expected.insert(name);
-            EXPECT_EQ(files, expected);
-            if (road.Writes) {
-                EXPECT_EQ(Box.Shown.size(), 1u);
-                if (!Box.Shown.empty()) {
-                    EXPECT_EQ(Box.Shown[0].Text.rfind(folder.Slashed() + shown + "\ris already on file.", 0), 0u) << Box.Shown[0].Text;
-                }
-            } else {
-                EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
-            }
-            if (DiceRollFileIsOpen()) CloseDiceRollFile();
         }
 }
 
@@ -628,31 +616,7 @@ TEST_F(NamesTheDialogPutsIn, StandWholeOnEveryRoad)
                                                 << (size.Utf8 ? " of UTF-8" : " plain"));
                 ResetAllState();
                 const TempFolder folder("namebox");
-                Core.FileDialogFolder = folder.Slashed();
-                const std::string path = folder.Slashed() + name;
-                road.Prepare(path, way.How == Way::Preset);
-                Box.Shown.clear();
-                Present(way.How, name);
-                road.Run();
-                QApplication::processEvents();
-
-                road.Check(path);
-                // Nothing was written under another name.
-                std::set<std::string> files;
-                for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.insert(entry.path().filename().string());
-                std::set<std::string> expected(road.OtherFiles.begin(), road.OtherFiles.end());
-                expected.insert(name);
-                EXPECT_EQ(files, expected);
-                // A save asks about the file that is there, by its whole name; an open asks nothing.
-                if (road.Writes) {
-                    EXPECT_EQ(Box.Shown.size(), 1u);
-                    if (!Box.Shown.empty()) {
-                        EXPECT_EQ(Box.Shown[0].Text.rfind(path + "\ris already on file.", 0), 0u) << Box.Shown[0].Text;
-                    }
-                } else {
-                    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
-                }
-                if (DiceRollFileIsOpen()) CloseDiceRollFile();
+                Walk(road, way.How, folder, name, name);
             }
 }
 
