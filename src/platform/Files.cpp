@@ -1,12 +1,12 @@
 #include "platform/Files.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,7 +66,13 @@ std::string KindOfMode(mode_t mode)
     return "not a file";
 }
 
-int Refuse(const std::string& what, std::string& error);
+// A refused name: the reason, and errno as the system would give for it.
+int Refuse(const std::string& what, std::string& error)
+{
+    error = NotARegularFileReason(what);
+    errno = what == "a folder" ? EISDIR : ENXIO;
+    return -1;
+}
 
 // Checks an open descriptor: a regular file keeps it, in waiting mode again; anything else is
 // closed and refused.
@@ -106,18 +112,6 @@ bool NotARegularFile(const std::string& path, std::string* what)
     if (what != nullptr) *what = kind;
     return !kind.empty();
 }
-
-namespace {
-
-// A refused name: the reason, and errno as the system would give for it.
-int Refuse(const std::string& what, std::string& error)
-{
-    error = NotARegularFileReason(what);
-    errno = what == "a folder" ? EISDIR : ENXIO;
-    return -1;
-}
-
-}  // namespace
 
 std::string NotARegularFileReason(const std::string& what) { return "not a regular file (" + what + ")"; }
 
