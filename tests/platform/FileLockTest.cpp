@@ -1,4 +1,4 @@
-// The program's own holders of file locks: which files this program holds, and holders that
+// The program's own holders of file locks: which files this program holds, and the holders that
 // live as long as the program (the Events Log's, the recorder's) letting go at its end.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/CoreState.h"
+#include "core/GameState.h"
+#include "dicefiles/DiceFilesState.h"
+#include "dicefiles/DiceRollFile.h"
+#include "game/StateReset.h"
+#include "logs/EventsLog.h"
 #include "platform/FileLock.h"
 #include "support/AnotherCopy.h"
 #include "support/TempFolder.h"
@@ -45,23 +51,25 @@ TEST(FileLocks, TheProgramKnowsTheFilesItHolds)
     EXPECT_FALSE(LockedByThisProgram(mine)) << "a holder that goes lets go";
 }
 
-// A holder that lives as long as the program holds its lock when the program ends: it lets go
-// as the program's objects are destroyed, whatever their order, and the program ends cleanly
-// (under the sanitizers a holder that reached for something already destroyed ends it with
-// their report).
-TEST(FileLocks, AHolderThatLivesAsLongAsTheProgramLetsGoAtItsEnd)
+// The holders that live as long as the program (the Events Log's, the recorder's) hold their
+// locks when the program ends: they let go as the program's objects are destroyed, whatever the
+// order, and the program ends cleanly (under the sanitizers a holder that reached for something
+// already destroyed ends it with their report).
+TEST(FileLocks, TheHoldersThatLiveAsLongAsTheProgramLetGoAtItsEnd)
 {
     const TempFolder folder("filelocksexit");
-    folder.Touch("held.txt");
-    const std::string path = folder.Slashed() + "held.txt";
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        static FileLock heldToTheEnd;
-        std::string error;
-        const bool locked = LockFile(heldToTheEnd, path, false, error) == FileLockResult::Locked;
-        std::exit(locked ? 0 : 2);   // the program's end: every object of the program goes
+        ResetAllState();
+        Core.DataFolder = folder.Slashed();
+        Core.EventsLogPath = folder.Slashed() + "Events Log.txt";
+        Logs.EventsLogOn = FlagOn;
+        const bool recording = AppendEventsLogLine(" a line") && OpenDiceRollFile(folder.Slashed() + "rolls.rol") &&
+                               (DiceFiles.DiceRollFileMode = RecorderRecord, LockForRecording());
+        const bool held = LockedByThisProgram(Core.EventsLogPath) && LockedByThisProgram(folder.Slashed() + "rolls.rol");
+        std::exit(recording && held ? 0 : 2);   // the program's end: every object of the program goes
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
