@@ -136,11 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (words && v.SelEndY == first.LastLine && text(v.SelEndY) == typed(v.SelEndY))
                 FUZZ_CHECK(v.SelEndX <= first.LastColumn, "the selection ends past the span: " + where);
             FUZZ_CHECK(!words || !empty, "a span holding words selects nothing: " + where);
-            // Nor does one of blanks and colons alone in front of the statement's words on its
-            // line (a run of colons, ": :", is one separator): the words after it are selected.
-            const bool separators = first.LastLine == first.FirstLine && first.LastColumn > first.FirstColumn && !words;
-            FUZZ_CHECK(!empty || !separators || was == '\0',
-                       "a span of separators before the statement's words selects nothing: " + where);
+            // Nor does one that stops in front of the statement's words, whatever it holds (the
+            // blanks and colons of a separator, nothing at all before a GoTo typed as two words):
+            // the words after its start are selected.
+            FUZZ_CHECK(!empty || was == '\0', "nothing is selected, though the statement's words follow: " + where);
         }
     }
     FUZZ_CHECK(Compile() == first, "the same script compiled twice gave two outcomes");

@@ -5,6 +5,7 @@
 #include "autobet/compiler/LineNormalizer.h"
 
 #include <cstring>
+#include <utility>
 
 #include "autobet/compiler/CompilerCommon.h"
 
@@ -31,78 +32,123 @@ bool EndsWithNoCase(const std::string& s, std::string_view tail)
 
 bool OnlyBlanks(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-void TrimRight(std::string& s)
-{
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-}
+// A line being rebuilt, with the typed bytes each of its bytes stands for.
+struct TracedLine {
+    std::string Text;
+    TypedOrigins From;
+
+    void Put(char c, TypedBytes from = {})
+    {
+        Text += c;
+        From.push_back(c == ' ' ? TypedBytes{} : from);
+    }
+    void PopBack()
+    {
+        Text.pop_back();
+        From.pop_back();
+    }
+    // Takes the last n bytes off and gives the typed bytes they stood for.
+    TypedBytes TakeBack(std::size_t n)
+    {
+        TypedBytes taken;
+        for (std::size_t i = From.size() - n; i < From.size(); ++i) taken = taken.With(From[i]);
+        Text.resize(Text.size() - n);
+        From.resize(From.size() - n);
+        return taken;
+    }
+    void TrimRight()
+    {
+        while (!Text.empty() && Text.back() == ' ') PopBack();
+    }
+};
 
 // Pass 1: one blank around operators and separators, single blanks elsewhere.
-std::string SpaceLine(const std::string& line)
+TracedLine SpaceLine(const std::string& line, const TypedOrigins& from)
 {
-    std::string out;
-    out.reserve(line.size() * 2);
+    TracedLine traced;
+    const std::string& out = traced.Text;
+    traced.Text.reserve(line.size() * 2);
+    traced.From.reserve(line.size() * 2);
     bool inQuote = false;
     bool inComment = false;
     const std::size_t n = line.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char ch = line[i];
+        const TypedBytes typed = from[i];
         const char next = i + 1 < n ? line[i + 1] : '\0';
         // A separator or a closing quote takes one blank after it unless one follows.
         auto writeSpaced = [&](char c) {
-            out += c;
-            if (next != '\0' && next != ' ') out += ' ';
+            traced.Put(c, typed);
+            if (next != '\0' && next != ' ') traced.Put(' ');
         };
-        if (inComment) { out += ch; continue; }
+        if (inComment) { traced.Put(ch, typed); continue; }
         if (inQuote) {
             if (ch == '"') { inQuote = false; writeSpaced(ch); }
-            else out += ch;
+            else traced.Put(ch, typed);
             continue;
         }
         if (ch == '"') {
-            if (!OnlyBlanks(out) && out.back() != ' ') out += ' ';
-            out += ch;
+            if (!OnlyBlanks(out) && out.back() != ' ') traced.Put(' ');
+            traced.Put(ch, typed);
             inQuote = true;
             continue;
         }
         if (ch == '\'') {
-            if (!out.empty() && !OnlyBlanks(out) && out.back() != ' ') out += ' ';
-            out += ch;
+            if (!out.empty() && !OnlyBlanks(out) && out.back() != ' ') traced.Put(' ');
+            traced.Put(ch, typed);
             inComment = true;
             continue;
         }
         if (ch == ':') {
-            std::string trimmed = out;
-            TrimRight(trimmed);
-            if (!trimmed.empty() && trimmed.back() == ':') continue;
-            if (!out.empty() && out.back() != ' ') out += ' ';
+            // A colon after a colon and blanks joins it: the one colon stands for both.
+            const std::size_t last = out.find_last_not_of(' ');
+            if (last != std::string::npos && out[last] == ':') {
+                traced.From[last] = traced.From[last].With(typed);
+                continue;
+            }
+            if (!out.empty() && out.back() != ' ') traced.Put(' ');
             writeSpaced(ch);
             continue;
         }
         if (!OnlyBlanks(out)) {
             if (ch == ' ' && out.back() == ' ') continue;
-            if (IsOperator(ch) && out.back() != ' ') out += ' ';
+            if (IsOperator(ch) && out.back() != ' ') traced.Put(' ');
         }
         if (IsSeparator(ch)) writeSpaced(ch);
-        else out += ch;
+        else traced.Put(ch, typed);
     }
-    if (inQuote) out += '"';
-    TrimRight(out);
-    out += ' ';
-    return out;
+    if (inQuote) traced.Put('"');
+    traced.TrimRight();
+    traced.Put(' ');
+    return traced;
 }
 
 // Pass 2: numbers in their general form, word by word.
-std::string RewriteNumbers(const std::string& line)
+TracedLine RewriteNumbers(const TracedLine& traced)
 {
-    std::string out;
-    out.reserve(line.size() + 8);
+    const std::string& line = traced.Text;
+    TracedLine out;
+    out.Text.reserve(line.size() + 8);
+    out.From.reserve(line.size() + 8);
     bool inQuote = false;
     bool inComment = false;
     std::size_t start = 0;
+    // The word as it stands, or its first `typedBytes` bytes written as `number`.
+    auto put = [&](std::size_t end, std::size_t typedBytes = 0, const std::string& number = {}) {
+        std::size_t at = start;
+        if (typedBytes > 0) {
+            TypedBytes typed;
+            for (std::size_t i = start; i < start + typedBytes; ++i) typed = typed.With(traced.From[i]);
+            for (char c : number) out.Put(c, typed);
+            at += typedBytes;
+        }
+        for (; at < end; ++at) out.Put(line[at], traced.From[at]);
+    };
     while (start <= line.size()) {
         std::size_t end = line.find(' ', start);
         if (end == std::string::npos) end = line.size();
-        std::string word = line.substr(start, end - start);
+        const std::string_view word(line.data() + start, end - start);
+        bool written = false;
         if (!inComment) {
             if (!inQuote && !word.empty() && word[0] == '\'') {
                 inComment = true;
@@ -111,16 +157,19 @@ std::string RewriteNumbers(const std::string& line)
                     if (c == '"') inQuote = !inQuote;
                 if (!inQuote && word.find('"') == std::string::npos) {
                     if (auto value = ReadNumber(word)) {
-                        word = FormatGeneralNumber(*value);
+                        put(end, word.size(), FormatGeneralNumber(*value));
+                        written = true;
                     } else if (word.size() > 1 && word.back() == ',') {
-                        if (auto v = ReadNumber(std::string_view(word).substr(0, word.size() - 1)))
-                            word = FormatGeneralNumber(*v) + ",";
+                        if (auto v = ReadNumber(word.substr(0, word.size() - 1))) {
+                            put(end, word.size() - 1, FormatGeneralNumber(*v));
+                            written = true;
+                        }
                     }
                 }
             }
         }
-        out += word;
-        out += ' ';
+        if (!written) put(end);
+        out.Put(' ');
         if (end == line.size()) break;
         start = end + 1;
     }
@@ -148,16 +197,21 @@ bool KeepsBlankBeforeBracket(const std::string& out)
 
 // Pass 3: attached minus signs, double signs, two-character comparisons, name(…)
 // brackets, and the joined words goto and endif.
-std::string JoinSigns(const std::string& line)
+TracedLine JoinSigns(const TracedLine& traced)
 {
-    std::string out;
-    out.reserve(line.size());
+    const std::string& line = traced.Text;
+    TracedLine joined;
+    const std::string& out = joined.Text;
+    joined.Text.reserve(line.size());
+    joined.From.reserve(line.size());
     bool inQuote = false;
     bool inComment = false;
-    for (char c : line) {
-        if (inComment) { out += c; continue; }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        TypedBytes typed = traced.From[i];
+        if (inComment) { joined.Put(c, typed); continue; }
         if (inQuote) {
-            out += c;
+            joined.Put(c, typed);
             if (c == '"') inQuote = false;
             continue;
         }
@@ -174,30 +228,31 @@ std::string JoinSigns(const std::string& line)
             // 2. Pairs of signs and operators (every one of them follows a blank).
             if (!drop && out.size() >= 2 && out.back() == ' ') {
                 if (c == '-' && EndsWith(out, "- ")) {
-                    out.resize(out.size() - 2);
+                    typed = joined.TakeBack(2).With(typed);
                     c = '+';
                 } else if (c == '-' && EndsWith(out, "+ ")) {
-                    out.resize(out.size() - 2);
+                    typed = joined.TakeBack(2).With(typed);
                 }
                 if (c == '+') {
                     if (out.size() >= 2 && out.back() == ' ' &&
                         std::strchr("<=>^*/+-\\", out[out.size() - 2]) != nullptr) {
-                        out.pop_back();
+                        joined.PopBack();
                         drop = true;
                     }
                 } else if (out.size() >= 2) {
                     if (EndsWith(out, "$ ") && c >= '0' && c <= '9') {
-                        out.pop_back();
+                        joined.PopBack();
                     } else if ((EndsWith(out, "< ") && c == '=') || (EndsWith(out, "> ") && c == '=') ||
                                (EndsWith(out, "= ") && c == '>') || (EndsWith(out, "< ") && c == '>') ||
                                (EndsWith(out, "= ") && c == '<')) {
-                        out.pop_back();
+                        joined.PopBack();
                     } else if (EndsWith(out, "> ") && c == '<') {
-                        out.resize(out.size() - 2);
-                        out += '<';
+                        const TypedBytes greater = joined.TakeBack(2);
+                        joined.Put('<', typed);
                         c = '>';
+                        typed = greater;
                     } else if (c == '(' && out.back() == ' ') {
-                        if (!KeepsBlankBeforeBracket(out)) out.pop_back();
+                        if (!KeepsBlankBeforeBracket(out)) joined.PopBack();
                     }
                 }
             }
@@ -205,33 +260,61 @@ std::string JoinSigns(const std::string& line)
             if (!drop) {
                 if (c == ' ' && !out.empty() && out.back() == '(') drop = true;
                 else if ((c == ')' || c == ';' || c == ',') && !out.empty() && out.back() == ' ')
-                    out.pop_back();
+                    joined.PopBack();
             }
         }
         // 4. "go to" and "end if" become one word.
         if (!drop) {
             if (out.size() > 3 && (c == 'o' || c == 'O') && EndsWithNoCase(out, "go t")) {
-                out.resize(out.size() - 2);
-                out += "to";
+                const TypedBytes t = joined.TakeBack(2);
+                joined.Put('t', t);
+                joined.Put('o', typed);
                 drop = true;
             } else if (out.size() > 4 && (c == 'f' || c == 'F') && EndsWithNoCase(out, "end i")) {
-                out.resize(out.size() - 2);
-                out += "if";
+                const TypedBytes i = joined.TakeBack(2);
+                joined.Put('i', i);
+                joined.Put('f', typed);
                 drop = true;
             }
         }
         if (drop) continue;
-        out += c;
+        joined.Put(c, typed);
         if (c == '"') inQuote = true;
         else if (c == '\'') inComment = true;
     }
-    TrimRight(out);
-    return out;
+    joined.TrimRight();
+    return joined;
 }
 
 }  // namespace
 
+std::size_t CommentStartOf(std::string_view line)
+{
+    bool inQuote = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') inQuote = !inQuote;
+        else if (line[i] == '\'' && !inQuote) return i;
+    }
+    return line.size();
+}
+
+TypedOrigins OriginsOfTyped(const std::string& typed)
+{
+    TypedOrigins origins(typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (typed[i] != ' ') origins[i] = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)};
+    return origins;
+}
+
+void NormalizeScriptLine(std::string& line, TypedOrigins& origins)
+{
+    TracedLine traced = JoinSigns(RewriteNumbers(SpaceLine(line, origins)));
+    line = std::move(traced.Text);
+    origins = std::move(traced.From);
+}
+
 void NormalizeScriptLine(std::string& line)
 {
-    line = JoinSigns(RewriteNumbers(SpaceLine(line)));
+    TypedOrigins origins(line.size());
+    NormalizeScriptLine(line, origins);
 }

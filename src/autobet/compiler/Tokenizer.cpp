@@ -1,6 +1,9 @@
 // TokenizeScript: a seat's script lines -> {seat} marker words... marker, plus strings.
 //   line -> normalised -> comment cut -> quoted texts to " S001 " -> lower-cased ->
 //   rewritten by the phrase table row by row -> split at blanks -> one record per word.
+// Every byte of the rewritten line keeps the bytes of the line as typed that it stands for
+// (a word a phrase made, the bytes of the whole phrase), so that the markers around a
+// statement keyword and at a colon carry the columns of the text they came from.
 // With a name instead: vets a player name against the same table.
 #include "autobet/compiler/Tokenizer.h"
 
@@ -49,19 +52,7 @@ struct PhraseRow {
     std::string Phrase;
     std::string Token;
     TextSet Set;
-    bool BlanksColumn = true;    // statement keywords and the colon stay in the column copy
 };
-
-// The number written after " L" at the start of a token, or -1.
-int KeywordNumberOf(std::string_view token)
-{
-    if (token.size() < 3 || token[0] != ' ' || token[1] != 'L') return -1;
-    int n = 0;
-    std::size_t i = 2;
-    if (i >= token.size() || token[i] < '0' || token[i] > '9') return -1;
-    while (i < token.size() && token[i] >= '0' && token[i] <= '9') n = n * 10 + (token[i++] - '0');
-    return n;
-}
 
 PhraseRow MakeRow(std::string phrase, std::string token)
 {
@@ -69,8 +60,6 @@ PhraseRow MakeRow(std::string phrase, std::string token)
     row.Phrase = std::move(phrase);
     row.Token = std::move(token);
     row.Set.AddSpan(row.Phrase, 0, row.Phrase.size());
-    const int n = KeywordNumberOf(row.Token);
-    row.BlanksColumn = !((n >= 0 && n < 20) || n == 100);
     return row;
 }
 
@@ -89,14 +78,34 @@ const std::vector<PhraseRow>& FixedPhraseRows()
     return rows;
 }
 
-void CollapseBlanks(std::string& s)
+void CollapseBlanks(std::string& s, TypedOrigins& origins)
 {
     std::size_t w = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == ' ' && w > 0 && s[w - 1] == ' ') continue;
+        origins[w] = origins[i];
         s[w++] = s[i];
     }
     s.resize(w);
+    origins.resize(w);
+}
+
+// text.replace(at, length, with), each inked byte put in standing for all that it replaced.
+void ReplaceTraced(std::string& text, TypedOrigins& origins, std::size_t at, std::size_t length, std::string_view with)
+{
+    TypedBytes replaced;
+    for (std::size_t i = at; i < at + length; ++i) replaced = replaced.With(origins[i]);
+    text.replace(at, length, with);
+    TypedOrigins put(with.size());
+    for (std::size_t i = 0; i < with.size(); ++i)
+        if (with[i] != ' ') put[i] = replaced;
+    if (with.size() == length) {
+        std::copy(put.begin(), put.end(), origins.begin() + static_cast<std::ptrdiff_t>(at));
+    } else {
+        origins.erase(origins.begin() + static_cast<std::ptrdiff_t>(at),
+                      origins.begin() + static_cast<std::ptrdiff_t>(at + length));
+        origins.insert(origins.begin() + static_cast<std::ptrdiff_t>(at), put.begin(), put.end());
+    }
 }
 
 // Which fixed rows can match a line. Every row is filed under one key that must occur in
@@ -162,20 +171,17 @@ const PhraseIndex& FixedPhraseIndex()
     return index;
 }
 
-// The first candidate row index (0-based) at or after k in either set, or -1.
-int NextCandidate(const PhraseIndex::RowSet& a, const PhraseIndex::RowSet& b, int k)
+// The first candidate row index (0-based) at or after k in the set, or -1.
+int NextCandidate(const PhraseIndex::RowSet& set, int k)
 {
     for (std::size_t w = static_cast<std::size_t>(k) >> 6; w < PhraseIndex::Words; ++w) {
-        std::uint64_t bits = a[w] | b[w];
+        std::uint64_t bits = set[w];
         if (w == static_cast<std::size_t>(k) >> 6) bits &= ~std::uint64_t{0} << (k & 63);
         if (bits != 0) return static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
     }
     return -1;
 }
 
-// One row applied to the line and its column copy: every occurrence replaced (chained, so
-// the search starts again at the front) and, unless it is a keyword, blanked in the copy.
-// Returns whether the token line changed; `onChange` hears of each changed span.
 // text.find(phrase, from), anchored past the phrase's leading blank (blanks are everywhere
 // in a line, the letter after one far less).
 std::size_t FindPhrase(const std::string& text, const std::string& phrase, std::size_t from)
@@ -192,130 +198,102 @@ std::size_t FindPhrase(const std::string& text, const std::string& phrase, std::
 
 struct LineState {
     std::string& Tokens;
-    std::string& Columns;
+    TypedOrigins& Origins;
     TextSet TokenSet;
-    TextSet ColumnSet;
 };
 
-template <class TokenChange, class ColumnChange>
-void ApplyRow(const PhraseRow& row, bool searchTokens, bool searchColumns, LineState& line, TokenChange&& onTokens,
-              ColumnChange&& onColumns)
+// One row applied to the line: every occurrence replaced (chained, so the search starts again
+// at the front), the token standing for the typed bytes of the phrase; `onChange` hears of
+// each changed span.
+template <class TokenChange>
+void ApplyRow(const PhraseRow& row, LineState& line, TokenChange&& onTokens)
 {
     std::string& tokens = line.Tokens;
-    std::string& columns = line.Columns;
     const std::string& phrase = row.Phrase;
+    if (!row.Set.Within(line.TokenSet)) return;
     bool changed = false;
-    if (searchTokens && row.Set.Within(line.TokenSet)) {
-        std::size_t pos;
-        int guard = 0;
-        while ((pos = FindPhrase(tokens, phrase, 0)) != std::string::npos && guard++ < 100000) {
-            tokens.replace(pos, phrase.size(), row.Token);
-            line.TokenSet.AddSpan(tokens, pos, pos + row.Token.size());
-            onTokens(pos, pos + row.Token.size());
-            changed = true;
-        }
+    std::size_t pos;
+    int guard = 0;
+    while ((pos = FindPhrase(tokens, phrase, 0)) != std::string::npos && guard++ < 100000) {
+        ReplaceTraced(tokens, line.Origins, pos, phrase.size(), row.Token);
+        line.TokenSet.AddSpan(tokens, pos, pos + row.Token.size());
+        onTokens(pos, pos + row.Token.size());
+        changed = true;
     }
-    if (searchColumns && row.BlanksColumn && row.Set.Within(line.ColumnSet)) {
-        std::size_t pos = 0;
-        while ((pos = FindPhrase(columns, phrase, pos)) != std::string::npos) {
-            for (std::size_t i = 0; i < phrase.size(); ++i) columns[pos + i] = ' ';
-            line.ColumnSet.AddSpan(columns, pos, pos + phrase.size());
-            onColumns(pos, pos + phrase.size());
-            pos += phrase.size();
-        }
-    }
-    if (changed && tokens.find("  ") != std::string::npos) CollapseBlanks(tokens);
+    if (changed && tokens.find("  ") != std::string::npos) CollapseBlanks(tokens, line.Origins);
 }
 
-// Rewrites one padded line by every row in order (the fixed rows, then the players'),
-// blanking matched phrases in the column copy as it goes.
-void RewriteLine(std::string& tokens, std::string& columns, const std::vector<PhraseRow>& playerRows)
+// Rewrites one padded line by every row in order (the fixed rows, then the players').
+void RewriteLine(std::string& tokens, TypedOrigins& origins, const std::vector<PhraseRow>& playerRows)
 {
     const PhraseIndex& index = FixedPhraseIndex();
     const auto& rows = FixedPhraseRows();
     PhraseIndex::RowSet tokenRows{};
-    PhraseIndex::RowSet columnRows{};
     index.AddSpan(tokenRows, tokens, 0, tokens.size());
-    index.AddSpan(columnRows, columns, 0, columns.size());
     auto tokenChange = [&](std::size_t from, std::size_t to) { index.AddSpan(tokenRows, tokens, from, to); };
-    auto columnChange = [&](std::size_t from, std::size_t to) { index.AddSpan(columnRows, columns, from, to); };
-    LineState line{tokens, columns, {}, {}};
+    LineState line{tokens, origins, {}};
     line.TokenSet.AddSpan(tokens, 0, tokens.size());
-    line.ColumnSet.AddSpan(columns, 0, columns.size());
-    for (int k = NextCandidate(tokenRows, columnRows, 0); k >= 0 && k < VocabularyFixedRowCount;
-         k = NextCandidate(tokenRows, columnRows, k + 1)) {
-        const auto bit = std::uint64_t{1} << (k & 63);
-        const auto w = static_cast<std::size_t>(k) >> 6;
-        ApplyRow(rows[static_cast<std::size_t>(k)], (tokenRows[w] & bit) != 0, (columnRows[w] & bit) != 0, line,
-                 tokenChange, columnChange);
-    }
+    for (int k = NextCandidate(tokenRows, 0); k >= 0 && k < VocabularyFixedRowCount; k = NextCandidate(tokenRows, k + 1))
+        ApplyRow(rows[static_cast<std::size_t>(k)], line, tokenChange);
     auto ignore = [](std::size_t, std::size_t) {};
-    for (const PhraseRow& row : playerRows) ApplyRow(row, true, true, line, ignore, ignore);
+    for (const PhraseRow& row : playerRows) ApplyRow(row, line, ignore);
 }
 
 // The word " the ", " a ", "$" and "#" vanish once every phrase had its chance.
-void DropFillerWords(std::string& line)
+void DropFillerWords(std::string& line, TypedOrigins& origins)
 {
     for (std::string_view word : {std::string_view(" the "), std::string_view(" a ")}) {
         std::size_t pos;
-        while ((pos = line.find(word)) != std::string::npos) line.erase(pos + 1, word.size() - 1);
+        while ((pos = line.find(word)) != std::string::npos) ReplaceTraced(line, origins, pos + 1, word.size() - 1, {});
     }
-    std::erase(line, '$');
-    std::erase(line, '#');
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '$' || line[i] == '#') continue;
+        origins[w] = origins[i];
+        line[w++] = line[i];
+    }
+    line.resize(w);
+    origins.resize(w);
 }
 
-// Quoted texts leave the token copy for the string table: "Hi" -> " S001 ".
-std::string MoveQuotedTexts(const std::string& line)
+// Quoted texts leave the token copy for the string table: "Hi" -> " S001 ", the placeholder
+// standing for the quoted text, its quotes included.
+std::string MoveQuotedTexts(const std::string& line, TypedOrigins& origins)
 {
     if (line.find('"') == std::string::npos) return LowerCased(line);
     std::string rebuilt;
-    std::string_view rest(line);
+    TypedOrigins from;
+    std::size_t at = 0;
+    auto keep = [&](std::size_t end) {
+        rebuilt += LowerCased(std::string_view(line).substr(at, end - at));
+        from.insert(from.end(), origins.begin() + static_cast<std::ptrdiff_t>(at),
+                    origins.begin() + static_cast<std::ptrdiff_t>(end));
+    };
     std::size_t p;
-    while ((p = rest.find('"')) != std::string_view::npos) {
-        std::size_t q = rest.find('"', p + 1);
-        if (q == std::string_view::npos) q = rest.size();   // the normaliser closes quotes
+    while ((p = line.find('"', at)) != std::string::npos) {
+        std::size_t q = line.find('"', p + 1);
+        if (q == std::string::npos) q = line.size();   // the normaliser closes quotes
         std::string placeholder;
         if (q == p + 1) {
             placeholder = " S0 ";
         } else {
-            AutoBet.ScriptStrings.push_back({std::string(rest.substr(p + 1, q - p - 1)), 0});
+            AutoBet.ScriptStrings.push_back({line.substr(p + 1, q - p - 1), 0});
             char digits[16];
             std::snprintf(digits, sizeof digits, "%03zu", AutoBet.ScriptStrings.size() - 1);
             placeholder = std::string(" S") + digits + " ";
         }
-        rebuilt += LowerCased(rest.substr(0, p));
+        keep(p);
+        TypedBytes quoted;
+        for (std::size_t i = p; i < std::min(q + 1, line.size()); ++i) quoted = quoted.With(origins[i]);
         rebuilt += placeholder;
-        rest = q < rest.size() ? rest.substr(q + 1) : std::string_view();
+        for (char c : placeholder) from.push_back(c == ' ' ? TypedBytes{} : quoted);
+        at = q < line.size() ? q + 1 : line.size();
     }
-    rebuilt += LowerCased(rest);
+    keep(line.size());
+    origins = std::move(from);
     return rebuilt;
 }
 
-// The raw line with every quoted text (quotes included) blanked, padded, lower-cased.
-std::string ColumnCopyOf(const std::string& raw)
-{
-    std::string copy = raw;
-    std::size_t from = 0;
-    while (true) {
-        std::size_t open = copy.find('"', from);
-        if (open == std::string::npos) break;
-        std::size_t close = copy.find('"', open + 1);
-        if (close == std::string::npos) break;
-        for (std::size_t i = open; i <= close; ++i) copy[i] = ' ';
-        from = close + 1;
-    }
-    return " " + LowerCased(copy) + " ";
-}
-
-std::string CodePartOf(const std::string& line)
-{
-    bool inQuote = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') inQuote = !inQuote;
-        else if (line[i] == '\'' && !inQuote) return line.substr(0, i);
-    }
-    return line;
-}
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -335,29 +313,6 @@ const char* KeywordWord(int n)
     case TkExitDo: return "exitdo";
     default: return "";
     }
-}
-
-// Finds a keyword in the column copy; "goto" and "endif" may be typed as two words.
-// Returns the 0-based offset in the padded copy and the length covered.
-std::optional<std::pair<std::size_t, std::size_t>> FindKeyword(const std::string& columns, int n)
-{
-    const std::string word = KeywordWord(n);
-    if (word.empty()) return std::nullopt;
-    std::size_t pos = columns.find(word);
-    if (pos != std::string::npos) return std::make_pair(pos, word.size());
-    if (n == TkGoto || n == TkEndIf) {
-        const std::string first = n == TkGoto ? "go" : "end";
-        const std::string second = n == TkGoto ? "to" : "if";
-        std::size_t from = 0;
-        while ((pos = columns.find(first, from)) != std::string::npos) {
-            std::size_t k = pos + first.size();
-            while (k < columns.size() && columns[k] == ' ') ++k;
-            if (k > pos + first.size() && columns.compare(k, second.size(), second) == 0)
-                return std::make_pair(pos, k + second.size() - pos);
-            from = pos + 1;
-        }
-    }
-    return std::nullopt;
 }
 
 // An error names its line alone: Check Script selects the whole line.
@@ -424,7 +379,7 @@ std::vector<PhraseRow> PlayerRows()
 
 }  // namespace
 
-void RewriteByPhraseTable(std::string& tokens, std::string& columns) { RewriteLine(tokens, columns, PlayerRows()); }
+void RewriteByPhraseTable(std::string& tokens, TypedOrigins& origins) { RewriteLine(tokens, origins, PlayerRows()); }
 
 bool VetPlayerName(std::string& name)
 {
@@ -445,9 +400,9 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
     const ScriptText& source = seat >= 0 && seat < SeatCount ? AutoBet.ScriptLines[static_cast<std::size_t>(seat)] : empty;
     const std::int32_t n = LineCount(source);
 
-    // Line pass: every line rewritten into token words.
+    // Line pass: every line rewritten into token words, with the typed bytes of each.
     std::vector<std::string> tokenLines(static_cast<std::size_t>(n) + 1);
-    std::vector<std::string> columnLines(static_cast<std::size_t>(n) + 1);
+    std::vector<TypedOrigins> originLines(static_cast<std::size_t>(n) + 1);
     for (std::int32_t L = 1; L <= n; ++L) {
         AutoBet.SourceLineIndex = L;
         const std::string& raw = source[static_cast<std::size_t>(L)].Text;
@@ -456,16 +411,19 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
             return;
         }
         std::string line = raw;
-        NormalizeScriptLine(line);
-        line = CodePartOf(line);
-        std::string& columns = columnLines[static_cast<std::size_t>(L)];
-        columns = ColumnCopyOf(raw);
+        TypedOrigins origins = OriginsOfTyped(raw);
+        NormalizeScriptLine(line, origins);
+        line.resize(CommentStartOf(line));
+        origins.resize(line.size());
         if (IsBlank(line)) continue;
-        std::string tokens = " " + MoveQuotedTexts(line) + " ";
-        CollapseBlanks(tokens);
-        RewriteLine(tokens, columns, playerRows);
-        DropFillerWords(tokens);
+        std::string tokens = " " + MoveQuotedTexts(line, origins) + " ";
+        origins.insert(origins.begin(), TypedBytes{});
+        origins.push_back({});
+        CollapseBlanks(tokens, origins);
+        RewriteLine(tokens, origins, playerRows);
+        DropFillerWords(tokens, origins);
         tokenLines[static_cast<std::size_t>(L)] = std::move(tokens);
+        originLines[static_cast<std::size_t>(L)] = std::move(origins);
     }
 
     // Emission: one record per word, markers around statement keywords and at colons.
@@ -476,12 +434,10 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
         AutoBet.SourceLineIndex = L;
         const std::string& raw = source[static_cast<std::size_t>(L)].Text;
         const std::string& line = tokenLines[static_cast<std::size_t>(L)];
-        std::string& columns = columnLines[static_cast<std::size_t>(L)];
+        const TypedOrigins& origins = originLines[static_cast<std::size_t>(L)];
         if (!IsBlank(line) && IsMarker(out.back().Kind)) out.back() = {MarkerKind(L), 0};
-        // Column in the raw line of an offset into the padded column copy.
-        auto rawColumn = [&](std::size_t padded) {
-            return CharacterColumn(raw, padded == 0 ? 0 : padded - 1);
-        };
+        // The column in the line as typed of a byte offset in it.
+        auto rawColumn = [&](std::uint32_t bytes) { return static_cast<double>(CharacterColumn(raw, bytes)); };
         auto lastMarkerColumn = [&]() {
             for (std::size_t k = out.size(); k-- > 1;)
                 if (IsMarker(out[k].Kind)) return MarkerLine(out[k].Kind) == L ? out[k].Value : 0.0;
@@ -493,6 +449,8 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
             std::size_t end = line.find(' ', start);
             if (end == std::string::npos) end = line.size();
             const std::string word = line.substr(start, end - start);
+            TypedBytes typed;
+            for (std::size_t i = start; i < end; ++i) typed = typed.With(origins[i]);
             start = end;
 
             if (auto number = ReadNumber(word)) { out.push_back({TkNumber, *number}); continue; }
@@ -537,34 +495,20 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
 
             const int k = CodeOf(value);
             if (k == 100) {
-                std::size_t p = columns.find(':');
-                double column = lastMarkerColumn();
-                if (p != std::string::npos) {
-                    // The line's tidying keeps one colon of a run of colons with only blanks
-                    // between them in the line as typed (": :"): the marker stands for all of
-                    // them and lies after the last. (The column copy is the typed line after
-                    // one blank, its quoted texts and the words already taken blanked.)
-                    for (std::size_t next = p;; p = next) {
-                        columns[p] = ' ';
-                        next = p + 1;
-                        while (next <= raw.size() && raw[next - 1] == ' ') ++next;
-                        if (next > raw.size() || raw[next - 1] != ':' || columns[next] != ':') break;
-                    }
-                    column = rawColumn(p + 1);
-                }
-                out.push_back({MarkerKind(L), column});
+                // After the colon; the one colon of a run of colons with only blanks between
+                // them (": :") stands for all of them.
+                out.push_back({MarkerKind(L), typed.IsNone() ? lastMarkerColumn() : rawColumn(typed.End)});
                 continue;
             }
             if (k >= 20) { out.push_back({k, 0}); continue; }
 
             // A statement keyword starts its own statement and, but for GOTO and GOSUB,
-            // ends it too.
+            // ends it too: before and after the words it was typed as ("go to", "End If").
             double before = lastMarkerColumn();
             double after = before;
-            if (auto found = FindKeyword(columns, k)) {
-                for (std::size_t i = 0; i < found->second; ++i) columns[found->first + i] = ' ';
-                before = rawColumn(found->first);
-                after = rawColumn(found->first + found->second);
+            if (!typed.IsNone()) {
+                before = rawColumn(typed.First);
+                after = rawColumn(typed.End);
             }
             if (!IsMarker(out.back().Kind)) out.push_back({MarkerKind(L), before});
             out.push_back({k, 0});

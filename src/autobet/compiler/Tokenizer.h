@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autobet/compiler/CompilerCommon.h"
+#include "autobet/compiler/LineNormalizer.h"
 #include "core/Types.h"
 
 // With an empty name: appends the seat's script (AutoBet.ScriptLines[seat]) to
@@ -17,6 +18,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name);
 bool VetPlayerName(std::string& name);
 
 // The phrase rewriting of one line: `tokens` (padded, lower-cased, single blanks) is
-// rewritten by every row of the table in order, the seated players' rows last, and each
-// matched phrase that is no statement keyword or colon is blanked in `columns`.
-void RewriteByPhraseTable(std::string& tokens, std::string& columns);
+// rewritten by every row of the table in order, the seated players' rows last. `origins`
+// holds the typed bytes of each byte of it: a token put in for a phrase stands for the
+// phrase's.
+void RewriteByPhraseTable(std::string& tokens, TypedOrigins& origins);

@@ -609,26 +609,38 @@ void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t
         while (startX < EditorLineLength(startY) && charBefore(startY, startX + 1) == ' ') ++startX;
     };
     pastBlanks();
-    // The end: the start line when none is given, the last line at most.
-    std::int32_t endY = lastLine;
-    std::int32_t endX = lastColumn;
-    if (endY < 1) endY = startY;
-    else if (endY > n) { endY = n; endX = EditorLineLength(n); }
-    if (endY < startY) { endY = startY; endX = EditorLineLength(startY); }
-    // Back past blanks and statement separators, never before the start of the span.
-    bool wholeStartLine = false;
-    for (;;) {
-        if (endX < 1) {
-            if (endY > startY) { --endY; endX = EditorLineLength(endY); continue; }
-            if (wholeStartLine) { endX = startX; break; }
-            endX = EditorLineLength(endY);
-            wholeStartLine = true;
-            continue;
+    // The end: the start line when none is given, the last line at most; then back past
+    // comments (no statement's words), blanks and statement separators, never before the start
+    // of the span. Only a span of nothing but a comment (a line too long) selects the comment.
+    std::int32_t endY = 0;
+    std::int32_t endX = 0;
+    for (const bool beforeComments : {true, false}) {
+        const auto lineEnd = [&](std::int32_t line) {
+            if (!beforeComments) return EditorLineLength(line);
+            const std::string& text = TextOf(line);
+            return ColumnOfByte(text, CommentStartOf(text));
+        };
+        endY = lastLine;
+        endX = lastColumn;
+        if (endY < 1) endY = startY;
+        else if (endY > n) { endY = n; endX = lineEnd(n); }
+        if (endY < startY) { endY = startY; endX = lineEnd(startY); }
+        if (beforeComments) endX = std::min(endX, lineEnd(endY));
+        bool wholeStartLine = false;
+        for (;;) {
+            if (endX < 1) {
+                if (endY > startY) { --endY; endX = lineEnd(endY); continue; }
+                if (wholeStartLine) { endX = startX; break; }
+                endX = lineEnd(endY);
+                wholeStartLine = true;
+                continue;
+            }
+            if (endY == startY && endX <= startX) { endX = startX; break; }
+            const char c = charBefore(endY, endX);
+            if (c == ' ' || c == ':') { --endX; continue; }
+            break;
         }
-        if (endY == startY && endX <= startX) { endX = startX; break; }
-        const char c = charBefore(endY, endX);
-        if (c == ' ' || c == ':') { --endX; continue; }
-        break;
+        if (endY != startY || endX != startX) break;
     }
     // The caret goes to the end line: a start line above it is drawn away from the caret and
     // so tidied at the next redraw. It is tidied now, and the start found again in its text.

@@ -100,7 +100,8 @@ std::int32_t ReplaceAllInEditor(const std::string& find, const std::string& repl
 // One line that is empty or all blanks: nothing to check.
 bool EditorScriptIsEmpty();
 // The compiler's failing span as the selection, tidied: start past blanks, end back past
-// blanks and ":"; never ending before its start. A start line above the end line (the caret's)
+// comments, blanks and ":" (a span of a comment alone selects it); never ending before its
+// start. A start line above the end line (the caret's)
 // is tidied as the next redraw would tidy it, and the start taken on its tidied text.
 void SelectErrorSpan(std::int32_t firstLine, std::int32_t lastLine, std::int32_t firstColumn,
                      std::int32_t lastColumn);

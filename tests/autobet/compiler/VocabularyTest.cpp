@@ -60,7 +60,8 @@ TEST(Vocabulary, NoTokenHoldsItsOwnPhrase)
 }  // namespace
 
 // The tokeniser's indexed rewriting against the plain row-by-row rewriting, on lines made
-// of phrases, token words, symbols and fragments of phrases run together.
+// of phrases, token words, symbols and fragments of phrases run together: the same tokens,
+// each standing for the same typed bytes.
 #include <random>
 
 #include "autobet/compiler/CompilerCommon.h"
@@ -70,26 +71,43 @@ TEST(Vocabulary, NoTokenHoldsItsOwnPhrase)
 
 namespace {
 
-void Collapse(std::string& s)
+void Collapse(std::string& s, TypedOrigins& origins)
 {
     std::string out;
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    TypedOrigins from;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += s[i];
+        from.push_back(origins[i]);
+    }
     s = out;
+    origins = from;
 }
 
-void RewriteRowByRow(std::string& tokens, std::string& columns, const std::vector<std::pair<std::string, std::string>>& rows)
+// Each phrase replaced by its token, whose words stand for the typed bytes of the whole phrase.
+void RewriteRowByRow(std::string& tokens, TypedOrigins& origins, const std::vector<std::pair<std::string, std::string>>& rows)
 {
     for (const auto& [phrase, token] : rows) {
         std::size_t pos;
-        while ((pos = tokens.find(phrase)) != std::string::npos) tokens.replace(pos, phrase.size(), token);
-        const bool keyword = token.size() > 2 && token[0] == ' ' && token[1] == 'L' &&
-                             (std::atoi(token.c_str() + 2) < 20 || std::atoi(token.c_str() + 2) == 100);
-        if (!keyword)
-            for (pos = 0; (pos = columns.find(phrase, pos)) != std::string::npos; pos += phrase.size())
-                for (std::size_t i = 0; i < phrase.size(); ++i) columns[pos + i] = ' ';
-        Collapse(tokens);
+        while ((pos = tokens.find(phrase)) != std::string::npos) {
+            TypedBytes typed;
+            for (std::size_t i = pos; i < pos + phrase.size(); ++i) typed = typed.With(origins[i]);
+            tokens.replace(pos, phrase.size(), token);
+            TypedOrigins put;
+            for (char c : token) put.push_back(c == ' ' ? TypedBytes{} : typed);
+            origins.erase(origins.begin() + static_cast<std::ptrdiff_t>(pos),
+                          origins.begin() + static_cast<std::ptrdiff_t>(pos + phrase.size()));
+            origins.insert(origins.begin() + static_cast<std::ptrdiff_t>(pos), put.begin(), put.end());
+        }
+        Collapse(tokens, origins);
     }
+}
+
+std::string OriginsText(const TypedOrigins& origins)
+{
+    std::string text;
+    for (const TypedBytes& b : origins) text += std::to_string(b.First) + "-" + std::to_string(b.End) + " ";
+    return text;
 }
 
 TEST(Vocabulary, IndexedRewritingMatchesRowByRow)
@@ -121,12 +139,14 @@ TEST(Vocabulary, IndexedRewritingMatchesRowByRow)
         }
         line = LowerCased(line);
         line += ' ';
-        Collapse(line);
-        std::string tokens = line, columns = line, expectTokens = line, expectColumns = line;
-        RewriteByPhraseTable(tokens, columns);
-        RewriteRowByRow(expectTokens, expectColumns, rows);
+        TypedOrigins typed = OriginsOfTyped(line);
+        Collapse(line, typed);
+        std::string tokens = line, expectTokens = line;
+        TypedOrigins origins = typed, expectOrigins = typed;
+        RewriteByPhraseTable(tokens, origins);
+        RewriteRowByRow(expectTokens, expectOrigins, rows);
         ASSERT_EQ(tokens, expectTokens) << "line [" << line << "]";
-        ASSERT_EQ(columns, expectColumns) << "line [" << line << "]";
+        ASSERT_EQ(OriginsText(origins), OriginsText(expectOrigins)) << "line [" << line << "]";
     }
 }
 
