@@ -15,6 +15,25 @@ namespace {
 // The line edit's own "no maximum length".
 constexpr int NoMaxLength = 32767;
 
+// The characters of a text: a character outside the Basic Multilingual Plane is one, though
+// it takes two UTF-16 units.
+qsizetype CharacterCount(const QString& text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) --count;
+    return count;
+}
+
+// The first `characters` characters of a text, a character outside the BMP whole.
+QString LeftCharacters(const QString& text, qsizetype characters)
+{
+    qsizetype units = 0;
+    for (qsizetype seen = 0; units < text.size() && seen < characters; ++seen)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(units);
+}
+
 // A box's rule, consulted by the box for every change of its text (typed, pasted by any road,
 // dropped, undone); it also keeps the keys typed with Alt or Ctrl out of the text.
 class RuleFilter : public QValidator {
@@ -45,7 +64,7 @@ public:
     {
         if (!box_->isModified() || !rule_) return Acceptable;
         if (holds_ == BoxHolds::Number) input = PointsForCommasBrought(input);
-        if (limit_ > 0 && input.size() > limit_) return Invalid;
+        if (limit_ > 0 && CharacterCount(input) > limit_) return Invalid;
         return rule_(input) ? Acceptable : Invalid;
     }
 
@@ -184,7 +203,15 @@ void SetTextLimit(QLineEdit* box, int limit)
     }
     filter->SetLimit(limit);
     // As the box's own maximum length does: a longer text of the program's is cut.
-    if (filter->Limit() > 0 && box->text().size() > filter->Limit()) box->setText(box->text().left(filter->Limit()));
+    if (filter->Limit() > 0 && CharacterCount(box->text()) > filter->Limit())
+        box->setText(LeftCharacters(box->text(), filter->Limit()));
+}
+
+void SetCharacterLimit(QLineEdit* box, int characters)
+{
+    if (!box) return;
+    if (!RuleOf(box)) SetTextRule(box, [](const QString&) { return true; });
+    SetTextLimit(box, characters);
 }
 
 int TextLimit(const QLineEdit* box)

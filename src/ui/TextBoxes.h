@@ -27,11 +27,17 @@ void SetTextRule(QLineEdit* box, TextRule rule, BoxHolds holds = BoxHolds::Text)
 // The length limit of a box, 0 for none. A box with a rule holds its limit in the rule, and a
 // text longer than it is refused whole on every road, as any text the rule refuses: the box
 // itself cuts nothing (a line edit's own maximum length would cut a paste to fit before the
-// rule sees it, so that "1.234" would go into a 4-character box as "1.23"). The rule takes
-// over the box's maximum length when it is set, and gives it back when it is removed; set the
-// limit of a box that has a rule through SetTextLimit, never the box's own maximum length.
+// rule sees it, so that "1.234" would go into a 4-character box as "1.23"). The rule counts
+// characters: one outside the Basic Multilingual Plane is one, where the line edit's own
+// maximum length counts its two UTF-16 units. The rule takes over the box's maximum length
+// when it is set, and gives it back when it is removed; set the limit of a box that has a rule
+// through SetTextLimit, never the box's own maximum length.
 void SetTextLimit(QLineEdit* box, int limit);
 int TextLimit(const QLineEdit* box);
+
+// A box of free text that holds no more characters than the field it is kept in: the box's
+// one filter, with no rule but the limit, on every road into it.
+void SetCharacterLimit(QLineEdit* box, int characters);
 
 // The numeric filter: each key typed passes FilterNumericKey and every whole text
 // NumericTextPasses, with the box's length limit. Calling it again changes the decimals and

@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/AutoPlayState.h"
+#include "autoplay/HotKeys.h"
 #include "config/ConfigureState.h"
 #include "config/pages/RollRate.h"
 #include "config/pages/BetsPageRules.h"
 #include "core/Amounts.h"
+#include "core/CodePage.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "core/CoreState.h"
@@ -35,8 +37,10 @@
 #include "support/ProcessLocale.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
+#include "support/UserNames.h"
 #include "ui/TextBoxes.h"
 #include "ui/autoplay/frmAutoPlay.h"
+#include "ui/autoplay/frmHotKeys.h"
 #include "ui/config/BankrollPage.h"
 #include "ui/config/BetsPage.h"
 #include "ui/config/ChecksDicePage.h"
@@ -75,10 +79,17 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
     QClipboard* clipboard = QApplication::clipboard();
     switch (road) {
     case Road::Typing:
-        // Letters beyond ASCII come as the keyboard sends them: a key with its text.
-        for (QChar c : text) {
-            if (c.unicode() < 0x80) QTest::keyClick(box, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        // Letters beyond ASCII come as the keyboard sends them: a key with its text, a
+        // character outside the BMP whole (its two UTF-16 units).
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(box, c.toLatin1());
+                continue;
+            }
+            const qsizetype units = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+            i += units - 1;
         }
         break;
     case Road::CtrlV:
@@ -203,6 +214,7 @@ protected:
         dialog.reset();
         file.reset();
         CloseAutoPlayWindow();
+        CloseHotKeysWindow();
         CloseSessionsWindow();
         if (DiceRollFilesWindow()) DiceRollFilesWindow()->close();
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -486,6 +498,28 @@ std::vector<BoxCase> FilteredBoxes::Boxes()
                         },
                         path});
     }
+    {
+        // A hot key's texts as the users type them, to the 100 characters the table keeps: the
+        // last of them dice outside the BMP, two UTF-16 units each, which a box counting units
+        // would refuse; and texts a character longer, in one, two, three and four bytes.
+        const std::string names = std::string(UserNames()[0].Utf8) + ", " + UserNames()[1].Utf8 + ", " +
+                                  UserNames()[2].Utf8 + ", " + UserNames()[3].Utf8 + ", " + UserNames()[4].Utf8 + " ";
+        const std::string dice = "\xF0\x9F\x8E\xB2";
+        const std::string hundred = names + RepeatText(dice, HotKeyTextCharacters - static_cast<int>(CharacterCount(names)));
+        for (bool description : {true, false}) {
+            rows.push_back({description ? "Hot-Keys: the description box" : "Hot-Keys: the auto-bet file box",
+                            [description] {
+                                ShowHotKeysWindow(nullptr, false);
+                                frmHotKeys* w = Active(HotKeysWindow());
+                                return description ? w->txtDescription : w->txtAutoBetFile;
+                            },
+                            hundred,
+                            {{hundred + "x", hundred},
+                             {RepeatText(dice, 101), RepeatText(dice, 100)},
+                             {RepeatText("\xE6\x97\xA5", 101), RepeatText("\xE6\x97\xA5", 100)},
+                             {"ab", "a", RepeatText("\xC3\xBC", 99)}}});
+        }
+    }
     rows.push_back({"a whole-number box",
                     [this] {
                         plain = std::make_unique<QLineEdit>();
@@ -533,8 +567,13 @@ TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
     }
 }
 
-// The file dialog's name box holds a name, not a number.
-bool HoldsNumbers(const BoxCase& row) { return std::string(row.Name).rfind("File dialog", 0) != 0; }
+// The file dialog's name box holds a name, and the Hot-Keys boxes a path and a description, not
+// a number.
+bool HoldsNumbers(const BoxCase& row)
+{
+    const std::string name = row.Name;
+    return name.rfind("File dialog", 0) != 0 && name.rfind("Hot-Keys", 0) != 0;
+}
 
 // The keypad's decimal key as the keyboard layout gives it: KP_Decimal, a '.', or KP_Separator,
 // a ',' (the German and French layouts).
@@ -728,6 +767,23 @@ TEST(TextBoxes, TheLengthLimitGoesWithTheRule)
     box.clear();
     box.insert(QStringLiteral("abcdefgh"));   // no rule: the box cuts as it always did
     EXPECT_EQ(box.text(), QStringLiteral("abcdef"));
+}
+
+// A limit in characters: a character outside the BMP is one, typed or cut, never half of one.
+TEST(TextBoxes, ACharacterLimitCountsCharacters)
+{
+    const QString die = QString::fromUtf8("\xF0\x9F\x8E\xB2");
+    QLineEdit box;
+    box.setText(die.repeated(4));
+    SetCharacterLimit(&box, 3);   // the program's own longer text is cut, as a maximum length cuts
+    EXPECT_EQ(box.text(), die.repeated(3));
+    EXPECT_EQ(TextLimit(&box), 3);
+    box.clear();
+    Type(box, QStringLiteral("ab"));
+    box.insert(die);
+    EXPECT_EQ(box.text(), QStringLiteral("ab") + die);
+    box.insert(QStringLiteral("c"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab") + die);
 }
 
 TEST(TextBoxes, ColourBySign)

@@ -25,6 +25,7 @@
 #include "platform/Printer.h"
 #include "ui/FormPlacement.h"
 #include "ui/SecondaryWindow.h"
+#include "ui/TextBoxes.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ const QColor DarkBlue(0, 0, 128), DarkRed(128, 0, 0), LightGrey(192, 192, 192);
 void Message(const std::string& text)
 {
     AskUser(text, "Hot-Key", 110, 1);
+}
+
+// The file keeps 100 characters of a path; a longer one is refused, never cut.
+void TellPathTooLong()
+{
+    Message("The Auto-Bet filename is longer than " + std::to_string(HotKeyTextCharacters) +
+            " characters, more than a Hot-Key can keep.\r\rPlease choose a file with a shorter path.");
 }
 
 void SetColors(QWidget* w, const QColor& back, const QColor& text)
@@ -240,6 +248,9 @@ frmHotKeys::frmHotKeys(QWidget* parent)
     txtDescription = new QLineEdit(client);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     txtDescription->setGeometry(Px(5295), Px(5520), Px(4080), cmbKey->height());
+    // Each box holds what the table keeps of its text, so what it shows is what is saved.
+    SetCharacterLimit(txtAutoBetFile, HotKeyTextCharacters);
+    SetCharacterLimit(txtDescription, HotKeyTextCharacters);
     cmdAddHotKey = new QPushButton(QStringLiteral("&Add"), client);
     cmdAddHotKey->setGeometry(Px(240), Px(6000), Px(975), Px(375));
     cmdSelectAutoBetFile = new QPushButton(QStringLiteral("&Select Auto-Bet File"), client);
@@ -285,6 +296,11 @@ frmHotKeys::frmHotKeys(QWidget* parent)
     });
 
     RegisterFileDialogAction(FileCaption, {true, [](const std::string& path) {
+                                               // The box takes no more than the table keeps.
+                                               if (!HotKeyPathFits(path)) {
+                                                   TellPathTooLong();
+                                                   return false;
+                                               }
                                                if (Window) Window->txtAutoBetFile->setText(QString::fromStdString(path));
                                                return true;
                                            }});
@@ -342,10 +358,8 @@ void frmHotKeys::cmdAddHotKey_Click()
         txtAutoBetFile->setFocus();
         return;
     }
-    // The file keeps 100 characters of a path; a longer one is refused, never cut.
     if (!HotKeyPathFits(path)) {
-        Message("The Auto-Bet filename is longer than " + std::to_string(HotKeyFieldSize) +
-                " characters, more than a Hot-Key can keep.\r\rPlease choose a file with a shorter path.");
+        TellPathTooLong();
         txtAutoBetFile->setFocus();
         return;
     }

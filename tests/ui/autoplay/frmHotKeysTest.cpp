@@ -5,18 +5,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "autoplay/AutoPlayState.h"
 #include "autoplay/HotKeys.h"
+#include "core/CodePage.h"
 #include "core/GameState.h"
+#include "game/FileDialog.h"
 #include "game/StateReset.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "support/LongNames.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
@@ -91,6 +95,59 @@ TEST_F(frmHotKeysTest, AddingGoesInAtTheClickedRow)
     W->cmdAddHotKey_Click();
     W->GridPress(1, false, false, YOfRow(15));   // below the last row: appended
     EXPECT_EQ(Order(), "ABKCDEK");
+}
+
+// What the boxes show is what the file keeps: each box holds the 100 characters the table keeps
+// (a character outside the BMP counting one), a file chosen in the dialog whose path is longer
+// is refused there with the reason and the box keeps what it held, and a hot key added from the
+// boxes comes back from the file as they showed it.
+TEST_F(frmHotKeysTest, TheBoxesHoldWhatTheFileKeeps)
+{
+    TempFolder folder("hotkeytexts");
+    const std::string dice = "\xF0\x9F\x8E\xB2";
+    const auto characters = [](const std::string& text) { return static_cast<int>(CharacterCount(text)); };
+    FileDialogRequest request;
+    request.Caption = "Select Auto-Bet File for Hot-Key";
+    request.FileTypes = {"Auto-bet files (*.bet)", "All files (*.*)"};
+    // A path of 100 characters is taken, one of 101 refused.
+    const std::string name = RepeatText("\xC3\xBC", 100 - characters(folder.Slashed()) - 4) + ".bet";
+    const std::string longer = "a" + name;
+    folder.Touch(name);
+    folder.Touch(longer);
+    ASSERT_EQ(characters(folder.Slashed() + name), 100);
+    W->txtAutoBetFile->setText(QStringLiteral("/s/Keno.bet"));
+    EXPECT_FALSE(FileDialogOk(request, longer, folder.Slashed()));
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_NE(Boxes.Shown[0].Text.find("longer than 100 characters"), std::string::npos) << Boxes.Shown[0].Text;
+    EXPECT_EQ(W->txtAutoBetFile->text().toStdString(), "/s/Keno.bet");
+    EXPECT_TRUE(FileDialogOk(request, name, folder.Slashed()));
+    EXPECT_EQ(W->txtAutoBetFile->text().toStdString(), folder.Slashed() + name);
+
+    // Typed past the limit: the box stops at the 100th character.
+    const std::string typed = "J\xC3\xBCrgen " + RepeatText(dice, 92) + "xy";
+    const QString keys = QString::fromStdString(typed);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const qsizetype units = keys[i].isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, W->txtDescription, Qt::Key_unknown, keys.mid(i, units), Qt::NoModifier);
+        i += units - 1;
+    }
+    const std::string shown = W->txtDescription->text().toStdString();
+    EXPECT_EQ(shown, typed.substr(0, typed.size() - 1));
+    EXPECT_EQ(characters(shown), 100);
+
+    W->cmbKey->setCurrentIndex(10);   // K
+    W->cmdAddHotKey_Click();
+    ASSERT_TRUE(W->InInsertMode());
+    W->GridPress(1, false, false, YOfRow(2));
+    ASSERT_EQ(HotKeyAt(2).Key, "K");
+    const std::string file = folder.Slashed() + "HotKeys.dta";
+    ASSERT_TRUE(SaveHotKeys(file));
+    HotKeyTable.HotKeys.clear();
+    ASSERT_TRUE(LoadHotKeys(file));
+    ASSERT_EQ(HotKeyCount(), 6);
+    EXPECT_EQ(HotKeyAt(2).Path, folder.Slashed() + name);
+    EXPECT_EQ(HotKeyAt(2).Description, shown);
+    EXPECT_EQ(Boxes.Shown.size(), 1u);
 }
 
 TEST_F(frmHotKeysTest, TheGridDrawsSelectedRowsDarkBlue)
