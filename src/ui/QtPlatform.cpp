@@ -53,8 +53,10 @@ namespace {
 // which gives the run's replacement, or a null text to drop the run with what stood only for
 // it: the brackets around it ("(t)", "[t]"); for a run that leads the pattern, what joins it to
 // the next field up to the last blank or comma ("dddd, 'den' d." gives "d."); for one that ends
-// it, the blanks and commas before it and whatever follows it ("HH:mm:ss, t", "d, dddd 'gaz'");
-// for one between fields, the blanks and commas before it. Quoted text is kept as it stands.
+// it, whatever follows it and what stands before it from the last comma after the field before
+// ("HH:mm:ss, t", "d, dddd 'gaz'"; "yyyy, 'de' dddd" gives "yyyy", "d 'd'., dddd" keeps "d 'd'."),
+// without a comma the blanks and hyphens before it; for one between fields, the blanks and
+// commas before it. Quoted text is kept as it stands.
 QString RewriteFields(const QString& pattern, const std::function<QString(const QString& run)>& field)
 {
     // The pattern in pieces: a run of one field letter (Qt's are ASCII; other letters stand for
@@ -78,11 +80,14 @@ QString RewriteFields(const QString& pattern, const std::function<QString(const 
         pieces.push_back({pattern.mid(i, end - i), field, false});
         i = end;
     }
-    const auto isJoin = [](const Piece& p) {
+    const auto isComma = [](const Piece& p) {
         if (p.Field || p.Text.size() != 1) return false;
         const QChar c = p.Text[0];
         // 0x060C and 0x1363: the Arabic and the Ethiopic comma.
-        return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QChar(0x060C) || c == QChar(0x1363);
+        return c == QLatin1Char(',') || c == QChar(0x060C) || c == QChar(0x1363);
+    };
+    const auto isJoin = [&](const Piece& p) {
+        return isComma(p) || (!p.Field && p.Text.size() == 1 && (p.Text[0].isSpace() || p.Text[0] == QLatin1Char('-')));
     };
     const auto closing = [](const Piece& p) -> QString {
         if (p.Field || p.Text.size() != 1) return {};
@@ -114,9 +119,17 @@ QString RewriteFields(const QString& pattern, const std::function<QString(const 
             for (const std::ptrdiff_t end = lastJoin >= 0 ? lastJoin + 1 : next; after < end; ++after) at(after).Dropped = true;
             continue;
         }
-        for (; before >= 0 && isJoin(at(before)); --before) at(before).Dropped = true;
-        if (!keptFieldIn(after, count))
+        if (!keptFieldIn(after, count)) {
+            // From the last comma after the field before it, else from its blanks: what follows
+            // that comma joins this run alone ("yyyy, 'de' dddd"), what precedes it is the
+            // field's own ("d 'd'., dddd").
+            std::ptrdiff_t from = before;
+            while (from >= 0 && !at(from).Field && !isComma(at(from))) --from;
+            if (from >= 0 && !at(from).Field)
+                for (; before >= from; --before) at(before).Dropped = true;
             for (; after < count; ++after) at(after).Dropped = true;
+        }
+        for (; before >= 0 && isJoin(at(before)); --before) at(before).Dropped = true;
     }
     QString out;
     for (const Piece& piece : pieces)

@@ -44,6 +44,7 @@ std::string LocaleShortDate(const QLocale& locale, int year, int month, int day)
 std::string LocaleLongTime(const QLocale& locale, int hour, int minute, int second);
 // The medium date of the printed reports: in English (and the C locale) the day, the month's
 // abbreviated name and the year in two digits joined by hyphens ("28-Dec-26"); otherwise the
-// locale's long date without its weekday and with the month's abbreviated name ("28. Dez. 2026",
-// "28 déc. 2026", "2026年12月28日"), in the locale's words and digits.
+// locale's long date without its weekday and what joined only the weekday ("Montag, ", ", de
+// lunis") and with the month's abbreviated name ("28. Dez. 2026", "28 déc. 2026",
+// "2026年12月28日"), in the locale's words and digits.
 std::string LocaleMediumDate(const QLocale& locale, int year, int month, int day);

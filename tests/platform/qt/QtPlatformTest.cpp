@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,49 @@ TEST(QtPlatformServices, TheLongTimeLeavesNothingOfTheTimeZoneUnderEveryLocale)
 // The printed reports' medium date under the locales of their users: the day, the month's
 // abbreviated name and the year in the locale's words and digits, the English form as it has
 // always been, and what the program installs is the locale in force.
+namespace {
+
+// The locale's long date as Qt writes it with the month's abbreviated name, and the weekday cut
+// out of the written text the way a reader would: a weekday at the end goes from the last comma after the rest of the date
+// (without one, from the blanks or hyphens before it), with whatever follows it; one at the start
+// goes up to the last blank or comma before the rest of the date. Every kind of space a blank.
+QString LongDateWithoutItsWeekday(const QLocale& locale, QDate date)
+{
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    QString text = locale.toString(date, pattern);
+    for (QChar& c : text)
+        if (c.isSpace()) c = QLatin1Char(' ');
+    const QString weekday = locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+    const qsizetype at = text.indexOf(weekday);
+    if (at < 0) return text.trimmed();
+    // Where the rest of the date (the day, the month's name, the year) begins and ends.
+    qsizetype first = text.size(), last = 0;
+    for (const QString& field : {locale.toString(date, QStringLiteral("d")), locale.toString(date, QStringLiteral("MMM")),
+                                 locale.toString(date, QStringLiteral("yyyy"))}) {
+        for (qsizetype i = text.indexOf(field); i >= 0; i = text.indexOf(field, i + 1)) {
+            if (i >= at && i < at + weekday.size()) continue;
+            first = std::min(first, i);
+            last = std::max(last, i + field.size());
+        }
+    }
+    const auto isComma = [](QChar c) { return c == QLatin1Char(',') || c == QChar(0x060C) || c == QChar(0x1363); };
+    if (at >= last) {
+        qsizetype cut = at;
+        for (qsizetype i = last; i < at; ++i)
+            if (isComma(text[i])) cut = i;
+        if (cut == at)
+            while (cut > last && (text[cut - 1] == QLatin1Char(' ') || text[cut - 1] == QLatin1Char('-'))) --cut;
+        return text.left(cut).trimmed();
+    }
+    qsizetype cut = first;
+    for (qsizetype i = at + weekday.size(); i < first; ++i)
+        if (text[i] == QLatin1Char(' ') || isComma(text[i])) cut = i + 1;
+    return text.mid(cut).trimmed();
+}
+
+}  // namespace
+
 TEST(QtPlatformServices, TheReportsMediumDateIsTheLocales)
 {
     struct Row {
@@ -235,18 +279,29 @@ TEST(QtPlatformServices, TheReportsMediumDateIsTheLocales)
         {"es_ES", "28 de dic de 2026"},
         {"ar_EG", "\xD9\xA2\xD9\xA8 \xD8\xAF\xD9\x8A\xD8\xB3\xD9\x85\xD8\xA8\xD8\xB1 \xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA6"},   // ٢٨ ديسمبر ٢٠٢٦
         {"ja_JP", "2026\xE5\xB9\xB4" "12\xE6\x9C\x88" "28\xE6\x97\xA5"},           // 2026年12月28日
+        {"sc_IT", "28 de nad de su 2026"},                                           // "..., 'de' dddd": the "de" is the weekday's
+        {"lt_LT", "2026 m. gruod. 28 d."},                                           // "d 'd'., dddd": the "d." is the day's
         {"en_US", "28-Dec-26"},
         {"en_GB", "28-Dec-26"},
         {"C", "28-Dec-26"},
     };
     for (const Row& row : rows) EXPECT_EQ(LocaleMediumDate(QLocale(QString::fromLatin1(row.Locale)), 2026, 12, 28), row.Date) << row.Locale;
-    // Every locale Qt knows gives the day and the year of its own digits, and no weekday.
+    // Every locale Qt knows gives the day and the year of its own digits, no weekday and nothing
+    // of the words that joined it, and the rest of its long date as it writes it.
+    const QDate monday(2026, 12, 28);
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) continue;
         const QString date = QString::fromStdString(LocaleMediumDate(locale, 2026, 12, 28));
-        SCOPED_TRACE(locale.name().toStdString() + " gives \"" + date.toStdString() + "\"");
-        EXPECT_TRUE(date.contains(locale.toString(QDate(2026, 12, 28), QStringLiteral("d"))));
-        EXPECT_TRUE(date.contains(locale.toString(QDate(2026, 12, 28), QStringLiteral("yy"))));
-        EXPECT_FALSE(date.contains(locale.dayName(1, QLocale::LongFormat)));   // 28 December 2026 is a Monday
+        SCOPED_TRACE(locale.name().toStdString() + " \"" + locale.dateFormat(QLocale::LongFormat).toStdString() + "\" gives \"" +
+                     date.toStdString() + "\"");
+        EXPECT_TRUE(date.contains(locale.toString(monday, QStringLiteral("d"))));
+        EXPECT_TRUE(date.contains(locale.toString(monday, QStringLiteral("yy"))));
+        EXPECT_FALSE(date.contains(locale.dayName(1, QLocale::LongFormat)));
+        for (const QChar end : {date.front(), date.back()}) {
+            EXPECT_FALSE(end.isSpace() || end == QLatin1Char(',') || end == QChar(0x060C) || end == QChar(0x1363))
+                << "begins or ends in a separator";
+        }
+        EXPECT_EQ(date.toStdString(), LongDateWithoutItsWeekday(locale, monday).toStdString()) << "the long date without its weekday";
     }
 
     const QLocale before;
