@@ -1,6 +1,5 @@
 #include "rules/PlaceBet.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "core/Amounts.h"
@@ -35,7 +34,7 @@ namespace {
         caption = "Use Big 6 & 8 Bets";
     } else if (slot >= SlotAllSmall && slot <= SlotSevenPoint7) {
         const std::string& name = BetName(slot);
-        const bool vowel = !name.empty() && std::tolower(static_cast<unsigned char>(name[0])) == 'a';
+        const bool vowel = !name.empty() && (name[0] == 'A' || name[0] == 'a');
         sentence = std::string("You may not make a") + (vowel ? "n" : "") + " " + name + " bet at his table.";
         caption = "Use Special Prop Bets";
     } else if (slot == SlotMidway) {
