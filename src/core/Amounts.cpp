@@ -164,13 +164,6 @@ void TrimTrailingBlanks(std::string& text)
     text.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-std::string LowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool HasExtension(const std::string& path, const std::string& extension)
 {
     if (path.size() < extension.size()) return false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/LetterCase.h"
 #include "core/Types.h"
 
 // The leading number of a text, read as the classic Val() reads it: blanks, tabs and line
@@ -98,11 +99,10 @@ std::string DoubleAmpersands(const std::string& text);
 // comparison; empty when the path is empty or ends in '/'. The path itself is not changed.
 std::string FileNameOfPath(const std::string& path);
 
-// Trimmed of blanks at both ends / lower-cased (ASCII).
+// Trimmed of blanks at both ends.
 std::string TrimBlanks(const std::string& text);
 // Trailing blanks removed in place.
 void TrimTrailingBlanks(std::string& text);
-std::string LowerCase(std::string text);
 
 // Lower-cased ASCII comparison of a file extension (".crp" and ".CRP" alike).
 bool HasExtension(const std::string& path, const std::string& extension);

@@ -37,3 +37,5 @@ std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t n);
 std::string_view FirstCharacters(std::string_view text, std::size_t n);
 // The code point of the text's first character, and its length in bytes (0 for an empty text).
 char32_t FirstCharacter(std::string_view text, std::size_t& length);
+// The character's UTF-8 bytes appended to out (a code point up to U+10FFFF).
+void AppendUtf8(std::string& out, char32_t c);

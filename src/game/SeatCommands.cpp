@@ -5,6 +5,7 @@
 #include "autoplay/AutoPlayState.h"
 #include "config/ConfigureState.h"
 #include "core/Amounts.h"
+#include "core/LetterCase.h"
 #include "core/CoreState.h"
 #include "game/FileDialog.h"
 #include "core/GameState.h"
@@ -70,7 +71,7 @@ std::string AskPlayerName(SeatIndex vetSeat, SeatIndex ownSeat, const std::strin
         }
         SeatIndex taken = 0;
         for (SeatIndex seat = 1; seat <= PlayerSeatCount && taken == 0; ++seat)
-            if (seat != ownSeat && LowerCase(Game.PlayerNames[At(seat)]) == LowerCase(name)) taken = seat;
+            if (seat != ownSeat && SameFoldedText(Game.PlayerNames[At(seat)], name)) taken = seat;
         if (taken != 0) {
             refusal = "A player named " + Game.PlayerNames[At(taken)] + " is already at the table." + Cr + Cr +
                       "Please enter a different name." + Cr + Cr;
@@ -257,7 +258,7 @@ void RenameCurrentPlayer()
     Game.PlayerNames[At(seat)] = name;
 
     // Step 4. Only a real change of name offers to rename the Sessions Log.
-    if (LowerCase(name) != LowerCase(oldName)) {
+    if (!SameFoldedText(name, oldName)) {
         if (AskUser("Would you also like to change " + name + "'s sessions log filename?" + Cr + Cr + "Currently:" + Cr +
                         Cr + Sessions.SessionsLogPaths[At(seat)],
                     "Rename Sessions Log", HelpSeats, FlagsYesNo) == AnswerYes)

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Amounts.h"
+#include "core/LetterCase.h"
 #include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "logs/EventsLog.h"
@@ -80,13 +81,6 @@ private:
     std::int32_t lineCount_ = 0;
 };
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 }  // namespace
 
 std::int32_t ScrollValueOfTopLine(std::int32_t topLine, std::int32_t lineCount)
@@ -153,7 +147,7 @@ bool ReadEventsLogLine(std::int32_t line, std::string& text)
     return files.Open() && files.Offset(line, offset) && files.Seek(offset) && files.NextLine(text);
 }
 
-std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const std::string& lowerText)
+std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const std::string& what)
 {
     if (direction != 1 && direction != -1) return 0;
     if (!PrepareEventsLogIndex()) return 0;
@@ -175,7 +169,7 @@ std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const st
             }
             files.Seek(offset);
             files.NextLine(text);
-            if (Lower(text).find(lowerText) != std::string::npos) return line;
+            if (FindFoldedText(text, what).Found()) return line;
         }
         if (indexFits || attempt > 0 || !BuildEventsLogRef()) return 0;
     }

@@ -45,9 +45,9 @@ bool ReadEventsLogPage(std::int32_t& topLine, std::int32_t maxLines, std::vector
 bool ReadEventsLogLine(std::int32_t line, std::string& text);
 
 // From `from`, steps by direction (+1 / -1) with wrapping up to lineCount times, so `from`
-// itself is tested last; returns the first line whose lower-cased text contains lowerText,
-// 0 when none does.
-std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const std::string& lowerText);
+// itself is tested last; returns the first line that holds `what`, the case of every letter
+// ignored (core/LetterCase.h), 0 when none does.
+std::int32_t FindInEventsLog(std::int32_t from, std::int32_t direction, const std::string& what);
 
 // Every line of the log from the start, without its terminator; false when it cannot be read.
 // A log past the index's reach is refused from its size before any line is read, and one that

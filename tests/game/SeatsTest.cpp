@@ -25,6 +25,7 @@
 #include "logs/SessionsLog.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
+#include "support/UserNames.h"
 #include "table/ChecksState.h"
 
 namespace {
@@ -228,6 +229,45 @@ TEST_F(SeatsTest, RenamingToOtherLetterCaseAsksNothingAboutTheSessionsLog)
                                        Folder.Slashed() + "ann.slg");
     EXPECT_EQ(renames, 1);
     EXPECT_EQ(AutoBet.AutoBetsCompiled, 0);
+}
+
+// A name is a seated player's when the two differ in the case of their letters alone, whatever
+// the letters: "JÜRGEN" is refused while Jürgen sits, and renaming Jürgen to JÜRGEN is no real
+// change of name, so it asks nothing about the Sessions Log.
+TEST_F(SeatsTest, NamesInOtherLettersCaseAreTheSamePlayer)
+{
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        SCOPED_TRACE(name.Typed);
+        ScriptedMessageBox boxes;   // this name's answers alone
+        ResetAllState();
+        Logs.EventsLogOn = 0;
+        Game.PlayerNames[1] = name.Text;
+        boxes.Shown.clear();
+        boxes.Answer(AnswerYes);
+        boxes.Answer(AnswerOk, name.Typed);
+        boxes.Answer(AnswerCancel);
+        EXPECT_FALSE(AddPlayerAtSeat(3));
+        ASSERT_EQ(boxes.Shown.size(), 3u);
+        EXPECT_EQ(boxes.Shown[2].Text.rfind("A player named " + std::string(name.Text) + " is already at the table.", 0), 0u)
+            << boxes.Shown[2].Text;
+
+        // A renamed player's name is vetted by the script language, whose "&" joins texts.
+        if (std::string(name.Text).find('&') != std::string::npos) continue;
+        Game.PlayerNames[1].clear();
+        Game.PlayerNames[3] = name.Text;
+        Game.CurrentPlayer = 3;
+        int renames = 0;
+        SeatHookSet hooks;
+        hooks.RenameSessionsLog = [&] { ++renames; };
+        InstallSeatHooks(hooks);
+        boxes.Shown.clear();
+        boxes.Answer(AnswerOk, name.Typed);
+        boxes.Answer(AnswerCancel);   // a refused name is asked for again
+        RenameCurrentPlayer();
+        EXPECT_EQ(Game.PlayerNames[3], name.Typed);
+        EXPECT_EQ(boxes.Shown.size(), 1u) << boxes.Shown.back().Text;
+        EXPECT_EQ(renames, 0);
+    }
 }
 
 TEST_F(SeatsTest, RenameRefusesUnsafeAndTakenNames)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
@@ -145,6 +146,35 @@ TEST_F(EventsLogViewTest, FindWrapsAndTestsTheTopLineLast)
     EXPECT_EQ(FindInEventsLog(1, 1, "missing"), 0);
     fs::remove(Core.EventsLogPath);
     EXPECT_EQ(FindInEventsLog(1, 1, "roll"), 0);
+}
+
+// Find ignores the case of every letter, not of A..Z alone: a name typed in the other case finds
+// its line, in a log this program wrote and in an older program's Windows-1252 log, while a
+// letter that differs by more than its case (u for ü) finds nothing.
+TEST_F(EventsLogViewTest, FindFoldsTheCaseOfEveryLetterWhateverTheLogsCodePage)
+{
+    for (const TextBytes kind : {TextBytes::Utf8, TextBytes::Windows1252}) {
+        SCOPED_TRACE(TextBytesName(kind));
+        fs::remove(Core.EventsLogPath);
+        fs::remove(EventsLogIndexFile());
+        std::vector<const NameInOtherCase*> logged;
+        {
+            std::ofstream log(Core.EventsLogPath, std::ios::binary);
+            log << " New session started 1/2/2026 @ 1:00:00 PM\r\n";
+            for (const NameInOtherCase& name : NamesInOtherCase()) {
+                std::string bytes = name.Text;
+                if (kind == TextBytes::Windows1252 && !Windows1252FromUtf8(name.Text, bytes)) continue;
+                log << "      " << bytes << " made a $5 Pass Line bet\r\n";
+                logged.push_back(&name);
+            }
+        }
+        ASSERT_GE(logged.size(), 5u);
+        for (std::size_t k = 0; k < logged.size(); ++k) {
+            SCOPED_TRACE(logged[k]->Text);
+            EXPECT_EQ(FindInEventsLog(1, 1, logged[k]->Typed), static_cast<std::int32_t>(k + 2)) << logged[k]->Typed;
+        }
+    }
+    EXPECT_EQ(FindInEventsLog(1, 1, "JURGEN"), 0);
 }
 
 // Every reader of the log's lines gives them as text: a line this program wrote (UTF-8) as it

@@ -58,3 +58,33 @@ inline const std::vector<TextFileKind>& TextFileKinds()
     };
     return kinds;
 }
+
+// Names and the same names as a user types them in the other letters' case, for the searches and
+// comparisons that ignore case: Latin letters of Windows-1252 (ü, ë, Š, Œ, Ž, Ÿ), letters outside
+// it (İ, Greek, Cyrillic), texts without case (日本, “Q” €'s marks), both ways round.
+struct NameInOtherCase {
+    const char* Text;
+    const char* Typed;
+};
+inline const std::vector<NameInOtherCase>& NamesInOtherCase()
+{
+    static const std::vector<NameInOtherCase> names = {
+        {"J\xC3\xBCrgen", "J\xC3\x9CRGEN"},                                             // Jürgen, JÜRGEN
+        {"\xC4\xB0lkay", "\xC4\xB0LKAY"},                                               // İlkay, İLKAY
+        {"Zo\xC3\xAB & Co", "ZO\xC3\x8B & CO"},                                         // Zoë & Co, ZOË & CO
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},                       // 日本
+        {"\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x82\xAC", "\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC"},   // “Q” €, “q” €
+        {"JOS\xC3\x89", "jos\xC3\xA9"},                                                // JOSÉ, josé
+        {"\xC5\xA0koda \xC5\x92uvre \xC5\xBD\xC3\xAD\xC5\xBE" "ala \xC5\xB8ves",         // Škoda Œuvre Žížala Ÿves
+         "\xC5\xA1KODA \xC5\x93UVRE \xC5\xBE\xC3\x8D\xC5\xBD" "ALA \xC3\xBFVES"},      // šKODA œUVRE žÍŽALA ÿVES
+        {"\xCE\xA3\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82",         // Σωκράτης
+         "\xCE\xA3\xCE\xA9\xCE\x9A\xCE\xA1\xCE\x86\xCE\xA4\xCE\x97\xCE\xA3"},         // ΣΩΚΡΆΤΗΣ
+        {"\xD0\x96\xD1\x83\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBB\xD1\x91\xD0\xB2",         // Журавлёв
+         "\xD0\x96\xD0\xA3\xD0\xA0\xD0\x90\xD0\x92\xD0\x9B\xD0\x81\xD0\x92"},         // ЖУРАВЛЁВ
+    };
+    return names;
+}
+
+// Characters whose folded form has other bytes than their own, to stand before a name: ẞ (three
+// bytes) folds to ß (two), the Kelvin sign (three) to k (one).
+inline const char* BytesChangeUnderFolding() { return "\xE1\xBA\x9E \xE2\x84\xAA "; }

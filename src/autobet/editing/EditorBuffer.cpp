@@ -9,6 +9,7 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autobet/compiler/LineNormalizer.h"
+#include "core/LetterCase.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ std::int32_t LeadingBlanks(const std::string& s)
     return static_cast<std::int32_t>(n);
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 bool IsWordChar(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -89,11 +83,29 @@ void AppendLineWhenLastHasText()
     if (!TextOf(Count()).empty()) Lines().emplace_back();
 }
 
-void SelectMatch(std::int32_t line, std::int32_t column, const std::string& find)
+// The match of a search in a line: the text itself under Match case, else with the case of
+// every letter ignored.
+TextMatch FindInLine(const std::string& text, const std::string& find, bool matchCase, std::size_t from)
+{
+    if (!matchCase) return FindFoldedText(text, find, from);
+    const std::size_t at = text.find(find, from);
+    return at == std::string::npos ? TextMatch{} : TextMatch{at, find.size()};
+}
+
+TextMatch FindLastInLine(const std::string& text, const std::string& find, bool matchCase, std::size_t end)
+{
+    if (!matchCase) return FindLastFoldedText(text, find, end);
+    if (find.size() > end) return {};
+    const std::size_t at = text.rfind(find, end - find.size());
+    return at == std::string::npos ? TextMatch{} : TextMatch{at, find.size()};
+}
+
+// Selects exactly the characters the search matched.
+void SelectMatch(std::int32_t line, const std::string& text, TextMatch match)
 {
     View().SelStartY = View().SelEndY = line;
-    View().SelStartX = column;
-    View().SelEndX = column + Len(find);
+    View().SelStartX = ColumnOfByte(text, match.Offset);
+    View().SelEndX = ColumnOfByte(text, match.Offset + match.Length);
 }
 
 }  // namespace
@@ -472,15 +484,13 @@ bool FindNextInEditor(const std::string& find, bool matchCase)
     const Ends e = Ordered();
     std::int32_t line = ClampLine(e.TopY == e.BottomY ? e.BottomY : e.TopY);
     std::int32_t column = e.TopY == e.BottomY ? e.BottomX : e.TopX;
-    const std::string wanted = matchCase ? find : Lower(find);
     const std::int32_t n = Count();
     for (std::int32_t pass = 0; pass <= n; ++pass) {
         const std::string& text = TextOf(line);
         if (column <= Len(text)) {
-            const std::string hay = matchCase ? text : Lower(text);
-            const std::size_t at = hay.find(wanted, ByteOffsetOfColumn(text, column));
-            if (at != std::string::npos) {
-                SelectMatch(line, ColumnOfByte(text, at), find);
+            const TextMatch match = FindInLine(text, find, matchCase, ByteOffsetOfColumn(text, column));
+            if (match.Found()) {
+                SelectMatch(line, text, match);
                 return true;
             }
         }
@@ -496,7 +506,6 @@ bool FindPreviousInEditor(const std::string& find, bool matchCase)
     const Ends e = Ordered();
     std::int32_t line = ClampLine(e.TopY == e.BottomY ? e.TopY : e.BottomY);
     std::int32_t limit = std::max(0, e.TopY == e.BottomY ? e.TopX : e.BottomX);
-    const std::string wanted = matchCase ? find : Lower(find);
     const std::int32_t n = Count();
     for (std::int32_t pass = 0; pass <= n; ++pass) {
         if (limit == 0) {
@@ -505,10 +514,9 @@ bool FindPreviousInEditor(const std::string& find, bool matchCase)
             if (limit == 0) continue;
         }
         const std::string& text = TextOf(line);
-        const std::string hay = LeftOf(matchCase ? text : Lower(text), limit);
-        const std::size_t at = hay.rfind(wanted);
-        if (at != std::string::npos) {
-            SelectMatch(line, ColumnOfByte(text, at), find);
+        const TextMatch match = FindLastInLine(text, find, matchCase, ByteOffsetOfColumn(text, limit));
+        if (match.Found()) {
+            SelectMatch(line, text, match);
             return true;
         }
         limit = 0;
@@ -523,7 +531,7 @@ bool ReplaceEditorSelection(const std::string& find, const std::string& replacem
     const Ends e = Ordered();
     const std::int32_t line = ClampLine(e.TopY);
     const std::string candidate = FindTextOfSelection();
-    const bool same = matchCase ? candidate == find : Lower(candidate) == Lower(find);
+    const bool same = matchCase ? candidate == find : SameFoldedText(candidate, find);
     if (!same) return false;
     std::string& text = TextOf(line);
     text = LeftOf(text, e.TopX) + replacement + RightOf(text, e.TopX + Len(find));
@@ -536,17 +544,16 @@ std::int32_t ReplaceAllInEditor(const std::string& find, const std::string& repl
                                 bool matchCase)
 {
     if (find.empty()) return 0;
-    const std::string wanted = matchCase ? find : Lower(find);
     std::int32_t count = 0;
     const std::int32_t n = Count();
     for (std::int32_t line = 1; line <= n; ++line) {
         std::string& text = TextOf(line);
         std::size_t from = 0;
         for (;;) {
-            const std::size_t at = (matchCase ? text : Lower(text)).find(wanted, from);
-            if (at == std::string::npos) break;
-            text.replace(at, find.size(), replacement);
-            from = at + replacement.size();
+            const TextMatch match = FindInLine(text, find, matchCase, from);
+            if (!match.Found()) break;
+            text.replace(match.Offset, match.Length, replacement);
+            from = match.Offset + replacement.size();
             CaretTo(line, ColumnOfByte(text, from));
             if (count < INT32_MAX) ++count;
         }
@@ -576,7 +583,7 @@ std::int32_t TidiedColumnOf(const std::string& stored, std::int32_t column)
     if (column <= LeadingBlanks(stored)) return std::min(column, LeadingBlanks(tidied));
     std::string before = LeftOf(stored, column);
     NormalizeScriptLine(before);
-    if (before.size() <= tidied.size() && Lower(tidied.substr(0, before.size())) == Lower(before))
+    if (before.size() <= tidied.size() && LowerCase(tidied.substr(0, before.size())) == LowerCase(before))
         return ColumnOfByte(tidied, before.size());
     const auto inked = [](const std::string& s) {
         return static_cast<std::int32_t>(std::count_if(s.begin(), s.end(), [](char c) { return c != ' '; }));
@@ -792,9 +799,9 @@ DisplayLine DisplayLineOf(const std::string& stored)
         for (char c : word)
             if (c == '"') quoteOpen = !quoteOpen;
         if (!quoteOpen && !word.empty()) {
-            const std::string lower = Lower(word);
+            const std::string lower = LowerCase(word);
             for (std::string_view keyword : Keywords) {
-                if (Lower(std::string(keyword)) != lower) continue;
+                if (LowerCase(std::string(keyword)) != lower) continue;
                 s.replace(begin, word.size(), keyword);
                 shown.Runs.push_back({ColumnOfByte(s, begin), ColumnOfByte(s, end), RunKind::Keyword});
                 break;

@@ -8,6 +8,7 @@
 
 #include "autobet/AutoBetState.h"
 #include "autobet/runtime/RuntimeState.h"
+#include "core/LetterCase.h"
 #include "core/DecimalText.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -82,13 +83,6 @@ void EvalArithmetic(double& left, std::int32_t op, double right)
 }
 
 namespace {
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool CompareTexts(const std::string& a, std::int32_t op, const std::string& b)
 {
     const int c = a.compare(b);
@@ -124,8 +118,8 @@ bool CompareTextsExactly(const std::string& left, std::int32_t op, const std::st
 void CompareStrings(std::int32_t leftKind, double& left, std::int32_t op, std::int32_t rightKind, double right)
 {
     if (op < 50 || op > 55) return;
-    const std::string a = Lower(OperandString(leftKind, left));
-    const std::string b = Lower(OperandString(rightKind, right));
+    const std::string a = FoldedCase(OperandString(leftKind, left));
+    const std::string b = FoldedCase(OperandString(rightKind, right));
     left = CompareTexts(a, op, b) ? -1.0 : 0.0;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Amounts.h"
+#include "core/LetterCase.h"
 #include "core/CoreState.h"
 #include "core/Errors.h"
 #include "core/GameState.h"
@@ -390,7 +391,7 @@ void frmEventsLog::keyPressEvent(QKeyEvent* event)
 void frmEventsLog::mnuFind_Click()
 {
     const std::string answer =
-        LowerCase(AskPlainInputBox(this,
+        FoldedCase(AskPlainInputBox(this,
                                    "Enter the text you'd like to find:\r\rIf found, the line will scroll to the top of the "
                                    "events log.",
                                    "Find", EventsLogFindText));

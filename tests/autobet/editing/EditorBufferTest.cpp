@@ -8,7 +8,9 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autobet/editing/EditorBuffer.h"
+#include "core/CodePage.h"
 #include "game/StateReset.h"
+#include "support/UserNames.h"
 
 namespace {
 
@@ -388,6 +390,52 @@ TEST_F(EditorBuffer, FindWrapsBothWaysAndFindsTheOnlyOccurrenceAgain)
     MoveEditorCaret(KeyUp, 0, 5);
     ASSERT_TRUE(FindPreviousInEditor("ab", true));
     EXPECT_EQ(View().SelStartX, 3);
+}
+
+// With Match case off every letter's case is ignored, not A..Z alone: a name typed in the other
+// case is found forward and backward, replaced and replaced all, and the selection covers
+// exactly the characters of the name, also after characters whose folded form has other bytes
+// (ẞ and ß, the Kelvin sign and k). With Match case on only the name as it stands is found.
+TEST_F(EditorBuffer, FindAndReplaceFoldTheCaseOfEveryLetter)
+{
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        for (const std::string& before : {std::string(), std::string(BytesChangeUnderFolding())}) {
+            const std::string line = "if player name(1) = \"" + before + name.Text + "\" then bet 5 on field";
+            SCOPED_TRACE(line + " searched as " + name.Typed);
+            const auto column = static_cast<std::int32_t>(CharacterCount("if player name(1) = \"" + before));
+            const auto end = column + static_cast<std::int32_t>(CharacterCount(name.Text));
+            const auto expectFound = [&] {
+                EXPECT_EQ(View().SelStartY, 1);
+                EXPECT_EQ(View().SelEndY, 1);
+                EXPECT_EQ(View().SelStartX, column);
+                EXPECT_EQ(View().SelEndX, end);
+                EXPECT_EQ(FindTextOfSelection(), name.Text);
+            };
+            Load({line, "bet 1 on field"});
+            Caret(2, 0);
+            ASSERT_TRUE(FindNextInEditor(name.Typed, false));
+            expectFound();
+            Caret(2, 0);
+            ASSERT_TRUE(FindPreviousInEditor(name.Typed, false));
+            expectFound();
+            EXPECT_EQ(FindNextInEditor(name.Typed, true), std::string(name.Typed) == name.Text);
+
+            Select(1, column, 1, end);
+            ASSERT_TRUE(ReplaceEditorSelection(name.Typed, "Anna", false, true));
+            EXPECT_EQ(Texts(), (Lines{"if player name(1) = \"" + before + "Anna\" then bet 5 on field", "bet 1 on field"}));
+            ExpectCaret(1, column + 4);
+            Load({line, line});
+            EXPECT_EQ(ReplaceAllInEditor(name.Typed, "Anna", false), 2);
+            const std::string replaced = "if player name(1) = \"" + before + "Anna\" then bet 5 on field";
+            EXPECT_EQ(Texts(), (Lines{replaced, replaced}));
+        }
+    }
+    // The Kelvin sign is a k in another case: all three bytes of it are replaced.
+    Load({std::string("cs1 = ") + BytesChangeUnderFolding() + "k"});
+    EXPECT_EQ(ReplaceAllInEditor("K", "x", false), 2);
+    EXPECT_EQ(Texts(), (Lines{"cs1 = \xE1\xBA\x9E x x"}));
+    Load({"J\xC3\xBCrgen"});
+    EXPECT_FALSE(FindNextInEditor("JURGEN", false));   // u is not ü
 }
 
 TEST_F(EditorBuffer, ReplaceAllNeverSearchesWhatItInserted)

@@ -4,6 +4,7 @@
 
 #include "autobet/runtime/Operators.h"
 #include "core/Errors.h"
+#include "support/UserNames.h"
 
 namespace {
 
@@ -85,6 +86,27 @@ TEST_F(RuntimeTest, ConditionsCompareLeftToRightAndTextsWithoutCase)
     double left = 10;
     CompareStrings(TkNumber, left, TkLess, TkNumber, 9);
     EXPECT_EQ(left, -1);
+}
+
+// Texts compare without the case of any letter, not of A..Z alone: a quoted name and a player's
+// name equal the same name in the other case, and order by their folded forms.
+TEST_F(RuntimeTest, TextsCompareWithoutTheCaseOfAnyLetter)
+{
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        SCOPED_TRACE(std::string(name.Text) + " against " + name.Typed);
+        Game.PlayerNames[2] = name.Text;
+        const std::string typed = std::string("\"") + name.Typed + "\"";
+        Run({"cs1 = 0", "cs2 = 0", "cs4 = 0", "if \"" + std::string(name.Text) + "\" = " + typed + " then cs1 = 1 endif",
+             "if player name(2) <> " + typed + " then cs2 = 1 endif",
+             "if player name(2) <= " + typed + " and player name(2) >= " + typed + " then cs4 = 1 endif"});
+        EXPECT_EQ(CheckStack(3, 1), 1) << Game.LastErrorText;
+        EXPECT_EQ(CheckStack(3, 2), 0);
+        EXPECT_EQ(CheckStack(3, 4), 1);
+    }
+    Run({"if \"J\xC3\xBCrgen\" = \"JURGEN\" then cs5 = 1 endif",                       // u is not ü
+         "if \"\xC3\xA9mile\" < \"\xC3\x89MILE Z\" then cs6 = 1 endif"});              // émile < ÉMILE Z
+    EXPECT_EQ(CheckStack(3, 5), 0);
+    EXPECT_EQ(CheckStack(3, 6), 1);
 }
 
 TEST_F(RuntimeTest, AnyAndAllListsWithFiltersAndTrailingComparisons)

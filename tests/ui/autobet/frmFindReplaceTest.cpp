@@ -15,7 +15,9 @@
 #include "autobet/AutoBetState.h"
 #include "autobet/EditorState.h"
 #include "autobet/ScriptText.h"
+#include "core/CodePage.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/UserNames.h"
 #include "ui/autobet/frmFindReplace.h"
 
 namespace {
@@ -46,7 +48,11 @@ protected:
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
         QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-        else QTest::keyClicks(box->lineEdit(), text);
+        for (const QChar c : text) {
+            // A letter no key of the test's keyboard has comes as its text alone, as an input method gives it.
+            if (c.unicode() < 0x80) QTest::keyClick(box->lineEdit(), c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     ScriptedMessageBox boxes;
 };
@@ -121,6 +127,38 @@ TEST_F(frmFindReplaceTest, TheTypedTextIsWhatIsSearchedAndWhatReplaces)
         for (const QString& text : row.ReplaceHistory)
             EXPECT_NE(find->cmbReplace->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
         EXPECT_EQ(find->cmbFind->itemText(0).toStdString(), row.Find.toStdString());
+    }
+}
+
+// With Match case off, Find Next finds a name typed in the other case and selects exactly its
+// characters, also after characters whose folded form has other bytes; Replace All replaces it.
+TEST_F(frmFindReplaceTest, MatchCaseOffFindsEveryNameTypedInTheOtherCase)
+{
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        SCOPED_TRACE(std::string(name.Text) + " found as " + name.Typed);
+        TearDown();
+        SetUp();
+        const std::string before = std::string("x = \"") + BytesChangeUnderFolding();
+        frmFindReplace* find = OpenOn({"bet 5 on field", before + name.Text + "\""});
+        ASSERT_NE(find, nullptr);
+        ASSERT_FALSE(find->chkMatchCase->isChecked());
+        TypeInto(find->cmbFind, QString::fromUtf8(name.Typed));
+        ASSERT_EQ(find->cmbFind->currentText().toStdString(), name.Typed);
+        QTest::mouseClick(find->cmdFindNext, Qt::LeftButton);
+        QApplication::processEvents();
+        const ScriptViewState& view = AutoBetEditor.EditorView;
+        const auto start = static_cast<std::int32_t>(CharacterCount(before));
+        EXPECT_EQ(view.SelStartY, 2);
+        EXPECT_EQ(view.SelEndY, 2);
+        EXPECT_EQ(view.SelStartX, start);
+        EXPECT_EQ(view.SelEndX, start + static_cast<std::int32_t>(CharacterCount(name.Text)));
+
+        TypeInto(find->cmbReplace, QStringLiteral("Anna"));
+        QTest::mouseClick(find->cmdReplaceAll, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"bet 5 on field", before + "Anna\""}));
+        ASSERT_FALSE(boxes.Shown.empty());
+        EXPECT_EQ(boxes.Shown.back().Text, "All text has been searched.\r\r1 replacement was made.");
     }
 }
 

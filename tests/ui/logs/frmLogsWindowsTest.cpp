@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CodePage.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
@@ -121,6 +122,16 @@ protected:
         ShowSessionsWindow(nullptr);
         QApplication::processEvents();
         return SessionsWindow();
+    }
+    // The Events Log window opened on the log, at the size given.
+    static frmEventsLog* OpenEventsLog(int width, int height)
+    {
+        ShowEventsLogWindow(nullptr);
+        QApplication::processEvents();
+        frmEventsLog* w = EventsLogWindow();
+        if (w != nullptr) w->resize(width, height);
+        QApplication::processEvents();
+        return w;
     }
     static std::string Caption(QLabel* l) { return l->text().toStdString(); }
 
@@ -553,12 +564,8 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
         AppendEventsLogLine("      Ann made a $5 Pass Line bet");
     }
     EndEventsLogBatch();
-    ShowEventsLogWindow(nullptr);
-    QApplication::processEvents();
-    frmEventsLog* w = EventsLogWindow();
+    frmEventsLog* w = OpenEventsLog(700, 400);
     ASSERT_NE(w, nullptr);
-    w->resize(700, 400);
-    QApplication::processEvents();
     EXPECT_EQ(w->windowTitle().toStdString(), "Events Log");
     EXPECT_EQ(w->EventsLogLineCount, 601);
     EXPECT_EQ(w->vsbEventsLog->maximum(), 601);
@@ -581,6 +588,54 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
     w->mnuNew_Click();
     EXPECT_FALSE(fs::exists(Core.EventsLogPath));
     EXPECT_EQ(w->EventsLogLineCount, 0);
+}
+
+// Find in the window ignores the case of every letter: the name typed in the other case into the
+// Find box (the window system's input box, typed key by key) brings its line to the top, and
+// Find next the next line that holds it; a name of an older program's Windows-1252 log the same.
+TEST_F(LogsWindows, TheEventsLogsFindTypedInTheOtherCaseFindsEveryName)
+{
+    InstallPlainInputBox(nullptr);
+    std::vector<std::string> older;   // the names an older program's log can hold
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        std::string bytes;
+        if (Windows1252FromUtf8(name.Text, bytes)) older.push_back(bytes);
+    }
+    {
+        std::ofstream log(Core.EventsLogPath, std::ios::binary);
+        log << " New session started 1/2/2026 @ 1:00:00 PM\r\n";
+        for (const NameInOtherCase& name : NamesInOtherCase()) log << "      " << name.Text << " made a $5 Pass Line bet\r\n";
+        log << " Roll #1:  7 (3,4)\r\n";
+        for (const std::string& bytes : older) log << "      " << bytes << " won $10\r\n";
+        for (const NameInOtherCase& name : NamesInOtherCase()) log << "      " << name.Text << " won $5\r\n";
+    }
+    frmEventsLog* w = OpenEventsLog(700, 400);
+    ASSERT_NE(w, nullptr);
+    for (const NameInOtherCase& name : NamesInOtherCase()) {
+        SCOPED_TRACE(std::string(name.Text) + " found as " + name.Typed);
+        Logs.EventsLogTopLine = 1;
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QLineEdit* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (edit == nullptr) return;
+            edit->selectAll();
+            for (const QChar c : QString::fromUtf8(name.Typed))
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(edit, Qt::Key_Return);
+            typed = true;
+        });
+        w->mnuFind->trigger();
+        ASSERT_TRUE(typed) << "no Find box to type into";
+        ASSERT_FALSE(w->ShownLines.isEmpty());
+        const QString text = QString::fromUtf8(name.Text);
+        EXPECT_EQ(w->ShownLines.first(), QStringLiteral("      ") + text + QStringLiteral(" made a $5 Pass Line bet"));
+        w->mnuFindNext->trigger();
+        ASSERT_FALSE(w->ShownLines.isEmpty());
+        EXPECT_TRUE(w->ShownLines.first().startsWith(QStringLiteral("      ") + text + QStringLiteral(" won $")))
+            << w->ShownLines.first().toStdString();
+    }
+    EXPECT_TRUE(Box.Shown.empty()) << Box.Shown.front().Text;
 }
 
 // A text as a reader of the page compares it: every run of blanks one blank, letters in their
