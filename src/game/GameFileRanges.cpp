@@ -8,6 +8,7 @@
 #include "core/Types.h"
 #include "game/RollCycle.h"
 #include "rules/ChangeBet.h"
+#include "rules/RulesState.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ constexpr Money RollsPerHourMax = Dollars(36'000'000);
 // The largest bet the limits can lead to: a proposition's maximum payoff at the smallest ratio
 // the payoff editor allows (1 to 99,999), beyond every odds bet (9,999 times the maximum).
 constexpr Money BetMax = Dollars(999'999'999'999);
-// A seat's money, the money on its rail and the bankroll graph's marks: the same bound, so
-// that the graph's averages (up to 525 marks) have room.
-constexpr Money MoneyMax = BetMax;
+// A seat's money, the money on its rail and the bankroll graph's marks: a bankroll and what the
+// ATM gave stop at their bound in play.
+constexpr Money MoneyMax = BankrollBound;
 // CheckStacks hold either sign up to the largest value below 10^14.
 constexpr Money CheckStackMax = MaxCheckStackValue;
 

@@ -1,6 +1,7 @@
 // The three operations over all of one seat's data: SwapSeats, ResetSeat, SetSeatBankroll.
 // The statistics engine exchanges and clears its own columns (stats/RollOver.h); everything
 // else a seat owns is walked here, group by group.
+#include <algorithm>
 #include <utility>
 
 #include "autobet/AutoBetState.h"
@@ -268,6 +269,8 @@ void ResetSeat(SeatIndex seat)
 void SetSeatBankroll(SeatIndex seat, Money amount)
 {
     if (!IsSeat(seat)) return;
+    // A script's amount may be any: a bankroll stops at its bound.
+    amount = std::clamp(amount, -BankrollBound, BankrollBound);
     // Step 1. Never switched off here.
     if (amount < 0) Rules.AllowNegativeBankroll[At(seat - 1)] = FlagOn;
     // Steps 2 to 7: the invested amount, the bankroll marks, BankrollSum and graph marks are

@@ -39,8 +39,8 @@ void SwapSeats(SeatIndex from, SeatIndex to);
 // Clears every per-seat datum of the seat and sets a new player's defaults. Leaves the name,
 // the player count and the seat references to the caller; draws nothing.
 void ResetSeat(SeatIndex seat);
-// Sets every bankroll figure of the seat to the amount (negative allowed: it switches the
-// seat's negative-bankroll option on).
+// Sets every bankroll figure of the seat to the amount, stopped at BankrollBound either way
+// (negative allowed: it switches the seat's negative-bankroll option on).
 void SetSeatBankroll(SeatIndex seat, Money amount);
 
 // --- The Players commands ----------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/RollNeighbours.h"
 #include "dice/RollStages.h"
 #include "logs/EventsLog.h"
+#include "rules/MoneyMath.h"
 #include "rules/RulesState.h"
 #include "rules/Shortcuts.h"
 #include "stats/StatsState.h"
@@ -174,7 +175,7 @@ void CopyWinnerTextsToDialog()
     if (Game.Payoffs[0].Pays == 0 && net == 0) return;
     // Steps 10 and 11. The seat's bankroll, the periods' columns at fixed steps from it.
     Money* const bankroll = &Game.Bankroll[Ix(seat)];
-    AddSaturated(bankroll[0], net);
+    bankroll[0] = AddWithinBound<BankrollBound>(bankroll[0], net);
     bankroll[SeatPeriodIndex(0, 2)] = bankroll[0];
     bankroll[SeatPeriodIndex(0, 4)] = bankroll[0];
     Game.EstablishedBetAmounts[at] = 0;

@@ -12,6 +12,7 @@
 #include "core/MessageBox.h"
 #include "dice/AutoRoll.h"
 #include "platform/Platform.h"
+#include "rules/MoneyMath.h"
 #include "rules/Notices.h"
 #include "rules/RulesHooks.h"
 #include "rules/RulesNeighbours.h"
@@ -48,7 +49,8 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
 {
     // The amount is a positive sum of money, whatever road it came by (a script, a hot key,
     // the Bankroll page): nothing else is a transaction. With it positive every step below
-    // stays inside the limits, so no amount can wrap a bankroll.
+    // stays inside the limits, so no amount can wrap a bankroll; what the seat has taken from
+    // the ATM, a sum without end, stops at BankrollBound.
     if (seat < 0 || seat >= SeatCount || amount <= 0) return;
     Money& bankroll = Game.Bankroll[seat];
     const Money bets = Game.CurrentBetsTotal[seat];
@@ -63,7 +65,7 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
                                "to exceed the bank limit of $" + FormatNumberWithCommas(BankLimit),
                            "ATM Withdrawal");
         }
-        Game.BankrollInvested[seat] += allowed;
+        Game.BankrollInvested[seat] = AddWithinBound<BankrollBound>(Game.BankrollInvested[seat], allowed);
         bankroll += allowed;
     } else {
         // Step 2. A deposit. The table column has no negative-bankroll option: it counts as off.
@@ -85,7 +87,7 @@ void AtmTransaction(SeatIndex seat, int deposit, Money amount)
                                "to exceed the bank limit of $" + FormatNumberWithCommas(-BankLimit),
                            "ATM Deposit");
         }
-        Game.BankrollInvested[seat] -= allowed;
+        Game.BankrollInvested[seat] = AddWithinBound<BankrollBound>(Game.BankrollInvested[seat], -allowed);
         bankroll -= allowed;
     }
 

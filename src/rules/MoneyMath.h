@@ -63,6 +63,20 @@ inline Money MoneyMulDivLimited(Money amount, Money pays, Money paysTo)
     return MoneyMulDivRoundedLimited(amount, pays, paysTo);
 }
 
+// total + amount held within -Bound..Bound: a sum that stops at its bound.
+template <Money Bound>
+constexpr Money AddWithinBound(Money total, Money amount)
+{
+    // The usual sum lies within +-2^53 (900 billion dollars): one test of the sum taken unsigned
+    // (where it wraps). Any other, beyond it or beyond a Money, is worked out again exactly.
+    static_assert(Bound >= Money{1} << 53 && Bound <= MoneyLimit);
+    const std::uint64_t sum = static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(amount);
+    if ((sum + (std::uint64_t{1} << 53)) >> 54 == 0) [[likely]] return static_cast<Money>(sum);
+    Money exact;
+    if (__builtin_add_overflow(total, amount, &exact)) return amount > 0 ? Bound : -Bound;
+    return exact > Bound ? Bound : exact < -Bound ? -Bound : exact;
+}
+
 // Rounds a double to the given number of decimals the way a display pattern does (half
 // away from zero); a result of -0 comes back as 0.
 double RoundForDisplay(double value, int decimals);

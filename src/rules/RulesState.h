@@ -31,6 +31,11 @@ enum : std::int32_t { BiasNearest = 0, BiasIncrease = 1, BiasDecrease = 2 };
 // The bank limit, in both directions.
 inline constexpr Money BankLimit = Dollars(9'999'999);
 
+// A seat's money, either sign: its bankroll (a win or a loss beyond it, a script's bankroll),
+// what it has taken from the ATM and so the bankroll's marks stop there, as a count stops at its
+// limit, so that their sums and differences have room and a game file takes each of them.
+inline constexpr Money BankrollBound = Dollars(999'999'999'999);
+
 // The Winner dialog's content (frmSettleBet): what the engine fills before it is shown and
 // what the user leaves in its choice part. Rows 0..4 are lblWonBet / lblWonBetType.
 struct SettleDialogRow {

@@ -34,6 +34,7 @@
 #include "platform/FileLock.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
+#include "rules/RulesState.h"
 #include "support/AnotherCopy.h"
 #include "support/LongNames.h"
 #include "support/ScriptedMessageBox.h"
@@ -333,6 +334,9 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"bet beyond every limit", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet + 1; }, true},
         {"largest bet", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet; }, false},
         {"CheckStack", [](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 105)] = -MaxCheckStackValue - 1; }, true},
+        {"bankroll beyond its bound", [](GameFileImage& g) { g.Bankroll[2] = BankrollBound + 1; }, true},
+        {"lowest bankroll", [](GameFileImage& g) { g.Bankroll[2] = g.LowBankroll[2] = -BankrollBound; }, false},
+        {"taken from the ATM beyond the bound", [](GameFileImage& g) { g.BankrollInvested[2] = BankrollBound + 1; }, true},
         {"session roll count", [](GameFileImage& g) { g.RollEventCounts[18] = 100'000'001; }, true},
         {"all-sessions roll count", [](GameFileImage& g) { g.RollEventCounts[36] = INT32_MAX; }, false},
         {"streak", [](GameFileImage& g) { g.BetTrends[SeatSlotIndex(2, 33)] = -100'000'001; }, true},

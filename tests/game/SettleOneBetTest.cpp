@@ -183,15 +183,17 @@ TEST_F(SettleOne, StreaksAndTheBankrollStopAtTheirLimits)
     constexpr auto least = std::numeric_limits<std::int32_t>::min();
     Bet(43, 10);
     BetStreak(3, 43) = most;
-    Game.Bankroll[3] = std::numeric_limits<Money>::max() - Dollars(1);
+    Game.Bankroll[3] = BankrollBound - Dollars(1);
     Roll(3, 4);
     SettleOneBet(Position, 1, 43);
     EXPECT_EQ(BetStreak(3, 43), most);
-    EXPECT_EQ(Game.Bankroll[3], std::numeric_limits<Money>::max());
+    EXPECT_EQ(Game.Bankroll[3], BankrollBound);
     Bet(43, 10);
     BetStreak(3, 43) = least;
+    Game.Bankroll[3] = -BankrollBound + Dollars(1);
     SettleOneBet(Position, -1, 43);
     EXPECT_EQ(BetStreak(3, 43), least);
+    EXPECT_EQ(Game.Bankroll[3], -BankrollBound);
 }
 
 TEST_F(SettleOne, RebetIsRefusedWhereTheBetMustComeDown)

@@ -179,4 +179,24 @@ TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
     for (const auto& r : roundings) EXPECT_EQ(RoundToMoneyLimited(r.Value), r.Expected) << r.Value;
 }
 
+// A sum held within a bound gives the exact sum within it and the bound of the sum's side beyond
+// it, whatever the amount (up to the largest a Money holds either way): every pair of totals
+// within the bound and amounts at the edges of the short way (2^53), of the bound and of a Money,
+// against the 128-bit sum.
+TEST(MoneyMath, ASumHeldWithinABoundStopsThere)
+{
+    constexpr Money Bound = Dollars(999'999'999'999);
+    constexpr Money Short = Money{1} << 53;
+    constexpr Money Most = std::numeric_limits<Money>::max(), Least = std::numeric_limits<Money>::min();
+    const Money totals[] = {0, 1, -1, Short - 1, Short, -Short, -Short - 1, Bound - 1, Bound, -Bound, -Bound + 1};
+    const Money amounts[] = {0, 1, -1, Short - 1, Short, -Short, -Short - 1, Bound, -Bound, 2 * Bound, -2 * Bound,
+                             MoneyLimit, -MoneyLimit, Most, Least, Most - Bound, Least + Bound};
+    for (Money total : totals)
+        for (Money amount : amounts) {
+            const __int128 sum = static_cast<__int128>(total) + amount;
+            const Money expected = sum > Bound ? Bound : sum < -Bound ? -Bound : static_cast<Money>(sum);
+            EXPECT_EQ(AddWithinBound<Bound>(total, amount), expected) << total << " + " << amount;
+        }
+}
+
 }  // namespace
