@@ -21,12 +21,14 @@ constexpr Money PaysMax = Dollars(99'999);
 constexpr Money PaysToMax = Dollars(99'999);
 constexpr Money RollsPerHourMax = Dollars(36'000'000);
 
-// The largest bet the limits can lead to: a proposition's maximum payoff at the smallest ratio
-// the payoff editor allows (1 to 99,999), beyond every odds bet (9,999 times the maximum).
-constexpr Money BetMax = Dollars(999'999'999'999);
-// A seat's money, the money on its rail and the bankroll graph's marks: a bankroll and what the
-// ATM gave stop at their bound in play.
+// Every bet maximum stops at the largest bet, and so does a vig held (the bet rules').
+constexpr Money BetMax = LargestBet;
+// A seat's money and the bankroll graph's marks: a bankroll and what the ATM gave stop at
+// their bound in play.
 constexpr Money MoneyMax = BankrollBound;
+// The money on a rail: every table bet at its largest and the vig held on the six Lay and six
+// Buy bets. (A rail is never below 0; older files were taken down to -MoneyMax.)
+constexpr Money RailMax = (LastTableBet + 12) * BetMax;
 // CheckStacks hold either sign up to the largest value below 10^14.
 constexpr Money CheckStackMax = MaxCheckStackValue;
 
@@ -88,7 +90,7 @@ void CheckBets(RangeCheck& c, const GameFileImage& g)
             }
             if (table) c.In(g.EstablishedBetAmounts[i], Money{0}, BetMax, "an established bet amount");
         }
-        c.In(g.CurrentBetsTotal[s], -MoneyMax, MoneyMax, "the money on a rail");
+        c.In(g.CurrentBetsTotal[s], -MoneyMax, RailMax, "the money on a rail");
         for (Money m : {g.BankrollAtThrow[s], g.RoundStartBankroll[s], g.BankrollInvested[s]})
             c.In(m, -MoneyMax, MoneyMax, "a bankroll");
         for (int n = 0; n < 6; ++n) {

@@ -47,12 +47,12 @@ Money PropMaximum(Money v, Money fallback)
     return MoneyDiv(Rules.MaxPropBetPayoff, v);
 }
 
-// x x paysTo / pays of a record (the amount laid to win x), limited (a ratio far below 1 to 1
-// can ask for more than a Money holds); the fallback for a ratio not above 0.
+// x x paysTo / pays of a record (the amount laid to win x), at most the largest bet (a ratio
+// far below 1 to 1 can ask for more than a Money holds); the fallback for a ratio not above 0.
 Money LaidForWin(Money x, const PayoffRecord& r, Money fallback)
 {
     if (r.Pays <= 0 || r.PaysTo <= 0) return fallback;
-    return MoneyMulDivLimited(x, r.PaysTo, r.Pays);
+    return std::min(MoneyMulDivLimited(x, r.PaysTo, r.Pays), LargestBet);
 }
 
 // The largest split-bet ratio of the given one-roll records, less the parts that lose: the

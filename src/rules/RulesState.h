@@ -31,6 +31,11 @@ enum : std::int32_t { BiasNearest = 0, BiasIncrease = 1, BiasDecrease = 2 };
 // The bank limit, in both directions.
 inline constexpr Money BankLimit = Dollars(9'999'999);
 
+// The largest bet: every bet's maximum stops there. A Lay bet's or a Don't odds bet's maximum
+// at 1 to 99,999 comes near it; at a ratio far below (0.01 to 99,999, which the payoff editor
+// takes too) it would be up to 10^14 dollars, and a seat's bets together would then pass what
+// a Money holds.
+inline constexpr Money LargestBet = Dollars(999'999'999'999);
 // A seat's money, either sign: its bankroll (a win or a loss beyond it, a script's bankroll),
 // what it has taken from the ATM and so the bankroll's marks stop there, as a count stops at its
 // limit, so that their sums and differences have room and a game file takes each of them.

@@ -171,6 +171,40 @@ TEST_F(GameFileRanges, AGameSavedAfterPlayOpensAgainAsItWasSaved)
              Roll(3, 4);
          },
          [] { return Game.Bankroll[1] == BankrollBound; }},
+        {"six Lay bets at their largest at 1 to 99,999: the money on the rail",
+         [this] {
+             Configure({{1, "1", "99999"}, {2, "1", "99999"}, {3, "1", "99999"}, {4, "1", "99999"}, {5, "1", "99999"}, {6, "1", "99999"}});
+             Join(1, "Ann", "9999999");
+             AllowNegativeBankroll(1);
+             for (int k = 0; k < 6; ++k) Bet(1, SlotLay4 + k, AnyAmount);
+             Roll(1, 1);
+         },
+         // Each the $9,999,999 maximum times 99,999, with a vig of 5 % of its $9,999,999 win.
+         [] { return Game.CurrentBetsTotal[1] == 6 * (Dollars(999'989'900'001) + Dollars(500'000)); }},
+        {"a Lay bet at its largest at 0.01 to 99,999",
+         [this] {
+             Configure({{1, "0.01", "99999"}});
+             Join(1, "Ann", "9999999");
+             AllowNegativeBankroll(1);
+             Bet(1, SlotLay4, AnyAmount);
+             Roll(1, 1);
+         },
+         [] { return BetOf(1, SlotLay4) > LargestBet - Dollars(1'000) && BetOf(1, SlotLay4) <= LargestBet; }},
+        {"the odds of a Don't Come bet at their largest at 0.01 to 99,999",
+         [this] {
+             Configure({{NumberSlot(SlotDontComeOdds4, 6), "0.01", "99999"}});
+             Join(1, "Ann", "9999999");
+             AllowNegativeBankroll(1);
+             Roll(2, 2);
+             Bet(1, SlotDontCome, AnyAmount);
+             Roll(3, 3);
+             Bet(1, NumberSlot(SlotDontComeOdds4, 6), AnyAmount);
+             Roll(1, 1);
+         },
+         [] {
+             const Money odds = BetOf(1, NumberSlot(SlotDontComeOdds4, 6));
+             return odds > LargestBet - Dollars(1'000) && odds <= LargestBet;
+         }},
         {"the ATM's withdrawal after a loss of a Lay bet at its largest",
          [this] {
              Configure({{1, "1", "99999"}});

@@ -334,6 +334,9 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"bet beyond every limit", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet + 1; }, true},
         {"largest bet", [=](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 33)] = largestBet; }, false},
         {"CheckStack", [](GameFileImage& g) { g.BetAmounts[SeatSlotIndex(2, 105)] = -MaxCheckStackValue - 1; }, true},
+        // Every table bet and the vig held on the six Lay and six Buy bets at the largest.
+        {"money on a rail beyond every bet", [=](GameFileImage& g) { g.CurrentBetsTotal[2] = (LastTableBet + 12) * largestBet + 1; }, true},
+        {"largest money on a rail", [=](GameFileImage& g) { g.CurrentBetsTotal[2] = (LastTableBet + 12) * largestBet; }, false},
         {"bankroll beyond its bound", [](GameFileImage& g) { g.Bankroll[2] = BankrollBound + 1; }, true},
         {"lowest bankroll", [](GameFileImage& g) { g.Bankroll[2] = g.LowBankroll[2] = -BankrollBound; }, false},
         {"taken from the ATM beyond the bound", [](GameFileImage& g) { g.BankrollInvested[2] = BankrollBound + 1; }, true},
