@@ -239,10 +239,12 @@ struct GameFileTransfer {
         if constexpr (Io::Reading)
             if (io.Ok() && g.BarredNumber != 2 && g.BarredNumber != 12)
                 io.Fail("the barred number is neither 2 nor 12 (" + std::to_string(g.BarredNumber) + ")");
-        io.MoneyValue(10, g.LayVigRate, 0, Dollars(1), "the Lay vig");
+        // The Bets page's percent boxes take three characters: up to 999 %.
+        constexpr Money VigRateMax = Dollars(999) / 100;
+        io.MoneyValue(10, g.LayVigRate, 0, VigRateMax, "the Lay vig");
         io.MoneyInt(11, g.LayVigRounding, 0, 2, "the Lay vig rounding");
         FlagMoney(12, g.LayVigOnAllBets, "LayVigOnAllBets");
-        io.MoneyValue(13, g.BuyVigRate, 0, Dollars(1), "the Buy vig");
+        io.MoneyValue(13, g.BuyVigRate, 0, VigRateMax, "the Buy vig");
         io.MoneyInt(14, g.BuyVigRounding, 0, 2, "the Buy vig rounding");
         FlagMoney(15, g.BuyVigOnAllBets, "BuyVigOnAllBets");
         FlagMoney(16, g.AllowPutBets, "AllowPutBets");

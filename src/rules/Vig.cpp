@@ -1,5 +1,7 @@
 #include "rules/Vig.h"
 
+#include <algorithm>
+
 #include "core/Amounts.h"
 #include "core/BetNames.h"
 #include "core/GameState.h"
@@ -48,11 +50,12 @@ void FigureLayVig(BetSlot slot, Money amount)
     if (Rules.LayVigRate == 0 || !IsLay(slot)) return;
     const PayoffRecord& r = Game.Payoffs[slot];
     if (r.PaysTo <= 0) return;
-    // The vig is figured on what the Lay bet would win.
-    Money v = MoneyMul(Rules.LayVigRate, MoneyMulDiv(amount, r.Pays, r.PaysTo));
+    // The vig is figured on what the Lay bet would win, at most the largest bet: a payoff
+    // raised after the bet was made can make the win of a large bet pass what a Money holds.
+    Money v = MoneyMulLimited(Rules.LayVigRate, MoneyMulDivLimited(amount, r.Pays, r.PaysTo));
     if (v < 0) return;
     v = RoundVig(v, Rules.LayVigRounding);
-    Rules.LayVigAmount = AtLeastOneUnit(v, amount);
+    Rules.LayVigAmount = std::min(AtLeastOneUnit(v, amount), LargestBet);
 }
 
 bool VigChargedOnAllBets(BetSlot slot)

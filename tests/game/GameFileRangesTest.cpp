@@ -171,6 +171,24 @@ TEST_F(GameFileRanges, AGameSavedAfterPlayOpensAgainAsItWasSaved)
              Roll(3, 4);
          },
          [] { return Game.Bankroll[1] == BankrollBound; }},
+        {"the vig of a Lay bet at 1 to 99,999 figured again after its payoff was raised to 99,999 to 1",
+         [this] {
+             Configure({{1, "1", "99999"}});
+             Join(1, "Ann", "9999999");
+             AllowNegativeBankroll(1);
+             Bet(1, SlotLay4, AnyAmount);
+             Configure({{1, "99999", "1"}});
+             ASSERT_TRUE(ChangeVigRate(VigKind::Lay, VigRateOfText("10")));
+         },
+         [] { return Rules.LayVigPaid[Ix(SeatNumberIndex(1, 0))] == LargestBet; }},
+        {"a Lay vig of 999 %",
+         [this] {
+             ASSERT_TRUE(ChangeVigRate(VigKind::Lay, VigRateOfText("999")));
+             Configure({});
+             Join(1, "Ann", "9999999");
+             Bet(1, SlotLay4, Dollars(1000));
+         },
+         [] { return Rules.LayVigRate == Dollars(999) / 100; }},
         {"six Lay bets at their largest at 1 to 99,999: the money on the rail",
          [this] {
              Configure({{1, "1", "99999"}, {2, "1", "99999"}, {3, "1", "99999"}, {4, "1", "99999"}, {5, "1", "99999"}, {6, "1", "99999"}});

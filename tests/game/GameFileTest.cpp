@@ -340,6 +340,8 @@ TEST_F(GameFileTest, ValuesBeyondWhatTheProgramProducesAreRefused)
         {"bankroll beyond its bound", [](GameFileImage& g) { g.Bankroll[2] = BankrollBound + 1; }, true},
         {"lowest bankroll", [](GameFileImage& g) { g.Bankroll[2] = g.LowBankroll[2] = -BankrollBound; }, false},
         {"taken from the ATM beyond the bound", [](GameFileImage& g) { g.BankrollInvested[2] = BankrollBound + 1; }, true},
+        {"Lay vig beyond 999 %", [](GameFileImage& g) { g.LayVigRate = Dollars(999) / 100 + 1; }, true},
+        {"Buy vig of 999 %", [](GameFileImage& g) { g.BuyVigRate = Dollars(999) / 100; }, false},
         {"session roll count", [](GameFileImage& g) { g.RollEventCounts[18] = 100'000'001; }, true},
         {"all-sessions roll count", [](GameFileImage& g) { g.RollEventCounts[36] = INT32_MAX; }, false},
         {"streak", [](GameFileImage& g) { g.BetTrends[SeatSlotIndex(2, 33)] = -100'000'001; }, true},
