@@ -1,5 +1,6 @@
 #include "rules/ChangeBet.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -278,7 +279,9 @@ void ChangeCheckStack(SeatIndex seat, BetSlot slot, Money requested)
     Rules.AllowedBetChange = requested;
     if (Game.HyperDriveActive == 0) Messages.MessageText.clear();
     Rules.MaxBetInEffect = MaxCheckStackValue;
-    const Money after = before + requested;
+    // Taken unsigned: a register holds at most the bound, so a sum past what a Money holds wraps
+    // to beyond the bound on the request's side, and is trimmed as one.
+    const auto after = static_cast<Money>(static_cast<std::uint64_t>(before) + static_cast<std::uint64_t>(requested));
     if (after > MaxCheckStackValue || after < -MaxCheckStackValue) return ChangeCheckStackToBound(seat, slot, before, requested);
     Change x{seat, slot, before, 0, requested, requested};
     Finish(x);

@@ -240,6 +240,12 @@ TEST_F(GameFileRanges, AGameSavedAfterPlayOpensAgainAsItWasSaved)
              RunSeats({{1, {"bankroll = 5000000000000"}}});
          },
          [] { return Game.Bankroll[1] == BankrollBound; }},
+        {"a script's most added to a CheckStack that holds its largest",
+         [this] {
+             Join(1, "Ann", "500");
+             RunSeats({{1, {"cs1 = 99999999999999", "add 900000000000000 to cs1"}}});
+         },
+         [] { return BetOf(1, SlotCheckStack0 + 1) == MaxCheckStackValue; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
