@@ -8,7 +8,9 @@
 #include "core/Types.h"
 #include "game/RollCycle.h"
 #include "rules/ChangeBet.h"
+#include "rules/MoneyMath.h"
 #include "rules/RulesState.h"
+#include "stats/BankrollGraph.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ void CheckRules(RangeCheck& c, const GameFileImage& g)
     for (Money multiple : {g.OddsAllowed410, g.OddsAllowed59, g.OddsAllowed68})
         c.In(multiple, Money{0}, OddsMultipleMax, "an odds multiple");
     c.In(g.AtmAmount, Money{0}, LimitMax, "the ATM amount");
+    // A check value of 0 or below has brought back the standard set as it was read.
+    for (int k = 1; k <= 5; ++k) c.In(g.CheckDenominations[static_cast<std::size_t>(k)], Money{1}, LimitMax, "a check value");
     c.In(g.RollsPerHour, Money{0}, RollsPerHourMax, "the rolls per hour");
     CheckPayoffs(c, g.Payoffs);
     CheckPayoffs(c, g.SevenPoint7PayoffTable);
@@ -114,6 +118,12 @@ void CheckBets(RangeCheck& c, const GameFileImage& g)
         for (int n = 1; n < BankrollHistoryPoints; ++n)
             c.In(g.BankrollHistory[static_cast<std::size_t>(SeatSlotIndex(s, n))], -MoneyMax, MoneyMax, "a bankroll graph mark");
     }
+    // The graph's scales are steps of its ladder (one of 0 or below was made 0.2 as it was read);
+    // its top follows a bankroll by steps of the scale, far within the limit, which leaves its
+    // differences with a mark room.
+    const Money largestScale = ScaleLadderValue(ScaleLadderSize - 1);
+    for (Money scale : {g.BankrollGraphScale, g.BankrollGraphBaseScale}) c.In(scale, Money{1}, largestScale, "the bankroll graph's scale");
+    c.In(g.BankrollGraphTop, -MoneyLimit, MoneyLimit, "the bankroll graph's top");
 }
 
 void CheckStatistics(RangeCheck& c, const GameFileImage& g)
