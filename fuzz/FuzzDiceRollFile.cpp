@@ -48,6 +48,8 @@ void PlayBack(const std::vector<std::uint8_t>& bytes)
         FUZZ_CHECK(FacesGood(code), "a byte with a face outside 1..6 was played: " + std::to_string(code));
         FUZZ_CHECK(Game.Die1 == DiceRollDie1(code) && Game.Die2 == DiceRollDie2(code), "the faces played are not the byte's");
         FUZZ_CHECK(Game.DiceTotal == Game.Die1 + Game.Die2, "the total is not the faces' sum");
+        FUZZ_CHECK(DiceFiles.DiceRollFileNextRoll == static_cast<std::int32_t>(next), "the pointer moved before the roll was entered");
+        EnterDiceOfRoll();
         ++next;
         FUZZ_CHECK(DiceFiles.DiceRollFileNextRoll == static_cast<std::int32_t>(next), "the next-roll pointer");
     }

@@ -199,7 +199,7 @@ std::int32_t CheckDiceRollByte()
     return 0;
 }
 
-PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
+PlaybackResult ReadDiceRollStep(std::int32_t& die1, std::int32_t& die2)
 {
     if (DiceFiles.DiceRollFileNextRoll < 1) DiceFiles.DiceRollFileNextRoll = 1;
     const std::int32_t next = DiceFiles.DiceRollFileNextRoll;
@@ -209,10 +209,21 @@ PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
     if (!CheckDiceRollByte()) return PlaybackResult::BadByte;
     die1 = DiceRollDie1(DiceFiles.DiceRollByte);
     die2 = DiceRollDie2(DiceFiles.DiceRollByte);
-    DiceFiles.DiceRollFileLastRoll = next;
-    DiceFiles.DiceRollFileNextRoll = next + 1;
-    DiceRollWindow.DiceRollFileSelEnd = next + 1;
     return PlaybackResult::Rolled;
+}
+
+void PassDiceRollStep(std::int32_t roll)
+{
+    DiceFiles.DiceRollFileLastRoll = roll;
+    DiceFiles.DiceRollFileNextRoll = roll + 1;
+    DiceRollWindow.DiceRollFileSelEnd = roll + 1;
+}
+
+PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2)
+{
+    const PlaybackResult read = ReadDiceRollStep(die1, die2);
+    if (read == PlaybackResult::Rolled) PassDiceRollStep(DiceFiles.DiceRollFileNextRoll);
+    return read;
 }
 
 bool LockForRecording()

@@ -49,6 +49,10 @@ enum class PlaybackResult { Rolled, EndOfFile, BadByte, Changed };
 // the pointers stay. A file changed on the disk is read again first and nothing is played
 // (Changed; CheckDiceRollFileOnDisk).
 PlaybackResult PlayDiceRollStep(std::int32_t& die1, std::int32_t& die2);
+// The same in two steps, for a roll that moves the pointers only once its dice have landed:
+// the read, the pointers left where they are; then the pointers moved past the roll read.
+PlaybackResult ReadDiceRollStep(std::int32_t& die1, std::int32_t& die2);
+void PassDiceRollStep(std::int32_t roll);
 
 // The recording step: types over record DiceRollFileNextRoll or, at count + 1, appends
 // (the pointer is brought into 1..count + 1 first). Recording never inserts. The file is

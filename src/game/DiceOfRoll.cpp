@@ -132,10 +132,21 @@ void ReportUnusableTable()
             "Weighted Dice", 0, 513);
 }
 
-void WriteRollLine(const char* suffix, bool generator)
+// The roll taken and not yet entered (EnterDiceOfRoll): its roll line, the file's roll it
+// played, and the faces the table showed before it.
+struct TakenRoll {
+    bool Pending = false;
+    bool HasLine = false;
+    std::string Line;
+    std::int32_t PlayedRoll = 0;     // the dice roll file's roll, 0 when the dice came from elsewhere
+    std::int32_t Die1Before = 0, Die2Before = 0, TotalBefore = 0;
+};
+TakenRoll Taken;
+
+// The roll line, made as the dice are taken (the generator named is the one that drew them).
+[[gnu::noinline]] void MakeRollLine(const char* suffix, bool generator)
 {
-    if (!Logs.EventsLogOn || !Logs.RecordRolls) return;
-    std::string& line = Logs.EventsLogLine;
+    std::string& line = Taken.Line;
     line = " Roll #";
     line += std::to_string(SessionRollCount() + 1);
     line += ":  ";
@@ -153,7 +164,6 @@ void WriteRollLine(const char* suffix, bool generator)
             else line += " using probability matrix: " + Dice.ProbabilityFilePath;
         }
     }
-    AppendEventsLogLine(line);
 }
 
 } // namespace
@@ -209,16 +219,21 @@ void DrawGeneratorDice()
 
 bool TakeDiceOfRoll()
 {
+    Taken.Die1Before = Game.Die1;
+    Taken.Die2Before = Game.Die2;
+    Taken.TotalBefore = Game.DiceTotal;
+    Taken.PlayedRoll = 0;
+    Taken.HasLine = Logs.EventsLogOn && Logs.RecordRolls;
     if (AutoPlay.PadRollPending) {
         // Step 1. The dice pad (faces outside 1..6 are brought to the nearest face).
         Game.Die1 = AutoPlay.PadDie1 < 1 ? 1 : AutoPlay.PadDie1 > 6 ? 6 : AutoPlay.PadDie1;
         Game.Die2 = AutoPlay.PadDie2 < 1 ? 1 : AutoPlay.PadDie2 > 6 ? 6 : AutoPlay.PadDie2;
-        WriteRollLine(" from manual roll pad", false);
+        if (Taken.HasLine) MakeRollLine(" from manual roll pad", false);
         AutoPlay.PadRollPending = 0;
     } else if (DiceFiles.DiceRollFileMode == RecorderPlay) {
         // Step 2. The dice roll file.
         std::int32_t d1 = 0, d2 = 0;
-        const PlaybackResult played = PlayDiceRollStep(d1, d2);
+        const PlaybackResult played = ReadDiceRollStep(d1, d2);
         if (played != PlaybackResult::Rolled) {
             // A file changed on the disk has been told of already, automatic rolling stopped.
             if (played == PlaybackResult::EndOfFile) Game.AutoRollStopReason = "Stopped due to end of Dice Roll File reached.";
@@ -227,14 +242,33 @@ bool TakeDiceOfRoll()
             return false;
         }
         SetFaces(d1, d2);
-        WriteRollLine(" from roll file", false);
+        Taken.PlayedRoll = DiceFiles.DiceRollFileNextRoll;
+        if (Taken.HasLine) MakeRollLine(" from roll file", false);
     } else {
         // Step 3. The generator.
         DrawGeneratorDice();
-        WriteRollLine(" from RNG #", true);
+        if (Taken.HasLine) MakeRollLine(" from RNG #", true);
     }
     Game.DiceTotal = Game.Die1 + Game.Die2;
+    Taken.Pending = true;
+    return true;
+}
+
+void EnterDiceOfRoll()
+{
+    if (!Taken.Pending) return;
+    Taken.Pending = false;
+    if (Taken.PlayedRoll > 0) PassDiceRollStep(Taken.PlayedRoll);
+    if (Taken.HasLine) AppendEventsLogLine(Taken.Line);
     if (DiceFiles.DiceRollFileMode == RecorderRecord) RecordDiceRollStep(Game.Die1, Game.Die2);
     else ReleaseRecordingLock();
-    return true;
+}
+
+void LeaveOutTheRollInHand()
+{
+    if (!Taken.Pending) return;
+    Taken.Pending = false;
+    Game.Die1 = Taken.Die1Before;
+    Game.Die2 = Taken.Die2Before;
+    Game.DiceTotal = Taken.TotalBefore;
 }

@@ -9,6 +9,7 @@
 #include "autoplay/HotKeys.h"
 #include "core/CoreState.h"
 #include "core/MessageBox.h"
+#include "game/DiceOfRoll.h"
 #include "game/GameFile.h"
 #include "logs/EventsLog.h"
 #include "platform/Printer.h"
@@ -64,4 +65,10 @@ void SaveAtSystemEnd()
     CloseEventsLog();
     KeepUnsavedScripts();
     SaveAtExit();
+}
+
+void SaveAtSystemEndWhereItStands()
+{
+    LeaveOutTheRollInHand();
+    SaveAtSystemEnd();
 }

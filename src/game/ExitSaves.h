@@ -22,6 +22,11 @@ bool ExitSaved();
 // saved: what the questions would have asked about is in the default game, which the next
 // start opens.
 void SaveAtSystemEnd();
+// The same for an end that comes where the program stands and lets nothing run after it (the
+// window system's library calling exit from inside an event, a signal's end that could not
+// wait for the roll in hand): a roll whose dice are still in the air is left out of the game
+// saved (LeaveOutTheRollInHand), as it is not yet in the roll file or the Events Log.
+void SaveAtSystemEndWhereItStands();
 
 // The data folder's file that keeps a seat's script changed since its last save:
 // "Unsaved Auto-Bets (seat N).bet".

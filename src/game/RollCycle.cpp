@@ -364,6 +364,7 @@ RollEnd OneRoll()
         CallHook(RollHooks.AnimateDiceRoll);
         PlayRollCalls();
     }
+    EnterDiceOfRoll();
     CountRoll();
     DecideOutcome();
     SettleRoll();

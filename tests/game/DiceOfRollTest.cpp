@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "autoplay/AutoPlayState.h"
@@ -32,6 +33,14 @@ namespace fs = std::filesystem;
 
 // The table's rolls in the current session.
 std::int32_t& SessionRolls() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
+
+// A roll's dice taken and, once they have landed, entered into the files.
+bool RollTheDice()
+{
+    if (!TakeDiceOfRoll()) return false;
+    EnterDiceOfRoll();
+    return true;
+}
 
 class DiceOfRoll : public ::testing::Test {
 protected:
@@ -73,18 +82,18 @@ TEST_F(DiceOfRoll, GeneratorKindsDrawTheirSources)
     // "RNG #4" seeded with 1: dice 2.4 then 2.3.
     Dice.RngChoice = 3;
     Ran2(-1);
-    ASSERT_TRUE(TakeDiceOfRoll());
+    ASSERT_TRUE(RollTheDice());
     EXPECT_EQ(Game.Die1, 2);
     EXPECT_EQ(Game.Die2, 4);
     EXPECT_EQ(Game.DiceTotal, 6);
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(Game.Die1, 2);
     EXPECT_EQ(Game.Die2, 3);
 
     // "RNG #3": RandomLcg with 6 faces for each die, die 1 first.
     Dice.RngChoice = 2;
     Dice.RngSeed[0] = 152255;
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(Game.Die1, 3);
     EXPECT_EQ(Game.Die2, 5);
 }
@@ -98,11 +107,11 @@ TEST_F(DiceOfRoll, AlternatingKindsFollowTheSessionsRollCount)
     init_genrand(77);
     std::mt19937 twister(77);
     SessionRolls() = 0;
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(Game.Die1, 2);            // Ran1's 0.17114842
     EXPECT_EQ(Game.Die2, 4);            // and 0.64238393
     SessionRolls() = 1;
-    TakeDiceOfRoll();
+    RollTheDice();
     const double a = twister() / 4294967296.0, b = twister() / 4294967296.0;
     EXPECT_EQ(Game.Die1, static_cast<int>(6 * a) + 1);
     EXPECT_EQ(Game.Die2, static_cast<int>(6 * b) + 1);
@@ -114,7 +123,7 @@ TEST_F(DiceOfRoll, OneDrawDecidesBothDiceOfRng8)
     init_genrand(2024);
     std::mt19937 twister(2024);
     for (int i = 0; i < 200; ++i) {
-        TakeDiceOfRoll();
+        RollTheDice();
         const int z = static_cast<int>(36.0 * (twister() / 4294967296.0));
         ASSERT_EQ(Game.Die1, z % 6 + 1);
         ASSERT_EQ(Game.Die2, z / 6 + 1);
@@ -129,7 +138,7 @@ TEST_F(DiceOfRoll, Ran1AtExactlyOneIsDrawnAgain)
     Ran1(arg);
     for (int j = 1; j <= 97; ++j) Dice.Ran1.Table[static_cast<std::size_t>(j)] = 1.0f;
     for (int i = 0; i < 20; ++i) {
-        TakeDiceOfRoll();
+        RollTheDice();
         ASSERT_GE(Game.Die1, 1);
         ASSERT_LE(Game.Die1, 6);
         ASSERT_GE(Game.Die2, 1);
@@ -194,10 +203,10 @@ TEST_F(DiceOfRoll, AnUnusableWeightedTableFallsBackToFairDice)
     Dice.UseSkewedProbabilities = FlagOn;
     Dice.RngChoice = 3;
     Ran2(-1);
-    ASSERT_TRUE(TakeDiceOfRoll());
+    ASSERT_TRUE(RollTheDice());
     EXPECT_EQ(Game.Die1, 2);            // the fair dice of "RNG #4"
     EXPECT_EQ(Game.Die2, 4);
-    TakeDiceOfRoll();
+    RollTheDice();
     ASSERT_EQ(box.Shown.size(), 1u);    // told once per roll call
     EXPECT_EQ(box.Shown[0].Title, "Weighted Dice");
 }
@@ -207,13 +216,13 @@ TEST_F(DiceOfRoll, WeightedNumberOfEachKind)
     Dice.UseSkewedProbabilities = FlagOn;
     Dice.RngChoice = 3;
     Ran2(-1);
-    TakeDiceOfRoll();
+    RollTheDice();
     // 0.16709219 x 100000 rounds to 16709, + 1: the 7th cell of the walk is (2.6) at 16669..19446.
     EXPECT_EQ(Game.Die1, 2);
     EXPECT_EQ(Game.Die2, 6);
     Dice.RngChoice = 2;
     Dice.RngSeed[0] = 1;
-    TakeDiceOfRoll();
+    RollTheDice();
     // RandomLcg(100000) from 1: 152255 / 714025 -> 21324, the 8th cell (3.6).
     EXPECT_EQ(Game.Die1, 3);
     EXPECT_EQ(Game.Die2, 6);
@@ -226,22 +235,22 @@ TEST_F(DiceOfRoll, RollLineNamesTheSource)
     AutoPlay.PadRollPending = FlagOn;
     AutoPlay.PadDie1 = 4;
     AutoPlay.PadDie2 = 2;
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(AutoPlay.PadRollPending, 0);
     SessionRolls() = 6;
     Dice.RngChoice = 4;
     Dice.UseSkewedProbabilities = FlagOn;
-    TakeDiceOfRoll();
+    RollTheDice();
     const std::string second = " Roll #7:  " + std::to_string(Game.DiceTotal) + " (" + std::to_string(Game.Die1) + "." +
                                std::to_string(Game.Die2) + ") from RNG #5 using untitled probability matrix\r\n";
     Dice.ProbabilityFilePath = "/home/u/my dice.prb";
     Dice.UseSkewedProbabilities = 0;
     Dice.RngChoice = 1;
-    TakeDiceOfRoll();
+    RollTheDice();
     const std::string third = " Roll #7:  " + std::to_string(Game.DiceTotal) + " (" + std::to_string(Game.Die1) + "." +
                               std::to_string(Game.Die2) + ") from RNG #2\r\n";
     Dice.UseSkewedProbabilities = FlagOn;
-    TakeDiceOfRoll();
+    RollTheDice();
     const std::string fourth = " Roll #7:  " + std::to_string(Game.DiceTotal) + " (" + std::to_string(Game.Die1) + "." +
                                std::to_string(Game.Die2) + ") from RNG #2 using probability matrix: /home/u/my dice.prb\r\n";
     EXPECT_EQ(Log(), " Roll #1:  6 (4.2) from manual roll pad\r\n" + second + third + fourth);
@@ -249,7 +258,7 @@ TEST_F(DiceOfRoll, RollLineNamesTheSource)
     // Without the "Rolls" option the dice are the same and nothing is written.
     Logs.RecordRolls = 0;
     const auto before = Log();
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(Log(), before);
 }
 
@@ -274,7 +283,7 @@ TEST_F(DiceOfRoll, AnUnknownKindKeepsTheLastFaces)
     Game.Die1 = 5;
     Game.Die2 = 1;
     Dice.RngChoice = 9;
-    EXPECT_TRUE(TakeDiceOfRoll());
+    EXPECT_TRUE(RollTheDice());
     EXPECT_EQ(Game.Die1, 5);
     EXPECT_EQ(Game.Die2, 1);
 }
@@ -287,13 +296,16 @@ TEST_F(DiceOfRoll, PlaybackDecodesBytesAndStopsAtTheEnd)
     DiceFiles.DiceRollFileMode = RecorderPlay;
     const std::pair<int, int> expected[] = {{1, 1}, {6, 6}, {3, 2}};
     for (int i = 0; i < 3; ++i) {
+        // The pointers move once the dice taken are entered, after they have landed.
         ASSERT_TRUE(TakeDiceOfRoll());
         EXPECT_EQ(std::make_pair(Game.Die1, Game.Die2), expected[i]);
+        EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, i + 1);
+        EnterDiceOfRoll();
         EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, i + 1);
         EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, i + 2);
         EXPECT_EQ(DiceRollWindow.DiceRollFileSelEnd, i + 2);
     }
-    EXPECT_FALSE(TakeDiceOfRoll());
+    EXPECT_FALSE(RollTheDice());
     EXPECT_EQ(Game.AutoRollStopReason, "Stopped due to end of Dice Roll File reached.");
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 4);
     EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderPlay);
@@ -301,7 +313,7 @@ TEST_F(DiceOfRoll, PlaybackDecodesBytesAndStopsAtTheEnd)
 
     DiceFiles.DiceRollBytes = {37};
     DiceFiles.DiceRollFileNextRoll = 1;
-    ASSERT_TRUE(TakeDiceOfRoll());
+    ASSERT_TRUE(RollTheDice());
     EXPECT_EQ(std::make_pair(Game.Die1, Game.Die2), std::make_pair(1, 1));
 }
 
@@ -311,9 +323,9 @@ TEST_F(DiceOfRoll, AFaceOfZeroOrSevenStopsPlayback)
     for (std::uint8_t bad : {std::uint8_t{0}, std::uint8_t{252}, std::uint8_t{4}, std::uint8_t{32}}) {
         ASSERT_TRUE(OpenDiceRollFile(WriteRolls({36, bad})));
         DiceFiles.DiceRollFileMode = RecorderPlay;
-        ASSERT_TRUE(TakeDiceOfRoll());
+        ASSERT_TRUE(RollTheDice());
         const auto shown = box.Shown.size();
-        EXPECT_FALSE(TakeDiceOfRoll()) << int(bad);
+        EXPECT_FALSE(RollTheDice()) << int(bad);
         EXPECT_EQ(Game.AutoRollStopReason, "Stopped due to Dice Roll File value out of limits.");
         EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
         EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 2);       // left on the bad byte
@@ -327,6 +339,44 @@ TEST_F(DiceOfRoll, AFaceOfZeroOrSevenStopsPlayback)
     }
 }
 
+// The dice of a roll reach the roll file and the Events Log once entered, after they have
+// landed; an end before that puts back the faces shown before them, and the roll never
+// reaches the files.
+TEST_F(DiceOfRoll, TheDiceTakenReachTheFilesWhenEnteredAndAnEndBeforeLeavesThemOut)
+{
+    Logs.EventsLogOn = Logs.RecordRolls = FlagOn;
+    const std::string path = WriteRolls({36});
+    ASSERT_TRUE(OpenDiceRollFile(path));
+    DiceFiles.DiceRollFileMode = RecorderRecord;
+    DiceFiles.DiceRollFileNextRoll = 2;
+    Game.Die1 = 5;
+    Game.Die2 = 6;
+    Game.DiceTotal = 11;
+    AutoPlay.PadRollPending = FlagOn;
+    AutoPlay.PadDie1 = 2;
+    AutoPlay.PadDie2 = 2;
+    ASSERT_TRUE(TakeDiceOfRoll());
+    EXPECT_EQ(Game.DiceTotal, 4);
+    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(DiceFiles.DiceRollBytes, std::vector<std::uint8_t>{36});
+    EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 2);
+    LeaveOutTheRollInHand();
+    EXPECT_EQ(std::make_tuple(Game.Die1, Game.Die2, Game.DiceTotal), std::make_tuple(5, 6, 11));
+    EnterDiceOfRoll();   // nothing is left to enter
+    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(DiceFiles.DiceRollBytes, std::vector<std::uint8_t>{36});
+
+    AutoPlay.PadRollPending = FlagOn;
+    ASSERT_TRUE(TakeDiceOfRoll());
+    EnterDiceOfRoll();
+    EXPECT_EQ(Log(), " Roll #1:  4 (2.2) from manual roll pad\r\n");
+    EXPECT_EQ(DiceFiles.DiceRollBytes, (std::vector<std::uint8_t>{36, DiceRollCode(2, 2)}));
+    LeaveOutTheRollInHand();   // the roll entered stays
+    EXPECT_EQ(Game.DiceTotal, 4);
+    CloseDiceRollFile();
+    EXPECT_EQ(fs::file_size(path), 2u);
+}
+
 TEST_F(DiceOfRoll, PadRollsTakePrecedenceOverPlaybackAndAreRecorded)
 {
     ASSERT_TRUE(OpenDiceRollFile(WriteRolls({36, 216})));
@@ -334,7 +384,7 @@ TEST_F(DiceOfRoll, PadRollsTakePrecedenceOverPlaybackAndAreRecorded)
     AutoPlay.PadRollPending = FlagOn;
     AutoPlay.PadDie1 = 5;
     AutoPlay.PadDie2 = 5;
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(Game.DiceTotal, 10);
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);       // playback did not advance
 
@@ -343,7 +393,7 @@ TEST_F(DiceOfRoll, PadRollsTakePrecedenceOverPlaybackAndAreRecorded)
     AutoPlay.PadRollPending = FlagOn;
     AutoPlay.PadDie1 = 2;
     AutoPlay.PadDie2 = 3;
-    TakeDiceOfRoll();
+    RollTheDice();
     EXPECT_EQ(DiceFiles.DiceRollBytes, (std::vector<std::uint8_t>{36, 216, 3 * 32 + 2 * 4}));
     EXPECT_EQ(DiceFiles.DiceRollFileLastRoll, 3);
     EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 4);

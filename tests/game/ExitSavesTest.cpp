@@ -4,22 +4,31 @@
 // files the default game names, so the next start opens it as it was left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "autobet/AutoBetState.h"
 #include "autobet/scripts/ScriptFiles.h"
+#include "autoplay/AutoPlayState.h"
 #include "core/CoreState.h"
 #include "core/GameState.h"
 #include "core/MessageBox.h"
 #include "dice/DiceState.h"
+#include "dice/RollHooks.h"
+#include "dicefiles/DiceRollFile.h"
 #include "game/ExitSaves.h"
 #include "game/FileDialog.h"
 #include "game/GameFile.h"
+#include "game/GameFileFormat.h"
+#include "game/RollCycle.h"
 #include "game/Seats.h"
 #include "game/StateReset.h"
+#include "logs/EventsLog.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -123,6 +132,78 @@ TEST_F(ExitSaves, ABoxShownWhileNobodyCanAnswerWaitsForNobody)
     EXPECT_TRUE(box.Shown.empty());
     EXPECT_EQ(ShowFileDialog({"Save Session File As", {"Session files (*.crp)"}, 105}), AnswerCancel);
     EXPECT_EQ(AskSystemQuestion("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active"), AnswerNo);
+}
+
+// The program ends while the dice of a roll are in the air (the window system's library ends it
+// from inside the animation's events): the game saved then, the roll file and the Events Log
+// agree, none of them holding that roll, whether the dice are recorded or played from the file.
+TEST_F(ExitSaves, AnEndWhileTheDiceAreInTheAirSavesWhatTheFilesHold)
+{
+    struct Row {
+        const char* Mode;
+        std::int32_t Recorder;
+    };
+    constexpr std::int32_t RollsBefore = 4;
+    for (const Row row : {Row{"recording", RecorderRecord}, Row{"playing back", RecorderPlay}}) {
+        SCOPED_TRACE(row.Mode);
+        ResetAllState();
+        TempFolder temp("exit-in-the-air");
+        Core.DataFolder = temp.Slashed();
+        Core.EventsLogPath = Core.DataFolder + "Events Log.txt";
+        Logs.EventsLogOn = Logs.RecordRolls = Logs.RecordBankrollChanges = FlagOn;
+        Game.PlayerNames[1] = "Ann";
+        ResetSeat(1);
+        Game.Bankroll[SeatPeriodIndex(1, 0)] = Dollars(1000);
+        Game.CurrentPlayer = Game.Shooter = Dice.OriginalShooter = 1;
+        Game.BetAmounts[SeatSlotIndex(1, 46)] = Dollars(5);
+        Game.CurrentBetsTotal[1] = Dollars(5);
+        AutoPlay.WinningBetRule[1] = AutoPlay.LosingBetRule[1] = 2;
+        const std::string rolls = Core.DataFolder + "rolls.rol";
+        if (row.Recorder == RecorderPlay) {
+            std::ofstream file(rolls, std::ios::binary);
+            for (std::int32_t roll = 1; roll <= 10; ++roll) file.put(static_cast<char>(DiceRollCode(roll % 6 + 1, 3)));
+        }
+        ASSERT_TRUE(OpenDiceRollFile(rolls));
+        DiceFiles.DiceRollFileMode = row.Recorder;
+        DiceFiles.DiceRollFileNextRoll = 1;
+
+        std::string saved;                 // default.crp as the end left it
+        std::uintmax_t recorded = 0;       // the roll file's rolls then
+        std::string log;                   // the Events Log then
+        std::int32_t die1 = 0, die2 = 0;   // the faces shown before the roll in the air
+        RollHookSet hooks;
+        hooks.AnimateDiceRoll = [&] {
+            if (Game.RollEventCounts[SeatPeriodIndex(0, 2)] < RollsBefore) return;
+            SaveAtSystemEndWhereItStands();
+            std::ifstream game(Core.DataFolder + "default.crp", std::ios::binary);
+            saved.assign(std::istreambuf_iterator<char>(game), std::istreambuf_iterator<char>());
+            recorded = fs::file_size(rolls);
+            log = ReadText(Core.EventsLogPath);
+        };
+        InstallRollHooks(hooks);
+        for (std::int32_t roll = 1; roll <= RollsBefore; ++roll) RollDice();
+        die1 = Game.Die1;
+        die2 = Game.Die2;
+        RollDice();
+        InstallRollHooks({});
+        CloseDiceRollFile();
+        CloseEventsLog();
+        ASSERT_FALSE(saved.empty()) << "the end did not save the game";
+
+        GameFileImage image;
+        CaptureGameImage(image);
+        std::string error;
+        ASSERT_TRUE(DecodeGameFile({reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size()}, image, error)) << error;
+        EXPECT_EQ(image.RollEventCounts[SeatPeriodIndex(0, 2)], RollsBefore) << "the game's rolls";
+        EXPECT_EQ(image.DiceRollFileNextRoll, RollsBefore + 1) << "the recorder's place";
+        EXPECT_EQ(std::make_pair(image.Die1, image.Die2), std::make_pair(die1, die2)) << "the faces the game shows";
+        EXPECT_EQ(recorded, row.Recorder == RecorderRecord ? RollsBefore : 10u) << "the roll file";
+        std::istringstream lines(log);
+        std::int32_t rollLines = 0;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(" Roll #", 0) == 0) ++rollLines;
+        EXPECT_EQ(rollLines, RollsBefore) << "the Events Log's rolls:\n" << log;
+    }
 }
 
 } // namespace
