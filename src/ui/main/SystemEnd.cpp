@@ -1,7 +1,9 @@
 #include "ui/main/SystemEnd.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +35,7 @@ struct SystemEndState {
     bool Requested = false;
     bool Done = false;
     bool Again = false;           // asked a second time
+    bool WindowSystemLost = false;
     int Signal = 0;               // the signal to end by; 0 for the session manager's request
     QElapsedTimer Since;          // from the first request
     QTimer* Poll = nullptr;       // looks whether the program is back in its loop
@@ -58,11 +61,18 @@ void EndNow()
     if (End.Done) return;
     End.Done = true;
     if (End.Poll != nullptr) End.Poll->stop();
-    if (End.StartupFinished && !ExitSaved()) SaveAtSystemEnd();
+    // A signal, or the X connection's loss, lets nothing of the program run after the saves.
+    const bool nothingAfter = End.Signal != 0 || End.WindowSystemLost;
+    if (End.StartupFinished && !ExitSaved()) {
+        if (nothingAfter) SaveAtSystemEndWhereItStands();
+        else SaveAtSystemEnd();
+    }
     if (End.Signal != 0) {
         ::signal(End.Signal, SIG_DFL);
         ::raise(End.Signal);
     }
+    // No window to close without a display: the end the window system's library makes.
+    if (End.WindowSystemLost) std::exit(1);
     if (MainTableWindowExists()) MainTableWindow()->CloseAfterSystemEnd();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -107,7 +117,22 @@ void SaveAtAnExit()
 {
     if (End.Done || !End.StartupFinished || ExitSaved()) return;
     End.Done = true;
-    SaveAtSystemEnd();
+    SaveAtSystemEndWhereItStands();
+}
+
+// The X server has closed its end of the connection, as the socket itself tells at once: the
+// window system's library learns it only when its reader thread next runs, which a loaded
+// machine can put off past the next event pass. One poll that does not wait; readable with
+// nothing to read (a peek that finds the end) is a closed connection too.
+bool ServerClosedTheConnection(int socket)
+{
+    if (socket < 0) return false;
+    pollfd look{socket, POLLIN | POLLRDHUP, 0};
+    if (::poll(&look, 1, 0) <= 0) return false;
+    if ((look.revents & (POLLHUP | POLLERR | POLLNVAL | POLLRDHUP)) != 0) return true;
+    if ((look.revents & POLLIN) == 0) return false;
+    char byte = 0;
+    return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 } // namespace
@@ -148,8 +173,11 @@ bool EndIfTheWindowSystemIsLost()
         const auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         return x11 != nullptr ? x11->connection() : nullptr;
     }();
-    if (connection == nullptr || xcb_connection_has_error(connection) == 0) return false;
+    if (connection == nullptr) return false;
+    if (xcb_connection_has_error(connection) == 0 && !ServerClosedTheConnection(xcb_get_file_descriptor(connection)))
+        return false;
     lost = true;
+    End.WindowSystemLost = true;
     RequestEnd(0);
     return true;
 }

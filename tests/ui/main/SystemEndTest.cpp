@@ -3,7 +3,9 @@
 // ended as a desktop ends it (a logout's or a shutdown's SIGTERM, a closed terminal's SIGHUP,
 // Ctrl+C's SIGINT, the X server gone), at the table, during Auto-Roll or Hyper-Drive, or while a
 // question waits. Each time the game, the hot keys, the roll file and the Events Log it leaves
-// agree with the run: nothing it played is lost, no roll is counted twice.
+// agree with the run: nothing it played is lost, no roll is counted twice. The X server gone in
+// the middle of Auto-Roll's rolls may end the program wherever a roll stands (the window
+// system's library ends it from inside an event pass): what it leaves agrees all the same.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -151,7 +153,9 @@ private:
 
 enum class Activity {
     AtTheTable,         // the rolls played, nothing running
-    AutoRoll,           // Auto-Roll with a delay between rolls
+    AutoRoll,           // Auto-Roll with a quarter of a second between rolls
+    AutoRollNoDelay,    // Auto-Roll from one roll straight to the next: mostly dice in the air
+    AutoRollWaits,      // Auto-Roll's first roll on disk, its minute's delay begun
     HyperDrive,
     QuestionWaits,      // the close box asked; the exit's session question waits
 };
@@ -179,7 +183,7 @@ protected:
     // The game the program starts with: Ann seated with a line bet made again after every
     // decision, the Events Log on, the recorder recording into rolls.rol, and the dice pad
     // open with its Auto-Roll / Hyper-Drive button alone at its top.
-    static void WriteStartingGame(const fs::path& data, std::int32_t throttle)
+    static void WriteStartingGame(const fs::path& data, std::int32_t throttle, Money autoRollDelay)
     {
         fs::create_directories(data);
         ResetAllState();
@@ -201,7 +205,7 @@ protected:
         DiceFiles.DiceRollFileMode = RecorderRecord;
         DiceFiles.DiceRollFileNextRoll = 1;
         Dice.Throttle = throttle;
-        Dice.AutoRollDelay = MoneyScale / 4;   // a quarter of a second between Auto-Roll rolls
+        Dice.AutoRollDelay = autoRollDelay;
         DicePadParts parts;
         parts.Layout = PadBox;
         parts.HyperDriveButton = true;
@@ -259,7 +263,8 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
         {"SIGHUP (a closed terminal) during Hyper-Drive", Ending::Signal, SIGHUP, Activity::HyperDrive},
         {"SIGINT (Ctrl+C) while the exit's question waits", Ending::Signal, SIGINT, Activity::QuestionWaits},
         {"SIGTERM twice during Auto-Roll", Ending::SignalTwice, SIGTERM, Activity::AutoRoll},
-        {"the X server gone during Auto-Roll", Ending::DisplayGone, 0, Activity::AutoRoll},
+        {"the X server gone while Auto-Roll waits out its delay", Ending::DisplayGone, 0, Activity::AutoRollWaits},
+        {"the X server gone in the middle of Auto-Roll's rolls", Ending::DisplayGone, 0, Activity::AutoRollNoDelay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -268,7 +273,10 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
         const fs::path data = home / "data" / "kolvarin";
         fs::create_directories(home / "runtime");
         fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        WriteStartingGame(data, c.During == Activity::HyperDrive ? 0 : 12);
+        const Money delay = c.During == Activity::AutoRollWaits     ? Dollars(60)
+                            : c.During == Activity::AutoRollNoDelay ? 0
+                                                                    : MoneyScale / 4;
+        WriteStartingGame(data, c.During == Activity::HyperDrive ? 0 : 12, delay);
         if (HasFatalFailure()) return;
 
         PrivateXDisplay display;
@@ -299,6 +307,8 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
         switch (c.During) {
         case Activity::AtTheTable: break;
         case Activity::AutoRoll:
+        case Activity::AutoRollNoDelay:
+        case Activity::AutoRollWaits:
         case Activity::HyperDrive: {
             const xcb_window_t pad = screen.FindWindow("Dice Rolls");
             ASSERT_NE(pad, 0u) << output();
@@ -307,7 +317,13 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
             WaitForRest(data / "rolls.rol");
             const std::uintmax_t before = SizeOf(data / "rolls.rol");
             screen.Click(pad, 1, screen.Size(pad).first / 2, 3);
-            ASSERT_TRUE(WaitUntil([&] { return SizeOf(data / "rolls.rol") >= before + 3; }, 30)) << output();
+            const std::uintmax_t rolls = c.During == Activity::AutoRollWaits ? 1 : 3;
+            ASSERT_TRUE(WaitUntil([&] { return SizeOf(data / "rolls.rol") >= before + rolls; }, 30)) << output();
+            if (c.During == Activity::AutoRollWaits) {
+                // The delay writes the roll's Events Log lines before it waits a minute.
+                WaitForRest(data / "Events Log.txt");
+                ASSERT_EQ(SizeOf(data / "rolls.rol"), before + 1) << output();
+            }
             break;
         }
         case Activity::QuestionWaits:
@@ -328,7 +344,13 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
         if (c.How != Ending::DisplayGone) {
             // Ended as the signal asks, for whoever started it (a shell, a session).
             EXPECT_TRUE(WIFSIGNALED(program.Status()) && WTERMSIG(program.Status()) == c.Number) << output();
+        } else {
+            // Ended as the window system's library ends a program that lost its display.
+            EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 1) << output();
         }
+        // Nothing went wrong on the way (the sanitizer build's reports).
+        for (const char* report : {"Sanitizer", "runtime error:"})
+            EXPECT_EQ(Read(home / "output.txt").find(report), std::string::npos) << output();
         CheckWhatWasLeft(data);
         if (HasFailure()) ADD_FAILURE() << output();
     }
