@@ -134,10 +134,17 @@ namespace {
 Money MoneyMulDivRoundedLimited(Money amount, Money pays, Money paysTo)
 {
     // A ratio of whole dollars in 64 bits where the product fits, as MoneyMulDivRounded takes it.
+    // A product within 2^59 gives a quotient no larger, within the limit: only a larger one is
+    // limited.
+    static_assert(MoneyLimit >= Money{1} << 59);
     const Money x = pays / MoneyScale, y = paysTo / MoneyScale;
     if (x * MoneyScale == pays && y * MoneyScale == paysTo && y > 0) {
         Money product;
-        if (!__builtin_mul_overflow(amount, x, &product)) return LimitMoney(RoundQuotient64(product, y));
+        if (!__builtin_mul_overflow(amount, x, &product)) {
+            const Money q = RoundQuotient64(product, y);
+            if (WithinPowerOfTwo<59>(product)) [[likely]] return q;
+            return LimitMoney(q);
+        }
     }
     return WideMoneyMulDivLimited(amount, pays, paysTo);
 }

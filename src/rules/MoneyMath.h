@@ -46,20 +46,27 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b -
 // into (a bet and its change, a payoff and its vig), and every bet maximum lies far below it.
 inline constexpr Money MoneyLimit = 999'999'999'999'999'999;     // the largest Money below 10^14 dollars
 constexpr Money LimitMoney(Money amount) { return amount > MoneyLimit ? MoneyLimit : amount < -MoneyLimit ? -MoneyLimit : amount; }
-// (One comparison: the sum is taken unsigned, where it wraps.)
-constexpr bool WithinMoneyLimit(Money amount)
+// Whether amount lies within -2^Bits..2^Bits - 1 (Bits below 63): exactly then its product by
+// 2^(63 - Bits) fits a Money, which the multiplication's overflow flag tells (two instructions,
+// where a comparison with a constant beyond 32 bits takes three or four).
+template <int Bits>
+constexpr bool WithinPowerOfTwo(Money amount)
 {
-    return static_cast<std::uint64_t>(amount) + static_cast<std::uint64_t>(MoneyLimit) <= 2 * static_cast<std::uint64_t>(MoneyLimit);
+    static_assert(Bits > 0 && Bits < 63);
+    Money scaled;
+    return !__builtin_mul_overflow(amount, Money{1} << (63 - Bits), &scaled);
 }
 Money RoundToMoneyLimited(double value);     // not a number: 0
 Money MoneyMulLimited(Money a, Money b);
 Money MoneyMulDivRoundedLimited(Money amount, Money pays, Money paysTo);
 inline Money MoneyMulDivLimited(Money amount, Money pays, Money paysTo)
 {
-    // The whole "x to 1" of MoneyMulDiv, and its product within the limit.
+    // The whole "x to 1" of MoneyMulDiv, its product within 2^59 (below the limit, so the limit
+    // is not reached; a larger one goes the general way, which gives it as it is up to the limit).
+    static_assert(MoneyLimit >= Money{1} << 59);
     const Money x = pays / MoneyScale;
     Money whole;
-    if (paysTo == MoneyScale && x * MoneyScale == pays && !__builtin_mul_overflow(amount, x, &whole) && WithinMoneyLimit(whole)) return whole;
+    if (paysTo == MoneyScale && x * MoneyScale == pays && !__builtin_mul_overflow(amount, x, &whole) && WithinPowerOfTwo<59>(whole)) return whole;
     return MoneyMulDivRoundedLimited(amount, pays, paysTo);
 }
 
@@ -70,8 +77,8 @@ constexpr Money AddWithinBound(Money total, Money amount)
     // The usual sum lies within +-2^53 (900 billion dollars): one test of the sum taken unsigned
     // (where it wraps). Any other, beyond it or beyond a Money, is worked out again exactly.
     static_assert(Bound >= Money{1} << 53 && Bound <= MoneyLimit);
-    const std::uint64_t sum = static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(amount);
-    if ((sum + (std::uint64_t{1} << 53)) >> 54 == 0) [[likely]] return static_cast<Money>(sum);
+    const auto sum = static_cast<Money>(static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(amount));
+    if (WithinPowerOfTwo<53>(sum)) [[likely]] return sum;
     Money exact;
     if (__builtin_add_overflow(total, amount, &exact)) return amount > 0 ? Bound : -Bound;
     return exact > Bound ? Bound : exact < -Bound ? -Bound : exact;

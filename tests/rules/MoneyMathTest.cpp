@@ -124,20 +124,29 @@ TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
     }
 }
 
+// The 128-bit references of the limited forms: num / den rounded to the nearest, ties to even,
+// and a result held within -MoneyLimit..MoneyLimit.
+using Wide = __int128;
+Wide RoundWide(Wide num, Wide den)
+{
+    if (den < 0) { num = -num; den = -den; }
+    Wide q = num / den, r = num % den;
+    if (r < 0) { r += den; q -= 1; }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+    return q;
+}
+Money LimitedWide(Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); }
+// amount x pays / paysTo as the limited payoff gives it: the product rounded to Money, then the quotient.
+Money LimitedPayoff(Money amount, Money pays, Money paysTo)
+{
+    return LimitedWide(RoundWide(RoundWide(static_cast<Wide>(amount) * pays, MoneyScale) * MoneyScale, paysTo));
+}
+
 // The limited forms give what the plain ones give within MoneyLimit and the limit of the
 // result's sign beyond it, where the plain ones end in "Overflow": against the 128-bit
 // reference, on amounts from the smallest to the largest a Money holds.
 TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
 {
-    using Wide = __int128;
-    const auto round = [](Wide num, Wide den) {
-        if (den < 0) { num = -num; den = -den; }
-        Wide q = num / den, r = num % den;
-        if (r < 0) { r += den; q -= 1; }
-        if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-        return q;
-    };
-    const auto limited = [](Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); };
     std::uint64_t state = 1181783497276652981ull;
     const auto next = [&] {
         state ^= state << 13;
@@ -159,10 +168,10 @@ TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
             paysTo = paysTo - paysTo % MoneyScale + MoneyScale;
         }
         if (i % 8 < 2) paysTo = MoneyScale;
-        const Wide product = round(static_cast<Wide>(a) * b, MoneyScale);
-        ASSERT_EQ(MoneyMulLimited(a, b), limited(product)) << a << " x " << b;
-        const Wide payoff = round(round(static_cast<Wide>(a) * pays, MoneyScale) * MoneyScale, paysTo);
-        ASSERT_EQ(MoneyMulDivLimited(a, pays, paysTo), limited(payoff)) << a << " x " << pays << " / " << paysTo;
+        const Wide product = RoundWide(static_cast<Wide>(a) * b, MoneyScale);
+        ASSERT_EQ(MoneyMulLimited(a, b), LimitedWide(product)) << a << " x " << b;
+        const Wide payoff = RoundWide(RoundWide(static_cast<Wide>(a) * pays, MoneyScale) * MoneyScale, paysTo);
+        ASSERT_EQ(MoneyMulDivLimited(a, pays, paysTo), LimitedWide(payoff)) << a << " x " << pays << " / " << paysTo;
         beyond += payoff > MoneyLimit || payoff < -MoneyLimit;
     }
     EXPECT_GT(beyond, 1000);
@@ -177,6 +186,39 @@ TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
         {std::numeric_limits<double>::quiet_NaN(), 0}, {9.9e13, static_cast<Money>(9.9e13 * money)},
     };
     for (const auto& r : roundings) EXPECT_EQ(RoundToMoneyLimited(r.Value), r.Expected) << r.Value;
+}
+
+// The limited payoff's short ways end where a result could reach the limit: an "x to 1" product
+// and a whole ratio's product within 2^59 are taken as they stand, anything beyond goes the
+// general way. At each edge (2^59, the limit itself, a quotient at the limit, the largest Money),
+// one amount below, at and above it, either sign: the same payoff as the 128-bit reference.
+TEST(MoneyMath, TheLimitedPayoffIsTheSameEitherSideOfItsShortWays)
+{
+    constexpr Money Short = Money{1} << 59;
+    constexpr Money Most = std::numeric_limits<Money>::max();
+    const struct {
+        Money Pays, PaysTo;
+    } ratios[] = {
+        {Dollars(1), Dollars(1)}, {Dollars(30), Dollars(1)}, {Dollars(99'999), Dollars(1)}, {Dollars(-1), Dollars(1)},
+        {Dollars(7), Dollars(6)}, {Dollars(3), Dollars(2)},  {Dollars(1), Dollars(9)},      {Dollars(9), Dollars(5)},
+        {Dollars(2), Dollars(10)}, {15000, Dollars(1)},      {Dollars(7), 15000},
+    };
+    for (const auto& r : ratios) {
+        const Money x = r.Pays / MoneyScale == 0 ? 1 : r.Pays / MoneyScale;
+        const Money y = r.PaysTo / MoneyScale == 0 ? 1 : r.PaysTo / MoneyScale;
+        const Wide edges[] = {Short, MoneyLimit, static_cast<Wide>(MoneyLimit) * y, Most};
+        for (const Wide edge : edges)
+            for (int step = -1; step <= 1; ++step)
+                for (const int sign : {1, -1}) {
+                    const Wide a = sign * (edge / (x < 0 ? -x : x) + step);
+                    if (a > Most || a < -Most) continue;
+                    const auto amount = static_cast<Money>(a);
+                    EXPECT_EQ(MoneyMulDivLimited(amount, r.Pays, r.PaysTo), LimitedPayoff(amount, r.Pays, r.PaysTo))
+                        << amount << " x " << r.Pays << " / " << r.PaysTo;
+                    EXPECT_EQ(MoneyMulDivRoundedLimited(amount, r.Pays, r.PaysTo), LimitedPayoff(amount, r.Pays, r.PaysTo))
+                        << amount << " x " << r.Pays << " / " << r.PaysTo;
+                }
+    }
 }
 
 // A sum held within a bound gives the exact sum within it and the bound of the sum's side beyond
