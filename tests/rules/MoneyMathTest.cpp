@@ -8,6 +8,37 @@
 
 namespace {
 
+// The 128-bit references: num / den rounded to the nearest, ties to even; a result held within
+// -MoneyLimit..MoneyLimit; amount x pays / paysTo as a payoff gives it (the product rounded to
+// Money, then the quotient).
+using Wide = __int128;
+Wide RoundWide(Wide num, Wide den)
+{
+    if (den < 0) { num = -num; den = -den; }
+    Wide q = num / den, r = num % den;
+    if (r < 0) { r += den; q -= 1; }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+    return q;
+}
+Wide PayoffWide(Money amount, Money pays, Money paysTo)
+{
+    return RoundWide(RoundWide(static_cast<Wide>(amount) * pays, MoneyScale) * MoneyScale, paysTo);
+}
+Money LimitedWide(Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); }
+Money LimitedPayoff(Money amount, Money pays, Money paysTo) { return LimitedWide(PayoffWide(amount, pays, paysTo)); }
+
+// The tests' stream of pseudo-random numbers (xorshift), each from a seed of its own.
+struct XorShift {
+    std::uint64_t State;
+    std::uint64_t operator()()
+    {
+        State ^= State << 13;
+        State ^= State >> 7;
+        State ^= State << 17;
+        return State;
+    }
+};
+
 struct ProductCase {
     Money a, b, product;
 };
@@ -43,20 +74,8 @@ TEST(MoneyMath, AProductBeyondMoneyIsAnOverflow)
 // reference.
 TEST(MoneyMath, ProductsMatchTheWideReference)
 {
-    const auto reference = [](Money a, Money b) {
-        const __int128 p = static_cast<__int128>(a) * b;
-        __int128 q = p / MoneyScale, r = p % MoneyScale;
-        if (r < 0) { r += MoneyScale; q -= 1; }
-        if (2 * r > MoneyScale || (2 * r == MoneyScale && (q & 1) != 0)) q += 1;
-        return static_cast<Money>(q);
-    };
-    std::uint64_t state = 88172645463325252ull;
-    const auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    const auto reference = [](Money a, Money b) { return static_cast<Money>(RoundWide(static_cast<Wide>(a) * b, MoneyScale)); };
+    XorShift next{88172645463325252ull};
     for (int i = 0; i < 20000; ++i) {
         const Money a = static_cast<Money>(next() % 2000000001) - 1000000000;
         Money b = static_cast<Money>(next() % 20000001) - 10000000;
@@ -73,18 +92,7 @@ TEST(MoneyMath, ProductsMatchTheWideReference)
 // needs more than 64 bits.
 TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
 {
-    using Wide = __int128;
-    const auto round = [](Wide num, Wide den) {
-        if (den < 0) { num = -num; den = -den; }
-        Wide q = num / den, r = num % den;
-        if (r < 0) { r += den; q -= 1; }
-        if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-        return q;
-    };
-    const auto reference = [&](Money amount, Money pays, Money paysTo) {
-        const Wide product = round(static_cast<Wide>(amount) * pays, MoneyScale);
-        return static_cast<Money>(round(product * MoneyScale, paysTo));
-    };
+    const auto reference = [](Money amount, Money pays, Money paysTo) { return static_cast<Money>(PayoffWide(amount, pays, paysTo)); };
     struct Case {
         Money amount, pays, paysTo;
     };
@@ -103,13 +111,7 @@ TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
     }
     EXPECT_THROW(MoneyMulDiv(std::numeric_limits<Money>::max() / 2, Dollars(3), Dollars(2)), RunTimeError);
     EXPECT_THROW(MoneyMulDiv(Dollars(5), Dollars(7), 0), RunTimeError);
-    std::uint64_t state = 2463534242ull;
-    const auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift next{2463534242ull};
     for (int i = 0; i < 40000; ++i) {
         const Money amount = static_cast<Money>(next() % 200000001) - 100000000;
         Money pays = static_cast<Money>(next() % 2000001) - 200000;
@@ -124,36 +126,12 @@ TEST(MoneyMath, PayoffsAtARatioMatchTheWideReference)
     }
 }
 
-// The 128-bit references of the limited forms: num / den rounded to the nearest, ties to even,
-// and a result held within -MoneyLimit..MoneyLimit.
-using Wide = __int128;
-Wide RoundWide(Wide num, Wide den)
-{
-    if (den < 0) { num = -num; den = -den; }
-    Wide q = num / den, r = num % den;
-    if (r < 0) { r += den; q -= 1; }
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-    return q;
-}
-Money LimitedWide(Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); }
-// amount x pays / paysTo as the limited payoff gives it: the product rounded to Money, then the quotient.
-Money LimitedPayoff(Money amount, Money pays, Money paysTo)
-{
-    return LimitedWide(RoundWide(RoundWide(static_cast<Wide>(amount) * pays, MoneyScale) * MoneyScale, paysTo));
-}
-
 // The limited forms give what the plain ones give within MoneyLimit and the limit of the
 // result's sign beyond it, where the plain ones end in "Overflow": against the 128-bit
 // reference, on amounts from the smallest to the largest a Money holds.
 TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
 {
-    std::uint64_t state = 1181783497276652981ull;
-    const auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
+    XorShift next{1181783497276652981ull};
     // A signed amount of 1 to 63 bits.
     const auto amount = [&] {
         const auto magnitude = static_cast<Money>(next() >> (next() % 63 + 1));
@@ -170,7 +148,7 @@ TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
         if (i % 8 < 2) paysTo = MoneyScale;
         const Wide product = RoundWide(static_cast<Wide>(a) * b, MoneyScale);
         ASSERT_EQ(MoneyMulLimited(a, b), LimitedWide(product)) << a << " x " << b;
-        const Wide payoff = RoundWide(RoundWide(static_cast<Wide>(a) * pays, MoneyScale) * MoneyScale, paysTo);
+        const Wide payoff = PayoffWide(a, pays, paysTo);
         ASSERT_EQ(MoneyMulDivLimited(a, pays, paysTo), LimitedWide(payoff)) << a << " x " << pays << " / " << paysTo;
         beyond += payoff > MoneyLimit || payoff < -MoneyLimit;
     }
