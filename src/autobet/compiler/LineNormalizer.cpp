@@ -50,8 +50,7 @@ struct TracedLine {
     // Takes the last n bytes off and gives the typed bytes they stood for.
     TypedBytes TakeBack(std::size_t n)
     {
-        TypedBytes taken;
-        for (std::size_t i = From.size() - n; i < From.size(); ++i) taken = taken.With(From[i]);
+        const TypedBytes taken = TypedBytesOf(From, From.size() - n, From.size());
         Text.resize(Text.size() - n);
         From.resize(From.size() - n);
         return taken;
@@ -137,8 +136,7 @@ TracedLine RewriteNumbers(const TracedLine& traced)
     auto put = [&](std::size_t end, std::size_t typedBytes = 0, const std::string& number = {}) {
         std::size_t at = start;
         if (typedBytes > 0) {
-            TypedBytes typed;
-            for (std::size_t i = start; i < start + typedBytes; ++i) typed = typed.With(traced.From[i]);
+            const TypedBytes typed = TypedBytesOf(traced.From, start, start + typedBytes);
             for (char c : number) out.Put(c, typed);
             at += typedBytes;
         }
@@ -296,6 +294,13 @@ std::size_t CommentStartOf(std::string_view line)
         else if (line[i] == '\'' && !inQuote) return i;
     }
     return line.size();
+}
+
+TypedBytes TypedBytesOf(const TypedOrigins& origins, std::size_t from, std::size_t to)
+{
+    TypedBytes bytes;
+    for (std::size_t i = from; i < to; ++i) bytes = bytes.With(origins[i]);
+    return bytes;
 }
 
 TypedOrigins OriginsOfTyped(const std::string& typed)

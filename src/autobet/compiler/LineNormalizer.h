@@ -34,6 +34,9 @@ struct TypedBytes {
 };
 using TypedOrigins = std::vector<TypedBytes>;   // one for each byte of a text
 
+// The typed bytes that bytes [from, to) of a text stand for together.
+TypedBytes TypedBytesOf(const TypedOrigins& origins, std::size_t from, std::size_t to);
+
 // Each byte of a line as typed standing for itself (a blank for none).
 TypedOrigins OriginsOfTyped(const std::string& typed);
 

@@ -93,8 +93,7 @@ void CollapseBlanks(std::string& s, TypedOrigins& origins)
 // text.replace(at, length, with), each inked byte put in standing for all that it replaced.
 void ReplaceTraced(std::string& text, TypedOrigins& origins, std::size_t at, std::size_t length, std::string_view with)
 {
-    TypedBytes replaced;
-    for (std::size_t i = at; i < at + length; ++i) replaced = replaced.With(origins[i]);
+    const TypedBytes replaced = TypedBytesOf(origins, at, at + length);
     text.replace(at, length, with);
     TypedOrigins put(with.size());
     for (std::size_t i = 0; i < with.size(); ++i)
@@ -283,8 +282,7 @@ std::string MoveQuotedTexts(const std::string& line, TypedOrigins& origins)
             placeholder = std::string(" S") + digits + " ";
         }
         keep(p);
-        TypedBytes quoted;
-        for (std::size_t i = p; i < std::min(q + 1, line.size()); ++i) quoted = quoted.With(origins[i]);
+        const TypedBytes quoted = TypedBytesOf(origins, p, std::min(q + 1, line.size()));
         rebuilt += placeholder;
         for (char c : placeholder) from.push_back(c == ' ' ? TypedBytes{} : quoted);
         at = q < line.size() ? q + 1 : line.size();
@@ -449,8 +447,7 @@ void TokenizeScript(SeatIndex seat, CompileErrorSpan& span, std::string& name)
             std::size_t end = line.find(' ', start);
             if (end == std::string::npos) end = line.size();
             const std::string word = line.substr(start, end - start);
-            TypedBytes typed;
-            for (std::size_t i = start; i < end; ++i) typed = typed.With(origins[i]);
+            const TypedBytes typed = TypedBytesOf(origins, start, end);
             start = end;
 
             if (auto number = ReadNumber(word)) { out.push_back({TkNumber, *number}); continue; }
