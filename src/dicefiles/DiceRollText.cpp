@@ -137,7 +137,7 @@ bool ReadDiceRollsFromTextFile(const std::string& path, std::size_t maxRolls, st
     std::string why;
     const int fd = OpenFileToRead(path, why);
     if (fd < 0) {
-        error = why == "file not found" || why.rfind("not a regular file", 0) == 0 ? why : "cannot open the file (" + why + ")";
+        error = OpenRefusalText(why);
         return false;
     }
     DiceRollTextReader reader;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -115,6 +116,12 @@ bool NotARegularFile(const std::string& path, std::string* what)
 
 std::string NotARegularFileReason(const std::string& what) { return "not a regular file (" + what + ")"; }
 
+std::string OpenRefusalText(const std::string& reason)
+{
+    if (reason == "file not found" || reason.rfind("not a regular file (", 0) == 0) return reason;
+    return "cannot open the file (" + reason + ")";
+}
+
 int OpenFileToRead(const std::string& path, std::string& error)
 {
     // A name that holds no regular file is not even opened (a device may act on an open).
@@ -159,6 +166,21 @@ int OpenFileToWrite(const std::string& path, int flags, std::string& error, unsi
         return -1;
     }
     return kept;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, p + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool FolderExists(const std::string& path)

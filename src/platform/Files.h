@@ -3,6 +3,7 @@
 // extensions compare without regard to case.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ std::FILE* OpenFileStreamToRead(const std::string& path, std::string* error = nu
 // and O_TRUNC (mode for a file created). -1 with a plain reason in error when it cannot be
 // opened or holds no regular file (then nothing of it was truncated or written).
 int OpenFileToWrite(const std::string& path, int flags, std::string& error, unsigned mode = 0644);
+// What a reader tells of a file the calls above would not open, from their plain reason: "file
+// not found" and the refusal of a name that holds no regular file as they stand, any other
+// reason as "cannot open the file (reason)".
+std::string OpenRefusalText(const std::string& reason);
+// Writes all size bytes of data to the descriptor, again after an interrupted write; false, with
+// errno set, when a write fails.
+bool WriteAll(int fd, const void* data, std::size_t size);
 
 // True when both paths name one file: the same text, or two names (links, ".." steps) of a
 // file that exists. An empty path names nothing.

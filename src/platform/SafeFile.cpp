@@ -101,21 +101,6 @@ void KeepOwner(int fd, const struct stat& old)
 
 bool StepFails(const std::string& path, const char* step) { return StepHook && StepHook(path, step); }
 
-bool WriteAll(int fd, const void* data, std::size_t size)
-{
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, p + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // --- The journal of temporary files -------------------------------------------------------
 // One line per event: "B <pid> <length> <temporary path>" when a temporary file is begun,
 // "E <pid> <length> <temporary path>" when it is ended (renamed, removed, or never created).
@@ -450,7 +435,7 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
     std::string why;
     int fd = OpenFileToRead(path, why);
     if (fd < 0) {
-        error = why == "file not found" || why.rfind("not a regular file", 0) == 0 ? why : "cannot open the file (" + why + ")";
+        error = OpenRefusalText(why);
         return false;
     }
     struct stat info {};

@@ -2,7 +2,6 @@
 // stopping the rolls, steps, messages, sounds, probability and dice roll files, the output
 // file, the ATM and swapping two variables.
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fcntl.h>
@@ -159,15 +158,9 @@ void AppendOutputLine(const std::string& path, std::string line)
     if (line == "\t") line = " \t";
     const int fd = OpenOutput(path, false);
     line += "\r\n";
-    std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    const bool written = WriteAll(fd, line.data(), line.size());
     const bool closed = ::close(fd) == 0;
-    if (done != line.size() || !closed) throw RunTimeError(ErrDeviceIo);
+    if (!written || !closed) throw RunTimeError(ErrDeviceIo);
 }
 
 void OpenOutputFile(bool clear)
