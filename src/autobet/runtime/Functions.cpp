@@ -37,11 +37,6 @@ std::string ArgText(std::int32_t position)
 }
 double ArgNumber(std::int32_t position) { return StatementRec(position).Value; }
 
-// Texts count, cut and pick characters: the length in characters, and the byte at which
-// character n (from 0) starts.
-std::size_t Characters(const std::string& s) { return CharacterCount(s); }
-std::size_t ByteOf(const std::string& s, std::size_t n) { return ByteOffsetOfCharacter(s, n); }
-
 // Asc: the character's byte in Windows-1252, else its own number, which is above 255 and so
 // shared by no code page character. The control characters U+0080..U+009F that the code page
 // has no byte for would read as another character's code: they have none (a function error).
@@ -212,14 +207,15 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
     case FnAbs: SetNumber(kind, value, std::fabs(ArgNumber(position + 1))); return 1;
     case FnAsc: SetNumber(kind, value, CharacterCode(ArgText(position + 1))); return 1;
     case FnVal: SetNumber(kind, value, LeadingNumber(ArgText(position + 1))); return 1;
-    case FnLen: SetNumber(kind, value, static_cast<double>(Characters(ArgText(position + 1)))); return 1;
+    case FnLen: SetNumber(kind, value, static_cast<double>(CharacterCount(ArgText(position + 1)))); return 1;
     case FnInstr: {
         const double start = ArgNumber(position + 1);
         const std::string s = ArgText(position + 3);
         const std::string t = ArgText(position + 5);
-        if (start >= 1 && start <= static_cast<double>(Characters(s))) {
-            const std::size_t found = s.find(t, ByteOf(s, static_cast<std::size_t>(ToInt32(start)) - 1));
-            SetNumber(kind, value, found == std::string::npos ? 0.0 : static_cast<double>(CharacterCount(std::string_view(s).substr(0, found)) + 1));
+        if (start >= 1 && start <= static_cast<double>(CharacterCount(s))) {
+            const std::size_t found = s.find(t, ByteOffsetOfCharacter(s, static_cast<std::size_t>(ToInt32(start)) - 1));
+            SetNumber(kind, value,
+                      found == std::string::npos ? 0.0 : static_cast<double>(CharacterCount(std::string_view(s).substr(0, found)) + 1));
         } else {
             SetNumber(kind, value, 0);
             AddStepMessage("Instr starting point out of limits.");
@@ -242,32 +238,32 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
     }
     case FnLeft: case FnRight: case FnRemoveLeft: case FnRemoveRight: {
         const std::string s = ArgText(position + 1);
-        const std::size_t length = Characters(s);
+        const std::size_t length = CharacterCount(s);
         const std::size_t n = Clamp(ArgNumber(position + 3), length);
         std::string r;
-        if (code == FnLeft) r = s.substr(0, ByteOf(s, n));
-        if (code == FnRight) r = s.substr(ByteOf(s, length - n));
-        if (code == FnRemoveLeft) r = s.substr(ByteOf(s, n));
-        if (code == FnRemoveRight) r = s.substr(0, ByteOf(s, length - n));
+        if (code == FnLeft) r = s.substr(0, ByteOffsetOfCharacter(s, n));
+        if (code == FnRight) r = s.substr(ByteOffsetOfCharacter(s, length - n));
+        if (code == FnRemoveLeft) r = s.substr(ByteOffsetOfCharacter(s, n));
+        if (code == FnRemoveRight) r = s.substr(0, ByteOffsetOfCharacter(s, length - n));
         SetString(kind, value, std::move(r));
         return 3;
     }
     case FnMid: {
         const std::string s = ArgText(position + 1);
-        const std::size_t length = Characters(s);
+        const std::size_t length = CharacterCount(s);
         std::int32_t start = ToInt32(ArgNumber(position + 3));
         if (start > static_cast<std::int32_t>(length)) start = static_cast<std::int32_t>(length);
         if (start < 0) start = 0;
         if (start < 1) throw RunTimeError(ErrInvalidCall);
         const std::size_t n = Clamp(ArgNumber(position + 5), length);
-        const std::size_t from = ByteOf(s, static_cast<std::size_t>(start - 1));
-        SetString(kind, value, s.substr(from, ByteOf(s, static_cast<std::size_t>(start - 1) + n) - from));
+        const std::size_t from = ByteOffsetOfCharacter(s, static_cast<std::size_t>(start - 1));
+        SetString(kind, value, s.substr(from, ByteOffsetOfCharacter(s, static_cast<std::size_t>(start - 1) + n) - from));
         return 5;
     }
     case FnRemoveMid: {
         const TokenRecord source = StatementRec(position + 1);
         const std::string s = ArgText(position + 1);
-        const std::size_t length = Characters(s);
+        const std::size_t length = CharacterCount(s);
         std::int32_t start = ToInt32(ArgNumber(position + 3));
         if (start > static_cast<std::int32_t>(length)) {
             kind = source.Kind;
@@ -279,7 +275,7 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
         const std::size_t n = Clamp(ArgNumber(position + 5), length);
         const std::size_t from = static_cast<std::size_t>(start - 1);
         if (from + n > length) throw RunTimeError(ErrInvalidCall);
-        SetString(kind, value, s.substr(0, ByteOf(s, from)) + s.substr(ByteOf(s, from + n)));
+        SetString(kind, value, s.substr(0, ByteOffsetOfCharacter(s, from)) + s.substr(ByteOffsetOfCharacter(s, from + n)));
         return 5;
     }
     case FnInsert: {
@@ -287,14 +283,14 @@ std::int32_t Evaluate(std::int32_t& kind, double& value, std::int32_t position)
         const std::string s = ArgText(position + 1);
         std::int32_t pos = ToInt32(ArgNumber(position + 3));
         const std::string t = ArgText(position + 5);
-        if (pos > static_cast<std::int32_t>(Characters(s))) {
+        if (pos > static_cast<std::int32_t>(CharacterCount(s))) {
             kind = source.Kind;
             value = source.Value;
             return 5;
         }
         if (pos < 0) pos = 0;
         if (pos < 1) throw RunTimeError(ErrInvalidCall);
-        const std::size_t at = ByteOf(s, static_cast<std::size_t>(pos - 1));
+        const std::size_t at = ByteOffsetOfCharacter(s, static_cast<std::size_t>(pos - 1));
         SetString(kind, value, s.substr(0, at) + t + s.substr(at));
         return 5;
     }
