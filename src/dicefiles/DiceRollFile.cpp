@@ -42,9 +42,6 @@ FileStamp LockedFile;
 FileStamp& Known = DiceFiles.DiceRollFileStamp;
 FileStamp& KnownWhenRefused = DiceFiles.DiceRollFileStampWhenRefused;
 
-// The open file as it now stands is this copy's own (it has just read or written it).
-void RememberOpenFile() { ReadFileStamp(DiceFiles.DiceRollFilePath, Known); }
-
 // Reads a dice roll file whole; stamp is the file as it was just before the read, so that a
 // change made while it was read shows at the next look.
 bool ReadRollFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileStamp& stamp, std::string& error)
@@ -171,7 +168,7 @@ bool CheckDiceRollFileOnDisk(const char* notDone)
     return false;
 }
 
-void RememberDiceRollFileOnDisk() { RememberOpenFile(); }
+void RememberDiceRollFileOnDisk() { ReadFileStamp(DiceFiles.DiceRollFilePath, Known); }
 
 
 std::int32_t DiceRollFileRollCount()
@@ -322,7 +319,7 @@ bool WriteRecordedRolls(bool durable)
                                           durable, error);
     ForgetRecordedRolls();
     if (written) {
-        RememberOpenFile();
+        RememberDiceRollFileOnDisk();
         return true;
     }
     // The recorder stops; what the file holds is what it keeps, and the rolls in memory
@@ -370,7 +367,7 @@ bool SaveDiceRollFile()
     }
     DiceFiles.DiceRollFileDirty = 0;
     ForgetRecordedRolls();
-    RememberOpenFile();
+    RememberDiceRollFileOnDisk();
     return true;
 }
 
