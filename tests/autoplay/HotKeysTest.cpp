@@ -10,6 +10,7 @@
 #include "core/RecordFile.h"
 #include "game/StateReset.h"
 #include "platform/SafeFile.h"
+#include "support/LongNames.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
@@ -190,42 +191,37 @@ TEST_F(HotKeys, CodePageTextReadsAndWritesBack)
 TEST_F(HotKeys, PathsAndDescriptionsKeepAHundredCharacters)
 {
     const std::string path = Folder.Slashed() + "HotKeys.dta";
-    const auto times = [](const std::string& letter, int n) {
-        std::string text;
-        for (int i = 0; i < n; ++i) text += letter;
-        return text;
-    };
     struct Letter { const char* name; std::string utf8; };
     const Letter letters[] = {{"Latin", "\xC3\xBC"}, {"code page only", "\xE2\x80\x9C"}, {"Japanese", "\xE6\x97\xA5"}};
     for (const Letter& letter : letters) {
         for (int n : {60, 69, 100, 101}) {
             SCOPED_TRACE(std::string(letter.name) + ", " + std::to_string(n) + " characters");
             ResetHotKeyState();
-            const std::string file = "/" + times(letter.utf8, n - 1);
-            const std::string description = times(letter.utf8, n);
+            const std::string file = "/" + RepeatText(letter.utf8, n - 1);
+            const std::string description = RepeatText(letter.utf8, n);
             HotKeyTable.HotKeys = {Row("A", "/a.bet", "plain"), Row("B", n <= 100 ? file : "/b.bet", description),
                                    Row("C", "/c.bet", "Caf\xC3\xA9")};
             Boxes.Shown.clear();
-            ASSERT_TRUE(SaveHotKeys(path)) << Boxes.Shown[0].Text;
+            ASSERT_TRUE(SaveHotKeys(path)) << (Boxes.Shown.empty() ? std::string() : Boxes.Shown[0].Text);
             EXPECT_TRUE(Boxes.Shown.empty());
             Bytes saved;
             std::string error;
             ASSERT_TRUE(ReadWholeFile(path, 1 << 20, saved, error)) << error;
             // What 100 bytes hold of each text: its beginning, cut after a whole character.
-            const std::string inField = TrimBlanks(TextOfField(saved.data() + 2 * 256 + 101, 100));
+            const std::string inField = TrimBlanks(TextOfField(saved.data() + 2 * HotKeyRecordSize + 101, 100));
             EXPECT_FALSE(inField.empty());
             EXPECT_EQ(description.compare(0, inField.size(), inField), 0);
 
             ResetHotKeyState();
-            ASSERT_TRUE(LoadHotKeys(path)) << Boxes.Shown[0].Text;
+            ASSERT_TRUE(LoadHotKeys(path)) << (Boxes.Shown.empty() ? std::string() : Boxes.Shown[0].Text);
             ASSERT_EQ(HotKeyCount(), 3);
-            EXPECT_EQ(TrimBlanks(HotKeyAt(2).Description), n <= 100 ? description : times(letter.utf8, 100));
+            EXPECT_EQ(TrimBlanks(HotKeyAt(2).Description), n <= 100 ? description : RepeatText(letter.utf8, 100));
             EXPECT_EQ(TrimBlanks(HotKeyAt(2).Path), n <= 100 ? file : "/b.bet");
             EXPECT_EQ(TrimBlanks(HotKeyAt(1).Description), "plain");
             EXPECT_EQ(TrimBlanks(HotKeyAt(3).Description), "Caf\xC3\xA9");
 
             // A path past 100 characters is refused, and the file keeps what it had.
-            HotKeyAt(2).Path = "/" + times(letter.utf8, 100);
+            HotKeyAt(2).Path = "/" + RepeatText(letter.utf8, 100);
             EXPECT_EQ(HotKeyPathFits(HotKeyAt(2).Path), false);
             EXPECT_FALSE(SaveHotKeys(path));
             ASSERT_EQ(Boxes.Shown.size(), 1u);
@@ -243,8 +239,7 @@ TEST_F(HotKeys, PathsAndDescriptionsKeepAHundredCharacters)
 TEST_F(HotKeys, WholeTextsBehindTheRowsAreNeverTakenForOthers)
 {
     const std::string path = Folder.Slashed() + "HotKeys.dta";
-    std::string japanese;
-    for (int i = 0; i < 60; ++i) japanese += "\xE6\x97\xA5";
+    const std::string japanese = RepeatText("\xE6\x97\xA5", 60);
     HotKeyTable.HotKeys = {Row("A", "/a.bet", japanese), Row("B", "/b.bet", japanese + "!")};
     ASSERT_TRUE(SaveHotKeys(path));
 
@@ -253,7 +248,7 @@ TEST_F(HotKeys, WholeTextsBehindTheRowsAreNeverTakenForOthers)
     std::string error;
     ASSERT_TRUE(ReadWholeFile(path, 1 << 20, bytes, error)) << error;
     const std::string other = Padded("written elsewhere");
-    std::copy(other.begin(), other.end(), bytes.begin() + 2 * 256 + 101);
+    std::copy(other.begin(), other.end(), bytes.begin() + 2 * HotKeyRecordSize + 101);
     ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
     ResetHotKeyState();
     ASSERT_TRUE(LoadHotKeys(path));
@@ -332,8 +327,7 @@ TEST_F(HotKeys, ABadFileIsRefusedAndTheTableKept)
     const Bytes cutShort(whole.begin(), whole.end() - 60);
     // A file with a whole text behind its rows (row 2's description), damaged in its parts:
     // the texts' record after the rows, then each text's row (2 bytes), field (1), length (2).
-    std::string japanese;
-    for (int i = 0; i < 40; ++i) japanese += "\xE6\x97\xA5";
+    const std::string japanese = RepeatText("\xE6\x97\xA5", 40);
     Bytes texts;
     {
         std::string error;

@@ -55,6 +55,7 @@ protected:
     void TearDown() override
     {
         InstallWriteFaultHook(nullptr);
+        InstallClockHook(nullptr);   // a test's clock over its own local
         ResetAllState();
         Temp.reset();
     }
@@ -326,8 +327,7 @@ TEST_F(DiceRollEdit, AFileChangedOnTheDiskIsReadAgainBeforeItsRollsAreUsed)
 
             const std::vector<std::uint8_t> theirs = change.Make(Path);
             EXPECT_FALSE(road.Take());
-            std::vector<std::string> titles;
-            for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+            const std::vector<std::string> titles = Box.Titles();
             EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
             if (!Box.Shown.empty()) {
                 EXPECT_EQ(Box.Shown[0].Text.find("The following Dice Roll file has been changed since it was read:\r\r" + Path), 0u)

@@ -49,7 +49,13 @@ protected:
         ResetAllState();
         Core.DataFolder = Temp.Slashed();
     }
-    void TearDown() override { ResetAllState(); }
+    // The hooks a test installs over its own locals go with it, whatever way it ended.
+    void TearDown() override
+    {
+        InstallFileDialogPresenter(nullptr);
+        InstallRollHooks({});
+        ResetAllState();
+    }
 
     // A seat with a script saved under the name (none for an empty name), then changed.
     void SeatWithScript(SeatIndex seat, const std::string& name, const std::string& file, bool changed)
@@ -175,8 +181,7 @@ TEST_F(ExitSaves, AnEndWhileTheDiceAreInTheAirSavesWhatTheFilesHold)
         hooks.AnimateDiceRoll = [&] {
             if (Game.RollEventCounts[SeatPeriodIndex(0, 2)] < RollsBefore) return;
             SaveAtSystemEndWhereItStands();
-            std::ifstream game(Core.DataFolder + "default.crp", std::ios::binary);
-            saved.assign(std::istreambuf_iterator<char>(game), std::istreambuf_iterator<char>());
+            saved = ReadText(Core.DataFolder + "default.crp");
             recorded = fs::file_size(rolls);
             log = ReadText(Core.EventsLogPath);
         };

@@ -281,8 +281,8 @@ TEST_F(FileDialogTest, ANameThatHoldsNoRegularFileIsRefusedAndAnythingAtTheNameI
     for (NotAFile kind : EveryKindOfNotAFile())
         for (const char* caption : captions) {
             SCOPED_TRACE(std::string(caption) + ", the name holding " + NameOf(kind));
-            ResetAllState();
             if (DiceRollFileIsOpen()) CloseDiceRollFile();
+            ResetAllState();
             folder.Touch("open.rol", "$(,");
             ASSERT_TRUE(OpenDiceRollFile(dir + "/open.rol"));
             folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
@@ -607,7 +607,7 @@ TEST_F(FileDialogTest, DeleteInAnyDialogLeavesAFileAnotherCopyHolds)
         std::string Content;
         std::function<bool(const std::string& path)> Take;   // in the other copy
     } files[] = {
-        {"a Sessions Log another copy is changing", "ann.slg", {}, [](const std::string& path) { return TakeFileLock(path); }},
+        {"a Sessions Log another copy is changing", "ann.slg", {}, TakeFileLock},
         {"the Events Log another copy records into", "events.txt", " a line\r\n",
          [](const std::string& path) {
              Core.EventsLogPath = path;

@@ -26,7 +26,6 @@
 #include "game/Startup.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"
-#include "autobet/AutoBetState.h"
 #include "logs/EventsLog.h"
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
@@ -618,8 +617,7 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
     Box.Shown.clear();
     Edit([&](GameFileImage& g) { g.DiceRollFileNextRoll = 40; });
     ASSERT_EQ(OpenGame(path), -1);
-    std::vector<std::string> titles;
-    for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+    const std::vector<std::string> titles = Box.Titles();
     const std::vector<std::string> expected = {"Missing Dice Roll File", "Missing Probability File", "Missing Events Log",
                                                "Auto-Bet File Not Found", "Sessions Log Not Found"};
     EXPECT_EQ(titles, expected);
@@ -844,8 +842,7 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         EXPECT_NE(Logs.EventsLogOn, 0);
         EXPECT_EQ(DiceFiles.DiceRollFileMode, row.ModeReopened);
         EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, row.NextReopened);
-        std::vector<std::string> titles;
-        for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+        const std::vector<std::string> titles = Box.Titles();
         EXPECT_EQ(titles, row.ToldReopened ? std::vector<std::string>{row.ToldReopened} : std::vector<std::string>{});
         EXPECT_TRUE(AppendEventsLogLine("    Roll 4"));
         EXPECT_NE(Logs.EventsLogOn, 0);
@@ -1192,10 +1189,7 @@ TEST_F(GameFileTest, ATextPastItsFieldIsCutAfterAWholeCharacterAndTheSaveSaysSo)
 TEST_F(GameFileTest, LogsAtTheirUsualPlacesInADeepDataFolderComeBackWhole)
 {
     std::string deep = Folder.string();
-    for (int i = 0; i < 3; ++i) {
-        deep += "/";
-        for (int k = 0; k < 25; ++k) deep += "\xE6\x97\xA5";
-    }
+    for (int i = 0; i < 3; ++i) deep += "/" + RepeatText("\xE6\x97\xA5", 25);
     fs::create_directories(deep);
     Core.DataFolder = deep + "/";
     const std::string name = "\xE6\x97\xA5\xE6\x9C\xAC Zo\xC3\xAB";

@@ -26,6 +26,7 @@
 #include "table/CheckDrops.h"
 #include "table/ChecksState.h"
 #include "support/KilledChild.h"
+#include "support/OutsideChanges.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "core/CoreState.h"
@@ -444,13 +445,8 @@ TEST_F(RollCycle, AFileChangedOnTheDiskStopsPlaybackRecordingAndAutomaticRolling
         for (int i = 0; i < 19; ++i) RollDice();
         ASSERT_EQ(DiceFiles.DiceRollFileNextRoll, 20);
         const std::int32_t rolls = SessionRolls();
-        std::vector<std::uint8_t> theirs;
-        for (int i = 0; i < 10; ++i) theirs.push_back(DiceRollCode(6 - i % 6, 1 + i % 3));
-        {
-            std::ofstream out(path + ".new", std::ios::binary);
-            out.write(reinterpret_cast<const char*>(theirs.data()), static_cast<std::streamsize>(theirs.size()));
-        }
-        fs::rename(path + ".new", path);
+        // Replaced from outside by a file of 10 rolls.
+        const std::vector<std::uint8_t> theirs = OutsideRollFileChanges()[0].Make(path);
 
         Box.Shown.clear();
         if (row.HyperDrive) {
@@ -460,8 +456,7 @@ TEST_F(RollCycle, AFileChangedOnTheDiskStopsPlaybackRecordingAndAutomaticRolling
             RollDice();
         }
         EXPECT_EQ(SessionRolls(), rolls + row.RollsMade);
-        std::vector<std::string> titles;
-        for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+        const std::vector<std::string> titles = Box.Titles();
         EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
         EXPECT_EQ(Game.AutoRollActive, 0);
         EXPECT_EQ(Game.HyperDriveActive, 0);
@@ -599,14 +594,13 @@ TEST_F(RollCycle, TheLastRollIsOnDiskWhenTheProgramIsKilledDuringTheAutoRollDela
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Road);
         TempFolder killed("rollcycle-killed");
-        const auto kill = [] { KillThisProcess(); };   // as the box waits
         ASSERT_TRUE(RunUntilKilled([&] {
-            InstallMessagePresenter([&](MessageBoxState&) { kill(); });
+            InstallMessagePresenter([](MessageBoxState&) { KillThisProcess(); });   // as the box waits
             InstallSystemQuestion([](const std::string&, const std::string&) -> std::int32_t { KillThisProcess(); });
-            InstallFileDialogPresenter([&](const FileDialogRequest&) { kill(); });
+            InstallFileDialogPresenter([](const FileDialogRequest&) { KillThisProcess(); });
             run(killed.Path(), [&] {
                 if (row.Open) row.Open();
-                else kill();
+                else KillThisProcess();
             });
         }));
         const std::string killedLog = read(killed.Path() / "Events Log.txt");

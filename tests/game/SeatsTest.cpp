@@ -236,36 +236,39 @@ TEST_F(SeatsTest, RenamingToOtherLetterCaseAsksNothingAboutTheSessionsLog)
 // change of name, so it asks nothing about the Sessions Log.
 TEST_F(SeatsTest, NamesInOtherLettersCaseAreTheSamePlayer)
 {
+    int renames = 0;
+    SeatHookSet hooks;
+    hooks.RenameSessionsLog = [&] { ++renames; };
     for (const NameInOtherCase& name : NamesInOtherCase()) {
         SCOPED_TRACE(name.Typed);
-        ScriptedMessageBox boxes;   // this name's answers alone
         ResetAllState();
+        InstallSeatHooks({});
         Logs.EventsLogOn = 0;
         Game.PlayerNames[1] = name.Text;
-        boxes.Shown.clear();
-        boxes.Answer(AnswerYes);
-        boxes.Answer(AnswerOk, name.Typed);
-        boxes.Answer(AnswerCancel);
+        Boxes.ForgetAnswers();   // this name's answers alone
+        Boxes.Shown.clear();
+        Boxes.Answer(AnswerYes);
+        Boxes.Answer(AnswerOk, name.Typed);
+        Boxes.Answer(AnswerCancel);
         EXPECT_FALSE(AddPlayerAtSeat(3));
-        ASSERT_EQ(boxes.Shown.size(), 3u);
-        EXPECT_EQ(boxes.Shown[2].Text.rfind("A player named " + std::string(name.Text) + " is already at the table.", 0), 0u)
-            << boxes.Shown[2].Text;
+        ASSERT_EQ(Boxes.Shown.size(), 3u);
+        EXPECT_EQ(Boxes.Shown[2].Text.rfind("A player named " + std::string(name.Text) + " is already at the table.", 0), 0u)
+            << Boxes.Shown[2].Text;
 
         // A renamed player's name is vetted by the script language, whose "&" joins texts.
         if (std::string(name.Text).find('&') != std::string::npos) continue;
         Game.PlayerNames[1].clear();
         Game.PlayerNames[3] = name.Text;
         Game.CurrentPlayer = 3;
-        int renames = 0;
-        SeatHookSet hooks;
-        hooks.RenameSessionsLog = [&] { ++renames; };
+        renames = 0;
         InstallSeatHooks(hooks);
-        boxes.Shown.clear();
-        boxes.Answer(AnswerOk, name.Typed);
-        boxes.Answer(AnswerCancel);   // a refused name is asked for again
+        Boxes.ForgetAnswers();
+        Boxes.Shown.clear();
+        Boxes.Answer(AnswerOk, name.Typed);
+        Boxes.Answer(AnswerCancel);   // a refused name is asked for again
         RenameCurrentPlayer();
         EXPECT_EQ(Game.PlayerNames[3], name.Typed);
-        EXPECT_EQ(boxes.Shown.size(), 1u) << boxes.Shown.back().Text;
+        EXPECT_EQ(Boxes.Shown.size(), 1u) << (Boxes.Shown.empty() ? std::string() : Boxes.Shown.back().Text);
         EXPECT_EQ(renames, 0);
     }
 }

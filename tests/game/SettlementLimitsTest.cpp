@@ -164,7 +164,7 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
         for (std::int32_t unit : {0, 1}) rules.push_back({6, 6, op, unit, Huge});
     for (std::int32_t unit : {0, 1}) rules.push_back({6, 6, 3, unit, Money{1}});     // divided by $0.0001 or 0.0001 %
     rules.push_back({7, 7, 0, 0, Huge});
-    const Money largestBet = Dollars(999'999'999'999);       // a game file's bound of a bet
+    const Money largestBet = LargestBet;                      // a game file's bound of a bet
     // With the flat bets off, their odds are returned (and made again) behind a flat bet that the
     // roll leaves as it stands; that table also takes checks of up to $99,999,999,999,999, whose
     // units the press units and the Winner dialog's units count in.
@@ -233,7 +233,7 @@ TEST_F(SettlementLimits, EveryRollSettlesAtTheLargestBetsAndPayoffs)
                             Game.LastErrorText.clear();
                             RollDicePad(die1, die2);
                             ASSERT_EQ(Game.LastErrorText, "");
-                            ASSERT_EQ(Game.RollEventCounts[18], 1);     // the session's roll count: the roll was made
+                            ASSERT_EQ(Game.RollEventCounts[Ix(SeatPeriodIndex(0, 2))], 1);   // the session's roll count: the roll was made
                             // Each seat's rail holds what its bets (and the vig paid with them) come to.
                             for (SeatIndex seat : {1, 2}) {
                                 Money held = 0;

@@ -8,6 +8,7 @@
 
 #include "core/CodePage.h"
 #include "core/CoreState.h"
+#include "core/LetterCase.h"
 #include "game/StateReset.h"
 #include "logs/EventsLog.h"
 #include "logs/EventsLogView.h"
@@ -228,9 +229,7 @@ TEST_F(EventsLogViewTest, EveryReaderGivesTheLinesAsTheirTextWhateverTheirCodePa
             EXPECT_TRUE(ReadEventsLogLine(line, read));
             EXPECT_EQ(read, text) << "a line read through the index";
             // Find looks for the line as the user types it, lower-cased as Find does.
-            std::string typed = text.substr(6);
-            for (char& c : typed)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            const std::string typed = LowerCase(text.substr(6));
             EXPECT_EQ(FindInEventsLog(1, 1, typed), line) << "Find";
         }
     }

@@ -34,7 +34,7 @@ TEST(FileLocks, TheProgramKnowsTheFilesItHolds)
     EXPECT_FALSE(LockedByThisProgram(mine));
     // (The other copy is a fork: it starts before this one takes its lock, so as not to share
     // the descriptor that holds it.)
-    AnotherCopy other([&] { return TakeFileLock(theirs); });
+    AnotherCopy other = AnotherCopy::HoldingTheLockOf(theirs);
     ASSERT_TRUE(other.Holds());
     {
         FileLock lock;

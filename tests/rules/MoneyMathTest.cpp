@@ -8,9 +8,9 @@
 
 namespace {
 
-// The 128-bit references: num / den rounded to the nearest, ties to even; a result held within
-// -MoneyLimit..MoneyLimit; amount x pays / paysTo as a payoff gives it (the product rounded to
-// Money, then the quotient).
+// The 128-bit references: num / den rounded to the nearest, ties to even; a product rounded to
+// Money; amount x pays / paysTo as a payoff gives it (the product rounded to Money, then the
+// quotient); a result held within -MoneyLimit..MoneyLimit.
 using Wide = __int128;
 Wide RoundWide(Wide num, Wide den)
 {
@@ -20,10 +20,8 @@ Wide RoundWide(Wide num, Wide den)
     if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
     return q;
 }
-Wide PayoffWide(Money amount, Money pays, Money paysTo)
-{
-    return RoundWide(RoundWide(static_cast<Wide>(amount) * pays, MoneyScale) * MoneyScale, paysTo);
-}
+Wide ProductWide(Money a, Money b) { return RoundWide(static_cast<Wide>(a) * b, MoneyScale); }
+Wide PayoffWide(Money amount, Money pays, Money paysTo) { return RoundWide(ProductWide(amount, pays) * MoneyScale, paysTo); }
 Money LimitedWide(Wide q) { return static_cast<Money>(q > MoneyLimit ? MoneyLimit : q < -MoneyLimit ? -MoneyLimit : q); }
 Money LimitedPayoff(Money amount, Money pays, Money paysTo) { return LimitedWide(PayoffWide(amount, pays, paysTo)); }
 
@@ -74,7 +72,7 @@ TEST(MoneyMath, AProductBeyondMoneyIsAnOverflow)
 // reference.
 TEST(MoneyMath, ProductsMatchTheWideReference)
 {
-    const auto reference = [](Money a, Money b) { return static_cast<Money>(RoundWide(static_cast<Wide>(a) * b, MoneyScale)); };
+    const auto reference = [](Money a, Money b) { return static_cast<Money>(ProductWide(a, b)); };
     XorShift next{88172645463325252ull};
     for (int i = 0; i < 20000; ++i) {
         const Money a = static_cast<Money>(next() % 2000000001) - 1000000000;
@@ -146,7 +144,7 @@ TEST(MoneyMath, TheLimitedFormsStopAtTheLimit)
             paysTo = paysTo - paysTo % MoneyScale + MoneyScale;
         }
         if (i % 8 < 2) paysTo = MoneyScale;
-        const Wide product = RoundWide(static_cast<Wide>(a) * b, MoneyScale);
+        const Wide product = ProductWide(a, b);
         ASSERT_EQ(MoneyMulLimited(a, b), LimitedWide(product)) << a << " x " << b;
         const Wide payoff = PayoffWide(a, pays, paysTo);
         ASSERT_EQ(MoneyMulDivLimited(a, pays, paysTo), LimitedWide(payoff)) << a << " x " << pays << " / " << paysTo;

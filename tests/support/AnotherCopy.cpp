@@ -1,6 +1,5 @@
 #include "support/AnotherCopy.h"
 
-#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 

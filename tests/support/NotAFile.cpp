@@ -14,7 +14,6 @@
 namespace {
 
 char Waiting[512];
-unsigned WaitSeconds = 0;
 
 void EndTheWait(int)
 {
@@ -54,8 +53,6 @@ const char* NameOf(NotAFile kind)
     }
     return "?";
 }
-
-bool DeviceIsOurOwn() { return OwnDevices(); }
 
 bool MakeNotAFile(NotAFile kind, const std::string& path, std::string& error)
 {
@@ -117,7 +114,6 @@ HangGuard::HangGuard(const std::string& what, unsigned seconds)
 {
     std::strncpy(Waiting, what.c_str(), sizeof Waiting - 1);
     Waiting[sizeof Waiting - 1] = '\0';
-    WaitSeconds = seconds;
     std::signal(SIGALRM, EndTheWait);
     ::alarm(seconds);
 }

@@ -18,9 +18,6 @@ bool MakeNotAFile(NotAFile kind, const std::string& path, std::string& error);
 // pipe, the device, the socket); what it is now, else.
 std::string WhatStandsAt(const std::string& path);
 std::string WhatWasMade(NotAFile kind);
-// Whether a device made for writer tests is the test's own node, never the system's /dev/null
-// (a writer that replaced the name would otherwise replace the system's device).
-bool DeviceIsOurOwn();
 
 // While it lives, a test that waits longer than `seconds` is ended with a message naming what
 // it waited on (the process exits, so the test fails and the run goes on).

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "dicefiles/DiceRollFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -15,7 +17,7 @@ std::vector<std::uint8_t> OtherRolls(int n, int shift)
     std::vector<std::uint8_t> rolls;
     for (int i = 0; i < n; ++i) {
         const int die1 = (i + shift) % 6 + 1, die2 = ((i + shift) / 6) % 6 + 1;
-        rolls.push_back(static_cast<std::uint8_t>(die2 * 32 + die1 * 4));
+        rolls.push_back(DiceRollCode(die1, die2));
     }
     return rolls;
 }

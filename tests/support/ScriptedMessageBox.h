@@ -38,6 +38,13 @@ public:
     void ForgetAnswers() { Replies.clear(); }
 
     std::vector<ShownMessage> Shown;
+    // The titles of the boxes shown, in order.
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (const ShownMessage& shown : Shown) titles.push_back(shown.Title);
+        return titles;
+    }
     // Runs while each box is up, before it is answered: what happens meanwhile (another copy
     // of the program writing a file the question is about).
     std::function<void(const ShownMessage&)> WhileShown;

@@ -57,6 +57,7 @@
 #include "ui/main/frmMessageBox.h"
 #include "ui/main/frmSettleBet.h"
 #include "ui/stats/frmCheckStacks.h"
+#include "ui/TypeKeys.h"
 
 namespace {
 
@@ -79,18 +80,7 @@ void Deliver(QLineEdit* box, Road road, const QString& text)
     QClipboard* clipboard = QApplication::clipboard();
     switch (road) {
     case Road::Typing:
-        // Letters beyond ASCII come as the keyboard sends them: a key with its text, a
-        // character outside the BMP whole (its two UTF-16 units).
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(box, c.toLatin1());
-                continue;
-            }
-            const qsizetype units = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
-            i += units - 1;
-        }
+        TypeKeys(box, text);
         break;
     case Road::CtrlV:
         clipboard->setText(text);

@@ -41,6 +41,7 @@
 #include "ui/logs/frmSessions.h"
 #include "ui/main/frmCrapTable.h"
 #include "ui/main/frmFile.h"
+#include "ui/TypeKeys.h"
 
 TEST(frmFileWindow, ListsTheTypeAndCompletesTheName)
 {
@@ -375,22 +376,17 @@ protected:
     }
     // The dialog as its user works it: the file clicked in the list, then OK; double clicked;
     // OK on the name the box opened with; or its name typed as it reads, without its extension,
-    // then OK. The file list shows the file as `shown` (its name, unless given). A dialog still
-    // open after that is closed.
-    static void Present(Way way, const std::string& name, const std::string& shown = {})
+    // then OK. The file list shows the file as `listed`. A dialog still open after that is
+    // closed.
+    static void Present(Way way, const std::string& listed)
     {
-        const std::string listed = shown.empty() ? name : shown;
         InstallFileDialogPresenter([way, listed](const FileDialogRequest& request) {
             frmFile dialog(request);
             dialog.show();
             QApplication::processEvents();
             if (way == Way::Typed) {
                 QTest::keyClick(dialog.txtFileName, Qt::Key_A, Qt::ControlModifier);
-                // Letters beyond ASCII come as the keyboard sends them: a key with its text.
-                for (QChar c : QString::fromStdString(listed.substr(0, listed.find_last_of('.')))) {
-                    if (c.unicode() < 0x80) QTest::keyClick(dialog.txtFileName, c.toLatin1());
-                    else QTest::sendKeyEvent(QTest::Click, dialog.txtFileName, Qt::Key_unknown, QString(c), Qt::NoModifier);
-                }
+                TypeKeys(dialog.txtFileName, QString::fromStdString(listed.substr(0, listed.find_last_of('.'))));
                 QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
             } else if (way != Way::Preset) {
                 const QList<QListWidgetItem*> items = dialog.filFiles->findItems(QString::fromStdString(listed), Qt::MatchExactly);
@@ -524,7 +520,7 @@ void NamesTheDialogPutsIn::Walk(const FileRoad& road, Way how, const TempFolder&
     const std::string path = folder.Slashed() + name;
     road.Prepare(path, how == Way::Preset);
     Box.Shown.clear();
-    Present(how, name, shown);
+    Present(how, shown);
     road.Run();
     QApplication::processEvents();
 

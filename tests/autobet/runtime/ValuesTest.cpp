@@ -174,7 +174,7 @@ TEST_F(Values, TextFunctionsCountCharacters)
 {
     struct Case {
         const char* expression;
-        std::string text;      // the text it gives; for a number, empty
+        std::string text;      // the text a text function (its name ends in '$') gives
         double number;
         bool outOfLimits;      // the Instr message as a step
     };
@@ -221,7 +221,7 @@ TEST_F(Values, TextFunctionsCountCharacters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
         Steps.clear();
-        if (c.text.empty()) {
+        if (std::string_view(c.expression).find("$(") == std::string_view::npos) {
             EXPECT_EQ(Value(c.expression), c.number);
         } else {
             Run({std::string("csn1 = ") + c.expression});

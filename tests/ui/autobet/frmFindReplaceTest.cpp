@@ -19,6 +19,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/UserNames.h"
 #include "ui/autobet/frmFindReplace.h"
+#include "ui/TypeKeys.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ protected:
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
         QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-        for (const QChar c : text) {
-            // A letter no key of the test's keyboard has comes as its text alone, as an input method gives it.
-            if (c.unicode() < 0x80) QTest::keyClick(box->lineEdit(), c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        TypeKeys(box->lineEdit(), text);
     }
     ScriptedMessageBox boxes;
 };

@@ -25,6 +25,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 #include "ui/autoplay/frmHotKeys.h"
+#include "ui/TypeKeys.h"
 
 namespace {
 
@@ -125,12 +126,7 @@ TEST_F(frmHotKeysTest, TheBoxesHoldWhatTheFileKeeps)
 
     // Typed past the limit: the box stops at the 100th character.
     const std::string typed = "J\xC3\xBCrgen " + RepeatText(dice, 92) + "xy";
-    const QString keys = QString::fromStdString(typed);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const qsizetype units = keys[i].isHighSurrogate() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, W->txtDescription, Qt::Key_unknown, keys.mid(i, units), Qt::NoModifier);
-        i += units - 1;
-    }
+    TypeKeys(W->txtDescription, QString::fromStdString(typed));
     const std::string shown = W->txtDescription->text().toStdString();
     EXPECT_EQ(shown, typed.substr(0, typed.size() - 1));
     EXPECT_EQ(characters(shown), 100);

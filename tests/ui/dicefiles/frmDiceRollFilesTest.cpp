@@ -334,8 +334,7 @@ TEST_F(frmDiceRollFilesTest, TheWindowShowsAFileChangedOnTheDiskAsItNowIs)
 
             const std::size_t theirs = change.Make(DiceFiles.DiceRollFilePath).size();
             (w.*road.Look)();
-            std::vector<std::string> titles;
-            for (const auto& shown : Box.Shown) titles.push_back(shown.Title);
+            const std::vector<std::string> titles = Box.Titles();
             EXPECT_EQ(titles, std::vector<std::string>{"Altered Dice Roll File"});
             EXPECT_EQ(w.lblTotalNumRolls->text().toStdString(), std::to_string(theirs));
             EXPECT_EQ(w.txtNextRollNum->text().toStdString(), "1");

@@ -36,7 +36,6 @@
 #include "platform/Platform.h"
 #include "support/AnotherCopy.h"
 #include "support/PdfText.h"
-#include "support/AnotherCopy.h"
 #include "support/ProcessLocale.h"
 #include "support/ReadCount.h"
 #include "support/ScriptedMessageBox.h"
@@ -47,6 +46,7 @@
 #include "ui/logs/frmNew.h"
 #include "ui/logs/frmSessions.h"
 #include "ui/QtPlatform.h"
+#include "ui/TypeKeys.h"
 
 namespace {
 
@@ -445,8 +445,7 @@ TEST_F(LogsWindows, NewAsksAboutEverySessionTheLogHoldsAsItIsEmptied)
         else w->mnuNew_Click();
         Box.WhileShown = nullptr;
         holder.reset();
-        std::vector<std::string> asked;
-        for (const ShownMessage& shown : Box.Shown) asked.push_back(shown.Title);
+        const std::vector<std::string> asked = Box.Titles();
         EXPECT_EQ(asked, row.Asked);
         if (row.Left >= 0) {
             EXPECT_EQ(sessionsIn(), row.Left);
@@ -620,8 +619,7 @@ TEST_F(LogsWindows, TheEventsLogsFindTypedInTheOtherCaseFindsEveryName)
             QLineEdit* edit = box ? box->findChild<QLineEdit*>() : nullptr;
             if (edit == nullptr) return;
             edit->selectAll();
-            for (const QChar c : QString::fromUtf8(name.Typed))
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            TypeKeys(edit, QString::fromUtf8(name.Typed));
             QTest::keyClick(edit, Qt::Key_Return);
             typed = true;
         });

@@ -233,7 +233,8 @@ protected:
         EXPECT_EQ(SizeOf(data / "rolls.rol"), static_cast<std::uintmax_t>(rolls)) << "the roll file against the game";
         EXPECT_EQ(image.DiceRollFileNextRoll, rolls + 1) << "the recorder's position";
         // One roll line for each roll, numbered 1, 2, ... with none twice, the last the game's.
-        std::istringstream log(Read(data / "Events Log.txt"));
+        const std::string text = Read(data / "Events Log.txt");
+        std::istringstream log(text);
         std::int32_t lines = 0, expected = 1;
         for (std::string line; std::getline(log, line);) {
             ++lines;
@@ -244,7 +245,6 @@ protected:
         EXPECT_EQ(expected - 1, rolls) << "the Events Log's rolls against the game";
         EXPECT_EQ(SizeOf(data / "Events Log.ref"), static_cast<std::uintmax_t>(lines) * 4) << "the Events Log's index";
         // Ann's bankroll as the log last gave it.
-        const std::string text = Read(data / "Events Log.txt");
         std::size_t at = std::string::npos;
         for (const char* change : {"increased to $", "decreased to $"}) {
             const std::size_t found = text.rfind(change);
@@ -268,6 +268,14 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        // This case's own failures, whatever the cases before it gave.
+        const auto failures = [] {
+            const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+            int failed = 0;
+            for (int i = 0; i < result.total_part_count(); ++i) failed += result.GetTestPartResult(i).failed() ? 1 : 0;
+            return failed;
+        };
+        const int failuresBefore = failures();
         TempFolder temp("system-end");
         const fs::path home = temp.Path();
         const fs::path data = home / "data" / "kolvarin";
@@ -349,10 +357,10 @@ TEST_F(SystemEnd, EveryWayTheSystemEndsTheProgramKeepsTheRun)
             EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 1) << output();
         }
         // Nothing went wrong on the way (the sanitizer build's reports).
-        for (const char* report : {"Sanitizer", "runtime error:"})
-            EXPECT_EQ(Read(home / "output.txt").find(report), std::string::npos) << output();
+        const std::string said = Read(home / "output.txt");
+        for (const char* report : {"Sanitizer", "runtime error:"}) EXPECT_EQ(said.find(report), std::string::npos) << output();
         CheckWhatWasLeft(data);
-        if (HasFailure()) ADD_FAILURE() << output();
+        if (failures() > failuresBefore) ADD_FAILURE() << output();
     }
 }
 
