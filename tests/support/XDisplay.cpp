@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <cstdlib>
@@ -34,14 +35,6 @@ std::string FindOnPath(const std::string& program)
         start = end + 1;
     }
     return {};
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings)
-{
-    std::vector<char*> p;
-    for (std::string& s : strings) p.push_back(s.data());
-    p.push_back(nullptr);
-    return p;
 }
 
 // Reads what the descriptor gives until it closes or the deadline passes; false on the deadline.
@@ -94,7 +87,7 @@ PrivateXDisplay::PrivateXDisplay(Manager manager)
     }
     // Everything the child needs is made before the fork.
     std::vector<std::string> args = {xvfb, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"};
-    std::vector<char*> argv = Pointers(args);
+    std::vector<char*> argv = ExecVector(args);
     const int pid = fork();
     if (pid == 0) {
         close(fds[0]);
@@ -150,8 +143,8 @@ void PrivateXDisplay::StartWindowManager()
         if (name != "DISPLAY" && name != "XDG_CONFIG_HOME" && name != "XDG_CACHE_HOME" && name != "XDG_DATA_HOME")
             env.push_back(entry);
     }
-    std::vector<char*> argv = Pointers(args);
-    std::vector<char*> envp = Pointers(env);
+    std::vector<char*> argv = ExecVector(args);
+    std::vector<char*> envp = ExecVector(env);
     const int pid = fork();
     if (pid == 0) {
         const int quiet = open("/dev/null", O_RDWR);
@@ -211,6 +204,27 @@ std::string LeakSuppressionsOnADisplay()
     return "LSAN_OPTIONS=" + options + "suppressions=\"" KOLVARIN_TESTS_DIR "/support/DisplayLeaks.supp\"";
 }
 
+std::vector<char*> ExecVector(std::vector<std::string>& strings)
+{
+    std::vector<char*> p;
+    for (std::string& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& given, const std::vector<std::string>& leftOut)
+{
+    std::vector<std::string> env = given;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        const auto named = [&](const std::string& other) { return other.substr(0, other.find('=')) == name; };
+        if (std::none_of(given.begin(), given.end(), named) && std::none_of(leftOut.begin(), leftOut.end(), named))
+            env.push_back(entry);
+    }
+    return env;
+}
+
 ChildRun RunThisProgramAgain(const std::vector<std::string>& environment, const std::vector<std::string>& arguments, int seconds)
 {
     ChildRun run;
@@ -221,20 +235,11 @@ ChildRun RunThisProgramAgain(const std::vector<std::string>& environment, const 
         return run;
     }
     self[length] = '\0';
-    // The environment: this one's, with the given entries in place of those of the same name.
-    std::vector<std::string> env = environment;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const std::string& given : environment)
-            if (given.substr(0, given.find('=')) == name) replaced = true;
-        if (!replaced) env.push_back(entry);
-    }
+    std::vector<std::string> env = EnvironmentWith(environment);
     std::vector<std::string> args = {self};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = Pointers(args);
-    std::vector<char*> envp = Pointers(env);
+    std::vector<char*> argv = ExecVector(args);
+    std::vector<char*> envp = ExecVector(env);
     int fds[2];
     if (pipe(fds) != 0) {
         run.Output = std::string("no pipe: ") + std::strerror(errno);

@@ -48,6 +48,12 @@ struct ChildRun {
 // suppressions of what the xcb platform's libraries keep at exit (support/DisplayLeaks.supp).
 std::string LeakSuppressionsOnADisplay();
 
+// This process's environment with the given entries ("NAME=value") in place of those of the same
+// name, and without the variables named in leftOut.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& given, const std::vector<std::string>& leftOut = {});
+// The strings as an exec call takes them: pointers to each, then a null pointer.
+std::vector<char*> ExecVector(std::vector<std::string>& strings);
+
 // Runs this executable again with the extra environment entries ("NAME=value") and the
 // arguments, and waits for it at most the given seconds.
 ChildRun RunThisProgramAgain(const std::vector<std::string>& environment, const std::vector<std::string>& arguments,

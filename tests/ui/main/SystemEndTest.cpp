@@ -91,23 +91,16 @@ class Program {
 public:
     Program(const std::string& display, const fs::path& home, const fs::path& output)
     {
-        std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
-                                        "XDG_DATA_HOME=" + (home / "data").string(),
-                                        "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                        "XDG_RUNTIME_DIR=" + (home / "runtime").string(), "LANG=C", "LC_ALL=C",
-                                        LeakSuppressionsOnADisplay()};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            const std::string name = entry.substr(0, entry.find('='));
-            if (std::none_of(env.begin(), env.end(), [&](const std::string& given) { return given.rfind(name + "=", 0) == 0; }) &&
-                name != "SESSION_MANAGER")
-                env.push_back(entry);
-        }
-        std::string program = KOLVARIN_PROGRAM_DIR "/kolvarin";
-        std::vector<char*> argv = {program.data(), nullptr};
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(entry.data());
-        envp.push_back(nullptr);
+        // No session manager of the desktop the test runs in: the program is its own.
+        std::vector<std::string> env = EnvironmentWith({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+                                                        "XDG_DATA_HOME=" + (home / "data").string(),
+                                                        "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                                        "XDG_RUNTIME_DIR=" + (home / "runtime").string(), "LANG=C", "LC_ALL=C",
+                                                        LeakSuppressionsOnADisplay()},
+                                                       {"SESSION_MANAGER"});
+        std::vector<std::string> args = {KOLVARIN_PROGRAM_DIR "/kolvarin"};
+        std::vector<char*> argv = ExecVector(args);
+        std::vector<char*> envp = ExecVector(env);
         const std::string out = output.string();
         pid_ = fork();
         if (pid_ == 0) {
