@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,13 +34,11 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
+#include "FileRoads.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string() + "/"; }
 
 std::string TenRolls()
 {
@@ -104,13 +101,7 @@ std::vector<ReadRoad> AllReadRoads()
         {"the open dice roll file, an edit", "rolls.rol",
          [](const std::string& path) {
              // The name held a roll file when it was opened; it holds the other thing now.
-             const std::string aside = path + ".aside";
-             fs::rename(path, aside);
-             WriteText(path, TenRolls());
-             const bool opened = OpenDiceRollFile(path);
-             fs::remove(path);
-             fs::rename(aside, path);
-             return opened && KeyDiceRoll(6, 6, 20);
+             return OpenRollsThenPutBackWhatStoodThere(path, TenRolls()) && KeyDiceRoll(6, 6, 20);
          },
          "rolls.rol"},
         {"the hot-key file", "HotKeys.dta", [](const std::string& path) { return LoadHotKeys(path); }, "not a regular file"},
@@ -219,26 +210,16 @@ protected:
 
 TEST_F(ReadRoads, ANameThatHoldsNoRegularFileIsRefusedNeverWaitedOnAndLeftAsItIs)
 {
-    for (const ReadRoad& road : AllReadRoads())
-        for (NotAFile kind : EveryKindOfNotAFile()) {
-            SCOPED_TRACE(std::string(road.What) + ", the name holding " + NameOf(kind));
-            Fresh();
-            const fs::path folder = Temp.Path() / "named";
-            fs::create_directories(folder);
-            const std::string path = (folder / road.Name).string();
-            std::string error;
-            ASSERT_TRUE(MakeNotAFile(kind, path, error)) << error;
-            bool took = false;
-            {
-                const HangGuard guard(std::string(road.What) + " at " + NameOf(kind));
-                took = road.Read(path);
-            }
+    for (const ReadRoad& road : AllReadRoads()) {
+        bool took = false;
+        const auto read = [&](const std::string& path) { took = road.Read(path); };
+        const auto check = [&](const std::string&) {
             EXPECT_FALSE(took) << "taken as a file of its kind";
             EXPECT_NE(Told().find(road.Told), std::string::npos) << "not told \"" << road.Told << "\": " << OneLine(Told());
-            EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
             SetSessionsLogLockWait(SessionsLogLockWaitMs);
-            fs::remove_all(folder);
-        }
+        };
+        ASSERT_NO_FATAL_FAILURE(RunAtEveryNotAFile(Temp.Path(), road.What, road.Name, [this] { Fresh(); }, read, check));
+    }
 }
 
 }  // namespace

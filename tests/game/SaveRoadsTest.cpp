@@ -44,6 +44,8 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TempFolder.h"
 
+#include "FileRoads.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,10 +55,6 @@ std::string ReadText(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string() + "/"; }
 
 // The temporary files of a write (".kvtmp-") left in a folder.
 std::string TemporaryFilesIn(const fs::path& folder)
@@ -353,13 +351,7 @@ std::vector<SaveRoad> InPlaceWriteRoads()
         {"the recorder, a roll recorded", "rolls.rol", RollsText(10),
          [](const std::string& path) {
              // The name held a roll file when it was opened; it holds the other thing now.
-             const std::string aside = path + ".aside";
-             fs::rename(path, aside);
-             WriteText(path, RollsText(10));
-             const bool opened = OpenDiceRollFile(path);
-             fs::remove(path);
-             fs::rename(aside, path);
-             if (!opened) return;
+             if (!OpenRollsThenPutBackWhatStoodThere(path, RollsText(10))) return;
              DiceFiles.DiceRollFileMode = RecorderRecord;
              RecordDiceRollStep(2, 5);
              WriteBeforeWaitingForUser();
@@ -409,30 +401,22 @@ TEST_F(SaveRoads, ANameThatHoldsNoRegularFileIsRefusedNeverWaitedOnAndLeftAsItIs
     fs::create_directories(Temp.Path() / "scratch");
     std::vector<SaveRoad> roads = AllSaveRoads(Temp.Path() / "scratch");
     for (SaveRoad& road : InPlaceWriteRoads()) roads.push_back(std::move(road));
-    for (const SaveRoad& road : roads)
-        for (NotAFile kind : EveryKindOfNotAFile()) {
-            SCOPED_TRACE(std::string(road.what) + ", the name holding " + NameOf(kind));
-            Fresh();
-            const fs::path folder = Temp.Path() / "named";
-            fs::create_directories(folder);
-            const std::string path = (folder / road.name).string();
-            std::string error;
-            ASSERT_TRUE(MakeNotAFile(kind, path, error)) << error;
-            {
-                const HangGuard guard(std::string(road.what) + " at " + NameOf(kind));
-                // A dialog's action refuses by throwing the path error, which the dialog reports.
-                try {
-                    road.save(path);
-                } catch (const std::exception& refused) {
-                    Game.LastErrorText += refused.what();
-                }
+    for (const SaveRoad& road : roads) {
+        const auto save = [&](const std::string& path) {
+            // A dialog's action refuses by throwing the path error, which the dialog reports.
+            try {
+                road.save(path);
+            } catch (const std::exception& refused) {
+                Game.LastErrorText += refused.what();
             }
-            const char* refusal = road.notAFile != nullptr ? road.notAFile : road.refusal;
+        };
+        const char* refusal = road.notAFile != nullptr ? road.notAFile : road.refusal;
+        const auto check = [&](const std::string& path) {
             EXPECT_NE(Told().find(refusal), std::string::npos) << "not told \"" << refusal << "\": " << OneLine(Told());
-            EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
-            EXPECT_EQ(TemporaryFilesIn(folder), "");
-            fs::remove_all(folder);
-        }
+            EXPECT_EQ(TemporaryFilesIn(fs::path(path).parent_path()), "");
+        };
+        ASSERT_NO_FATAL_FAILURE(RunAtEveryNotAFile(Temp.Path(), road.what, road.name, [this] { Fresh(); }, save, check));
+    }
 }
 
 }  // namespace
