@@ -194,6 +194,15 @@ protected:
         Core.ProgramFolder = Core.DataFolder = Temp.Slashed();
         Core.EventsLogPath = Temp.Slashed() + "Events Log.txt";
     }
+    // Saves the game as `name` in the test's folder and opens it again on a fresh program state.
+    void SaveAndOpenAgain(const std::string& name)
+    {
+        std::string path = Temp.Slashed() + name;
+        EXPECT_TRUE(SaveGame(path));
+        ResetAllState();
+        Folders();
+        EXPECT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+    }
 
     static bool ByDialog(Road road) { return road == Road::WinnerDialog || road == Road::WinnerDialogThenGameFile; }
     // The row the road sets: the Winner dialog's won (0) or lost (2) "Same Bet:" line, or the
@@ -229,11 +238,7 @@ protected:
             Boxes.Shown.clear();
         }
         if (road == Road::ScriptThenGameFile || road == Road::WinnerDialogThenGameFile) {
-            std::string path = Temp.Slashed() + "rules.crp";
-            EXPECT_TRUE(SaveGame(path));
-            ResetAllState();
-            Folders();
-            EXPECT_EQ(OpenGame(path), -1) << Game.LastErrorText;
+            SaveAndOpenAgain("rules.crp");
             // The dialog shows the rows as the file gave them back, and its answer keeps them.
             RulesHookSet hooks;
             hooks.ShowSettleDialog = [](SettleDialogState&) { return 5; };
@@ -293,13 +298,7 @@ TEST_F(SameBetRows, ANegativeAmountFromAScriptActsAsTheGameFileGivesItBack)
                 RunSeats({{1, {std::string("autohandle ") + (won ? "winning" : "losing") + " bets = \"" + c.Rule + "\""}}});
                 const int row = won ? c.Row : c.Row + 1;
                 EXPECT_EQ(Rules.SettleAmounts[Ix(SettleRowIndex(1, row))], 0);
-                if (saved) {
-                    std::string path = Temp.Slashed() + "negative.crp";
-                    EXPECT_TRUE(SaveGame(path));
-                    ResetAllState();
-                    Folders();
-                    EXPECT_EQ(OpenGame(path), -1) << Game.LastErrorText;
-                }
+                if (saved) SaveAndOpenAgain("negative.crp");
                 SettleTenOnTheField(won);
                 EXPECT_EQ(FieldBetOfSeat1(), Dollars(c.Bet));
             }

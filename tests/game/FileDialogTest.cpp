@@ -77,6 +77,31 @@ protected:
     {
         return {caption, {"Session files (*.crp)", "All files (*.*)"}, 105};
     }
+    // A fresh program state over the table's files in the folder: player 1, the current one,
+    // with the Sessions Log ann.slg, the Events Log events.txt, and with rollsOpen the dice roll
+    // file open.rol open.
+    void OpenTheTablesFiles(bool rollsOpen)
+    {
+        if (DiceRollFileIsOpen()) CloseDiceRollFile();
+        ResetAllState();
+        if (rollsOpen) {
+            folder.Touch("open.rol", "$(,");
+            ASSERT_TRUE(OpenDiceRollFile(dir + "/open.rol"));
+        }
+        folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
+        Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
+        Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
+        folder.Touch("events.txt", "line\r\n");
+        Core.EventsLogPath = dir + "/events.txt";
+    }
+    // The files OpenTheTablesFiles opened are still the program's, and no game file was opened.
+    void ExpectTheTablesFilesKept(bool rollsOpen) const
+    {
+        EXPECT_EQ(GameFiles.GameFilePath, "");
+        EXPECT_EQ(DiceFiles.DiceRollFilePath, rollsOpen ? dir + "/open.rol" : "");
+        EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
+        EXPECT_EQ(Core.EventsLogPath, dir + "/events.txt");
+    }
 
     TempFolder folder{"filedialog"};
     std::string dir;
@@ -108,15 +133,10 @@ TEST_F(FileDialogTest, AFolderOrAnExtensionAloneIsNoName)
 {
     RegisterDiceRollFileActions();
     fs::create_directories(folder.Path() / "sub");
-    folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
-    folder.Touch("events.txt", "line\r\n");
+    OpenTheTablesFiles(false);
     const std::set<std::string> before = FolderEntries();
     const auto fresh = [&] {
-        if (DiceRollFileIsOpen()) CloseDiceRollFile();
-        ResetAllState();
-        Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
-        Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
-        Core.EventsLogPath = dir + "/events.txt";
+        OpenTheTablesFiles(false);
         for (const std::string& name : FolderEntries())
             if (!before.count(name)) fs::remove_all(folder.Path() / name);
         fs::remove_all(folder.Path() / "sub");
@@ -143,10 +163,7 @@ TEST_F(FileDialogTest, AFolderOrAnExtensionAloneIsNoName)
             }
             EXPECT_EQ(FolderEntries(), before);
             EXPECT_TRUE(fs::is_empty(folder.Path() / "sub"));
-            EXPECT_EQ(DiceFiles.DiceRollFilePath, "");
-            EXPECT_EQ(GameFiles.GameFilePath, "");
-            EXPECT_EQ(Core.EventsLogPath, dir + "/events.txt");
-            EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
+            ExpectTheTablesFilesKept(false);
         }
     // A dice roll file an older run left under the name ".rol" opens.
     fresh();
@@ -281,15 +298,7 @@ TEST_F(FileDialogTest, ANameThatHoldsNoRegularFileIsRefusedAndAnythingAtTheNameI
     for (NotAFile kind : EveryKindOfNotAFile())
         for (const char* caption : captions) {
             SCOPED_TRACE(std::string(caption) + ", the name holding " + NameOf(kind));
-            if (DiceRollFileIsOpen()) CloseDiceRollFile();
-            ResetAllState();
-            folder.Touch("open.rol", "$(,");
-            ASSERT_TRUE(OpenDiceRollFile(dir + "/open.rol"));
-            folder.Touch("ann.slg", "Kolvarin Sessions Log, Data Format 5.0");
-            Sessions.SessionsLogPlayer = Game.CurrentPlayer = 1;
-            Sessions.SessionsLogPaths[1] = dir + "/ann.slg";
-            folder.Touch("events.txt", "line\r\n");
-            Core.EventsLogPath = dir + "/events.txt";
+            ASSERT_NO_FATAL_FAILURE(OpenTheTablesFiles(true));
             std::error_code ec;
             fs::remove_all(path, ec);
             std::string error;
@@ -307,10 +316,7 @@ TEST_F(FileDialogTest, ANameThatHoldsNoRegularFileIsRefusedAndAnythingAtTheNameI
             }
             EXPECT_EQ(Game.LastErrorText, "Path/File access error, Error #75\r occurred, at: Form File Command OK");
             EXPECT_EQ(WhatStandsAt(path), WhatWasMade(kind));
-            EXPECT_EQ(GameFiles.GameFilePath, "");
-            EXPECT_EQ(DiceFiles.DiceRollFilePath, dir + "/open.rol");
-            EXPECT_EQ(Sessions.SessionsLogPaths[1], dir + "/ann.slg");
-            EXPECT_EQ(Core.EventsLogPath, dir + "/events.txt");
+            ExpectTheTablesFilesKept(true);
         }
     if (DiceRollFileIsOpen()) CloseDiceRollFile();
 
@@ -650,15 +656,11 @@ TEST_F(FileDialogTest, DeleteInAnyDialogLeavesAFileAnotherCopyHolds)
             EXPECT_FALSE(fs::exists(path));
         }
 
-    // The Events Log and the dice roll file this copy records: deleted, not "in use".
+    // The Events Log and the dice roll file this copy records, taken as the other copy takes
+    // them: deleted, not "in use".
     ResetAllState();
-    Core.EventsLogPath = dir + "/own.txt";
-    Logs.EventsLogOn = FlagOn;
-    ASSERT_TRUE(AppendEventsLogLine(" a line of this copy"));
-    ASSERT_TRUE(OpenDiceRollFile(dir + "/own.rol"));
-    DiceFiles.DiceRollFileMode = RecorderRecord;
-    RecordDiceRollStep(3, 4);
-    ASSERT_TRUE(LockForRecording());
+    ASSERT_TRUE(files[1].Take(dir + "/own.txt"));
+    ASSERT_TRUE(files[2].Take(dir + "/own.rol"));
     for (const char* name : {"own.txt", "own.rol"}) {
         SCOPED_TRACE(name);
         box.Answer(AnswerYes);

@@ -40,6 +40,15 @@ namespace fs = std::filesystem;
 
 std::int32_t& SessionRolls() { return Game.RollEventCounts[SeatPeriodIndex(0, 2)]; }
 
+// Everything the file at path holds.
+std::string TextOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Runs after every roll, as an open window's per-roll update would.
 void OnAfterRoll(std::function<void()> afterRoll)
 {
@@ -50,7 +59,7 @@ class RollCycle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetAllState();
+        ResetTable();
         InstallClockHook([this] { return Now; });
         InstallWaitHook([this](std::int64_t ms) {
             Now += ms > 0 ? ms : 1;
@@ -67,6 +76,12 @@ protected:
         hooks.ShowHyperDriveBanner = [this] { ++Banners; };
         hooks.RedrawLayout = [this] { ++Redraws; };
         InstallRollHooks(hooks);
+    }
+    // A fresh program state, its clock at 1000 and its dice from the seeded generator.
+    void ResetTable()
+    {
+        ResetAllState();
+        Now = 1000;
         Dice.Ran2.Initialised = 0;
         Dice.RngChoice = 3;
     }
@@ -463,12 +478,10 @@ TEST_F(RollCycle, AFileChangedOnTheDiskStopsPlaybackRecordingAndAutomaticRolling
         EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
         EXPECT_EQ(DiceFiles.DiceRollFileNextRoll, 1);
         EXPECT_EQ(DiceRollFileRollCount(), 10);
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), theirs);
+        const std::string onDisk = TextOf(path);
+        EXPECT_EQ(std::vector<std::uint8_t>(onDisk.begin(), onDisk.end()), theirs);
         CloseDiceRollFile();
-        ResetAllState();
-        Dice.Ran2.Initialised = 0;
-        Dice.RngChoice = 3;
+        ResetTable();
     }
 }
 
@@ -554,10 +567,7 @@ TEST_F(RollCycle, TheLastRollIsOnDiskWhenTheProgramIsKilledDuringTheAutoRollDela
     constexpr std::int32_t LastRoll = 26;
     // Runs Auto-Roll in the folder until the 26th roll's delay; there `atTheDelay` happens.
     const auto run = [this](const fs::path& folder, const std::function<void()>& atTheDelay) {
-        ResetAllState();
-        Now = 1000;
-        Dice.Ran2.Initialised = 0;
-        Dice.RngChoice = 3;
+        ResetTable();
         Core.ProgramFolder = folder.string() + "/";
         Core.EventsLogPath = Core.ProgramFolder + "Events Log.txt";
         for (std::int32_t* option : {&Logs.EventsLogOn, &Logs.RecordRolls, &Logs.RecordPassesMisses, &Logs.RecordBetsWon,
@@ -578,15 +588,9 @@ TEST_F(RollCycle, TheLastRollIsOnDiskWhenTheProgramIsKilledDuringTheAutoRollDela
         OnYield = nullptr;
         CloseDiceRollFile();
     };
-    const auto read = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
     TempFolder whole("rollcycle-whole");
     run(whole.Path(), [] { ToggleAutoRoll(); });
-    const std::string wholeLog = read(whole.Path() / "Events Log.txt");
+    const std::string wholeLog = TextOf(whole.Path() / "Events Log.txt");
     ASSERT_NE(wholeLog.find(" Roll #26: "), std::string::npos);
     ASSERT_EQ(wholeLog.find(" Roll #27: "), std::string::npos);
     const std::string lastRoll = wholeLog.substr(wholeLog.find(" Roll #26: "));
@@ -603,7 +607,7 @@ TEST_F(RollCycle, TheLastRollIsOnDiskWhenTheProgramIsKilledDuringTheAutoRollDela
                 else KillThisProcess();
             });
         }));
-        const std::string killedLog = read(killed.Path() / "Events Log.txt");
+        const std::string killedLog = TextOf(killed.Path() / "Events Log.txt");
         const auto fromRoll25 = [](const std::string& log) { return log.substr(std::min(log.size(), log.find(" Roll #25: "))); };
         EXPECT_EQ(fromRoll25(killedLog), fromRoll25(wholeLog));
         EXPECT_TRUE(killedLog == wholeLog);
@@ -796,35 +800,33 @@ TEST_F(RollCycle, APassLineHandFromTheDicePadNarratedInTheEventsLog)
     pad(3, 4);          // a natural
     EXPECT_EQ(Game.Point, 0);
     EXPECT_EQ(Game.Bankroll[2], Dollars(110));
-    std::ifstream in(Core.EventsLogPath, std::ios::binary);
-    std::stringstream log;
-    log << in.rdbuf();
+    const std::string log = TextOf(Core.EventsLogPath);
     // The bet made before the first throw, then after the lost bet was made again the same:
     // a new bet, not silence.
-    EXPECT_EQ(log.str(), "    Bets:\r\n"
-                         "      Lucky bet $10 on Pass Line\r\n"
-                         " Roll #1:  2 (1.1) from manual roll pad\r\n"
-                         "    Miss (craps natural)\r\n"
-                         "    Wins/losses:\r\n"
-                         "      Lucky lost $10 on Pass Line\r\n"
-                         "    Bankroll:\r\n"
-                         "      Lucky decreased to $90 ($10 loss)\r\n"
-                         "    Bets:\r\n"
-                         "      Lucky bet $10 on Pass Line\r\n"
-                         " Roll #2:  6 (2.4) from manual roll pad\r\n"
-                         "    Point established\r\n"
-                         " Roll #3:  6 (3.3) from manual roll pad\r\n"
-                         "    Pass (point rolled)\r\n"
-                         "    Wins/losses:\r\n"
-                         "      Lucky won $10 on Pass Line\r\n"
-                         "    Bankroll:\r\n"
-                         "      Lucky increased to $100 ($10 gain)\r\n"
-                         " Roll #4:  7 (3.4) from manual roll pad\r\n"
-                         "    Pass (natural)\r\n"
-                         "    Wins/losses:\r\n"
-                         "      Lucky won $10 on Pass Line\r\n"
-                         "    Bankroll:\r\n"
-                         "      Lucky increased to $110 ($10 gain)\r\n");
+    EXPECT_EQ(log, "    Bets:\r\n"
+                     "      Lucky bet $10 on Pass Line\r\n"
+                     " Roll #1:  2 (1.1) from manual roll pad\r\n"
+                     "    Miss (craps natural)\r\n"
+                     "    Wins/losses:\r\n"
+                     "      Lucky lost $10 on Pass Line\r\n"
+                     "    Bankroll:\r\n"
+                     "      Lucky decreased to $90 ($10 loss)\r\n"
+                     "    Bets:\r\n"
+                     "      Lucky bet $10 on Pass Line\r\n"
+                     " Roll #2:  6 (2.4) from manual roll pad\r\n"
+                     "    Point established\r\n"
+                     " Roll #3:  6 (3.3) from manual roll pad\r\n"
+                     "    Pass (point rolled)\r\n"
+                     "    Wins/losses:\r\n"
+                     "      Lucky won $10 on Pass Line\r\n"
+                     "    Bankroll:\r\n"
+                     "      Lucky increased to $100 ($10 gain)\r\n"
+                     " Roll #4:  7 (3.4) from manual roll pad\r\n"
+                     "    Pass (natural)\r\n"
+                     "    Wins/losses:\r\n"
+                     "      Lucky won $10 on Pass Line\r\n"
+                     "    Bankroll:\r\n"
+                     "      Lucky increased to $110 ($10 gain)\r\n");
 }
 
 TEST_F(RollCycle, ASevenOutEndsTheHandAndPassesTheDice)
@@ -855,10 +857,8 @@ TEST_F(RollCycle, ASevenOutEndsTheHandAndPassesTheDice)
     Game.Shooter = 5;
     pad(3, 4);
     EXPECT_EQ(Dice.OriginalShooter, 5);
-    std::ifstream in(Core.EventsLogPath, std::ios::binary);
-    std::stringstream log;
-    log << in.rdbuf();
-    EXPECT_EQ(log.str(), "----New shooter (Bob) coming out----------\r\n----New shooter (Ann) coming out----------\r\n");
+    const std::string log = TextOf(Core.EventsLogPath);
+    EXPECT_EQ(log, "----New shooter (Bob) coming out----------\r\n----New shooter (Ann) coming out----------\r\n");
 }
 
 } // namespace

@@ -85,6 +85,14 @@ protected:
         for (const auto& l : lines) ASSERT_TRUE(AppendEventsLogLine(l));
         ASSERT_TRUE(EndEventsLogBatch());
     }
+    // The log holds these lines as they are given, each ended by CR LF, and has no index.
+    void WriteRawLog(const std::vector<std::string>& lines)
+    {
+        fs::remove(Core.EventsLogPath);
+        fs::remove(EventsLogIndexFile());
+        std::ofstream log(Core.EventsLogPath, std::ios::binary);
+        for (const std::string& line : lines) log << line << "\r\n";
+    }
     std::unique_ptr<TempFolder> Temp;
 };
 
@@ -156,19 +164,15 @@ TEST_F(EventsLogViewTest, FindFoldsTheCaseOfEveryLetterWhateverTheLogsCodePage)
 {
     for (const TextBytes kind : {TextBytes::Utf8, TextBytes::Windows1252}) {
         SCOPED_TRACE(TextBytesName(kind));
-        fs::remove(Core.EventsLogPath);
-        fs::remove(EventsLogIndexFile());
         std::vector<const NameInOtherCase*> logged;
-        {
-            std::ofstream log(Core.EventsLogPath, std::ios::binary);
-            log << " New session started 1/2/2026 @ 1:00:00 PM\r\n";
-            for (const NameInOtherCase& name : NamesInOtherCase()) {
-                std::string bytes = name.Text;
-                if (kind == TextBytes::Windows1252 && !Windows1252FromUtf8(name.Text, bytes)) continue;
-                log << "      " << bytes << " made a $5 Pass Line bet\r\n";
-                logged.push_back(&name);
-            }
+        std::vector<std::string> lines = {" New session started 1/2/2026 @ 1:00:00 PM"};
+        for (const NameInOtherCase& name : NamesInOtherCase()) {
+            std::string bytes = name.Text;
+            if (kind == TextBytes::Windows1252 && !Windows1252FromUtf8(name.Text, bytes)) continue;
+            lines.push_back("      " + bytes + " made a $5 Pass Line bet");
+            logged.push_back(&name);
         }
+        WriteRawLog(lines);
         ASSERT_GE(logged.size(), 5u);
         for (std::size_t k = 0; k < logged.size(); ++k) {
             SCOPED_TRACE(logged[k]->Text);
@@ -196,16 +200,12 @@ TEST_F(EventsLogViewTest, EveryReaderGivesTheLinesAsTheirTextWhateverTheirCodePa
     };
     for (const LogKind& kind : kinds) {
         SCOPED_TRACE(kind.Name);
-        fs::remove(Core.EventsLogPath);
-        fs::remove(EventsLogIndexFile());
-        std::vector<std::string> expected;
-        {
-            std::ofstream log(Core.EventsLogPath, std::ios::binary);
-            for (const NameInFile& name : NamesAs(kind.Older)) {
-                log << "      " << name.Bytes << " made a $5 Pass Line bet\r\n";
-                expected.push_back("      " + name.Utf8 + " made a $5 Pass Line bet");
-            }
+        std::vector<std::string> older, expected;
+        for (const NameInFile& name : NamesAs(kind.Older)) {
+            older.push_back("      " + name.Bytes + " made a $5 Pass Line bet");
+            expected.push_back("      " + name.Utf8 + " made a $5 Pass Line bet");
         }
+        WriteRawLog(older);
         if (kind.Appended) {
             std::vector<std::string> lines;
             for (const NameInFile& name : NamesAs(TextBytes::Utf8)) lines.push_back("      " + name.Utf8 + " won $10");
