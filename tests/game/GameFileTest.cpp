@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <thread>
 
 #include "GameFileFixture.h"
@@ -30,7 +30,6 @@
 #include "logs/SessionsLog.h"
 #include "logs/SessionsLogFile.h"
 #include "logs/SessionsState.h"
-#include "platform/FileLock.h"
 #include "platform/SafeFile.h"
 #include "rules/ChangeBet.h"
 #include "rules/RulesState.h"
@@ -76,6 +75,13 @@ protected:
         ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
     }
     static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    // The game file at path decoded into image, which starts as the caller set it (see
+    // DecodeGameFile); a fatal failure when it does not decode, for ASSERT_NO_FATAL_FAILURE.
+    static void Decode(const std::string& path, GameFileImage& image)
+    {
+        std::string error;
+        ASSERT_TRUE(DecodeGameFile(Read(path), image, error)) << error;
+    }
     static Bytes LiveBytes()
     {
         GameFileImage image;
@@ -104,6 +110,29 @@ protected:
         for (int s = 1; s <= PlayerSeatCount; ++s)   // their logs at the default place, not yet written
             busy.SessionsLogPaths[s] = Core.DataFolder + "player & " + std::to_string(s) + ".slg";
         CommitGameImage(busy);
+    }
+    // The files a game names besides the Sessions Logs.
+    struct NamedFiles {
+        std::string Rolls, Probability, Script, Events;
+    };
+    // The busy game with Ann alone at seat 1, and the files it names written in the test's
+    // folder under one stem and open in the game: a dice roll file, a probability file, Ann's
+    // auto-bet file and the Events Log.
+    void SeatAnnWithFilesNamed(const std::string& stem, NamedFiles& files) const
+    {
+        SeatBusyGame();
+        for (int s = 2; s <= 8; ++s) Game.PlayerNames[s].clear();
+        Game.PlayerNames[1] = "Ann";
+        files = {PathOf(stem + ".rol"), PathOf(stem + ".prb"), PathOf(stem + ".bet"), PathOf(stem + ".txt")};
+        Write(files.Rolls, Bytes{140, 36, 200});   // 3-4, 1-1, 2-6
+        std::string error;
+        ASSERT_TRUE(SaveProbabilityFile(files.Probability, error)) << error;
+        WriteText(files.Script, "Bet $5 on the Pass Line\n");
+        WriteText(files.Events, "log\n");
+        ASSERT_TRUE(OpenDiceRollFile(files.Rolls));
+        Dice.ProbabilityFilePath = files.Probability;
+        Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = files.Script; });
+        Core.EventsLogPath = files.Events;
     }
 
     // Where two files first differ, as "record r byte b", for a readable failure.
@@ -575,21 +604,10 @@ TEST_F(GameFileTest, UnreadableGameMessageTextsAreExact)
 
 TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
 {
-    SeatBusyGame();
-    for (int s = 2; s <= 8; ++s) Game.PlayerNames[s].clear();
-    Game.PlayerNames[1] = "Ann";
-    std::string rolls = PathOf("run.rol"), probability = PathOf("loaded.prb"), script = PathOf("ann.bet");
-    std::string events = PathOf("Events.txt");
-    Write(rolls, Bytes{140, 36, 200});   // 3-4, 1-1, 2-6
-    std::string error;
-    ASSERT_TRUE(SaveProbabilityFile(probability, error)) << error;
-    WriteText(script, "Bet $5 on the Pass Line\n");
-    WriteText(events, "log\n");
-    ASSERT_TRUE(OpenDiceRollFile(rolls));
-    Dice.ProbabilityFilePath = probability;
-    Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
+    NamedFiles files;
+    ASSERT_NO_FATAL_FAILURE(SeatAnnWithFilesNamed("named", files));
+    const std::string &rolls = files.Rolls, &probability = files.Probability, &script = files.Script, &events = files.Events;
     Sessions.SessionsLogPaths[1] = PathOf("Custom/ann.slg");
-    Core.EventsLogPath = events;
     int opened = 0, cleared = 0;
     GameFileHooks hooks;
     hooks.OpenAutoBets = [&](std::int32_t seat, const std::string& path) { ++opened; return seat == 1 && path == script; };
@@ -634,23 +652,13 @@ TEST_F(GameFileTest, FilesTheGameNamesAreCheckedAndReported)
 // named by the game: the game opens them again, the very files, without a word.
 TEST_F(GameFileTest, FilesNamedInWindows1252OnDiskOpenAgainWithTheGame)
 {
-    SeatBusyGame();
-    for (int s = 2; s <= 8; ++s) Game.PlayerNames[s].clear();
-    Game.PlayerNames[1] = "Ann";
     const std::string name = "J\xFC" "rgen alt";
-    std::string rolls = PathOf(name + ".rol"), probability = PathOf(name + ".prb"), script = PathOf(name + ".bet");
-    std::string events = PathOf(name + ".txt"), log = PathOf(name + ".slg");
-    Write(rolls, Bytes{140, 36, 200});
-    std::string error;
-    ASSERT_TRUE(SaveProbabilityFile(probability, error)) << error;
-    WriteText(script, "Bet $5 on the Pass Line\n");
-    WriteText(events, "log\n");
+    NamedFiles files;
+    ASSERT_NO_FATAL_FAILURE(SeatAnnWithFilesNamed(name, files));
+    const std::string &rolls = files.Rolls, &probability = files.Probability, &script = files.Script, &events = files.Events;
+    const std::string log = PathOf(name + ".slg");
     ASSERT_TRUE(WriteEmptySessionsLog(log));
-    ASSERT_TRUE(OpenDiceRollFile(rolls));
-    Dice.ProbabilityFilePath = probability;
-    Edit([&](GameFileImage& g) { g.AutoBetFileNames[1] = script; });
     Sessions.SessionsLogPaths[1] = log;
-    Core.EventsLogPath = events;
     std::string scriptOpened;
     GameFileHooks hooks;
     hooks.OpenAutoBets = [&](std::int32_t, const std::string& path) {
@@ -671,9 +679,7 @@ TEST_F(GameFileTest, FilesNamedInWindows1252OnDiskOpenAgainWithTheGame)
     EXPECT_EQ(AutoBet.AutoBetFileNames[1], script);
     EXPECT_EQ(Core.EventsLogPath, events);
     EXPECT_EQ(Sessions.SessionsLogPaths[1], log);
-    std::set<std::string> files;
-    for (const auto& entry : fs::directory_iterator(Folder)) files.insert(entry.path().filename().string());
-    EXPECT_EQ(files.count("J\xC3\xBCrgen alt.slg"), 0u) << "no log made under the name as it reads";
+    EXPECT_FALSE(fs::exists(Folder / "J\xC3\xBCrgen alt.slg")) << "no log made under the name as it reads";
 }
 
 TEST_F(GameFileTest, EverySeatWithoutAnOpenedScriptHasItsScriptCleared)
@@ -750,6 +756,12 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         {"the first copy records into both files", true, RecorderOff, 1, "Altered Dice Roll File"},
         {"the first copy only holds their locks", false, RecorderRecord, 3, nullptr},
     };
+    // This copy records into neither file: both show off.
+    const auto expectRecordingOff = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Logs.EventsLogOn, 0);
+        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.What);
         ResetAllState();
@@ -771,19 +783,10 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
             return AppendEventsLogLine("the first copy's line") && SaveDiceRollFile() &&
                    DiceFiles.DiceRollFileMode == RecorderRecord;
         })
-                                        : AnotherCopy([&] {
-                                              static FileLock log, roll;
-                                              std::string error;
-                                              return LockFile(log, events, true, error) == FileLockResult::Locked &&
-                                                     LockFile(roll, rolls, false, error) == FileLockResult::Locked;
-                                          });
+                                        : AnotherCopy([&] { return TakeFileLock(events, true) && TakeFileLock(rolls); });
         ASSERT_TRUE(first.Holds());
         const Bytes rollsHeld = Read(rolls);
-        const auto logText = [&] {
-            std::ifstream in(events, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        };
-        const std::string logHeld = logText();
+        const Bytes logHeld = Read(events);
 
         // This copy's next roll: both files refuse it, each once.
         EXPECT_FALSE(AppendEventsLogLine("    Roll 1"));
@@ -792,10 +795,9 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         EXPECT_FALSE(AppendEventsLogLine("    Roll 2"));
         ASSERT_EQ(Box.Shown.size(), 2u);
         for (const auto& shown : Box.Shown) EXPECT_NE(shown.Text.find("in use by another copy of Kolvarin"), std::string::npos);
-        EXPECT_EQ(Logs.EventsLogOn, 0);
-        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        expectRecordingOff("once refused");
         EXPECT_EQ(Read(rolls), rollsHeld);
-        EXPECT_EQ(logText(), logHeld);
+        EXPECT_EQ(Read(events), logHeld);
         // What the first copy records is shown here as it comes, without another word.
         EXPECT_TRUE(UpdateDiceRollFile());
         EXPECT_EQ(DiceFiles.DiceRollBytes, rollsHeld);
@@ -809,14 +811,12 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         for (const std::string& saved : {PathOf("default.crp"), saveAs}) {
             SCOPED_TRACE(saved);
             GameFileImage image;
-            std::string error;
-            ASSERT_TRUE(DecodeGameFile(Read(saved), image, error)) << error;
+            ASSERT_NO_FATAL_FAILURE(Decode(saved, image));
             EXPECT_NE(image.EventsLogOn, 0);
             EXPECT_EQ(image.DiceRollFileMode, RecorderRecord);
             EXPECT_EQ(image.DiceRollFileNextRoll, 3);
         }
-        EXPECT_EQ(Logs.EventsLogOn, 0);
-        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        expectRecordingOff("after both saves");
 
         // Turned on again while the first copy holds them: kept out again, and told.
         Box.Shown.clear();
@@ -824,13 +824,11 @@ TEST_F(GameFileTest, ACopyKeptOutOfItsFilesByAnotherIsOffForItsRunAndItsGamesKee
         Logs.EventsLogOn = FlagOn;
         EXPECT_FALSE(AppendEventsLogLine("    Roll 3"));
         EXPECT_EQ(Box.Shown.size(), 2u);
-        EXPECT_EQ(Logs.EventsLogOn, 0);
-        EXPECT_EQ(DiceFiles.DiceRollFileMode, RecorderOff);
+        expectRecordingOff("turned on again");
         ASSERT_TRUE(SaveGame(saveAs));
         {
             GameFileImage image;
-            std::string error;
-            ASSERT_TRUE(DecodeGameFile(Read(saveAs), image, error)) << error;
+            ASSERT_NO_FATAL_FAILURE(Decode(saveAs, image));
             EXPECT_NE(image.EventsLogOn, 0);
             EXPECT_EQ(image.DiceRollFileMode, RecorderRecord);
         }
@@ -1135,20 +1133,23 @@ TEST_F(GameFileTest, ATextPastItsFieldIsCutAfterAWholeCharacterAndTheSaveSaysSo)
         for (std::size_t k = 0; k < count && k < chars.size(); ++k) text += chars[k];
         return text;
     };
-    // The characters a field keeps: n of the code page's, or those whose UTF-8 fits n bytes.
-    const auto keptOf = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
-        if (inCodePage) return join(chars, bytes);
+    // How many characters a field keeps: n of the code page's, or those whose UTF-8 fits n bytes.
+    const auto keptCountOf = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
+        if (inCodePage) return std::min(bytes, chars.size());
         std::size_t count = 0;
         while (count < chars.size() && join(chars, count + 1).size() <= bytes) ++count;
-        return join(chars, count);
+        return count;
     };
-    const auto fits = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
-        return keptOf(chars, inCodePage, bytes) == join(chars, chars.size());
+    const auto keptOf = [&](const std::vector<std::string>& chars, bool inCodePage, std::size_t bytes) {
+        return join(chars, keptCountOf(chars, inCodePage, bytes));
     };
     for (const Field& field : fields) {
         for (const Letter& letter : letters) {
-            int longest = 0;
-            while (fits(charactersOf(letter.utf8, longest + 1), letter.inCodePage, field.bytes)) ++longest;
+            // The most letters a path the field keeps whole can have: those among the characters
+            // it keeps of a path with more letters than the field has bytes.
+            const std::vector<std::string> tooLong = charactersOf(letter.utf8, static_cast<int>(field.bytes) + 1);
+            const auto keptEnd = tooLong.begin() + static_cast<std::ptrdiff_t>(keptCountOf(tooLong, letter.inCodePage, field.bytes));
+            const int longest = static_cast<int>(std::count(tooLong.begin(), keptEnd, letter.utf8));
             for (int n : {longest, longest + 1}) {
                 SCOPED_TRACE(std::string(field.what) + ", " + letter.name + ", " + std::to_string(n) + " letters");
                 const std::vector<std::string> chars = charactersOf(letter.utf8, n);
@@ -1163,8 +1164,7 @@ TEST_F(GameFileTest, ATextPastItsFieldIsCutAfterAWholeCharacterAndTheSaveSaysSo)
                 std::string path = PathOf("texts.crp");
                 ASSERT_TRUE(SaveGame(path));
                 auto image = Live();
-                std::string error;
-                ASSERT_TRUE(DecodeGameFile(Read(path), *image, error)) << error;
+                ASSERT_NO_FATAL_FAILURE(Decode(path, *image));
                 EXPECT_EQ(field.stored(*image), kept);
                 if (n == longest) {
                     EXPECT_EQ(kept, text);

@@ -1,5 +1,6 @@
 #include "support/AnotherCopy.h"
 
+#include <list>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,11 +35,11 @@ AnotherCopy::AnotherCopy(const std::function<bool()>& takeHold)
     holds_ = held == 'y';
 }
 
-bool TakeFileLock(const std::string& path)
+bool TakeFileLockCall::operator()(const std::string& path, bool create) const
 {
-    static FileLock lock;   // the child's, kept until it ends
+    static std::list<FileLock> locks;   // the child's, kept until it ends
     std::string error;
-    return LockFile(lock, path, false, error) == FileLockResult::Locked;
+    return LockFile(locks.emplace_back(), path, create, error) == FileLockResult::Locked;
 }
 
 AnotherCopy AnotherCopy::HoldingTheLockOf(const std::string& path)

@@ -29,8 +29,14 @@ private:
     bool holds_ = false;
 };
 
-// What a copy holding the lock of the file at path does, in the child (for a takeHold of more).
-bool TakeFileLock(const std::string& path);
+// What a copy holding the lock of the file at path does, in the child (for a takeHold of more):
+// each call takes a lock of its own, kept until the child ends, so that one child can hold
+// several files. With create set, a missing file is made empty first. It is an object, so that
+// it also serves where a function of the path alone is wanted.
+struct TakeFileLockCall {
+    bool operator()(const std::string& path, bool create = false) const;
+};
+inline constexpr TakeFileLockCall TakeFileLock{};
 
 // Another copy ends `sessions` sessions into the log at path, one after the other, and is
 // done; false when one of them was not written.
