@@ -79,6 +79,52 @@ QWidget* WaitingWindow()
     return QApplication::activeModalWidget();
 }
 
+// Opens a window by open, which returns once the window has been answered: the first window
+// found waiting (and visible) is handed to note, then answered as its Cancel would. Whether a
+// window waited.
+bool AnswerTheWindowThatWaits(const std::function<void()>& open, QWidget* (*waiting)(), const std::function<void(QWidget*)>& note)
+{
+    bool waited = false;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* w = waiting();
+        if (w == nullptr || !w->isVisible()) return;
+        look.stop();
+        waited = true;
+        note(w);
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
+        else w->close();
+    });
+    look.start();
+    open();
+    look.stop();
+    return waited;
+}
+
+// A road to a window that waits: Open returns once the window has been answered.
+struct Road {
+    const char* Name;
+    std::function<void()> Open;
+};
+
+// The roads from the main window m that more than one test takes.
+struct RoadsFromTheMainWindow {
+    Road About, ShowPath, HelpBox, NewSession, MessageBox, YesNo, FileDialog;
+};
+RoadsFromTheMainWindow RoadsFrom(frmCrapTable& m)
+{
+    return {
+        {"Help > About", [&m] { m.mnuAboutCraps->trigger(); }},
+        {"Help > Show Path", [&m] { m.mnuShowPath->trigger(); }},
+        {"the help's information box", [] { ShowHelpPage(100); }},
+        {"the New Session dialog", [&m] { ShowNewSessionDialog(&m); }},
+        {"the message box", [] { AskUser("A notice.", "Notice", 0, MbOk); }},
+        {"the system's Yes/No question", [] { AskSystemQuestion("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active"); }},
+        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
+    };
+}
+
 // The main window on the screen, with the program's own message box, file dialog, Winner
 // dialog, system question and input box.
 class WindowsThatWait : public MainWindowOnScreen {
@@ -145,10 +191,7 @@ protected:
 TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
 {
     frmCrapTable& m = *Main;
-    struct Road {
-        const char* Name;
-        std::function<void()> Open;      // returns once the window has been answered
-    };
+    const RoadsFromTheMainWindow common = RoadsFrom(m);
     const auto winner = [] {
         // A Field bet of 10 just won: the Winner dialog asks what to do with it.
         for (BetSlot slot = 1; slot <= 100; ++slot)
@@ -164,9 +207,9 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         HandleWonBet(1);
     };
     const Road roads[] = {
-        {"Help > About", [&] { m.mnuAboutCraps->trigger(); }},
-        {"Help > Show Path", [&] { m.mnuShowPath->trigger(); }},
-        {"the help's information box", [] { ShowHelpPage(100); }},
+        common.About,
+        common.ShowPath,
+        common.HelpBox,
         {"the Events Log's Find box",
          [&] {
              ShowEventsLogWindow(&m);
@@ -177,7 +220,7 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
              ShowSessionsWindow(&m);
              SessionsWindow()->mnuFind_Click();
          }},
-        {"the New Session dialog", [&] { ShowNewSessionDialog(&m); }},
+        common.NewSession,
         {"the Configure dialog", [&] { ShowConfigureDialog(&m); }},
         {"the Auto-Bet window's Permissions",
          [&] { ShowPermissionsWindow(ShowAutoBetWindow(&m, false)); }},
@@ -186,9 +229,9 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
              frmAutoBet* w = ShowAutoBetWindow(&m, false);
              w->picLoggedBets_MouseDown(2, 0, 10, 10);
          }},
-        {"the message box", [] { AskUser("A notice.", "Notice", 0, MbOk); }},
-        {"the system's Yes/No question", [] { AskSystemQuestion("Do you want to stop the Hyper-Drive?", "Hyper-Drive Active"); }},
-        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
+        common.MessageBox,
+        common.YesNo,
+        common.FileDialog,
         {"the Winner dialog", winner},
     };
     std::int32_t recorded = 0;
@@ -208,24 +251,12 @@ TEST_F(ModalWaits, EveryWindowThatWaitsForTheUserFindsTheHeldRollsInTheFile)
         recorded += 7;
         ASSERT_LT(fs::file_size(RollPath), static_cast<std::uintmax_t>(recorded)) << "no rolls are held";
         ASSERT_LT(fs::file_size(Core.EventsLogPath), logged) << "no lines are held";
-        bool waited = false;
         std::uintmax_t inTheFile = 0, inTheLog = 0;
         // Once the window waits, the file is looked at and the window answered.
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            QWidget* w = WaitingWindow();
-            if (w == nullptr || !w->isVisible()) return;
-            look.stop();
-            waited = true;
+        const bool waited = AnswerTheWindowThatWaits(road.Open, WaitingWindow, [&](QWidget*) {
             inTheFile = fs::file_size(RollPath);
             inTheLog = fs::file_size(Core.EventsLogPath);
-            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
-            else w->close();
         });
-        look.start();
-        road.Open();
-        look.stop();
         EXPECT_TRUE(waited) << "no window waited";
         EXPECT_EQ(inTheFile, static_cast<std::uintmax_t>(recorded));
         EXPECT_EQ(inTheLog, logged);
@@ -291,40 +322,24 @@ TEST_F(WindowsThatWait, EveryWindowThatWaitsBelongsToTheMainWindowWhenNoWindowIs
 {
     frmCrapTable& m = *Main;
     Core.HelpFilePath = Temp->Slashed() + "no help here";
-    struct Road {
-        const char* Name;
-        std::function<void()> Open;
-    };
+    const RoadsFromTheMainWindow common = RoadsFrom(m);
     const Road roads[] = {
-        {"the file dialog", [] { ShowFileDialog({"Open Game", {"Game files (*.crp)"}, 105}); }},
-        {"the help's information box", [] { ShowHelpPage(100); }},
-        {"the system's Yes/No question", [] { AskSystemQuestion("Do you want to stop Hyper-Drive?", "Hyper-Drive Active"); }},
-        {"the message box", [] { AskUser("A notice.", "Notice", 0, MbOk); }},
+        common.FileDialog,
+        common.HelpBox,
+        common.YesNo,
+        common.MessageBox,
         {"an input box a caller gave no owner", [] { AskPlainInputBox(nullptr, "Enter the text you'd like to find:", "Find", ""); }},
-        {"Help > About", [&] { m.mnuAboutCraps->trigger(); }},
-        {"Help > Show Path", [&] { m.mnuShowPath->trigger(); }},
-        {"the New Session dialog", [&] { ShowNewSessionDialog(&m); }},
+        common.About,
+        common.ShowPath,
+        common.NewSession,
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.Name);
         QApplication::setActiveWindow(nullptr);
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
         QWidget* owner = &m;   // anything but what is found
-        bool waited = false;
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr || !w->isVisible()) return;
-            look.stop();
-            waited = true;
-            owner = w->parentWidget();
-            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
-            else w->close();
-        });
-        look.start();
-        road.Open();
-        look.stop();
+        const bool waited = AnswerTheWindowThatWaits(road.Open, QApplication::activeModalWidget,
+                                                     [&](QWidget* w) { owner = w->parentWidget(); });
         ASSERT_TRUE(waited) << "no window waited";
         EXPECT_EQ(owner, &m) << (owner ? owner->objectName().toStdString() : std::string("no owner"));
         QApplication::processEvents();
@@ -361,10 +376,6 @@ void MinimisedWhileItBlocks::TestBody()
 {
     WindowSystemView display;
     ASSERT_TRUE(display.Connected());
-    struct Road {
-        const char* Name;
-        std::function<void()> Open;
-    };
     const Road roads[] = {
         {"the message box", [] { AskUser("Click an open position on the rail to add a player.", "Add a Player", 0, MbOk | MbPicture1); }},
         {"the About window", [this] { ShowAboutWindow(Main.get()); }},

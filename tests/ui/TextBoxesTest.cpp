@@ -159,7 +159,27 @@ struct BoxCase {
     bool ContextMenu = true;    // the box has the context menu road
     bool KeysOfItsOwn = true;   // Ctrl+V and Shift+Insert paste (the key-in box hands them to the table)
     std::string Start = "";     // the box's text before each road, where a refusal names none
+    bool HoldsANumber = true;   // a number box (the file dialog's name box and the Hot-Keys boxes are not)
 };
+
+// Whether the road puts a text into the box at all: Alt held types nothing, and a box without
+// the context menu or its own paste keys is not reached by them.
+bool RoadReaches(const BoxCase& row, Road road)
+{
+    return road != Road::AltKeys && (road != Road::ContextMenu || row.ContextMenu) &&
+           (row.KeysOfItsOwn || (road != Road::CtrlV && road != Road::ShiftInsert));
+}
+
+// The box focused and given the program's own text, then the put, as the user's road with the
+// caret at its end: what the box then shows.
+std::string PutAfter(QLineEdit* box, const std::string& start, const std::function<void(QLineEdit*)>& put)
+{
+    box->setFocus();
+    QApplication::processEvents();
+    box->setText(QString::fromStdString(start));
+    put(box);
+    return box->text().toStdString();
+}
 
 std::function<bool(const QString&)> HoldsMoney(const Money& setting)
 {
@@ -286,33 +306,26 @@ std::vector<BoxCase> FilteredBoxes::Boxes()
                         },
                         "4", {{"5.25", "5.2"}, {"1234", "123"}, {"-5", "5"}}, holdsVig});
     }
+    // The Payoffs page's cell editor, opened by a click at a point of the grid, on the column
+    // that point is in; the editor holds the text the box shows.
+    auto payoffCell = [this](QPoint (*at)(const PayoffGridGeometry&), PayoffColumn column) {
+        return [this, at, column] {
+            auto* p = OpenConfigure<PayoffsPage>(PagePayoffs);
+            QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, at(p->Geometry()));
+            EXPECT_EQ(p->Editor().Column(), column);
+            return p->txtPayoffs;
+        };
+    };
+    auto holdsPayoffText = [this](const QString& shown) {
+        return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
+    };
     rows.push_back({"Payoffs: a pays-to cell",
-                    [this] {
-                        auto* p = OpenConfigure<PayoffsPage>(PagePayoffs);
-                        const PayoffGridGeometry& g = p->Geometry();
-                        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, QPoint(g.L4 + g.W4 + 8, g.T + 3));
-                        return p->txtPayoffs;
-                    },
-                    "34",
-                    {{"2.5", "25"}, {"123456", "12345"}},
-                    [this](const QString& shown) {
-                        return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
-                    },
-                    false});
+                    payoffCell([](const PayoffGridGeometry& g) { return QPoint(g.L4 + g.W4 + 8, g.T + 3); },
+                               PayoffColumn::LeftPaysTo),
+                    "34", {{"2.5", "25"}, {"123456", "12345"}}, holdsPayoffText, false});
     rows.push_back({"Payoffs: a Field pays cell",
-                    [this] {
-                        auto* p = OpenConfigure<PayoffsPage>(PagePayoffs);
-                        const PayoffGridGeometry& g = p->Geometry();
-                        QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, QPoint(g.L3 + 10, g.T + 3));
-                        EXPECT_EQ(p->Editor().Column(), PayoffColumn::FieldPays);
-                        return p->txtPayoffs;
-                    },
-                    "-1.5",
-                    {{"1.234", "1.23"}, {"123456", "12345"}, {"1-2", "12"}},
-                    [this](const QString& shown) {
-                        return static_cast<PayoffsPage*>(dialog->Page(PagePayoffs))->Editor().Text == shown.toStdString();
-                    },
-                    false});
+                    payoffCell([](const PayoffGridGeometry& g) { return QPoint(g.L3 + 10, g.T + 3); }, PayoffColumn::FieldPays),
+                    "-1.5", {{"1.234", "1.23"}, {"123456", "12345"}, {"1-2", "12"}}, holdsPayoffText, false});
     rows.push_back({"Bankroll: the ATM amount", [this] { return OpenConfigure<BankrollPage>(PageBankroll)->txtAddSub; },
                     "100", SevenCharacterMoney(), HoldsMoney(Rules.AtmAmount)});
     rows.push_back({"Bankroll: a new session's starting bankroll",
@@ -468,46 +481,51 @@ std::vector<BoxCase> FilteredBoxes::Boxes()
         std::string path;
         while (path.size() + 256 <= 4095) path += "/" + RepeatText("d", 255);
         path += "/" + RepeatText("e", 4095 - path.size() - 1);
-        rows.push_back({"File dialog: the name box",
-                        [this] {
+        rows.push_back({.Name = "File dialog: the name box",
+                        .Open = [this] {
                             Core.FileDialogPresetName.clear();
                             file = std::make_unique<frmFile>(FileDialogRequest{"Open Session File", {"Session files (*.crp)"}, 105});
                             file->show();
                             return Active(file.get())->txtFileName;
                         },
-                        RepeatText("n", 251) + ".crp",
-                        {{RepeatText("n", 256), RepeatText("n", 255)},
-                         {euros + "a", euros},
-                         {"games/" + RepeatText("n", 256) + "/x", "games/" + RepeatText("n", 255) + "/x"},
-                         {path + "f", path}}});
-        rows.push_back({"File dialog: the name box, a path to its limit", [this] {
+                        .Good = RepeatText("n", 251) + ".crp",
+                        .Refused = {{RepeatText("n", 256), RepeatText("n", 255)},
+                                    {euros + "a", euros},
+                                    {"games/" + RepeatText("n", 256) + "/x", "games/" + RepeatText("n", 255) + "/x"},
+                                    {path + "f", path}},
+                        .HoldsANumber = false});
+        rows.push_back({.Name = "File dialog: the name box, a path to its limit",
+                        .Open = [this] {
                             Core.FileDialogPresetName.clear();
                             file = std::make_unique<frmFile>(FileDialogRequest{"Open Session File", {"Session files (*.crp)"}, 105});
                             file->show();
                             return Active(file.get())->txtFileName;
                         },
-                        path});
+                        .Good = path,
+                        .HoldsANumber = false});
     }
     {
         // A hot key's texts as the users type them, to the 100 characters the table keeps: the
         // last of them dice outside the BMP, two UTF-16 units each, which a box counting units
         // would refuse; and texts a character longer, in one, two, three and four bytes.
-        const std::string names = std::string(UserNames()[0].Utf8) + ", " + UserNames()[1].Utf8 + ", " +
-                                  UserNames()[2].Utf8 + ", " + UserNames()[3].Utf8 + ", " + UserNames()[4].Utf8 + " ";
+        std::string names;
+        for (const UserName& name : UserNames()) names += (names.empty() ? "" : ", ") + std::string(name.Utf8);
+        names += " ";
         const std::string dice = "\xF0\x9F\x8E\xB2";
         const std::string hundred = names + RepeatText(dice, HotKeyTextCharacters - static_cast<int>(CharacterCount(names)));
         for (bool description : {true, false}) {
-            rows.push_back({description ? "Hot-Keys: the description box" : "Hot-Keys: the auto-bet file box",
-                            [description] {
+            rows.push_back({.Name = description ? "Hot-Keys: the description box" : "Hot-Keys: the auto-bet file box",
+                            .Open = [description] {
                                 ShowHotKeysWindow(nullptr, false);
                                 frmHotKeys* w = Active(HotKeysWindow());
                                 return description ? w->txtDescription : w->txtAutoBetFile;
                             },
-                            hundred,
-                            {{hundred + "x", hundred},
-                             {RepeatText(dice, 101), RepeatText(dice, 100)},
-                             {RepeatText("\xE6\x97\xA5", 101), RepeatText("\xE6\x97\xA5", 100)},
-                             {"ab", "a", RepeatText("\xC3\xBC", 99)}}});
+                            .Good = hundred,
+                            .Refused = {{hundred + "x", hundred},
+                                        {RepeatText(dice, 101), RepeatText(dice, 100)},
+                                        {RepeatText("\xE6\x97\xA5", 101), RepeatText("\xE6\x97\xA5", 100)},
+                                        {"ab", "a", RepeatText("\xC3\xBC", 99)}},
+                            .HoldsANumber = false});
         }
     }
     rows.push_back({"a whole-number box",
@@ -530,8 +548,7 @@ TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
         ASSERT_TRUE(box->isVisible()) << row.Name;
         for (Road road : AllRoads) {
             SCOPED_TRACE(testing::Message() << row.Name << ", " << RoadNames[static_cast<int>(road)]);
-            const bool into = road != Road::AltKeys && (road != Road::ContextMenu || row.ContextMenu) &&
-                              (row.KeysOfItsOwn || (road != Road::CtrlV && road != Road::ShiftInsert));
+            const bool into = RoadReaches(row, road);
             std::vector<Refusal> texts;
             if (!row.Good.empty()) texts.push_back({row.Good, row.Good});
             texts.insert(texts.end(), row.Refused.begin(), row.Refused.end());
@@ -539,15 +556,12 @@ TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
                 Refusal text = texts[t];
                 if (text.Start.empty()) text.Start = row.Start;
                 const bool good = t == 0 && !row.Good.empty();
-                box->setFocus();
-                QApplication::processEvents();
-                // The program's own text, then the user's road, with the caret at its end.
-                box->setText(QString::fromStdString(text.Start));
-                Deliver(box, road, QString::fromStdString(text.Text));
+                const std::string shown =
+                    PutAfter(box, text.Start, [&](QLineEdit* b) { Deliver(b, road, QString::fromStdString(text.Text)); });
                 std::string expected = text.Start;
                 if (road == Road::Typing) expected = text.Start + text.Typed;
                 else if (into && good) expected = text.Start + text.Text;
-                EXPECT_EQ(box->text().toStdString(), expected) << "put in: " << text.Text.substr(0, 20);
+                EXPECT_EQ(shown, expected) << "put in: " << text.Text.substr(0, 20);
                 if (row.Holds) {
                     EXPECT_TRUE(row.Holds(box->text())) << "the program holds another value than " << box->text().toStdString();
                 }
@@ -555,14 +569,6 @@ TEST_F(FilteredBoxes, EveryRoadPassesTheSameFilter)
         }
         CloseAll();
     }
-}
-
-// The file dialog's name box holds a name, and the Hot-Keys boxes a path and a description, not
-// a number.
-bool HoldsNumbers(const BoxCase& row)
-{
-    const std::string name = row.Name;
-    return name.rfind("File dialog", 0) != 0 && name.rfind("Hot-Keys", 0) != 0;
 }
 
 // The keypad's decimal key as the keyboard layout gives it: KP_Decimal, a '.', or KP_Separator,
@@ -607,7 +613,7 @@ TEST_F(FilteredBoxes, TheDecimalKeysUnderTheUsersLocale)
         };
     };
     for (const BoxCase& row : Boxes()) {
-        if (!HoldsNumbers(row)) continue;
+        if (!row.HoldsANumber) continue;
         SCOPED_TRACE(row.Name);
         QLineEdit* box = row.Open();
         ASSERT_NE(box, nullptr) << row.Name;
@@ -620,9 +626,7 @@ TEST_F(FilteredBoxes, TheDecimalKeysUnderTheUsersLocale)
             {"the keypad's decimal key giving '.'", keypad(QLatin1Char('.')), typed("12.5")},
         };
         for (Road road : {Road::CtrlV, Road::ShiftInsert, Road::MiddleClick, Road::ContextMenu, Road::Drop}) {
-            if ((road == Road::ContextMenu && !row.ContextMenu) ||
-                (!row.KeysOfItsOwn && (road == Road::CtrlV || road == Road::ShiftInsert)))
-                continue;
+            if (!RoadReaches(row, road)) continue;
             entries.push_back({std::string(RoadNames[static_cast<int>(road)]) + " 12,5",
                                [road](QLineEdit* b) { Deliver(b, road, QStringLiteral("12,5")); },
                                [road, comma](QLineEdit* b) {
@@ -631,15 +635,8 @@ TEST_F(FilteredBoxes, TheDecimalKeysUnderTheUsersLocale)
         }
         for (const Entry& entry : entries) {
             SCOPED_TRACE(entry.Name);
-            auto from = [&](const std::function<void(QLineEdit*)>& put) {
-                box->setFocus();
-                QApplication::processEvents();
-                box->setText(QString::fromStdString(row.Start));
-                put(box);
-                return box->text().toStdString();
-            };
-            const std::string meant = from(entry.Meant);
-            EXPECT_EQ(from(entry.Put), meant) << row.Name << ", " << entry.Name;
+            const std::string meant = PutAfter(box, row.Start, entry.Meant);
+            EXPECT_EQ(PutAfter(box, row.Start, entry.Put), meant) << row.Name << ", " << entry.Name;
             if (row.Holds) {
                 EXPECT_TRUE(row.Holds(box->text())) << "the program holds another value than " << box->text().toStdString();
             }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,28 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
+    }
+    // A timer, started, that every 20 ms answers the program's boxes on the screen as the user
+    // answers them: a question Yes; any other box the text typeFor gives for the box's title,
+    // typed key by key into its first input box (clicked into, its text selected), then OK.
+    // Each box answered is counted in answered.
+    static std::unique_ptr<QTimer> AnswerTheBoxesOnScreen(std::function<QString(const std::string& title)> typeFor,
+                                                          int& answered)
+    {
+        auto answer = std::make_unique<QTimer>();
+        QObject::connect(answer.get(), &QTimer::timeout, [typeFor = std::move(typeFor), &answered] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) {
+                    ++answered;
+                    if (box->cmdButton[ButtonYes]->isVisible()) return box->PressButton(ButtonYes);
+                    box->txtInput[0]->setFocus();
+                    box->txtInput[0]->selectAll();
+                    QTest::keyClicks(box->txtInput[0], typeFor(Messages.MessageTitle));
+                    box->PressButton(ButtonOk);
+                }
+        });
+        answer->start(20);
+        return answer;
     }
 };
 
@@ -260,18 +283,8 @@ TEST_F(frmMessageBoxTest, ABuyInOfCentsUnderTheUsersLocale)
     ASSERT_TRUE(RunsUnderTheUsersLocale());
     InstallMessageBoxPresenter();
     int asked = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&asked] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) {
-                ++asked;
-                if (box->cmdButton[ButtonYes]->isVisible()) return box->PressButton(ButtonYes);
-                for (QChar c : Messages.MessageTitle == "Bankroll" ? QStringLiteral("0.75") : QStringLiteral("Eve"))
-                    Type(box->txtInput[0], c);
-                box->PressButton(ButtonOk);
-            }
-    });
-    answer.start(20);
+    const auto answer = AnswerTheBoxesOnScreen(
+        [](const std::string& title) { return title == "Bankroll" ? QStringLiteral("0.75") : QStringLiteral("Eve"); }, asked);
     Game.CurrentPlayer = 6;
     ASSERT_TRUE(AddPlayerAtSeat(6));
     InstallMessagePresenter(nullptr);
@@ -292,6 +305,9 @@ TEST_F(frmMessageBoxTest, ThePromptsReadTheAmountTypedUnderTheUsersLocale)
     InstallMessageBoxPresenter();
     frmBankroll* bankroll = nullptr;
     auto averageRolls = [] { return static_cast<Money>(Stats.MovingAverageRolls); };
+    auto amountArg = [] { return Game.AmountArg; };
+    auto buyIn = [] { AddPlayerAtSeat(6); };
+    auto boughtIn = [] { return Game.Bankroll[6]; };
     auto askAmount = [](std::int32_t flags) {
         return [flags] { AskUser("How much?", "Amount", 0, flags); };
     };
@@ -302,21 +318,19 @@ TEST_F(frmMessageBoxTest, ThePromptsReadTheAmountTypedUnderTheUsersLocale)
         std::function<Money()> Held;
         Money WithComma, UnderC;
     } rows[] = {
-        {"a buy-in", [] { AddPlayerAtSeat(6); }, "250,5", [] { return Game.Bankroll[6]; }, 2505000, Dollars(2505)},
-        {"a buy-in", [] { AddPlayerAtSeat(6); }, "12,50", [] { return Game.Bankroll[6]; }, 125000, Dollars(1250)},
+        {"a buy-in", buyIn, "250,5", boughtIn, 2505000, Dollars(2505)},
+        {"a buy-in", buyIn, "12,50", boughtIn, 125000, Dollars(1250)},
         {"the Auto-Roll delay", [&] { bankroll->mnuSetTimeDelay->trigger(); }, "0,5", [] { return Dice.AutoRollDelay; }, 5000,
          Dollars(5)},
         {"the moving average, a box without the filter", [&] { bankroll->mnuSetAverage->trigger(); }, "12,5", averageRolls,
          12, 125},
         {"the moving average, a box without the filter", [&] { bankroll->mnuSetAverage->trigger(); }, "1,250", averageRolls,
          1, 525},
-        {"a number box", askAmount(MbOk | MbNumericInput | MbOneInput), "-0,75", [] { return Game.AmountArg; }, -7500,
-         -Dollars(75)},
-        {"a box without the filter", askAmount(MbOk | MbOneInput), "1,250", [] { return Game.AmountArg; }, 12500,
-         Dollars(1250)},
-        {"a box without the filter", askAmount(MbOk | MbOneInput), "0,75", [] { return Game.AmountArg; }, 7500, 0},
-        {"a box without the filter", askAmount(MbOk | MbOneInput), "12.5", [] { return Game.AmountArg; }, 125000, 125000},
-        {"a box without the filter", askAmount(MbOk | MbOneInput), "1.250,5", [] { return Game.AmountArg; }, 0, 0},
+        {"a number box", askAmount(MbOk | MbNumericInput | MbOneInput), "-0,75", amountArg, -7500, -Dollars(75)},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "1,250", amountArg, 12500, Dollars(1250)},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "0,75", amountArg, 7500, 0},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "12.5", amountArg, 125000, 125000},
+        {"a box without the filter", askAmount(MbOk | MbOneInput), "1.250,5", amountArg, 0, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.Name << ", typed " << row.Typed);
@@ -325,26 +339,16 @@ TEST_F(frmMessageBoxTest, ThePromptsReadTheAmountTypedUnderTheUsersLocale)
         bankroll = new frmBankroll();
         bankroll->show();
         const QString typed = QString::fromLatin1(row.Typed);
-        int amounts = 0;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) {
-                    if (box->cmdButton[ButtonYes]->isVisible()) return box->PressButton(ButtonYes);
-                    box->txtInput[0]->setFocus();
-                    box->txtInput[0]->selectAll();
-                    if (Messages.MessageTitle == "Add New Player") {
-                        QTest::keyClicks(box->txtInput[0], QStringLiteral("Eve"));
-                    } else {
-                        QTest::keyClicks(box->txtInput[0], typed);
-                        ++amounts;
-                    }
-                    box->PressButton(ButtonOk);
-                }
-        });
-        answer.start(20);
+        int amounts = 0, answered = 0;
+        const auto answer = AnswerTheBoxesOnScreen(
+            [&](const std::string& title) {
+                if (title == "Add New Player") return QStringLiteral("Eve");
+                ++amounts;
+                return typed;
+            },
+            answered);
         row.Ask();
-        answer.stop();
+        answer->stop();
         EXPECT_EQ(amounts, 1);
         EXPECT_EQ(row.Held(), comma ? row.WithComma : row.UnderC);
         bankroll->close();

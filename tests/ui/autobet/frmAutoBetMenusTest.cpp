@@ -70,14 +70,14 @@ TEST_F(frmAutoBetMenus, TheFileMenuFollowsTheSeatAndItsCommandsReachTheView)
     window->cmdCheckScript->setFocus();
     window->mnuOpen->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Auto-Bet (press.bet)"));
-    EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), (std::vector<std::string>{"bankroll = 1", "x = 2"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"bankroll = 1", "x = 2"}));
     EXPECT_EQ(window->vsbScript->maximum(), 2);
     EXPECT_TRUE(window->picLoggedBets->hasFocus());
 
     // New: back to one empty, untitled line.
     window->mnuNew->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Auto-Bet"));
-    EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), std::vector<std::string>{""});
+    EXPECT_EQ(Texts(), std::vector<std::string>{""});
 }
 
 TEST_F(frmAutoBetMenus, TheFileEntriesOfTheEditMenuAndPasteFromFile)
@@ -113,7 +113,7 @@ TEST_F(frmAutoBetMenus, TheFileEntriesOfTheEditMenuAndPasteFromFile)
     window->cmdCheckScript->setFocus();
     window->mnuPasteFrom_Click();
     EXPECT_EQ(Game.AutoBettingRunning, 0);
-    EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), (std::vector<std::string>{"1", "2", "3bc", "def"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"1", "2", "3bc", "def"}));
     EXPECT_EQ(window->vsbScript->maximum(), 4);
     EXPECT_TRUE(window->picLoggedBets->hasFocus());
 
@@ -168,8 +168,9 @@ TEST_F(frmAutoBetMenus, AScriptFileOfAnyCodePageShowsEditsChecksAndPrintsAsItsCh
         InstallFileDialogPresenter([&](const FileDialogRequest& request) { FileDialogOk(request, "names.bet", folder.Slashed()); });
         if (AutoBet.ScriptModified[3] != 0) boxes.Answer(AnswerNo);   // the last round's changes are not saved
         window->mnuOpen->trigger();
-        EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), lines);
-        ASSERT_EQ(LineTextsOf(AutoBetEditor.EditorLines).size(), lines.size());
+        const std::vector<std::string> opened = Texts();
+        EXPECT_EQ(opened, lines);
+        ASSERT_EQ(opened.size(), lines.size());
 
         const std::string pdf = folder.Slashed() + "names.pdf";
         PrintToPdfFile(pdf);
@@ -192,7 +193,7 @@ TEST_F(frmAutoBetMenus, AScriptFileOfAnyCodePageShowsEditsChecksAndPrintsAsItsCh
             const QString name = QString::fromStdString(names[k].Utf8);
             EXPECT_EQ(AutoBetEditor.EditorView.SelEndX, 14 + name.size());
             QTest::keyClick(window->picLoggedBets, Qt::Key_Backspace);
-            EXPECT_EQ(QString::fromStdString(LineTextsOf(AutoBetEditor.EditorLines)[k + 1]),
+            EXPECT_EQ(QString::fromStdString(Texts()[k + 1]),
                       QStringLiteral("show message \"") + name.chopped(1) + QStringLiteral("\" :"));
         }
 
@@ -200,7 +201,7 @@ TEST_F(frmAutoBetMenus, AScriptFileOfAnyCodePageShowsEditsChecksAndPrintsAsItsCh
         ASSERT_NE(AutoBet.ScriptModified[3], 0);
         boxes.Answer(AnswerNo);
         window->mnuOpen->trigger();
-        EXPECT_EQ(LineTextsOf(AutoBetEditor.EditorLines), lines);
+        EXPECT_EQ(Texts(), lines);
         boxes.Shown.clear();
         window->cmdCheckScript->click();
         ASSERT_FALSE(boxes.Shown.empty());

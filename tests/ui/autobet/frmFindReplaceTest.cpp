@@ -51,6 +51,15 @@ protected:
         if (text.isEmpty()) QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
         TypeKeys(box->lineEdit(), text);
     }
+    // The editor's selection: on the line, from the start to the end character.
+    static void ExpectSelection(std::int32_t line, std::int32_t start, std::int32_t end)
+    {
+        const ScriptViewState& view = AutoBetEditor.EditorView;
+        EXPECT_EQ(view.SelStartY, line);
+        EXPECT_EQ(view.SelEndY, line);
+        EXPECT_EQ(view.SelStartX, start);
+        EXPECT_EQ(view.SelEndX, end);
+    }
     ScriptedMessageBox boxes;
 };
 
@@ -110,11 +119,7 @@ TEST_F(frmFindReplaceTest, TheTypedTextIsWhatIsSearchedAndWhatReplaces)
         EXPECT_EQ(find->cmbReplace->currentText().toStdString(), row.Replace.toStdString());
         EXPECT_EQ(Texts(), row.After);
         if (row.Press == FindNext) {
-            const ScriptViewState& view = AutoBetEditor.EditorView;
-            EXPECT_EQ(view.SelStartY, row.SelLine);
-            EXPECT_EQ(view.SelEndY, row.SelLine);
-            EXPECT_EQ(view.SelStartX, row.SelStart);
-            EXPECT_EQ(view.SelEndX, row.SelEnd);
+            ExpectSelection(row.SelLine, row.SelStart, row.SelEnd);
         } else {
             ASSERT_FALSE(boxes.Shown.empty());
             EXPECT_EQ(boxes.Shown.back().Text, row.Message);
@@ -143,12 +148,8 @@ TEST_F(frmFindReplaceTest, MatchCaseOffFindsEveryNameTypedInTheOtherCase)
         ASSERT_EQ(find->cmbFind->currentText().toStdString(), name.Typed);
         QTest::mouseClick(find->cmdFindNext, Qt::LeftButton);
         QApplication::processEvents();
-        const ScriptViewState& view = AutoBetEditor.EditorView;
         const auto start = static_cast<std::int32_t>(CharacterCount(before));
-        EXPECT_EQ(view.SelStartY, 2);
-        EXPECT_EQ(view.SelEndY, 2);
-        EXPECT_EQ(view.SelStartX, start);
-        EXPECT_EQ(view.SelEndX, start + static_cast<std::int32_t>(CharacterCount(name.Text)));
+        ExpectSelection(2, start, start + static_cast<std::int32_t>(CharacterCount(name.Text)));
 
         TypeInto(find->cmbReplace, QStringLiteral("Anna"));
         QTest::mouseClick(find->cmdReplaceAll, Qt::LeftButton);

@@ -318,32 +318,36 @@ TEST_F(frmAutoPlayTest, EveryRoadThatChangesTheSelectionIsFollowed)
     const char* names[4] = {"Anna", "Bo", "Claus", "Dora"};
     const SeatIndex seats[4] = {1, 2, 3, 5};
     const int rules[4] = {1, 2, 3, 4};           // each player's own winning-bet rule
-    enum Step { Click, CtrlClick, ShiftClick, Drag, Key, CtrlKey, ShiftKey, HeadingDoubleClick };
+    enum Step { Click, Drag, Key, HeadingDoubleClick };
     struct Action {
         Step How;
-        int Row;           // the entry clicked, or where a drag ends
-        Qt::Key Pressed;   // for the keys
+        int Row = 0;                                   // the entry clicked, or where a drag ends
+        Qt::Key Pressed = {};                          // for a key
+        Qt::KeyboardModifiers With = Qt::NoModifier;   // held with a click or a key
     };
+    const auto click = [](int row, Qt::KeyboardModifiers with = Qt::NoModifier) { return Action{Click, row, {}, with}; };
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers with = Qt::NoModifier) { return Action{Key, 0, pressed, with}; };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
     struct Road {
         const char* Name;
         std::vector<Action> Actions;
         std::vector<int> Selected;   // rows, as the list then shows them
     };
     const Road roads[] = {
-        {"a plain click on one of two selected", {{Click, 0, {}}, {CtrlClick, 2, {}}, {Click, 2, {}}}, {2}},
-        {"a plain click on another player", {{Click, 0, {}}, {Click, 1, {}}}, {1}},
-        {"Ctrl and a click adds a player", {{Click, 0, {}}, {CtrlClick, 2, {}}}, {0, 2}},
-        {"Ctrl and a click takes a player out", {{Click, 0, {}}, {CtrlClick, 2, {}}, {CtrlClick, 0, {}}}, {2}},
-        {"Shift and a click selects a run", {{Click, 1, {}}, {ShiftClick, 3, {}}}, {1, 2, 3}},
-        {"a run shortened by Shift and a click", {{Click, 0, {}}, {ShiftClick, 3, {}}, {ShiftClick, 1, {}}}, {0, 1}},
-        {"a drag over three players", {{Drag, 2, {}}}, {0, 1, 2}},
-        {"the Down key", {{Click, 0, {}}, {Key, 0, Qt::Key_Down}}, {1}},
-        {"the End key", {{Click, 0, {}}, {Key, 0, Qt::Key_End}}, {3}},
-        {"Shift and Down, twice", {{Click, 0, {}}, {ShiftKey, 0, Qt::Key_Down}, {ShiftKey, 0, Qt::Key_Down}}, {0, 1, 2}},
-        {"Ctrl+A", {{Click, 1, {}}, {CtrlKey, 0, Qt::Key_A}}, {0, 1, 2, 3}},
-        {"Ctrl and Down, then Ctrl and Space", {{Click, 0, {}}, {CtrlKey, 0, Qt::Key_Down}, {CtrlKey, 0, Qt::Key_Space}}, {0, 1}},
-        {"Ctrl and Space on the only one selected", {{Click, 2, {}}, {CtrlKey, 0, Qt::Key_Space}}, {}},
-        {"a double click on the heading", {{Click, 2, {}}, {HeadingDoubleClick, 0, {}}}, {0, 1, 2, 3}},
+        {"a plain click on one of two selected", {click(0), click(2, ctrl), click(2)}, {2}},
+        {"a plain click on another player", {click(0), click(1)}, {1}},
+        {"Ctrl and a click adds a player", {click(0), click(2, ctrl)}, {0, 2}},
+        {"Ctrl and a click takes a player out", {click(0), click(2, ctrl), click(0, ctrl)}, {2}},
+        {"Shift and a click selects a run", {click(1), click(3, shift)}, {1, 2, 3}},
+        {"a run shortened by Shift and a click", {click(0), click(3, shift), click(1, shift)}, {0, 1}},
+        {"a drag over three players", {{Drag, 2}}, {0, 1, 2}},
+        {"the Down key", {click(0), key(Qt::Key_Down)}, {1}},
+        {"the End key", {click(0), key(Qt::Key_End)}, {3}},
+        {"Shift and Down, twice", {click(0), key(Qt::Key_Down, shift), key(Qt::Key_Down, shift)}, {0, 1, 2}},
+        {"Ctrl+A", {click(1), key(Qt::Key_A, ctrl)}, {0, 1, 2, 3}},
+        {"Ctrl and Down, then Ctrl and Space", {click(0), key(Qt::Key_Down, ctrl), key(Qt::Key_Space, ctrl)}, {0, 1}},
+        {"Ctrl and Space on the only one selected", {click(2), key(Qt::Key_Space, ctrl)}, {}},
+        {"a double click on the heading", {click(2), {HeadingDoubleClick}}, {0, 1, 2, 3}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.Name);
@@ -360,17 +364,13 @@ TEST_F(frmAutoPlayTest, EveryRoadThatChangesTheSelectionIsFollowed)
         const auto at = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
         for (const Action& a : road.Actions) {
             switch (a.How) {
-            case Click: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(a.Row)); break;
-            case CtrlClick: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at(a.Row)); break;
-            case ShiftClick: QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(a.Row)); break;
+            case Click: QTest::mouseClick(list->viewport(), Qt::LeftButton, a.With, at(a.Row)); break;
             case Drag:
                 QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(0));
                 for (int row = 1; row <= a.Row; ++row) QTest::mouseMove(list->viewport(), at(row));
                 QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(a.Row));
                 break;
-            case Key: QTest::keyClick(list, a.Pressed); break;
-            case CtrlKey: QTest::keyClick(list, a.Pressed, Qt::ControlModifier); break;
-            case ShiftKey: QTest::keyClick(list, a.Pressed, Qt::ShiftModifier); break;
+            case Key: QTest::keyClick(list, a.Pressed, a.With); break;
             case HeadingDoubleClick: QTest::mouseDClick(w.picPlayer, Qt::LeftButton); break;
             }
             QApplication::processEvents();

@@ -123,14 +123,16 @@ protected:
         QApplication::processEvents();
         return SessionsWindow();
     }
-    // The Events Log window opened on the log, at the size given.
-    static frmEventsLog* OpenEventsLog(int width, int height)
+    // The Events Log window opened on the log, at the size given (else at its own).
+    static frmEventsLog* OpenEventsLog(QSize size = {})
     {
         ShowEventsLogWindow(nullptr);
         QApplication::processEvents();
         frmEventsLog* w = EventsLogWindow();
-        if (w != nullptr) w->resize(width, height);
-        QApplication::processEvents();
+        if (w != nullptr && size.isValid()) {
+            w->resize(size);
+            QApplication::processEvents();
+        }
         return w;
     }
     static std::string Caption(QLabel* l) { return l->text().toStdString(); }
@@ -501,9 +503,7 @@ TEST_F(LogsWindows, AnEventsLogFontFlagHoldingOneIsSetAndStaysSet)
 {
     Logs.EventsLogFontBold = 1;
     Logs.EventsLogFontItalic = 1;
-    ShowEventsLogWindow(nullptr);
-    QApplication::processEvents();
-    frmEventsLog* w = EventsLogWindow();
+    frmEventsLog* w = OpenEventsLog();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->mnuFontBold->isChecked());
     EXPECT_TRUE(w->mnuFontItalic->isChecked());
@@ -518,9 +518,7 @@ TEST_F(LogsWindows, RecordEventsShowsALogAnotherCopyHoldsAsOffAndTurnedOnTriesAg
 {
     std::ofstream(Core.EventsLogPath, std::ios::binary) << "the other copy's line\r\n";
     Logs.EventsLogOn = FlagOn;
-    ShowEventsLogWindow(nullptr);
-    QApplication::processEvents();
-    frmEventsLog* w = EventsLogWindow();
+    frmEventsLog* w = OpenEventsLog();
     ASSERT_NE(w, nullptr);
     auto* options = qobject_cast<QMenu*>(w->mnuRecordEventsActive->associatedObjects().value(0));
     ASSERT_NE(options, nullptr);
@@ -563,7 +561,7 @@ TEST_F(LogsWindows, EventsLogWindowPagesFindsAndPrints)
         AppendEventsLogLine("      Ann made a $5 Pass Line bet");
     }
     EndEventsLogBatch();
-    frmEventsLog* w = OpenEventsLog(700, 400);
+    frmEventsLog* w = OpenEventsLog({700, 400});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), "Events Log");
     EXPECT_EQ(w->EventsLogLineCount, 601);
@@ -608,7 +606,7 @@ TEST_F(LogsWindows, TheEventsLogsFindTypedInTheOtherCaseFindsEveryName)
         for (const std::string& bytes : older) log << "      " << bytes << " won $10\r\n";
         for (const NameInOtherCase& name : NamesInOtherCase()) log << "      " << name.Text << " won $5\r\n";
     }
-    frmEventsLog* w = OpenEventsLog(700, 400);
+    frmEventsLog* w = OpenEventsLog({700, 400});
     ASSERT_NE(w, nullptr);
     for (const NameInOtherCase& name : NamesInOtherCase()) {
         SCOPED_TRACE(std::string(name.Text) + " found as " + name.Typed);
@@ -713,12 +711,8 @@ TEST_F(LogsWindows, TheEventsLogShowsFindsAndPrintsTheNamesInTheUsersLocale)
                 Logs.EventsLogOn = 0;
             }
 
-            ShowEventsLogWindow(nullptr);
-            QApplication::processEvents();
-            frmEventsLog* w = EventsLogWindow();
+            frmEventsLog* w = OpenEventsLog({900, 600});
             ASSERT_NE(w, nullptr);
-            w->resize(900, 600);
-            QApplication::processEvents();
             const QStringList shown = w->ShownLines;
             for (const std::string& line : named) EXPECT_TRUE(shown.contains(QString::fromStdString(line))) << line;
             if (kind.Ours) {
@@ -783,9 +777,7 @@ TEST_F(LogsWindows, PrintRefusesALogGrownPastItsIndexsReachFromItsSize)
     Logs.EventsLogOn = -1;
     ASSERT_TRUE(AppendEventsLogLine(" Roll #1:  7 (3,4)"));
     Logs.EventsLogOn = 0;
-    ShowEventsLogWindow(nullptr);
-    QApplication::processEvents();
-    frmEventsLog* w = EventsLogWindow();
+    frmEventsLog* w = OpenEventsLog();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->EventsLogLineCount, 1);
     CloseEventsLog();
@@ -820,9 +812,7 @@ TEST_F(LogsWindows, EventsLogNewKeepsTheLogAndItsIndexInTheDataFolder)
     Core.EventsLogPath = Core.DataFolder + "kept.txt";
     Logs.EventsLogOn = -1;
     ASSERT_TRUE(AppendEventsLogLine("a line of the kept log"));
-    ShowEventsLogWindow(nullptr);
-    QApplication::processEvents();
-    frmEventsLog* w = EventsLogWindow();
+    frmEventsLog* w = OpenEventsLog();
     ASSERT_NE(w, nullptr);
     w->mnuNew_Click();
     EXPECT_EQ(Core.EventsLogPath, Core.DataFolder + "Events Log.txt");
